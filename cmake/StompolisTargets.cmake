@@ -1,0 +1,56 @@
+# Shared settings for every target of the project, and the content pipeline's hooks.
+
+add_library(stompolis_options INTERFACE)
+target_compile_options(stompolis_options INTERFACE -Wall -Wextra -Wpedantic)
+if(STOMPOLIS_WERROR)
+  target_compile_options(stompolis_options INTERFACE -Werror)
+endif()
+if(STOMPOLIS_SANITIZE)
+  target_compile_options(stompolis_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                     -fno-sanitize-recover=undefined)
+  target_link_options(stompolis_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# stompolis_add_library(<name> SOURCES <files…> [PUBLIC_DEPS <targets…>] [PRIVATE_DEPS <targets…>])
+# A static library of one engine module or game subsystem; includes are rooted at ROOT
+# (the module root, e.g. engine/ so that code writes #include "scene/Node.h").
+function(stompolis_add_library name)
+  cmake_parse_arguments(ARG "" "ROOT" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  if(NOT ARG_ROOT)
+    set(ARG_ROOT "${CMAKE_CURRENT_SOURCE_DIR}/..")
+  endif()
+  target_include_directories(${name} PUBLIC "${ARG_ROOT}")
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE stompolis_options ${ARG_PRIVATE_DEPS})
+  if(STOMPOLIS_SANITIZE)
+    # The sanitizer flags must reach everything linked with the library.
+    target_link_libraries(${name} INTERFACE stompolis_options)
+  endif()
+endfunction()
+
+# stompolis_add_test(<name> SOURCES <files…> DEPS <targets…> [LABELS <labels…>])
+# One GoogleTest executable per module, registered with CTest.
+function(stompolis_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE stompolis_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+    PROPERTIES LABELS "${ARG_LABELS}"
+    DISCOVERY_TIMEOUT 60)
+  add_dependencies(${name} content)
+endfunction()
+
+# Content producers (bakers, copies) register their targets here; `content` builds them all.
+add_custom_target(content)
+function(stompolis_add_content_target target)
+  set_property(GLOBAL APPEND PROPERTY STOMPOLIS_CONTENT_TARGETS ${target})
+endfunction()
+
+function(stompolis_finish_content)
+  get_property(targets GLOBAL PROPERTY STOMPOLIS_CONTENT_TARGETS)
+  if(targets)
+    add_dependencies(content ${targets})
+  endif()
+endfunction()

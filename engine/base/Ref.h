@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+// Base of every reference-counted engine object. An object starts with one reference,
+// owned by whoever created it; `autorelease` hands that reference to the pool, which
+// drops it after the current frame. Holders that keep an object beyond the frame retain it
+// (RefPtr, Vector, a node's children).
+class Ref {
+ public:
+  Ref(const Ref&) = delete;
+  Ref& operator=(const Ref&) = delete;
+  virtual ~Ref();
+
+  void retain();
+  // Drops one reference; the object deletes itself when the last one goes.
+  void release();
+  // Puts the creator's reference into the autorelease pool; returns this.
+  Ref* autorelease();
+  unsigned getReferenceCount() const { return referenceCount; }
+
+ protected:
+  Ref() = default;
+
+ private:
+  unsigned referenceCount = 1;
+};
+
+// The pool of references released at the end of every frame (the Director drains it
+// after drawing). Tests may drain it themselves with `clear`.
+class AutoreleasePool {
+ public:
+  static AutoreleasePool& getInstance();
+
+  void addObject(Ref* object);
+  // Releases every pooled reference. Objects autoreleased while draining stay for the next drain.
+  void clear();
+  bool contains(const Ref* object) const;
+  std::size_t size() const { return objects.size(); }
+
+ private:
+  AutoreleasePool() = default;
+  std::vector<Ref*> objects;
+};
+
+}  // namespace engine
