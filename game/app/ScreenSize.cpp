@@ -1,0 +1,6 @@
+#include "app/ScreenSize.h"
+
+int DESIGN_SIZE_WIDTH = 1280;
+int DESIGN_SIZE_HEIGHT = 720;
+int WINDOW_SIZE_WIDTH = 1280;
+int WINDOW_SIZE_HEIGHT = 720;
