@@ -1,0 +1,88 @@
+#pragma once
+// Puppets: characters made of a few vector parts hung on a small bone hierarchy.
+// A pose is a sparse set of named channels: a bone's name turns it (degrees, added to its
+// rest angle), "<bone>.x"/"<bone>.y" shift it and "<bone>.sx"/"<bone>.sy" stretch it (as an
+// offset from 1); any other name is a free parameter that part drawings may read (a blink,
+// a glow, a wheel's turn). Channels missing from a pose are 0, so poses only name what moves.
+// An animation is a list of key poses on a frame timeline; the baker eases between them.
+
+#include <cairo.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+class Pose {
+ public:
+  Pose() = default;
+  Pose(std::initializer_list<std::pair<const std::string, double>> values) : channels(values) {}
+
+  double get(const std::string& name) const;
+  Pose& set(const std::string& name, double value);
+  // This pose with `other`'s channels added on top (for layering a breath over a walk).
+  Pose plus(const Pose& other) const;
+  static Pose blend(const Pose& a, const Pose& b, double t);
+
+  const std::map<std::string, double>& values() const { return channels; }
+
+ private:
+  std::map<std::string, double> channels;
+};
+
+struct Bone {
+  std::string name;
+  int parent = -1;
+  double x = 0, y = 0;  // rest position in the parent's space
+  double angle = 0;     // rest angle in degrees, counter-clockwise (y is up)
+};
+
+// What a part drawing gets: the pose (for parameters) and which side of the body the part
+// is on, so one drawing serves the near and the far leg.
+struct PartContext {
+  const Pose& pose;
+  bool farSide = false;
+};
+
+struct Part {
+  int bone = 0;
+  int z = 0;  // drawing order: lower first
+  bool farSide = false;
+  std::function<void(cairo_t*, const PartContext&)> draw;
+};
+
+class Puppet {
+ public:
+  int addBone(const std::string& name, const std::string& parent, double x, double y,
+              double angle = 0);
+  int bone(const std::string& name) const;  // asserts when missing
+  void addPart(const std::string& bone, int z, std::function<void(cairo_t*, const PartContext&)> draw,
+               bool farSide = false);
+  // Draws the puppet in the current user space (y up, origin at the root's parent space).
+  void render(cairo_t* cr, const Pose& pose) const;
+
+ private:
+  std::vector<Bone> bones;
+  std::vector<Part> parts;
+};
+
+struct Key {
+  double frame = 0;
+  Pose pose;
+};
+
+// How a value moves between two keys.
+enum class Ease { SMOOTH, LINEAR };
+
+struct Motion {
+  int frames = 1;
+  bool loop = true;  // loops wrap from the last key back to the first at frame `frames`
+  Ease ease = Ease::SMOOTH;
+  std::vector<Key> keys;
+
+  Pose sample(double frame) const;
+};
+
+}  // namespace artgen

@@ -1,0 +1,12 @@
+#include "artgen/Bake.h"
+#include "artgen/Content.h"
+namespace artgen {
+void addMainDinosaurs(Bake&) {}
+void addSidekicks(Bake&) {}
+void addPeople(Bake&) {}
+void addVehicles(Bake&) {}
+void addProjectiles(Bake&) {}
+void addPickups(Bake&) {}
+void addMapProps(Bake&) {}
+void addPictures(Bake&) {}
+}

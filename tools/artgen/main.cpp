@@ -1,0 +1,57 @@
+// artgen: bakes every sprite sheet, animation pack and picture of the game from code.
+//
+//   artgen --out <content folder> [--jobs N] [--contact-sheet <file.png>]
+//
+// The output is the same, byte for byte, for the same sources.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "artgen/Bake.h"
+#include "artgen/ContactSheet.h"
+#include "artgen/Content.h"
+
+int main(int argc, char** argv) {
+  std::string outDir, contactSheet;
+  int jobs = int(std::thread::hardware_concurrency());
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--out" && i + 1 < argc) {
+      outDir = argv[++i];
+    } else if (arg == "--jobs" && i + 1 < argc) {
+      jobs = std::atoi(argv[++i]);
+    } else if (arg == "--contact-sheet" && i + 1 < argc) {
+      contactSheet = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: artgen --out <content folder> [--jobs N] [--contact-sheet <file.png>]\n");
+      return 2;
+    }
+  }
+  if (outDir.empty() && contactSheet.empty()) {
+    std::fprintf(stderr, "artgen: nothing to do (give --out and/or --contact-sheet)\n");
+    return 2;
+  }
+  jobs = jobs < 1 ? 1 : (jobs > 16 ? 16 : jobs);
+
+  artgen::Bake bake;
+  artgen::addMainDinosaurs(bake);
+  artgen::addSidekicks(bake);
+  artgen::addPeople(bake);
+  artgen::addVehicles(bake);
+  artgen::addProjectiles(bake);
+  artgen::addPickups(bake);
+  artgen::addBlocks(bake);
+  artgen::addMapProps(bake);
+  artgen::addPictures(bake);
+
+  // Without a content folder the frames are only rendered (the contact sheet needs them).
+  if (!bake.run(outDir, jobs)) {
+    std::fprintf(stderr, "artgen: the bake failed\n");
+    return 1;
+  }
+  if (!contactSheet.empty() && !artgen::writeContactSheet(bake, contactSheet)) return 1;
+  return 0;
+}
