@@ -1,0 +1,119 @@
+#include "content/AnimatePacker3.h"
+
+#include <tinyxml2.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "actions/Animate.h"
+#include "base/Log.h"
+#include "io/FileUtils.h"
+#include "scene/Animation.h"
+#include "scene/AnimationCache.h"
+#include "scene/SpriteFrameCache.h"
+
+namespace {
+
+struct AnimationEntry {
+  std::string name;
+  float delay = 0;
+  std::vector<std::string> frameNames;
+};
+
+std::string elementText(const tinyxml2::XMLElement* element) {
+  const char* text = element ? element->GetText() : nullptr;
+  return text ? text : "";
+}
+
+// The folder part of a content path, with its trailing slash ("dino/" for "dino/a.xml").
+std::string folderOf(const std::string& file) {
+  std::size_t slash = file.find_last_of('/');
+  return slash == std::string::npos ? "" : file.substr(0, slash + 1);
+}
+
+// The leading number of the text; text without one reads as 0.
+float leadingNumber(const std::string& text) { return static_cast<float>(std::strtod(text.c_str(), nullptr)); }
+
+AnimationEntry readEntry(const tinyxml2::XMLElement* animation, const std::string& prefix) {
+  AnimationEntry entry;
+  entry.name = prefix + elementText(animation->FirstChildElement("name"));
+  entry.delay = leadingNumber(elementText(animation->FirstChildElement("delay")));
+  // The frames are the first "spriteFrame" and every element after it, whatever its name.
+  for (const tinyxml2::XMLElement* frame = animation->FirstChildElement("spriteFrame"); frame;
+       frame = frame->NextSiblingElement()) {
+    entry.frameNames.push_back(elementText(frame));
+  }
+  return entry;
+}
+
+}  // namespace
+
+void AnimatePacker3::loadAnimations(const char* file) { loadAnimations(file, ""); }
+
+void AnimatePacker3::loadAnimations(const char* file, const std::string& prefix) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  std::string path = files->fullPathForFilename(file);
+  std::string text = path.empty() ? "" : files->getStringFromFile(path);
+  if (text.empty()) {
+    engine::logWarning("CONTENT", "%s: animation pack not found or empty", file);
+    return;
+  }
+
+  tinyxml2::XMLDocument document;
+  if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+    engine::logError("CONTENT", "%s: animation pack is not valid XML (%s)", file, document.ErrorStr());
+    return;
+  }
+  const tinyxml2::XMLElement* root = document.RootElement();
+  if (!root) {
+    engine::logError("CONTENT", "%s: animation pack has no root element", file);
+    return;
+  }
+
+  std::vector<std::string> sheets;
+  if (const tinyxml2::XMLElement* sheetList = root->FirstChildElement()) {
+    for (const tinyxml2::XMLElement* sheet = sheetList->FirstChildElement(); sheet;
+         sheet = sheet->NextSiblingElement()) {
+      sheets.push_back(elementText(sheet));
+    }
+  }
+
+  std::vector<AnimationEntry> entries;
+  if (const tinyxml2::XMLElement* animations = root->FirstChildElement("animations")) {
+    // The entries are the first "animation" and every element after it.
+    for (const tinyxml2::XMLElement* animation = animations->FirstChildElement("animation"); animation;
+         animation = animation->NextSiblingElement()) {
+      entries.push_back(readEntry(animation, prefix));
+    }
+  }
+
+  std::string folder = folderOf(file);
+  engine::SpriteFrameCache* frameCache = engine::SpriteFrameCache::getInstance();
+  for (const std::string& sheet : sheets) {
+    frameCache->addSpriteFramesWithFile(folder + sheet);
+  }
+
+  engine::AnimationCache* animationCache = engine::AnimationCache::getInstance();
+  for (const AnimationEntry& entry : entries) {
+    engine::Vector<engine::SpriteFrame*> frames;
+    for (const std::string& frameName : entry.frameNames) {
+      if (engine::SpriteFrame* frame = frameCache->getSpriteFrameByName(frameName)) {
+        frames.pushBack(frame);
+      }
+    }
+    // An animation without a single frame could not show anything: it is left out, so
+    // getAnimate reports it missing instead of handing out an empty action.
+    if (frames.empty()) {
+      engine::logError("CONTENT", "%s: animation \"%s\" has none of its frames", file, entry.name.c_str());
+      continue;
+    }
+    animationCache->addAnimation(engine::Animation::createWithSpriteFrames(frames, entry.delay, 1), entry.name);
+  }
+}
+
+engine::Animate* AnimatePacker3::getAnimate(const char* name) {
+  engine::Animation* animation = engine::AnimationCache::getInstance()->getAnimation(name);
+  if (!animation) return nullptr;
+  animation->setRestoreOriginalFrame(false);
+  return engine::Animate::create(animation);
+}
