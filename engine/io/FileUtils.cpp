@@ -1,0 +1,220 @@
+#include "io/FileUtils.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "base/Log.h"
+#include "io/Path.h"
+#include "io/PropertyList.h"
+
+namespace engine {
+namespace {
+
+FileUtils* instance = nullptr;
+
+const char* const kContentFolder = "content";
+const char* const kGameFolder = "Stompolis";
+
+bool isRegularFile(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The user's data folder per the XDG rules: $XDG_DATA_HOME when it is an absolute path,
+// otherwise ~/.local/share.
+std::string userDataFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && path::isAbsolute(xdg)) return path::withTrailingSlash(xdg);
+  std::string home;
+  if (const char* variable = std::getenv("HOME"); variable && path::isAbsolute(variable)) {
+    home = variable;
+  } else if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) {
+    home = entry->pw_dir;
+  }
+  if (home.empty()) return "";
+  return path::withTrailingSlash(home) + ".local/share/";
+}
+
+bool isDirectory(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// mkdir -p: creates each missing folder along the path.
+bool makeFolders(const std::string& path) {
+  if (path.empty()) return false;
+  std::size_t start = 0;
+  while (start < path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    std::string built = path.substr(0, end);
+    start = end + 1;
+    if (built.empty() || isDirectory(built)) continue;
+    if (mkdir(built.c_str(), 0755) != 0 && errno != EEXIST) {
+      logError("SAVE", "%s: cannot create folder (%s)", built.c_str(), std::strerror(errno));
+      return false;
+    }
+  }
+  return isDirectory(path);
+}
+
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+  if (!instance) instance = new FileUtils();
+  return instance;
+}
+
+void FileUtils::destroyInstance() {
+  delete instance;
+  instance = nullptr;
+}
+
+FileUtils::FileUtils() {
+  std::string executable = path::executableFolder();
+  setContentRoot(executable.empty() ? std::string(kContentFolder) : executable + kContentFolder);
+}
+
+void FileUtils::setContentRoot(const std::string& folder) {
+  contentRoot = path::withTrailingSlash(folder);
+  searchPaths = {contentRoot};
+}
+
+void FileUtils::addSearchPath(const std::string& folder, bool front) {
+  std::string full = path::withTrailingSlash(path::isAbsolute(folder) ? folder : contentRoot + folder);
+  if (full.empty()) return;
+  if (front) {
+    searchPaths.insert(searchPaths.begin(), full);
+  } else {
+    searchPaths.push_back(full);
+  }
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& folders) {
+  searchPaths.clear();
+  for (const std::string& folder : folders) addSearchPath(folder);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+  if (filename.empty()) return "";
+  if (path::isAbsolute(filename)) return filename;
+  std::string relative;
+  if (!path::normalizeRelative(filename, relative)) {
+    logWarning("CONTENT", "%s: refused, the name leaves the content folders", filename.c_str());
+    return "";
+  }
+  for (const std::string& folder : searchPaths) {
+    std::string candidate = folder + relative;
+    if (isRegularFile(candidate)) return candidate;
+  }
+  return "";
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const {
+  std::string full = fullPathForFilename(filename);
+  return !full.empty() && isRegularFile(full);
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const { return isDirectory(path); }
+
+std::string FileUtils::readWholeFile(const std::string& filename, bool& found) {
+  found = false;
+  std::string full = fullPathForFilename(filename);
+  if (full.empty() || !isRegularFile(full)) return "";
+  std::ifstream in(full, std::ios::binary);
+  if (!in) return "";
+  found = true;
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) {
+  bool found = false;
+  return readWholeFile(filename, found);
+}
+
+std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& filename) {
+  bool found = false;
+  std::string bytes = readWholeFile(filename, found);
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) {
+  bool found = false;
+  std::string text = readWholeFile(filename, found);
+  if (!found) {
+    logError("CONTENT", "%s: property list not found", filename.c_str());
+    return {};
+  }
+  Value root;
+  std::string problem;
+  if (!parsePropertyList(text, root, problem)) {
+    logError("CONTENT", "%s: malformed property list: %s", filename.c_str(), problem.c_str());
+    return {};
+  }
+  if (root.getType() != Value::Type::MAP) {
+    logError("CONTENT", "%s: the property list holds no <dict> at its top", filename.c_str());
+    return {};
+  }
+  return std::move(root.asValueMap());
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) {
+  bool found = false;
+  std::string text = readWholeFile(filename, found);
+  if (!found) {
+    logError("CONTENT", "%s: property list not found", filename.c_str());
+    return {};
+  }
+  Value root;
+  std::string problem;
+  if (!parsePropertyList(text, root, problem)) {
+    logError("CONTENT", "%s: malformed property list: %s", filename.c_str(), problem.c_str());
+    return {};
+  }
+  if (root.getType() != Value::Type::VECTOR) {
+    logError("CONTENT", "%s: the property list holds no <array> at its top", filename.c_str());
+    return {};
+  }
+  return std::move(root.asValueVector());
+}
+
+std::string FileUtils::getWritablePath() const {
+  if (!writablePathReady) {
+    std::string base = userDataFolder();
+    if (base.empty()) {
+      logError("SAVE", "no home folder is known; saving next to the executable");
+      base = path::executableFolder();
+    }
+    writablePath = path::withTrailingSlash(base + kGameFolder);
+    writablePathReady = true;
+  }
+  // Created on every call that finds it missing, so a folder removed while the game runs
+  // comes back before the next save.
+  if (!isDirectory(writablePath)) makeFolders(writablePath);
+  return writablePath;
+}
+
+void FileUtils::setWritablePath(const std::string& folder) {
+  writablePath = path::withTrailingSlash(folder);
+  writablePathReady = true;
+}
+
+bool FileUtils::removeFile(const std::string& path) {
+  if (std::remove(path.c_str()) == 0) return true;
+  logWarning("SAVE", "%s: cannot remove (%s)", path.c_str(), std::strerror(errno));
+  return false;
+}
+
+bool FileUtils::createDirectory(const std::string& path) { return makeFolders(path); }
+
+}  // namespace engine

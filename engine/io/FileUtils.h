@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Value.h"
+
+namespace engine {
+
+// File access for the engine and the game.
+//
+// Reading: content is found through an ordered list of search paths, rooted at the
+// "content" folder beside the running executable. A relative name is looked up only
+// inside those folders and may not climb out of them with ".."; an absolute path (built
+// by the game itself, e.g. from the writable folder) is used as it stands.
+//
+// Writing: every write replaces its target atomically (a temporary file in the same
+// folder, flushed and synced, then renamed over the target), so a crash or a failing
+// disk leaves either the old file or the new one, never a mix.
+//
+// Problems are logged ("CONTENT" for reading content, "SAVE" for writing) and reported
+// through return values; nothing here throws or aborts on bad input.
+class FileUtils {
+ public:
+  static FileUtils* getInstance();
+  // Tests: forget every setting; the next getInstance starts fresh.
+  static void destroyInstance();
+
+  // The folder the default search path points at (always ends in '/').
+  std::string getContentRoot() const { return contentRoot; }
+  // Replaces the content root; the search paths become just the new root.
+  void setContentRoot(const std::string& folder);
+  // A relative folder is taken inside the content root; an absolute one as it stands.
+  void addSearchPath(const std::string& folder, bool front = false);
+  void setSearchPaths(const std::vector<std::string>& folders);
+  const std::vector<std::string>& getSearchPaths() const { return searchPaths; }
+
+  // The absolute path of a content file: absolute names pass through unchanged; a relative
+  // name gives the first search path holding a regular file of that name, or "" when none
+  // does (or when the name would leave the search paths).
+  std::string fullPathForFilename(const std::string& filename) const;
+  bool isFileExist(const std::string& filename) const;
+  bool isDirectoryExist(const std::string& path) const;
+
+  // Whole-file reads of a name resolved as above; "" / empty when it cannot be read.
+  std::string getStringFromFile(const std::string& filename);
+  std::vector<std::uint8_t> getDataFromFile(const std::string& filename);
+
+  // Property lists. A missing or malformed file logs the file and the problem under
+  // "CONTENT" and gives an empty result.
+  ValueMap getValueMapFromFile(const std::string& filename);
+  ValueVector getValueVectorFromFile(const std::string& filename);
+
+  // The per-user data folder ($XDG_DATA_HOME/Stompolis/ or ~/.local/share/Stompolis/),
+  // created on first use; always ends in '/'.
+  std::string getWritablePath() const;
+  // Tests and tools: use another folder (created when missing).
+  void setWritablePath(const std::string& folder);
+
+  // Atomic replacement of the file at the absolute `path`. Returns false and logs (tag
+  // "SAVE") on any failure, in which case the previous file is untouched and no
+  // temporary file is left behind.
+  bool writeStringToFile(const std::string& text, const std::string& path);
+  bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path);
+  bool writeValueMapToFile(const ValueMap& map, const std::string& path);
+  bool writeValueVectorToFile(const ValueVector& vector, const std::string& path);
+
+  bool removeFile(const std::string& path);
+  // Creates the folder and any missing parents; true when it exists afterwards.
+  bool createDirectory(const std::string& path);
+
+  // The steps of an atomic write, for tests that simulate a failure at one of them.
+  enum class WriteStep { CREATE_TEMPORARY, WRITE_HALF, SYNC, RENAME };
+  // Called before each step; returning true makes that step fail as a real I/O error
+  // would (WRITE_HALF fails after half of the bytes reached the temporary file). An empty
+  // hook restores normal writing.
+  using WriteFaultHook = std::function<bool(WriteStep step, const std::string& path)>;
+  void setWriteFaultHook(WriteFaultHook hook) { writeFaultHook = std::move(hook); }
+
+ private:
+  FileUtils();
+
+  bool writeBytes(const char* bytes, std::size_t size, const std::string& path);
+  bool faultAt(WriteStep step, const std::string& path) const;
+  std::string readWholeFile(const std::string& filename, bool& found);
+
+  std::string contentRoot;
+  std::vector<std::string> searchPaths;
+  mutable std::string writablePath;
+  mutable bool writablePathReady = false;
+  WriteFaultHook writeFaultHook;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "io/UserDefault.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+
+#include "base/Log.h"
+#include "io/FileUtils.h"
+#include "io/PropertyList.h"
+
+namespace engine {
+namespace {
+UserDefault* instance = nullptr;
+}  // namespace
+
+UserDefault* UserDefault::getInstance() {
+  if (!instance) instance = new UserDefault();
+  return instance;
+}
+
+void UserDefault::destroyInstance() {
+  if (!instance) return;
+  instance->flush();
+  delete instance;
+  instance = nullptr;
+}
+
+UserDefault::UserDefault() : filePath(FileUtils::getInstance()->getWritablePath() + kFileName) { load(); }
+
+void UserDefault::load() {
+  FileUtils* files = FileUtils::getInstance();
+  if (!files->isFileExist(filePath)) return;
+  std::string text = files->getStringFromFile(filePath);
+  Value root;
+  std::string problem;
+  if (!parsePropertyList(text, root, problem)) {
+    // fall through to moving the file aside
+  } else if (root.getType() != Value::Type::MAP) {
+    problem = "the top value is not a <dict>";
+  } else {
+    values = std::move(root.asValueMap());
+    return;
+  }
+  const std::string aside = filePath + ".corrupt";
+  if (std::rename(filePath.c_str(), aside.c_str()) == 0) {
+    logError("SAVE", "%s: unreadable settings (%s); kept as %s, starting from defaults", filePath.c_str(),
+             problem.c_str(), aside.c_str());
+  } else {
+    logError("SAVE", "%s: unreadable settings (%s) and cannot be moved aside (%s); starting from defaults",
+             filePath.c_str(), problem.c_str(), std::strerror(errno));
+  }
+}
+
+const Value* UserDefault::find(const std::string& key) const {
+  auto found = values.find(key);
+  return found == values.end() ? nullptr : &found->second;
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
+  const Value* value = find(key);
+  return value ? value->asBool() : defaultValue;
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
+  const Value* value = find(key);
+  return value ? value->asInt() : defaultValue;
+}
+
+float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const {
+  const Value* value = find(key);
+  return value ? value->asFloat() : defaultValue;
+}
+
+double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) const {
+  const Value* value = find(key);
+  return value ? value->asDouble() : defaultValue;
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) const {
+  const Value* value = find(key);
+  return value ? value->asString() : defaultValue;
+}
+
+void UserDefault::set(const std::string& key, Value value) {
+  Value& slot = values[key];
+  if (slot == value) return;
+  slot = std::move(value);
+  dirty = true;
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) { set(key, Value(value)); }
+void UserDefault::setIntegerForKey(const std::string& key, int value) { set(key, Value(value)); }
+void UserDefault::setFloatForKey(const std::string& key, float value) {
+  // Stored through the float's shortest text, so 0.7f is written as 0.7 rather than as
+  // the double nearest to the float (0.699999988…); it reads back as the same float.
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  set(key, Value(std::strtod(std::string(buffer, result.ptr).c_str(), nullptr)));
+}
+void UserDefault::setDoubleForKey(const std::string& key, double value) { set(key, Value(value)); }
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) { set(key, Value(value)); }
+
+void UserDefault::deleteValueForKey(const std::string& key) {
+  if (values.erase(key) != 0) dirty = true;
+}
+
+bool UserDefault::flush() {
+  if (!dirty) return true;
+  if (!FileUtils::getInstance()->writeValueMapToFile(values, filePath)) return false;
+  dirty = false;
+  return true;
+}
+
+}  // namespace engine

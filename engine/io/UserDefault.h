@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "base/Value.h"
+
+namespace engine {
+
+// The game's small key-value store: typed values by string key, with defaults for absent
+// keys. Setters change memory only; `flush` writes the whole store as one readable
+// property list, "UserDefault.xml" in the writable folder, replacing it atomically.
+//
+// The store is read at first use from the folder FileUtils reports as writable then. A
+// file that cannot be parsed is moved aside as "UserDefault.xml.corrupt", so the player
+// keeps it, and the store starts empty (every key at its default).
+class UserDefault {
+ public:
+  static UserDefault* getInstance();
+  // Writes pending changes, then drops the store; the next getInstance reads the file
+  // again (from the writable folder of that moment).
+  static void destroyInstance();
+
+  static constexpr const char* kFileName = "UserDefault.xml";
+
+  bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+  int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+  float getFloatForKey(const std::string& key, float defaultValue = 0.0f) const;
+  double getDoubleForKey(const std::string& key, double defaultValue = 0.0) const;
+  std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
+
+  void setBoolForKey(const std::string& key, bool value);
+  void setIntegerForKey(const std::string& key, int value);
+  void setFloatForKey(const std::string& key, float value);
+  void setDoubleForKey(const std::string& key, double value);
+  void setStringForKey(const std::string& key, const std::string& value);
+
+  bool hasKey(const std::string& key) const { return values.count(key) != 0; }
+  void deleteValueForKey(const std::string& key);
+
+  // Stores every change since the last flush. Returns false (and logs under "SAVE") when
+  // the file could not be replaced; the changes stay pending for the next flush.
+  bool flush();
+
+  const std::string& getFilePath() const { return filePath; }
+
+ private:
+  UserDefault();
+  void load();
+  void set(const std::string& key, Value value);
+  const Value* find(const std::string& key) const;
+
+  std::string filePath;
+  ValueMap values;
+  bool dirty = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#include "io/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "engine/io/IoTestSupport.h"
+
+namespace engine {
+namespace {
+
+class FileUtilsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FileUtils::destroyInstance();
+    files = FileUtils::getInstance();
+    content.write("content/shared.txt", "from content");
+    content.write("content/only-here.txt", "base");
+    content.write("content/dino/pack.xml", "pack");
+    content.write("content/sub/folder/file.txt", "x");
+    content.write("override/shared.txt", "from override");
+    content.write("outside.txt", "secret");
+    files->setContentRoot(content.file("content"));
+  }
+  void TearDown() override { FileUtils::destroyInstance(); }
+
+  testing::TemporaryFolder content;
+  FileUtils* files = nullptr;
+};
+
+TEST_F(FileUtilsTest, TheContentFolderBesideTheExecutableIsTheDefaultRoot) {
+  FileUtils::destroyInstance();
+  const std::string root = FileUtils::getInstance()->getContentRoot();
+  ASSERT_GE(root.size(), 9u);
+  EXPECT_EQ(root.substr(root.size() - 9), "/content/");
+  EXPECT_EQ(root.front(), '/');
+}
+
+TEST_F(FileUtilsTest, NamesResolveInSearchPathOrder) {
+  EXPECT_EQ(files->fullPathForFilename("shared.txt"), content.file("content/shared.txt"));
+
+  files->addSearchPath(content.file("override"), true);
+  EXPECT_EQ(files->getStringFromFile("shared.txt"), "from override");
+  EXPECT_EQ(files->getStringFromFile("only-here.txt"), "base");
+
+  // A relative search path lives inside the content root.
+  files->setSearchPaths({"dino"});
+  EXPECT_EQ(files->fullPathForFilename("pack.xml"), content.file("content/dino/pack.xml"));
+  EXPECT_EQ(files->fullPathForFilename("shared.txt"), "");
+}
+
+TEST_F(FileUtilsTest, LookupsThatFindNothingAnswerEmpty) {
+  struct Case {
+    const char* name;
+    const char* expected;  // relative to the temporary folder, or "" for no file
+  };
+  const Case cases[] = {
+      {"missing.txt", ""},
+      {"", ""},
+      {"sub/folder", ""},  // a folder is not a file
+      {"./dino//pack.xml", "content/dino/pack.xml"},
+      {"sub/../dino/pack.xml", "content/dino/pack.xml"},
+      {"../outside.txt", ""},  // exists, but outside the content folder
+      {"dino/../../outside.txt", ""},
+      {"..", ""},
+  };
+  testing::LogCapture log;
+  for (const Case& c : cases) {
+    const std::string expected = *c.expected ? content.file(c.expected) : "";
+    EXPECT_EQ(files->fullPathForFilename(c.name), expected) << c.name;
+    EXPECT_EQ(files->isFileExist(c.name), !expected.empty()) << c.name;
+    EXPECT_EQ(files->getStringFromFile(c.name).empty(), expected.empty()) << c.name;
+  }
+  EXPECT_TRUE(log.has("CONTENT", "../outside.txt"));
+}
+
+TEST_F(FileUtilsTest, AbsolutePathsPassThrough) {
+  const std::string outside = content.file("outside.txt");
+  EXPECT_EQ(files->fullPathForFilename(outside), outside);
+  EXPECT_EQ(files->getStringFromFile(outside), "secret");
+  EXPECT_TRUE(files->isFileExist(outside));
+  EXPECT_FALSE(files->isFileExist(content.file("nothing.txt")));
+}
+
+TEST_F(FileUtilsTest, DataKeepsEveryByte) {
+  const std::string bytes("a\0b\xff\n", 5);
+  content.write("content/blob.bin", bytes);
+  const std::vector<std::uint8_t> data = files->getDataFromFile("blob.bin");
+  EXPECT_EQ(std::string(data.begin(), data.end()), bytes);
+  EXPECT_TRUE(files->getDataFromFile("none.bin").empty());
+}
+
+// Sets an environment variable for one test and restores it afterwards.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name(name) {
+    if (const char* old = std::getenv(name)) previous = old;
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    if (previous) {
+      setenv(name, previous->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+
+ private:
+  const char* name;
+  std::optional<std::string> previous;
+};
+
+TEST_F(FileUtilsTest, WritablePathFollowsTheUserDataFolderAndIsCreated) {
+  struct Case {
+    const char* xdgDataHome;  // relative to the temporary folder, or null for unset
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"xdg", "xdg/Stompolis/"},
+      {nullptr, "home/.local/share/Stompolis/"},
+  };
+  for (const Case& c : cases) {
+    ScopedEnvironment home("HOME", content.file("home").c_str());
+    ScopedEnvironment xdg("XDG_DATA_HOME", c.xdgDataHome ? content.file(c.xdgDataHome).c_str() : nullptr);
+    FileUtils::destroyInstance();
+    const std::string writable = FileUtils::getInstance()->getWritablePath();
+    EXPECT_EQ(writable, content.file(c.expected));
+    EXPECT_TRUE(FileUtils::getInstance()->isDirectoryExist(writable)) << writable;
+  }
+}
+
+TEST_F(FileUtilsTest, FoldersAreCreatedAndFilesRemoved) {
+  const std::string deep = content.file("a/b/c");
+  EXPECT_TRUE(files->createDirectory(deep));
+  EXPECT_TRUE(files->isDirectoryExist(deep));
+  EXPECT_TRUE(files->createDirectory(deep));  // already there
+
+  ASSERT_TRUE(files->writeStringToFile("bye", deep + "/f.txt"));
+  EXPECT_TRUE(files->removeFile(deep + "/f.txt"));
+  EXPECT_FALSE(files->isFileExist(deep + "/f.txt"));
+  testing::LogCapture log;
+  EXPECT_FALSE(files->removeFile(deep + "/f.txt"));
+  EXPECT_TRUE(log.has("SAVE", "f.txt"));
+}
+
+}  // namespace
+}  // namespace engine
