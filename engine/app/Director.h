@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/Geometry.h"
+#include "base/RefPtr.h"
+
+namespace engine {
+
+class ActionManager;
+class EventDispatcher;
+class RenderDevice;
+class Renderer;
+class Scene;
+class Scheduler;
+class TextureCache;
+
+// How the design resolution maps onto the window. FIXED_WIDTH: the whole design width is
+// always visible and the visible height follows the window's aspect
+// (visible height = design width × frame height / frame width).
+enum class ResolutionPolicy { FIXED_WIDTH };
+
+// The scene manager and the frame loop (a singleton). It owns the scheduler, the action
+// manager, the event dispatcher, the texture cache and the renderer, and draws through the
+// render device it is given (a GLES2 device from the Application, a NullDevice in tests).
+//
+// One frame (stepFrame): input already queued (the Application has pushed it through the
+// event dispatcher) → the main-thread function queue → per-frame updates, then timers, then
+// actions → a pending scene replacement → visit and draw the running scene → autorelease
+// pool drained.
+//
+// Scene replacement: replaceScene only records the next scene (retaining it); the switch
+// happens in the next frame, after that frame's updates, timers and actions and before
+// drawing: the old scene gets onExitTransitionDidStart, onExit and cleanup and is released
+// there, and the new one gets onEnter and onEnterTransitionDidFinish. The caller has always
+// constructed the new scene before the old one goes. runWithScene, for the first scene,
+// enters it at once.
+class Director {
+ public:
+  static Director* getInstance();
+  // Ends everything: scenes, services, caches and singletons of the engine (tests call it
+  // between cases). The next getInstance starts afresh.
+  static void purgeDirector();
+
+  // The device to draw with; it must outlive the Director (or be replaced before it goes).
+  void setRenderDevice(RenderDevice* device);
+  RenderDevice* getRenderDevice() const { return device; }
+
+  // --- scenes ---
+  // The first scene; it enters at once (onEnter, onEnterTransitionDidFinish).
+  void runWithScene(Scene* scene);
+  void replaceScene(Scene* scene);
+  Scene* getRunningScene() const { return runningScene.get(); }
+  // The scene waiting to replace the running one at the next frame boundary, if any.
+  Scene* getNextScene() const { return nextScene.get(); }
+  // Drops the running scene (onExit, cleanup) at the next frame boundary; the loop keeps going.
+  void end();
+
+  // --- sizes ---
+  void setFrameSize(float width, float height);
+  Size getFrameSize() const { return frameSize; }
+  void setDesignResolutionSize(float width, float height, ResolutionPolicy policy = ResolutionPolicy::FIXED_WIDTH);
+  Size getDesignResolutionSize() const { return designSize; }
+  // The design size as the policy made it (1280 × 640 for a 1500 × 750 window).
+  Size getWinSize() const { return winSize; }
+  Size getVisibleSize() const { return winSize; }
+  Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
+  // Window pixels (y down) → design points (y up), for input.
+  Vec2 convertToGL(const Vec2& windowPoint) const;
+
+  // --- loop ---
+  void setAnimationInterval(double seconds);
+  double getAnimationInterval() const { return animationInterval; }
+  void stopAnimation() { animating = false; }
+  void startAnimation() { animating = true; }
+  bool isAnimating() const { return animating; }
+  // One frame with exactly this dt (see the class comment).
+  void stepFrame(float dt);
+  // One frame of the real-time loop: the time since the last call, capped at a few frames
+  // (a debugger stop does not make the world jump); nothing while the animation is stopped.
+  void mainLoop();
+  // The dt of the last frame.
+  float getDeltaTime() const { return lastDeltaTime; }
+  std::uint64_t getTotalFrames() const { return totalFrames; }
+  // Pauses the scheduler and actions (the game uses it for background/foreground).
+  void pause();
+  void resume();
+  bool isPaused() const { return paused; }
+
+  // --- services ---
+  Scheduler* getScheduler() const { return scheduler.get(); }
+  ActionManager* getActionManager() const { return actionManager.get(); }
+  EventDispatcher* getEventDispatcher() const { return eventDispatcher.get(); }
+  TextureCache* getTextureCache() const { return textureCache.get(); }
+  // None until a render device is set.
+  Renderer* getRenderer() const { return renderer.get(); }
+
+  // The device's language code ("en", "vi", "fr-CA"…), set by the Application from the
+  // system locale (or by tests); "en" until set.
+  const std::string& getCurrentLanguageCode() const { return languageCode; }
+  void setCurrentLanguageCode(const std::string& code) { languageCode = code; }
+
+  ~Director();
+  Director(const Director&) = delete;
+  Director& operator=(const Director&) = delete;
+
+ private:
+  Director();
+  void installContext();
+  void updateWinSize();
+  void switchToNextScene();
+  void drawScene();
+
+  std::unique_ptr<Scheduler> scheduler;
+  std::unique_ptr<ActionManager> actionManager;
+  std::unique_ptr<EventDispatcher> eventDispatcher;
+  std::unique_ptr<TextureCache> textureCache;
+  std::unique_ptr<Renderer> renderer;
+  RenderDevice* device = nullptr;
+
+  RefPtr<Scene> runningScene;
+  RefPtr<Scene> nextScene;
+  bool endRequested = false;
+
+  Size frameSize{1280, 720};
+  Size designSize{1280, 720};
+  Size winSize{1280, 720};
+  double animationInterval = 1.0 / 60.0;
+  bool animating = true;
+  bool paused = false;
+  float lastDeltaTime = 0;
+  std::uint64_t totalFrames = 0;
+  std::int64_t lastLoopTicks = -1;
+  std::string languageCode = "en";
+};
+
+}  // namespace engine

@@ -1,0 +1,427 @@
+#include "render/GLES2Device.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "base/Log.h"
+#include "render/GLCheck.h"
+
+namespace engine {
+
+namespace {
+
+// Attribute locations are fixed before linking, so one vertex layout serves every program.
+constexpr GLuint ATTRIBUTE_POSITION = 0;
+constexpr GLuint ATTRIBUTE_COLOR = 1;
+constexpr GLuint ATTRIBUTE_TEXCOORD = 2;
+
+GLuint compileShader(GLenum kind, const std::string& source, std::string& errorLog) {
+  GLuint shader = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (compiled == GL_TRUE) return shader;
+
+  GLint length = 0;
+  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+  std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
+  glGetShaderInfoLog(shader, length, nullptr, log.data());
+  log.resize(std::strlen(log.c_str()));
+  errorLog = std::string(kind == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + log;
+  glDeleteShader(shader);
+  return 0;
+}
+
+GLint toGLFilter(TextureFilter filter) { return filter == TextureFilter::NEAREST ? GL_NEAREST : GL_LINEAR; }
+
+}  // namespace
+
+void reportGLErrors(const char* expression, const char* file, int line) {
+  for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+    logError("RENDER", "%s at %s:%d: GL error 0x%04x", expression, file, line, error);
+  }
+}
+
+GLES2Device::GLES2Device(Config configuration) : config(std::move(configuration)) { setUpContext(); }
+
+GLES2Device::~GLES2Device() { deleteEverything(); }
+
+void GLES2Device::setUpContext() {
+  GL_CHECK(glGenBuffers(1, &vertexBuffer));
+  GL_CHECK(glGenBuffers(1, &indexBuffer));
+  // The buffers stay bound for the device's life; every draw streams into them.
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  glEnableVertexAttribArray(ATTRIBUTE_POSITION);
+  glEnableVertexAttribArray(ATTRIBUTE_COLOR);
+  glEnableVertexAttribArray(ATTRIBUTE_TEXCOORD);
+  constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glVertexAttribPointer(ATTRIBUTE_POSITION, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, position)));
+  glVertexAttribPointer(ATTRIBUTE_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, color)));
+  glVertexAttribPointer(ATTRIBUTE_TEXCOORD, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, u)));
+
+  // Nodes are drawn in order (painter's algorithm), so neither depth test nor culling applies;
+  // mirrored sprites have the opposite winding.
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glActiveTexture(GL_TEXTURE0);
+  reportGLErrors("setting up the GL context", __FILE__, __LINE__);
+
+  currentProgram = 0;
+  currentTexture = 0;
+  blendKnown = false;
+  currentTarget = 0;
+}
+
+void GLES2Device::deleteEverything() {
+  for (const Program& program : programs) {
+    if (program.glName) glDeleteProgram(program.glName);
+  }
+  for (const RenderTarget& target : renderTargets) {
+    if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
+    if (target.depthStencil) glDeleteRenderbuffers(1, &target.depthStencil);
+  }
+  for (GLuint texture : liveTextures) glDeleteTextures(1, &texture);
+  if (vertexBuffer) glDeleteBuffers(1, &vertexBuffer);
+  if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
+  programs.clear();
+  renderTargets.clear();
+  liveTextures.clear();
+  vertexBuffer = 0;
+  indexBuffer = 0;
+}
+
+void GLES2Device::contextRecreated() {
+  // The names belonged to the lost context: forget them without deleting.
+  programs.clear();
+  renderTargets.clear();
+  liveTextures.clear();
+  vertexBuffer = 0;
+  indexBuffer = 0;
+  invalidateHandles();
+  setUpContext();
+}
+
+std::string GLES2Device::describe() const {
+  auto text = [](GLenum name) {
+    const GLubyte* value = glGetString(name);
+    return value ? std::string(reinterpret_cast<const char*>(value)) : std::string("?");
+  };
+  return text(GL_VERSION) + " / " + text(GL_RENDERER);
+}
+
+// ---- textures ----
+
+TextureHandle GLES2Device::createTexture(int width, int height, const std::uint8_t* rgbaPixels,
+                                         TextureFilter filter) {
+  if (width <= 0 || height <= 0) {
+    logError("RENDER", "texture of %d x %d pixels refused", width, height);
+    return 0;
+  }
+  GLint maxSize = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+  if (width > maxSize || height > maxSize) {
+    logError("RENDER", "texture of %d x %d pixels is larger than the GPU's %d", width, height, maxSize);
+    return 0;
+  }
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  if (texture == 0) return 0;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  currentTexture = texture;
+  // Sizes need not be powers of two: GLES2 allows that with clamping and without mipmaps.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, toGLFilter(filter));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, toGLFilter(filter));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // Row 0 of the upload is the picture's top row, sampled at v = 0.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgbaPixels);
+  if (GLenum error = glGetError(); error != GL_NO_ERROR) {
+    logError("RENDER", "texture upload of %d x %d pixels failed: GL error 0x%04x", width, height, error);
+    glDeleteTextures(1, &texture);
+    currentTexture = 0;
+    return 0;
+  }
+  liveTextures.insert(texture);
+  return texture;
+}
+
+void GLES2Device::updateTexture(TextureHandle texture, int x, int y, int width, int height,
+                                const std::uint8_t* rgbaPixels) {
+  ENGINE_ASSERT(liveTextures.count(texture) == 1, "updateTexture with a texture of another device");
+  bindTexture(texture);
+  GL_CHECK(glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgbaPixels));
+}
+
+void GLES2Device::destroyTexture(TextureHandle texture) {
+  if (liveTextures.erase(texture) == 0) return;
+  glDeleteTextures(1, &texture);
+  if (currentTexture == texture) currentTexture = 0;
+}
+
+// ---- programs ----
+
+ProgramHandle GLES2Device::createProgram(const std::string& vertexSource, const std::string& fragmentSource,
+                                         std::string& errorLog) {
+  GLuint vertexShader = compileShader(GL_VERTEX_SHADER, vertexSource, errorLog);
+  if (!vertexShader) return 0;
+  GLuint fragmentShader = compileShader(GL_FRAGMENT_SHADER, fragmentSource, errorLog);
+  if (!fragmentShader) {
+    glDeleteShader(vertexShader);
+    return 0;
+  }
+  GLuint name = glCreateProgram();
+  glAttachShader(name, vertexShader);
+  glAttachShader(name, fragmentShader);
+  glBindAttribLocation(name, ATTRIBUTE_POSITION, "a_position");
+  glBindAttribLocation(name, ATTRIBUTE_COLOR, "a_color");
+  glBindAttribLocation(name, ATTRIBUTE_TEXCOORD, "a_texCoord");
+  glLinkProgram(name);
+  // The shaders are not needed once linked (they go with the program).
+  glDeleteShader(vertexShader);
+  glDeleteShader(fragmentShader);
+
+  GLint linked = GL_FALSE;
+  glGetProgramiv(name, GL_LINK_STATUS, &linked);
+  if (linked != GL_TRUE) {
+    GLint length = 0;
+    glGetProgramiv(name, GL_INFO_LOG_LENGTH, &length);
+    std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
+    glGetProgramInfoLog(name, length, nullptr, log.data());
+    log.resize(std::strlen(log.c_str()));
+    errorLog = "link: " + log;
+    glDeleteProgram(name);
+    return 0;
+  }
+
+  Program program;
+  program.glName = name;
+  program.mvpLocation = glGetUniformLocation(name, "u_MVPMatrix");
+  program.textureLocation = glGetUniformLocation(name, "u_texture");
+  if (program.textureLocation >= 0) {
+    glUseProgram(name);
+    glUniform1i(program.textureLocation, 0);
+    glUseProgram(0);
+    currentProgram = 0;
+  }
+
+  auto freeSlot = std::find_if(programs.begin(), programs.end(), [](const Program& p) { return p.glName == 0; });
+  if (freeSlot == programs.end()) {
+    programs.push_back(std::move(program));
+    return static_cast<ProgramHandle>(programs.size());
+  }
+  *freeSlot = std::move(program);
+  return static_cast<ProgramHandle>(freeSlot - programs.begin() + 1);
+}
+
+void GLES2Device::destroyProgram(ProgramHandle handle) {
+  Program* program = programFor(handle);
+  if (!program) return;
+  glDeleteProgram(program->glName);
+  *program = Program();
+  if (currentProgram == handle) currentProgram = 0;
+}
+
+GLES2Device::Program* GLES2Device::programFor(ProgramHandle handle) {
+  if (handle == 0 || handle > programs.size()) return nullptr;
+  Program& program = programs[handle - 1];
+  return program.glName ? &program : nullptr;
+}
+
+void GLES2Device::useProgram(ProgramHandle handle, Program& program) {
+  if (currentProgram == handle) return;
+  glUseProgram(program.glName);
+  currentProgram = handle;
+  ++frame.programChanges;
+}
+
+int GLES2Device::uniformLocation(Program& program, const std::string& name) {
+  for (const auto& [knownName, location] : program.uniformLocations) {
+    if (knownName == name) return location;
+  }
+  int location = glGetUniformLocation(program.glName, name.c_str());
+  program.uniformLocations.emplace_back(name, location);
+  return location;
+}
+
+void GLES2Device::sendUniforms(Program& program, const DrawBatch& batch) {
+  if (program.mvpLocation >= 0 && (!program.projectionSent || !(program.projection == batch.projection))) {
+    glUniformMatrix4fv(program.mvpLocation, 1, GL_FALSE, batch.projection.m);
+    program.projection = batch.projection;
+    program.projectionSent = true;
+  }
+  for (std::size_t i = 0; i < batch.uniformCount; ++i) {
+    const UniformValue& value = batch.uniforms[i];
+    int location = uniformLocation(program, value.name);
+    if (location < 0) continue;
+    switch (value.type) {
+      case UniformValue::Type::FLOAT:
+        glUniform1f(location, value.vector.x);
+        break;
+      case UniformValue::Type::VEC2:
+        glUniform2f(location, value.vector.x, value.vector.y);
+        break;
+      case UniformValue::Type::VEC4:
+        glUniform4f(location, value.vector.x, value.vector.y, value.vector.z, value.vector.w);
+        break;
+      case UniformValue::Type::INT:
+        glUniform1i(location, value.integer);
+        break;
+      case UniformValue::Type::MAT4:
+        glUniformMatrix4fv(location, 1, GL_FALSE, value.matrix.m);
+        break;
+      case UniformValue::Type::TEXTURE:
+        // Unit 0 belongs to the sprite's own texture; extra ones go on their own units.
+        if (value.integer > 0) {
+          glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(value.integer));
+          glBindTexture(GL_TEXTURE_2D, value.texture);
+          glActiveTexture(GL_TEXTURE0);
+          glUniform1i(location, value.integer);
+        }
+        break;
+    }
+  }
+}
+
+// ---- render targets ----
+
+RenderTargetHandle GLES2Device::createRenderTarget(TextureHandle texture, int width, int height) {
+  if (liveTextures.count(texture) == 0) return 0;
+  RenderTarget target;
+  glGenFramebuffers(1, &target.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  // A depth buffer matching the window's, so cameras behave the same in a target.
+  glGenRenderbuffers(1, &target.depthStencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, target.depthStencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depthStencil);
+  GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+
+  // Back to what was bound before.
+  GLuint previous = 0;
+  if (currentTarget != 0 && currentTarget <= renderTargets.size()) previous = renderTargets[currentTarget - 1].framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+
+  if (status != GL_FRAMEBUFFER_COMPLETE) {
+    logError("RENDER", "render target of %d x %d pixels is incomplete (0x%04x)", width, height, status);
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteRenderbuffers(1, &target.depthStencil);
+    return 0;
+  }
+  auto freeSlot =
+      std::find_if(renderTargets.begin(), renderTargets.end(), [](const RenderTarget& t) { return t.framebuffer == 0; });
+  if (freeSlot == renderTargets.end()) {
+    renderTargets.push_back(target);
+    return static_cast<RenderTargetHandle>(renderTargets.size());
+  }
+  *freeSlot = target;
+  return static_cast<RenderTargetHandle>(freeSlot - renderTargets.begin() + 1);
+}
+
+void GLES2Device::destroyRenderTarget(RenderTargetHandle handle) {
+  if (handle == 0 || handle > renderTargets.size()) return;
+  RenderTarget& target = renderTargets[handle - 1];
+  if (!target.framebuffer) return;
+  if (currentTarget == handle) bindRenderTarget(0);
+  glDeleteFramebuffers(1, &target.framebuffer);
+  glDeleteRenderbuffers(1, &target.depthStencil);
+  target = RenderTarget();
+}
+
+void GLES2Device::bindRenderTarget(RenderTargetHandle handle) {
+  GLuint framebuffer = 0;
+  if (handle != 0) {
+    ENGINE_ASSERT(handle <= renderTargets.size() && renderTargets[handle - 1].framebuffer != 0,
+                  "bindRenderTarget with a destroyed target");
+    framebuffer = renderTargets[handle - 1].framebuffer;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  currentTarget = handle;
+}
+
+// ---- frames ----
+
+void GLES2Device::beginFrame() { frame = FrameStats(); }
+
+void GLES2Device::endFrame() {
+  lastFrame = frame;
+  if (config.present) config.present();
+  if (config.finishEveryFrame) glFinish();
+}
+
+void GLES2Device::setViewport(int x, int y, int width, int height) { GL_CHECK(glViewport(x, y, width, height)); }
+
+void GLES2Device::clear(const Color4F& color) {
+  glClearColor(color.r, color.g, color.b, color.a);
+  GL_CHECK(glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT));
+}
+
+void GLES2Device::bindTexture(TextureHandle texture) {
+  if (currentTexture == texture) return;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  currentTexture = texture;
+  ++frame.textureChanges;
+}
+
+void GLES2Device::setBlend(const BlendFunc& blend) {
+  if (blendKnown && currentBlend == blend) return;
+  glBlendFunc(blend.src, blend.dst);
+  currentBlend = blend;
+  blendKnown = true;
+}
+
+void GLES2Device::upload(const DrawBatch& batch) {
+  // A fresh glBufferData per draw orphans the previous storage: the driver hands out new
+  // memory while earlier draws may still read the old, instead of waiting for them.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertexCount * sizeof(Vertex)), batch.vertices,
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indexCount * sizeof(std::uint16_t)),
+               batch.indices, GL_STREAM_DRAW);
+}
+
+void GLES2Device::drawTriangles(const DrawBatch& batch) {
+  if (batch.indexCount == 0 || batch.vertexCount == 0) return;
+  Program* program = programFor(batch.program);
+  if (!program) return;  // a program that did not build draws nothing (its failure was logged)
+  useProgram(batch.program, *program);
+  sendUniforms(*program, batch);
+  bindTexture(batch.texture);
+  setBlend(batch.blend);
+  upload(batch);
+  GL_CHECK(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT, nullptr));
+  ++frame.drawCalls;
+  frame.triangles += batch.indexCount / 3;
+}
+
+bool GLES2Device::readPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgbaPixels) {
+  if (width <= 0 || height <= 0) return false;
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+  rgbaPixels.resize(rowBytes * static_cast<std::size_t>(height));
+  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgbaPixels.data());
+  if (GLenum error = glGetError(); error != GL_NO_ERROR) {
+    logError("RENDER", "reading %d x %d pixels failed: GL error 0x%04x", width, height, error);
+    return false;
+  }
+  // GL hands the bottom row first.
+  std::vector<std::uint8_t> row(rowBytes);
+  for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+    std::uint8_t* a = rgbaPixels.data() + static_cast<std::size_t>(top) * rowBytes;
+    std::uint8_t* b = rgbaPixels.data() + static_cast<std::size_t>(bottom) * rowBytes;
+    std::memcpy(row.data(), a, rowBytes);
+    std::memcpy(a, b, rowBytes);
+    std::memcpy(b, row.data(), rowBytes);
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "base/Mat4.h"
+#include "render/RenderDevice.h"
+
+namespace engine {
+
+// The render device on OpenGL ES 2. It needs a current GL context for its whole life (the
+// Application's window, or a hidden window under SDL's offscreen driver in tests) and is
+// used from that context's thread only.
+//
+// Draw calls stream their vertices and indices through one vertex and one index buffer,
+// and the device remembers the bound program, texture, blend function and each program's
+// projection, so a draw that changes nothing but the geometry costs one buffer upload and
+// one glDrawElements.
+class GLES2Device : public RenderDevice {
+ public:
+  struct Config {
+    // Shows the finished frame (the window's buffer swap); empty for render-only use.
+    std::function<void()> present;
+    // Waits for the GPU at the end of every frame. Needed where a swap presents nothing
+    // (SDL's offscreen driver on Mesa's software rasteriser): without it the rasteriser
+    // queues frames without bound and memory grows by gigabytes.
+    bool finishEveryFrame = false;
+  };
+
+  // What the device did in the last finished frame.
+  struct FrameStats {
+    std::size_t drawCalls = 0;
+    std::size_t triangles = 0;
+    std::size_t programChanges = 0;
+    std::size_t textureChanges = 0;
+  };
+
+  explicit GLES2Device(Config config);
+  ~GLES2Device() override;
+
+  TextureHandle createTexture(int width, int height, const std::uint8_t* rgbaPixels, TextureFilter filter) override;
+  void updateTexture(TextureHandle texture, int x, int y, int width, int height,
+                     const std::uint8_t* rgbaPixels) override;
+  void destroyTexture(TextureHandle texture) override;
+  ProgramHandle createProgram(const std::string& vertexSource, const std::string& fragmentSource,
+                              std::string& errorLog) override;
+  void destroyProgram(ProgramHandle program) override;
+  RenderTargetHandle createRenderTarget(TextureHandle texture, int width, int height) override;
+  void destroyRenderTarget(RenderTargetHandle target) override;
+  void bindRenderTarget(RenderTargetHandle target) override;
+  void beginFrame() override;
+  void endFrame() override;
+  void setViewport(int x, int y, int width, int height) override;
+  void clear(const Color4F& color) override;
+  void drawTriangles(const DrawBatch& batch) override;
+  // (x, y) is the lower-left corner in the target's pixels; rows come back top row first.
+  bool readPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgbaPixels) override;
+
+  // The old context is gone and a new one is current: forgets every GL object without
+  // deleting it (the names died with the context) and makes every handle invalid. The
+  // caller then dispatches EVENT_RENDERER_RECREATED so programs and textures rebuild.
+  void contextRecreated();
+
+  const FrameStats& getLastFrameStats() const { return lastFrame; }
+  // "OpenGL ES 3.2 Mesa … / llvmpipe …", for logs and benchmark reports.
+  std::string describe() const;
+
+ private:
+  struct Program {
+    std::uint32_t glName = 0;  // 0: a free slot
+    int mvpLocation = -1;
+    int textureLocation = -1;
+    Mat4 projection;
+    bool projectionSent = false;
+    // Locations of the program state's own uniforms, looked up on first use (-1: absent).
+    std::vector<std::pair<std::string, int>> uniformLocations;
+  };
+  struct RenderTarget {
+    std::uint32_t framebuffer = 0;  // 0: a free slot
+    std::uint32_t depthStencil = 0;
+  };
+
+  void setUpContext();
+  void deleteEverything();
+  Program* programFor(ProgramHandle handle);
+  void useProgram(ProgramHandle handle, Program& program);
+  void bindTexture(TextureHandle texture);
+  void setBlend(const BlendFunc& blend);
+  void sendUniforms(Program& program, const DrawBatch& batch);
+  int uniformLocation(Program& program, const std::string& name);
+  void upload(const DrawBatch& batch);
+
+  Config config;
+  std::vector<Program> programs;            // handle = index + 1
+  std::vector<RenderTarget> renderTargets;  // handle = index + 1
+  std::unordered_set<std::uint32_t> liveTextures;  // deleted with the device
+
+  std::uint32_t vertexBuffer = 0;
+  std::uint32_t indexBuffer = 0;
+
+  // What is bound now; 0 / unset after a context change.
+  ProgramHandle currentProgram = 0;
+  TextureHandle currentTexture = 0;
+  BlendFunc currentBlend;
+  bool blendKnown = false;
+  RenderTargetHandle currentTarget = 0;
+
+  FrameStats frame;
+  FrameStats lastFrame;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "base/Ref.h"
+#include "render/RenderDevice.h"
+
+namespace engine {
+
+// A shader program: a vertex and a fragment source, built on a render device when first
+// drawn with (and built again after the device lost its context). The sources are kept so
+// the program can always be rebuilt.
+class GLProgram : public Ref {
+ public:
+  static GLProgram* createWithByteArrays(const char* vertexSource, const char* fragmentSource);
+
+  ~GLProgram() override;
+
+  // Sets new sources; the program is rebuilt on next use. Always true: whether the sources
+  // compile is known only when a device builds them (a failure is logged then).
+  bool initWithByteArrays(const char* vertexSource, const char* fragmentSource);
+  // Builds now on the given device; false (and a "RENDER:" log line) when it does not compile.
+  bool link(RenderDevice& device);
+  // Forgets the device program (it is built again on next use).
+  void reset();
+  // Kept for callers written against GL engines: uniforms are sent with every draw here,
+  // so there is nothing to update.
+  void updateUniforms() {}
+
+  // The handle on `device`, building the program first if needed; 0 when it does not build
+  // (it is not tried again until the sources change or the context is made anew).
+  ProgramHandle getHandle(RenderDevice& device);
+
+  const std::string& getVertexSource() const { return vertexSource; }
+  const std::string& getFragmentSource() const { return fragmentSource; }
+
+ private:
+  GLProgram() = default;
+  void destroyOnDevice();
+
+  std::string vertexSource;
+  std::string fragmentSource;
+  DeviceResource resource;
+  bool failedOnGeneration = false;
+};
+
+}  // namespace engine

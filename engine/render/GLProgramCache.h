@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "base/RefPtr.h"
+#include "render/GLProgram.h"
+
+namespace engine {
+
+// The programs by name (a singleton). It holds the built-in programs (ProgramNames) from
+// the first getInstance on, and any program a caller registers ("default_glprogram").
+class GLProgramCache {
+ public:
+  static GLProgramCache* getInstance();
+  // Drops every program; the next getInstance starts afresh with the built-in ones.
+  static void destroyInstance();
+
+  // Registers (retains) the program under the name, replacing an earlier one of that name.
+  void addGLProgram(GLProgram* program, const std::string& name);
+  // The program of that name, or none.
+  GLProgram* getGLProgram(const std::string& name) const;
+  // Rebuilds the built-in programs from their sources (after a lost context).
+  void reloadDefaultGLPrograms();
+
+ private:
+  GLProgramCache();
+  std::map<std::string, RefPtr<GLProgram>> programs;
+};
+
+}  // namespace engine

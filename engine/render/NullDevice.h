@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "render/RenderDevice.h"
+
+namespace engine {
+
+// A render device without a GPU: it keeps nothing but counts what it is asked to do, so
+// tests can assert on draw calls, quads, uploads and programs.
+class NullDevice : public RenderDevice {
+ public:
+  struct Stats {
+    std::size_t framesBegun = 0;
+    std::size_t framesEnded = 0;
+    std::size_t drawCalls = 0;
+    std::size_t triangles = 0;
+    std::size_t quads = 0;  // triangles / 2
+    std::size_t textureUploads = 0;
+    std::size_t textureUpdates = 0;
+    std::size_t texturesDestroyed = 0;
+    std::size_t programsCreated = 0;
+    std::size_t programsDestroyed = 0;
+    std::size_t clears = 0;
+  };
+
+  // One draw call as recorded (the most recent frames' calls are kept until resetStats).
+  struct RecordedDraw {
+    TextureHandle texture = 0;
+    ProgramHandle program = 0;
+    BlendFunc blend;
+    Mat4 projection;
+    std::size_t triangles = 0;
+    std::vector<Vertex> vertices;  // in index order, three per triangle
+    std::vector<UniformValue> uniforms;
+  };
+
+  TextureHandle createTexture(int width, int height, const std::uint8_t* rgbaPixels, TextureFilter filter) override;
+  void updateTexture(TextureHandle texture, int x, int y, int width, int height,
+                     const std::uint8_t* rgbaPixels) override;
+  void destroyTexture(TextureHandle texture) override;
+  ProgramHandle createProgram(const std::string& vertexSource, const std::string& fragmentSource,
+                              std::string& errorLog) override;
+  void destroyProgram(ProgramHandle program) override;
+  RenderTargetHandle createRenderTarget(TextureHandle texture, int width, int height) override;
+  void destroyRenderTarget(RenderTargetHandle target) override;
+  void bindRenderTarget(RenderTargetHandle target) override;
+  void beginFrame() override;
+  void endFrame() override;
+  void setViewport(int x, int y, int width, int height) override;
+  void clear(const Color4F& color) override;
+  void drawTriangles(const DrawBatch& batch) override;
+
+  const Stats& getStats() const { return stats; }
+  // The draw calls since the last resetStats (recording stops after 10,000 to bound memory).
+  const std::vector<RecordedDraw>& getDraws() const { return draws; }
+  void resetStats();
+
+  std::size_t getLiveTextureCount() const { return liveTextures.size(); }
+  std::size_t getLiveProgramCount() const { return livePrograms.size(); }
+  RenderTargetHandle getBoundRenderTarget() const { return boundTarget; }
+
+  // Makes every later createProgram fail with this log (an empty text lets them succeed again).
+  void failProgramsWith(std::string errorLog) { programError = std::move(errorLog); }
+  // Pretends the context was lost and made anew: every handle becomes invalid.
+  void simulateContextLoss();
+
+ private:
+  Stats stats;
+  std::vector<RecordedDraw> draws;
+  std::set<TextureHandle> liveTextures;
+  std::set<ProgramHandle> livePrograms;
+  std::uint32_t nextHandle = 1;
+  RenderTargetHandle boundTarget = 0;
+  std::string programError;
+};
+
+}  // namespace engine

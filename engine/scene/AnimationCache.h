@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "base/RefPtr.h"
+#include "scene/Animation.h"
+
+namespace engine {
+
+// The animations by name (a singleton).
+class AnimationCache {
+ public:
+  static AnimationCache* getInstance();
+  static void destroyInstance();
+
+  // Registers (retains) the animation; a name registered again is replaced.
+  void addAnimation(Animation* animation, const std::string& name);
+  // The animation, or none.
+  Animation* getAnimation(const std::string& name) const;
+  void removeAnimation(const std::string& name);
+  void removeAllAnimations();
+  std::size_t getAnimationCount() const { return animations.size(); }
+
+ private:
+  AnimationCache() = default;
+  std::map<std::string, RefPtr<Animation>> animations;
+};
+
+}  // namespace engine

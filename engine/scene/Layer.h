@@ -1,0 +1,17 @@
+#pragma once
+
+#include "scene/Node.h"
+
+namespace engine {
+
+// A full-screen node (the win size) to group other nodes; its position is its lower-left corner.
+class Layer : public Node {
+ public:
+  static Layer* create();
+  bool init() override;
+
+ protected:
+  Layer() = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "scene/Node.h"
+
+namespace engine {
+
+class Camera;
+
+// The root of a screen. Its size is the win size; it owns a default camera (flag DEFAULT,
+// depth 0) created with it as a child, and draws itself once per camera, in depth order.
+class Scene : public Node {
+ public:
+  static Scene* create();
+
+  bool init() override;
+  // The cameras of this scene in drawing order (only those inside the scene while it runs).
+  const std::vector<Camera*>& getCameras();
+  Camera* getDefaultCamera() const { return defaultCamera; }
+
+  // Draws the scene: for each camera in order, the nodes its flag selects.
+  virtual void render(Renderer& renderer);
+
+  // Used by cameras entering and leaving the scene.
+  void addCamera(Camera* camera);
+  void removeCamera(Camera* camera);
+  void markCamerasDirty() { camerasDirty = true; }
+
+ protected:
+  Scene() = default;
+
+ private:
+  Camera* defaultCamera = nullptr;  // a child; the scene retains it as one
+  std::vector<Camera*> cameras;     // not retained: each is in the scene's tree
+  bool camerasDirty = false;
+};
+
+}  // namespace engine
