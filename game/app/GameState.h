@@ -1,0 +1,46 @@
+#pragma once
+
+#include "events/EventKeyboard.h"
+#include "scene/Scene.h"
+
+namespace engine {
+class Event;
+class Touch;
+}  // namespace engine
+
+// The base of every screen of the game. It takes every touch (one at a time) and the
+// keyboard, turns the device's back key into `onBackKey`, runs `update` every frame, and
+// remembers the newest screen in `sCurrentGS` — the next screen is constructed before the
+// engine drops the old one, so it always names the one that is (or is about to be) running.
+//
+// The constructor builds the engine scene and registers the listeners; subclasses build
+// their content in their own `init` (calling GameState::init first is harmless).
+class GameState : public engine::Scene {
+ public:
+  ~GameState() override;
+
+  // The newest screen, or nullptr.
+  static GameState* getCurrentGameState() { return sCurrentGS; }
+
+  bool init() override { return true; }
+  // Called every frame; screens override it.
+  void update(float dt) override;
+
+  // Returns true: the screen takes every touch.
+  virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+  virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
+  // Also called for a cancelled touch, so a screen never keeps a touch it will not hear end.
+  virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
+  virtual void onBackKey();
+  // Calls onBackKey for the back key (Escape on the desktop); ignores other keys.
+  virtual void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event);
+  // A watched rewarded video pays `amount`; screens that offer one override this.
+  virtual void onReward(int amount);
+  // Currency credited from outside the screen (diamonds when `diamonds`, else gold).
+  virtual void onBuy(int amount, bool diamonds);
+
+  static GameState* sCurrentGS;
+
+ protected:
+  GameState();
+};
