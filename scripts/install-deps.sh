@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libgles-dev libegl-dev libgl1-mesa-dri
   libtinyxml2-dev
-  libcairo2-dev libmp3lame-dev
+  libcairo2-dev libmp3lame-dev fonts-roboto-unhinted
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 
