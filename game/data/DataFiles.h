@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "base/Value.h"
+#include "base/Vector.h"
+#include "data/LevelInfo.h"
+
+// Readers and checks of the game's data files. Each reports every content problem (a
+// missing file, a missing or mistyped required key, a wrong count) as one "CONTENT" log
+// line naming the file and the key, and returns how many it found; the content checker
+// runs them over the shipped files and fails the build on any problem.
+
+// "level/levelinfo.plist": appends one record per element of "levels", in file order. An
+// entry with a problem is still appended (with zero / empty fields), so positions keep
+// matching the player's level records.
+int readLevelCatalogue(const std::string& file, engine::Vector<LevelInfo*>& levels);
+
+// "listUpgradeInfo.plist": the rows under "listUpgradeInfo", in `UpgradeType` order, each
+// with "DefaultValue" (number), "Values" (numbers) and "Prices" (integers).
+int readUpgradeTable(const std::string& file, engine::ValueVector& rows);
+
+// "listDino.plist": six sidekick entries under "listDino" in `DinoType` order, each with
+// "name", "price", "level", "animation", "anchorX", "anchorY".
+int checkSidekickList(const std::string& file);
+
+// "listMainDino.plist": six main-dinosaur entries under "listDino" in `MainDinoType` order,
+// each with "name", "price", the five track maxima ("power", "hp", "speed", "jump",
+// "skill", 0 to 6), "animation", "anchorX", "anchorY", "skillname", "skillsprite". The
+// upgrade table's "Values" and "Prices" must reach every track's highest maximum.
+int checkMainDinoList(const std::string& file, const engine::ValueVector& upgradeRows);

@@ -1,0 +1,7 @@
+#include "data/DinoInfo.h"
+
+DinoInfo* DinoInfo::create(int id) {
+  auto* info = new DinoInfo(id);
+  info->autorelease();
+  return info;
+}

@@ -1,0 +1,69 @@
+#include "data/GameData.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "data/DataFiles.h"
+#include "io/FileUtils.h"
+
+namespace {
+GameData* instance = nullptr;
+}  // namespace
+
+GameData* GameData::getInstance() {
+  if (!instance) {
+    instance = new GameData();
+    instance->loadUpgradeInfo();
+  }
+  return instance;
+}
+
+void GameData::destroyInstance() {
+  delete instance;
+  instance = nullptr;
+}
+
+GameData::GameData() = default;
+
+void GameData::loadUpgradeInfo() {
+  upgradeTable.clear();
+  readUpgradeTable(kUpgradeTableFile, upgradeTable);
+}
+
+void GameData::loadLevel(const std::string& path) {
+  readLevelCatalogue(path, levelInfos);
+  isLoaded = true;
+}
+
+engine::Value GameData::getValueUpgradeInfo(UpgradeType type, const std::string& key, int level) const {
+  if (type < 0 || type >= static_cast<int>(upgradeTable.size())) {
+    engine::logError("CONTENT", "%s: no upgrade row %d", kUpgradeTableFile, static_cast<int>(type));
+    return engine::Value();
+  }
+  const engine::ValueMap& row = upgradeTable[type].asValueMap();
+  if (level == 0 && key == "Values") {
+    auto found = row.find("DefaultValue");
+    if (found != row.end()) return found->second;
+    engine::logError("CONTENT", "%s: upgrade row %d has no \"DefaultValue\"", kUpgradeTableFile,
+                     static_cast<int>(type));
+    return engine::Value();
+  }
+  auto found = row.find(key);
+  const engine::ValueVector& list = found == row.end() ? engine::Value::Null.asValueVector()
+                                                       : found->second.asValueVector();
+  if (list.empty()) {
+    engine::logError("CONTENT", "%s: upgrade row %d has no \"%s\"", kUpgradeTableFile, static_cast<int>(type),
+                     key.c_str());
+    return engine::Value();
+  }
+  const int index = level - 1;
+  const int last = static_cast<int>(list.size()) - 1;
+  if (index < 0 || index > last) {
+    // Only a damaged save can ask for a level beyond the table: keep the game playable
+    // with the nearest level rather than a zero value.
+    engine::logError("CONTENT", "%s: upgrade row %d \"%s\" has no level %d", kUpgradeTableFile,
+                     static_cast<int>(type), key.c_str(), level);
+    return list[std::clamp(index, 0, last)];
+  }
+  return list[index];
+}

@@ -1,0 +1,7 @@
+#include "data/LevelInfo.h"
+
+LevelInfo* LevelInfo::create() {
+  auto* info = new LevelInfo();
+  info->autorelease();
+  return info;
+}

@@ -1,0 +1,7 @@
+#include "data/LevelStorage.h"
+
+LevelStorage* LevelStorage::create() {
+  auto* record = new LevelStorage();
+  record->autorelease();
+  return record;
+}

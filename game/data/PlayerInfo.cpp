@@ -1,0 +1,356 @@
+#include "data/PlayerInfo.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#include "base/Log.h"
+#include "data/GameData.h"
+#include "data/LevelInfo.h"
+#include "io/DeviceInfo.h"
+#include "io/UserDefault.h"
+
+namespace {
+
+PlayerInfo* instance = nullptr;
+
+// Keys of the settings store.
+const char* const kFirstLoad = "player_firstload";
+const char* const kVersion = "version";
+const char* const kFirstChangeLanguage = "player_firstchangelanguage";
+const char* const kControlType = "control_type";
+const char* const kSound = "player_sound";
+const char* const kMusic = "player_music";
+const char* const kLanguage = "player_language";
+const char* const kGold = "gold";
+const char* const kDiamond = "diamond";
+const char* const kNumberOfBox = "number_of_box";
+const char* const kHighScoreJumpGame = "high_score_jump_game";
+const char* const kAvailableDinoIndex = "available_dino_index";
+const char* const kSelectedDino = "selected_dino";
+const char* const kMainDino = "main_dino";
+const char* const kIsReviewed = "is_reviewed";
+const char* const kMiniGamePlayed = "mini_game_played";
+const char* const kDinosaurUpgraded = "dinosaur_upgraded";
+// Written by versions before the per-dinosaur records; read only by the migration.
+const char* const kOldPowerLevel = "dino_power_level";
+const char* const kOldHealLevel = "dino_heal_level";
+const char* const kOldSpeedLevel = "dino_speed_level";
+const char* const kOldJumpLevel = "dino_jump_level";
+
+constexpr int kCurrentVersion = 1;
+constexpr int kFirstStartDiamonds = 10;
+
+engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+
+bool isMainDinoType(int type) { return type >= 0 && type < MAIN_DINO_COUNT; }
+
+// "3 0 5" for the list 3, 0, 5; "" for an empty list.
+std::string joinSidekicks(const std::vector<int>& types) {
+  std::string text;
+  for (int type : types) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(type);
+  }
+  return text;
+}
+
+std::vector<int> splitSidekicks(const std::string& text) {
+  std::vector<int> types;
+  std::istringstream pieces(text);
+  std::string piece;
+  while (std::getline(pieces, piece, ' ')) {
+    if (!piece.empty()) types.push_back(std::atoi(piece.c_str()));
+  }
+  return types;
+}
+
+}  // namespace
+
+PlayerInfo* PlayerInfo::getInstance() {
+  if (!instance) instance = new PlayerInfo();
+  return instance;
+}
+
+void PlayerInfo::destroyInstance() {
+  delete instance;
+  instance = nullptr;
+}
+
+PlayerInfo::PlayerInfo() {
+  for (int type = 0; type < MAIN_DINO_COUNT; ++type) dinoInfos[type] = DinoInfo::create(type);
+}
+
+PlayerInfo::~PlayerInfo() = default;
+
+LanguageTypez PlayerInfo::languageForCode(const std::string& code) {
+  static const char* const codes[] = {"vi", "pt", "es", "fr", "de", "ru", "pl"};
+  for (int i = 0; i < 7; ++i) {
+    if (code == codes[i]) return static_cast<LanguageTypez>(i + 1);
+  }
+  return LANG_EN;
+}
+
+void PlayerInfo::detectLanguage() { language = languageForCode(engine::DeviceInfo::getInstance()->getLanguageCode()); }
+
+void PlayerInfo::loadInfo() {
+  selectedMain = MAIN_TREX;
+  if (store()->getBoolForKey(kFirstLoad, false)) {
+    readStoredProfile();
+  } else {
+    startFreshProfile();
+  }
+  // A profile made before language detection existed gets the device language once.
+  if (!store()->getBoolForKey(kFirstChangeLanguage, false)) {
+    store()->setBoolForKey(kFirstChangeLanguage, true);
+    detectLanguage();
+    storeConfig();
+    store()->flush();
+  }
+  setSelectedMain(selectedMain);
+}
+
+void PlayerInfo::readStoredProfile() {
+  checkVersion();
+  engine::UserDefault* settings = store();
+  controlType = static_cast<ControlType>(settings->getIntegerForKey(kControlType, 0));
+  isSound = settings->getBoolForKey(kSound, false);
+  isMusic = settings->getBoolForKey(kMusic, false);
+  language = static_cast<LanguageTypez>(settings->getIntegerForKey(kLanguage, 0));
+  gold = static_cast<float>(settings->getIntegerForKey(kGold, 0));
+  diamond = static_cast<float>(settings->getIntegerForKey(kDiamond, 0));
+  selectedDino = static_cast<DinoType>(settings->getIntegerForKey(kSelectedDino, 0));
+  numberOfBox = settings->getIntegerForKey(kNumberOfBox, 0);
+  highScoreJumpGame = settings->getIntegerForKey(kHighScoreJumpGame, 0);
+  isReviewed = settings->getBoolForKey(kIsReviewed, false);
+  isMiniGame = settings->getBoolForKey(kMiniGamePlayed, false);
+  isDinosaurUpgrade = settings->getBoolForKey(kDinosaurUpgraded, false);
+  for (int type : splitSidekicks(settings->getStringForKey(kAvailableDinoIndex, ""))) {
+    availableDinoIndex.push_back(type);
+  }
+
+  saveLoadHelper.loadGame();
+  saveLoadHelper.loadDino();
+  if (levelStorages.empty()) {
+    // The level file is gone or was unreadable. Locked records alone would leave nothing
+    // to play, so the progress starts again from the first level, as on a first start.
+    engine::logWarning("SAVE", "no level records could be read; the first level is open again");
+    appendFirstStartLevelRecords();
+  }
+  if (!isMainDinoType(selectedMain)) selectedMain = MAIN_TREX;
+  updateDinoInfo();
+}
+
+void PlayerInfo::startFreshProfile() {
+  controlType = CONTROL_CLASSIC;
+  isSound = true;
+  isMusic = true;
+  detectLanguage();
+  gold = 0;
+  diamond = kFirstStartDiamonds;
+  numberOfBox = 0;
+  dinoPowerLevel = dinoHealLevel = dinoSpeedLevel = dinoJumpLevel = dinoSkillLevel = 0;
+  isMiniGame = false;
+  isDinosaurUpgrade = false;
+  selectedDino = SIDEKICK_NONE;
+  selectedMain = MAIN_TREX;
+  highScoreJumpGame = 0;
+  levelIndex = 0;
+  store()->setBoolForKey(kFirstLoad, true);
+  store()->setIntegerForKey(kVersion, kCurrentVersion);
+  saveLoadHelper.createXMLFile();
+  appendFirstStartLevelRecords();
+  dinoInfos[MAIN_TREX]->setOwned(true);
+  saveInfo();
+}
+
+void PlayerInfo::appendFirstStartLevelRecords() {
+  const engine::Vector<LevelInfo*> levels = GameData::getInstance()->getLevelInfos();
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    LevelStorage* record = LevelStorage::create();
+    record->setId(levels[i]->getId());
+    record->setLock(i != 0);  // only the first level is open
+    pushLevelStorage(record);
+  }
+}
+
+void PlayerInfo::checkVersion() {
+  engine::UserDefault* settings = store();
+  const int version = settings->getIntegerForKey(kVersion, 0);
+  settings->setIntegerForKey(kVersion, kCurrentVersion);
+  if (version > 0) return;
+
+  // Before version 1 only one dinosaur existed, with its levels in the settings store:
+  // they become the T-rex's record, the only one owned.
+  selectedMain = MAIN_TREX;
+  saveLoadHelper.createXMLFileDino();
+  dinoPowerLevel = settings->getIntegerForKey(kOldPowerLevel, 0);
+  dinoHealLevel = settings->getIntegerForKey(kOldHealLevel, 0);
+  dinoSpeedLevel = settings->getIntegerForKey(kOldSpeedLevel, 0);
+  dinoJumpLevel = settings->getIntegerForKey(kOldJumpLevel, 0);
+  for (int type = 0; type < MAIN_DINO_COUNT; ++type) {
+    DinoInfo* info = dinoInfos[type];
+    info->setId(type);
+    const bool isTrex = type == MAIN_TREX;
+    info->setPower(isTrex ? dinoPowerLevel : 0);
+    info->setHp(isTrex ? dinoHealLevel : 0);
+    info->setSpeed(isTrex ? dinoSpeedLevel : 0);
+    info->setJump(isTrex ? dinoJumpLevel : 0);
+    info->setSkill(0);
+    info->setOwned(isTrex);
+  }
+  saveLoadHelper.saveDino();
+  settings->setIntegerForKey(kMainDino, MAIN_TREX);
+  settings->flush();
+}
+
+void PlayerInfo::storeConfig() {
+  engine::UserDefault* settings = store();
+  settings->setIntegerForKey(kControlType, controlType);
+  settings->setBoolForKey(kSound, isSound);
+  settings->setBoolForKey(kMusic, isMusic);
+  settings->setIntegerForKey(kLanguage, language);
+}
+
+void PlayerInfo::saveConfig() {
+  storeConfig();
+  store()->flush();
+}
+
+void PlayerInfo::saveMoney() {
+  engine::UserDefault* settings = store();
+  settings->setIntegerForKey(kNumberOfBox, numberOfBox);
+  settings->setIntegerForKey(kGold, static_cast<int>(gold));
+  settings->setIntegerForKey(kDiamond, static_cast<int>(diamond));
+  settings->flush();
+}
+
+void PlayerInfo::saveGame() {
+  engine::UserDefault* settings = store();
+  settings->setIntegerForKey(kGold, static_cast<int>(gold));
+  settings->setIntegerForKey(kDiamond, static_cast<int>(diamond));
+  settings->setIntegerForKey(kNumberOfBox, numberOfBox);
+  settings->setIntegerForKey(kHighScoreJumpGame, highScoreJumpGame);
+  settings->setIntegerForKey(kSelectedDino, selectedDino);
+  saveLoadHelper.saveGame();
+  settings->flush();
+}
+
+void PlayerInfo::saveDino() {
+  engine::UserDefault* settings = store();
+  settings->setIntegerForKey(kGold, static_cast<int>(gold));
+  settings->setStringForKey(kAvailableDinoIndex, joinSidekicks(availableDinoIndex));
+  settings->setIntegerForKey(kSelectedDino, selectedDino);
+  settings->setIntegerForKey(kMainDino, selectedMain);
+  saveLoadHelper.saveDino();
+  settings->flush();
+}
+
+void PlayerInfo::saveInfo() {
+  engine::UserDefault* settings = store();
+  storeConfig();
+  settings->setIntegerForKey(kGold, static_cast<int>(gold));
+  settings->setIntegerForKey(kDiamond, static_cast<int>(diamond));
+  settings->setIntegerForKey(kNumberOfBox, numberOfBox);
+  settings->setIntegerForKey(kHighScoreJumpGame, highScoreJumpGame);
+  settings->setStringForKey(kAvailableDinoIndex, joinSidekicks(availableDinoIndex));
+  settings->setIntegerForKey(kSelectedDino, selectedDino);
+  settings->setIntegerForKey(kMainDino, selectedMain);
+  saveLoadHelper.saveDino();
+  saveLoadHelper.saveGame();
+  settings->flush();
+}
+
+void PlayerInfo::updateDinoInfo() {
+  if (!isMainDinoType(selectedMain)) setSelectedMain(MAIN_TREX);
+  const DinoInfo* info = dinoInfos[selectedMain];
+  dinoPowerLevel = info->getPower();
+  dinoHealLevel = info->getHp();
+  dinoSpeedLevel = info->getSpeed();
+  dinoJumpLevel = info->getJump();
+  dinoSkillLevel = info->getSkill();
+}
+
+void PlayerInfo::setSelectedMain(MainDinoType type) {
+  selectedMain = type;
+  if (isMainDinoType(type)) mainDinoName = getMainDinoNameString(type);
+}
+
+// These one-time flags and the diamonds (spent or earned outside a level) are written to
+// disk straight away: nothing later in the same screen saves them.
+void PlayerInfo::onReview() {
+  isReviewed = true;
+  store()->setBoolForKey(kIsReviewed, true);
+  store()->flush();
+}
+
+void PlayerInfo::playMiniGame() {
+  isMiniGame = true;
+  store()->setBoolForKey(kMiniGamePlayed, true);
+  store()->flush();
+}
+
+void PlayerInfo::goDinosaurUpgrade() {
+  isDinosaurUpgrade = true;
+  store()->setBoolForKey(kDinosaurUpgraded, true);
+  store()->flush();
+}
+
+void PlayerInfo::addDiamond(int n) {
+  const int stored = store()->getIntegerForKey(kDiamond, 0);
+  diamond = static_cast<float>(stored + n);
+  store()->setIntegerForKey(kDiamond, stored + n);
+  store()->flush();
+}
+
+bool PlayerInfo::isAvailableDino(int type) const {
+  return std::find(availableDinoIndex.begin(), availableDinoIndex.end(), type) != availableDinoIndex.end();
+}
+
+void PlayerInfo::buyDino(int type) {
+  availableDinoIndex.push_back(type);
+  saveDino();
+}
+
+DinoInfo* PlayerInfo::getDinoInfo(int type) const { return isMainDinoType(type) ? dinoInfos[type].get() : nullptr; }
+
+void PlayerInfo::pushDinoInfo(DinoInfo* info) {
+  ENGINE_ASSERT(info && isMainDinoType(info->getId()), "pushDinoInfo needs a record of a main dinosaur");
+  if (!info || !isMainDinoType(info->getId())) return;
+  DinoInfo* slot = dinoInfos[info->getId()];
+  slot->setPower(info->getPower());
+  slot->setHp(info->getHp());
+  slot->setSpeed(info->getSpeed());
+  slot->setJump(info->getJump());
+  slot->setSkill(info->getSkill());
+  slot->setOwned(true);
+}
+
+void PlayerInfo::pushLevelStorage(LevelStorage* record) { levelStorages.pushBack(record); }
+
+int PlayerInfo::getMaxCurrentLevel() const {
+  for (std::size_t i = 0; i < levelStorages.size(); ++i) {
+    if (levelStorages[i]->getLock()) return static_cast<int>(i) - 1;
+  }
+  return static_cast<int>(levelStorages.size()) - 1;
+}
+
+float PlayerInfo::getDinoPower() const {
+  return GameData::getInstance()->getValueUpgradeInfo(UPGRADE_POWER, "Values", dinoPowerLevel).asFloat();
+}
+
+float PlayerInfo::getDinoHeal() const {
+  return GameData::getInstance()->getValueUpgradeInfo(UPGRADE_HEAL, "Values", dinoHealLevel).asFloat();
+}
+
+float PlayerInfo::getDinoSpeed() const {
+  return GameData::getInstance()->getValueUpgradeInfo(UPGRADE_SPEED, "Values", dinoSpeedLevel).asFloat();
+}
+
+float PlayerInfo::getDinoJump() const {
+  return GameData::getInstance()->getValueUpgradeInfo(UPGRADE_JUMP, "Values", dinoJumpLevel).asFloat();
+}
+
+float PlayerInfo::getDinoSkill() const {
+  return GameData::getInstance()->getValueUpgradeInfo(UPGRADE_SKILL, "Values", dinoSkillLevel).asFloat();
+}

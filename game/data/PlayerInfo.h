@@ -1,0 +1,163 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/RefPtr.h"
+#include "base/Vector.h"
+#include "data/DinoInfo.h"
+#include "data/GameTypes.h"
+#include "data/LevelStorage.h"
+#include "data/SaveLoadHelper.h"
+
+// Everything the game remembers about the player between runs: settings, money, boxes,
+// the jump game's best score, the sidekicks bought and the one selected, the main
+// dinosaur with its upgrade levels, one progress record per level and a few one-time
+// flags. Loaded once at start-up (`loadInfo`); setters change memory only, and the save
+// operations store a group of values: scalars in the engine's settings store, level and
+// dinosaur records in the two XML files of SaveLoadHelper.
+class PlayerInfo {
+ public:
+  static PlayerInfo* getInstance();
+  static void destroyInstance();
+
+  virtual ~PlayerInfo();
+
+  virtual ControlType getControlType() const { return controlType; }
+  virtual void setControlType(ControlType value) { controlType = value; }
+  virtual bool getIsSound() const { return isSound; }
+  virtual void setIsSound(bool value) { isSound = value; }
+  virtual bool getIsMusic() const { return isMusic; }
+  virtual void setIsMusic(bool value) { isMusic = value; }
+  virtual LanguageTypez getLanguage() const { return language; }
+  virtual void setLanguage(LanguageTypez value) { language = value; }
+  virtual float getGold() const { return gold; }
+  virtual void setGold(float value) { gold = value; }
+  virtual float getDiamond() const { return diamond; }
+  virtual void setDiamond(float value) { diamond = value; }
+  virtual int getNumberOfBox() const { return numberOfBox; }
+  virtual void setNumberOfBox(int value) { numberOfBox = value; }
+  virtual int getHighScoreJumpGame() const { return highScoreJumpGame; }
+  virtual void setHighScoreJumpGame(int value) { highScoreJumpGame = value; }
+  virtual int getDinoSpeedLevel() const { return dinoSpeedLevel; }
+  virtual void setDinoSpeedLevel(int value) { dinoSpeedLevel = value; }
+  virtual int getDinoHealLevel() const { return dinoHealLevel; }
+  virtual void setDinoHealLevel(int value) { dinoHealLevel = value; }
+  virtual int getDinoPowerLevel() const { return dinoPowerLevel; }
+  virtual void setDinoPowerLevel(int value) { dinoPowerLevel = value; }
+  virtual int getDinoJumpLevel() const { return dinoJumpLevel; }
+  virtual void setDinoJumpLevel(int value) { dinoJumpLevel = value; }
+  virtual int getDinoSkillLevel() const { return dinoSkillLevel; }
+  virtual void setDinoSkillLevel(int value) { dinoSkillLevel = value; }
+  // The sidekicks bought (`DinoType` values), in order of purchase.
+  virtual std::vector<int> getAvailableDinoIndex() const { return availableDinoIndex; }
+  virtual void setAvailableDinoIndex(const std::vector<int>& value) { availableDinoIndex = value; }
+  virtual DinoType getSelectedDino() const { return selectedDino; }
+  virtual void setSelectedDino(DinoType value) { selectedDino = value; }
+  virtual MainDinoType getSelectedMain() const { return selectedMain; }
+  // The name string of the selected main dinosaur ("trex"…).
+  virtual const std::string& getMainDinoName() const { return mainDinoName; }
+  virtual int getLevelIndex() const { return levelIndex; }
+  virtual void setLevelIndex(int value) { levelIndex = value; }
+  // A copy of the level records, in catalogue order.
+  virtual engine::Vector<LevelStorage*> getLevelStorages() const { return levelStorages; }
+  virtual void setLevelStorages(const engine::Vector<LevelStorage*>& value) { levelStorages = value; }
+  // The record of the level being played; not owned (the list holds it).
+  virtual LevelStorage* getCurrentLevel() const { return currentLevel; }
+  virtual void setCurrentLevel(LevelStorage* value) { currentLevel = value; }
+  virtual bool getIsTutorial() const { return isTutorial; }
+  virtual void setIsTutorial(bool value) { isTutorial = value; }
+  virtual bool getIsReviewed() const { return isReviewed; }
+  virtual void setIsReviewed(bool value) { isReviewed = value; }
+  virtual bool getIsMiniGame() const { return isMiniGame; }
+  virtual void setIsMiniGame(bool value) { isMiniGame = value; }
+  virtual bool getIsDinosaurUpgrade() const { return isDinosaurUpgrade; }
+  virtual void setIsDinosaurUpgrade(bool value) { isDinosaurUpgrade = value; }
+
+  // Start-up: the very first start makes a fresh profile, later starts read the stored
+  // one. Needs the level catalogue loaded (GameData::loadLevel).
+  void loadInfo();
+  // Stores "version" 1; a profile from before the per-dinosaur records gets them made
+  // from its old upgrade levels.
+  void checkVersion();
+
+  void saveConfig();
+  void saveMoney();
+  void saveGame();
+  void saveDino();
+  void saveInfo();
+
+  // Copies the selected main dinosaur's five levels into the current levels.
+  void updateDinoInfo();
+  // Takes the number as it is; the name follows only for a `MainDinoType` value.
+  void setSelectedMain(MainDinoType type);
+
+  void onReview();
+  void playMiniGame();
+  void goDinosaurUpgrade();
+  // diamond = the stored "diamond" + n (not the value in memory), stored at once.
+  void addDiamond(int n);
+
+  bool isAvailableDino(int type) const;
+  // Appends the sidekick (duplicates allowed), then saveDino().
+  void buyDino(int type);
+
+  // The record of a main dinosaur; null for a value outside `MainDinoType`.
+  DinoInfo* getDinoInfo(int type) const;
+  // Copies the levels of `info` into the slot named by its id and marks that one owned.
+  void pushDinoInfo(DinoInfo* info);
+  void pushLevelStorage(LevelStorage* record);
+  // The index of the last level before the first locked record; the record count − 1 when
+  // none is locked; −1 when the first is locked (or there are none).
+  int getMaxCurrentLevel() const;
+
+  // The selected main dinosaur's attributes at its current upgrade levels.
+  float getDinoPower() const;
+  float getDinoHeal() const;
+  float getDinoSpeed() const;
+  float getDinoJump() const;
+  float getDinoSkill() const;
+
+  SaveLoadHelper& getSaveLoadHelper() { return saveLoadHelper; }
+
+  // The language of a device language code: "vi", "pt", "es", "fr", "de", "ru", "pl" give
+  // their language, anything else English.
+  static LanguageTypez languageForCode(const std::string& code);
+
+ protected:
+  PlayerInfo();
+
+ private:
+  void startFreshProfile();
+  void readStoredProfile();
+  void detectLanguage();
+  void storeConfig();
+  void appendFirstStartLevelRecords();
+
+  ControlType controlType = CONTROL_CLASSIC;
+  bool isSound = true;
+  bool isMusic = true;
+  LanguageTypez language = LANG_EN;
+  float gold = 0;
+  float diamond = 0;
+  int numberOfBox = 0;
+  int highScoreJumpGame = 0;
+  int dinoSpeedLevel = 0;
+  int dinoHealLevel = 0;
+  int dinoPowerLevel = 0;
+  int dinoJumpLevel = 0;
+  int dinoSkillLevel = 0;
+  std::vector<int> availableDinoIndex;
+  DinoType selectedDino = SIDEKICK_NONE;
+  MainDinoType selectedMain = MAIN_TREX;
+  std::string mainDinoName = getMainDinoNameString(MAIN_TREX);
+  int levelIndex = 0;
+  engine::Vector<LevelStorage*> levelStorages;
+  LevelStorage* currentLevel = nullptr;
+  SaveLoadHelper saveLoadHelper;
+  bool isTutorial = false;
+  bool isReviewed = false;
+  bool isMiniGame = false;
+  bool isDinosaurUpgrade = false;
+  engine::RefPtr<DinoInfo> dinoInfos[MAIN_DINO_COUNT];
+};
