@@ -115,8 +115,8 @@ bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::strin
   }
   if (failure) {
     unlink(temporary.c_str());
-    logError("SAVE", "%s: not written, %s failed (%s); the previous file is unchanged", target.c_str(), failure,
-             std::strerror(savedErrno));
+    logError("SAVE", "%s: not written, %s failed (%s); the previous file is unchanged", target.c_str(),
+             failure, std::strerror(savedErrno));
     return false;
   }
   syncFolder(folder);

@@ -17,7 +17,8 @@ class Reader {
     const char* name = element->Name();
     if (std::strcmp(name, "dict") == 0) return readDict(element, out);
     if (std::strcmp(name, "array") == 0) return readArray(element, out);
-    if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 || std::strcmp(name, "data") == 0) {
+    if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 ||
+        std::strcmp(name, "data") == 0) {
       out = Value(std::string(textOf(element)));
       return true;
     }

@@ -36,12 +36,8 @@ void writeValue(tinyxml2::XMLPrinter& printer, const Value& value) {
     case Value::Type::INTEGER:
       writeElementWithText(printer, "integer", std::to_string(value.asLongLong()));
       break;
-    case Value::Type::DOUBLE:
-      writeElementWithText(printer, "real", formatReal(value.asDouble()));
-      break;
-    case Value::Type::STRING:
-      writeElementWithText(printer, "string", value.asString());
-      break;
+    case Value::Type::DOUBLE: writeElementWithText(printer, "real", formatReal(value.asDouble())); break;
+    case Value::Type::STRING: writeElementWithText(printer, "string", value.asString()); break;
     case Value::Type::VECTOR:
       printer.OpenElement("array");
       for (const Value& item : value.asValueVector()) writeValue(printer, item);

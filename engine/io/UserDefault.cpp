@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/Log.h"
@@ -100,7 +100,9 @@ void UserDefault::setFloatForKey(const std::string& key, float value) {
   set(key, Value(std::strtod(std::string(buffer, result.ptr).c_str(), nullptr)));
 }
 void UserDefault::setDoubleForKey(const std::string& key, double value) { set(key, Value(value)); }
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) { set(key, Value(value)); }
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+  set(key, Value(value));
+}
 
 void UserDefault::deleteValueForKey(const std::string& key) {
   if (values.erase(key) != 0) dirty = true;

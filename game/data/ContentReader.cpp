@@ -35,7 +35,8 @@ int ContentReader::requireInt(const engine::ValueMap& entry, const std::string& 
   return value->asInt();
 }
 
-double ContentReader::requireNumber(const engine::ValueMap& entry, const std::string& where, const char* key) {
+double ContentReader::requireNumber(const engine::ValueMap& entry, const std::string& where,
+                                    const char* key) {
   const engine::Value* value = require(entry, where, key);
   if (!value) return 0.0;
   if (!isNumber(*value)) {
@@ -56,8 +57,8 @@ std::string ContentReader::requireString(const engine::ValueMap& entry, const st
   return value->asString();
 }
 
-const engine::ValueVector* ContentReader::requireArray(const engine::ValueMap& entry, const std::string& where,
-                                                       const char* key) {
+const engine::ValueVector* ContentReader::requireArray(const engine::ValueMap& entry,
+                                                       const std::string& where, const char* key) {
   const engine::Value* value = require(entry, where, key);
   if (!value) return nullptr;
   if (value->getType() != engine::Value::Type::VECTOR) {

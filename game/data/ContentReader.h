@@ -18,7 +18,8 @@ class ContentReader {
   double requireNumber(const engine::ValueMap& entry, const std::string& where, const char* key);
   std::string requireString(const engine::ValueMap& entry, const std::string& where, const char* key);
   // The array under `key`, or null (and a problem) when there is none.
-  const engine::ValueVector* requireArray(const engine::ValueMap& entry, const std::string& where, const char* key);
+  const engine::ValueVector* requireArray(const engine::ValueMap& entry, const std::string& where,
+                                          const char* key);
 
   // Records a problem that is not about one key.
   void report(const std::string& where, const std::string& problem);

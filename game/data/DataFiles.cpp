@@ -19,7 +19,9 @@ engine::ValueMap readRoot(ContentReader& reader) {
   return files->getValueMapFromFile(reader.getFile());
 }
 
-std::string at(const char* list, std::size_t index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
+std::string at(const char* list, std::size_t index) {
+  return std::string(list) + "[" + std::to_string(index) + "]";
+}
 
 // The dictionary at `index` of a list; reports anything else.
 const engine::ValueMap* entryAt(ContentReader& reader, const engine::ValueVector& list, const char* listName,
@@ -34,7 +36,8 @@ const engine::ValueMap* entryAt(ContentReader& reader, const engine::ValueVector
 void requireCount(ContentReader& reader, const engine::ValueVector& list, const char* listName,
                   std::size_t expected) {
   if (list.size() != expected) {
-    reader.report(listName, "holds " + std::to_string(list.size()) + " entries, not " + std::to_string(expected));
+    reader.report(listName,
+                  "holds " + std::to_string(list.size()) + " entries, not " + std::to_string(expected));
   }
 }
 
@@ -78,7 +81,8 @@ int readUpgradeTable(const std::string& file, engine::ValueVector& rows) {
     reader.requireNumber(*row, where, "DefaultValue");
     if (const engine::ValueVector* values = reader.requireArray(*row, where, "Values")) {
       for (std::size_t n = 0; n < values->size(); ++n) {
-        if (!isNumber((*values)[n])) reader.report(where, "\"Values\"[" + std::to_string(n) + "] is not a number");
+        if (!isNumber((*values)[n]))
+          reader.report(where, "\"Values\"[" + std::to_string(n) + "] is not a number");
       }
     }
     if (const engine::ValueVector* prices = reader.requireArray(*row, where, "Prices")) {
@@ -106,7 +110,8 @@ int checkSidekickList(const std::string& file) {
     reader.requireString(*entry, where, "name");
     if (reader.requireInt(*entry, where, "price") < 0) reader.report(where, "\"price\" is negative");
     reader.requireInt(*entry, where, "level");
-    if (reader.requireString(*entry, where, "animation").empty()) reader.report(where, "\"animation\" is empty");
+    if (reader.requireString(*entry, where, "animation").empty())
+      reader.report(where, "\"animation\" is empty");
     reader.requireNumber(*entry, where, "anchorX");
     reader.requireNumber(*entry, where, "anchorY");
   }
@@ -133,7 +138,8 @@ int checkMainDinoList(const std::string& file, const engine::ValueVector& upgrad
       }
       highest[track] = std::max(highest[track], maximum);
     }
-    if (reader.requireString(*entry, where, "animation").empty()) reader.report(where, "\"animation\" is empty");
+    if (reader.requireString(*entry, where, "animation").empty())
+      reader.report(where, "\"animation\" is empty");
     reader.requireNumber(*entry, where, "anchorX");
     reader.requireNumber(*entry, where, "anchorY");
     reader.requireString(*entry, where, "skillname");
@@ -148,8 +154,9 @@ int checkMainDinoList(const std::string& file, const engine::ValueVector& upgrad
       std::size_t length = found == row.end() ? 0 : found->second.asValueVector().size();
       if (static_cast<int>(length) < highest[track]) {
         reader.report(std::string("\"") + kTrackKeys[track] + "\"",
-                      "a dinosaur reaches level " + std::to_string(highest[track]) + " but the upgrade table's \"" +
-                          key + "\" has " + std::to_string(length) + " entries");
+                      "a dinosaur reaches level " + std::to_string(highest[track]) +
+                          " but the upgrade table's \"" + key + "\" has " + std::to_string(length) +
+                          " entries");
       }
     }
   }

@@ -49,8 +49,8 @@ engine::Value GameData::getValueUpgradeInfo(UpgradeType type, const std::string&
     return engine::Value();
   }
   auto found = row.find(key);
-  const engine::ValueVector& list = found == row.end() ? engine::Value::Null.asValueVector()
-                                                       : found->second.asValueVector();
+  const engine::ValueVector& list =
+      found == row.end() ? engine::Value::Null.asValueVector() : found->second.asValueVector();
   if (list.empty()) {
     engine::logError("CONTENT", "%s: upgrade row %d has no \"%s\"", kUpgradeTableFile, static_cast<int>(type),
                      key.c_str());

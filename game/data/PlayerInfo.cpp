@@ -91,7 +91,9 @@ LanguageTypez PlayerInfo::languageForCode(const std::string& code) {
   return LANG_EN;
 }
 
-void PlayerInfo::detectLanguage() { language = languageForCode(engine::DeviceInfo::getInstance()->getLanguageCode()); }
+void PlayerInfo::detectLanguage() {
+  language = languageForCode(engine::DeviceInfo::getInstance()->getLanguageCode());
+}
 
 void PlayerInfo::loadInfo() {
   selectedMain = MAIN_TREX;
@@ -312,7 +314,9 @@ void PlayerInfo::buyDino(int type) {
   saveDino();
 }
 
-DinoInfo* PlayerInfo::getDinoInfo(int type) const { return isMainDinoType(type) ? dinoInfos[type].get() : nullptr; }
+DinoInfo* PlayerInfo::getDinoInfo(int type) const {
+  return isMainDinoType(type) ? dinoInfos[type].get() : nullptr;
+}
 
 void PlayerInfo::pushDinoInfo(DinoInfo* info) {
   ENGINE_ASSERT(info && isMainDinoType(info->getId()), "pushDinoInfo needs a record of a main dinosaur");

@@ -45,7 +45,8 @@ void readChildInts(const tinyxml2::XMLElement* parent, int* values, int count) {
   }
 }
 
-void appendIntChild(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent, const char* name, int value) {
+void appendIntChild(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent, const char* name,
+                    int value) {
   tinyxml2::XMLElement* child = document.NewElement(name);
   child->SetText(value);
   parent->InsertEndChild(child);
@@ -63,10 +64,11 @@ tinyxml2::XMLElement* readSaveFile(const std::string& path, tinyxml2::XMLDocumen
   const std::string aside = path + ".corrupt";
   const char* problem = parsed ? "no root element" : document.ErrorStr();
   if (std::rename(path.c_str(), aside.c_str()) == 0) {
-    engine::logError("SAVE", "%s: unreadable save file (%s); kept as %s", path.c_str(), problem, aside.c_str());
+    engine::logError("SAVE", "%s: unreadable save file (%s); kept as %s", path.c_str(), problem,
+                     aside.c_str());
   } else {
-    engine::logError("SAVE", "%s: unreadable save file (%s), cannot move it aside (%s)", path.c_str(), problem,
-                     std::strerror(errno));
+    engine::logError("SAVE", "%s: unreadable save file (%s), cannot move it aside (%s)", path.c_str(),
+                     problem, std::strerror(errno));
   }
   document.Clear();
   return nullptr;
@@ -169,7 +171,8 @@ void SaveLoadHelper::loadGame() {
   if (!root) return;
   PlayerInfo* player = PlayerInfo::getInstance();
   player->setLevelIndex(root->IntAttribute("LevelIndex", 0));
-  for (const tinyxml2::XMLElement* level = root->FirstChildElement(); level; level = level->NextSiblingElement()) {
+  for (const tinyxml2::XMLElement* level = root->FirstChildElement(); level;
+       level = level->NextSiblingElement()) {
     LevelStorage* record = LevelStorage::create();
     record->setLock(level->BoolAttribute("Lock", false));
     int values[6];
@@ -190,7 +193,8 @@ void SaveLoadHelper::loadDino() {
   if (!root) return;
   PlayerInfo* player = PlayerInfo::getInstance();
   player->setSelectedMain(static_cast<MainDinoType>(root->IntAttribute("SelectedDino", 0)));
-  for (const tinyxml2::XMLElement* dino = root->FirstChildElement(); dino; dino = dino->NextSiblingElement()) {
+  for (const tinyxml2::XMLElement* dino = root->FirstChildElement(); dino;
+       dino = dino->NextSiblingElement()) {
     int values[6];
     readChildInts(dino, values, 6);
     if (values[0] < 0 || values[0] >= MAIN_DINO_COUNT) {

@@ -44,10 +44,12 @@ TEST_F(AtomicWriteTest, ASuccessfulWriteReplacesTheFileAndLeavesNothingElse) {
 }
 
 TEST_F(AtomicWriteTest, AFailureAtAnyStepKeepsTheOldFile) {
-  for (WriteStep failing : {WriteStep::CREATE_TEMPORARY, WriteStep::WRITE_HALF, WriteStep::SYNC, WriteStep::RENAME}) {
+  for (WriteStep failing :
+       {WriteStep::CREATE_TEMPORARY, WriteStep::WRITE_HALF, WriteStep::SYNC, WriteStep::RENAME}) {
     files->setWriteFaultHook([failing](WriteStep step, const std::string&) { return step == failing; });
     testing::LogCapture log;
-    EXPECT_FALSE(files->writeStringToFile("a much longer new text that is cut in half", folder.file("save.xml")));
+    EXPECT_FALSE(
+        files->writeStringToFile("a much longer new text that is cut in half", folder.file("save.xml")));
     EXPECT_EQ(folder.read("save.xml"), "old contents") << static_cast<int>(failing);
     EXPECT_EQ(entries(), std::vector<std::string>{"save.xml"}) << static_cast<int>(failing);
     EXPECT_TRUE(log.has("SAVE", folder.file("save.xml"))) << static_cast<int>(failing);

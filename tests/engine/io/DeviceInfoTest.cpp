@@ -27,11 +27,8 @@ TEST(DeviceInfoTest, TheFirstSetLocaleVariableDecides) {
     const char* expected;
   };
   const Case cases[] = {
-      {"es_ES.UTF-8", "de_DE", "fr_FR", "es"},
-      {nullptr, "de_DE", "fr_FR", "de"},
-      {"", "", "vi_VN", "vi"},
-      {nullptr, nullptr, "C", "en"},
-      {nullptr, nullptr, nullptr, "en"},
+      {"es_ES.UTF-8", "de_DE", "fr_FR", "es"}, {nullptr, "de_DE", "fr_FR", "de"}, {"", "", "vi_VN", "vi"},
+      {nullptr, nullptr, "C", "en"},           {nullptr, nullptr, nullptr, "en"},
   };
   DeviceInfo* device = DeviceInfo::getInstance();
   for (const Case& c : cases) {

@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 Value everyType() {
-  ValueMap inner{{"deep", Value(ValueVector{Value(1), Value("two"), Value(3.5)})}, {"empty", Value(ValueMap{})}};
+  ValueMap inner{{"deep", Value(ValueVector{Value(1), Value("two"), Value(3.5)})},
+                 {"empty", Value(ValueMap{})}};
   return Value(ValueMap{
       {"text", Value("  spaced & <escaped> \"quoted\" 'single' ÄÖ 日本 ")},
       {"emptyText", Value("")},

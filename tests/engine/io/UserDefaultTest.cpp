@@ -80,9 +80,8 @@ TEST_F(UserDefaultTest, AFailedFlushKeepsTheOldFileAndTheChangesPending) {
   const std::string saved = folder.read("UserDefault.xml");
 
   store->setIntegerForKey("gold", 2);
-  FileUtils::getInstance()->setWriteFaultHook([](FileUtils::WriteStep step, const std::string&) {
-    return step == FileUtils::WriteStep::WRITE_HALF;
-  });
+  FileUtils::getInstance()->setWriteFaultHook(
+      [](FileUtils::WriteStep step, const std::string&) { return step == FileUtils::WriteStep::WRITE_HALF; });
   testing::LogCapture log;
   EXPECT_FALSE(store->flush());
   EXPECT_EQ(folder.read("UserDefault.xml"), saved);

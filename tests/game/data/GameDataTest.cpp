@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/DataTestSupport.h"
 #include "data/DataFiles.h"
+#include "game/data/DataTestSupport.h"
 
 namespace {
 
@@ -18,10 +18,12 @@ TEST_F(GameDataTest, UpgradeValuesAreReadByLevel) {
     double expected;
   };
   const Case cases[] = {
-      {UPGRADE_POWER, "Values", 0, 10}, {UPGRADE_POWER, "Values", 1, 12}, {UPGRADE_POWER, "Values", 2, 15},
-      {UPGRADE_POWER, "Values", 3, 20}, {UPGRADE_POWER, "Prices", 1, 100}, {UPGRADE_POWER, "Prices", 2, 250},
-      {UPGRADE_POWER, "Prices", 3, 500}, {UPGRADE_SPEED, "Values", 0, 50}, {UPGRADE_SPEED, "Values", 1, 55.5},
-      {UPGRADE_SKILL, "Values", 1, 1.5}, {UPGRADE_HEAL, "Values", 3, 130},
+      {UPGRADE_POWER, "Values", 0, 10},   {UPGRADE_POWER, "Values", 1, 12},
+      {UPGRADE_POWER, "Values", 2, 15},   {UPGRADE_POWER, "Values", 3, 20},
+      {UPGRADE_POWER, "Prices", 1, 100},  {UPGRADE_POWER, "Prices", 2, 250},
+      {UPGRADE_POWER, "Prices", 3, 500},  {UPGRADE_SPEED, "Values", 0, 50},
+      {UPGRADE_SPEED, "Values", 1, 55.5}, {UPGRADE_SKILL, "Values", 1, 1.5},
+      {UPGRADE_HEAL, "Values", 3, 130},
   };
   engine::testing::LogCapture log;
   for (const Case& c : cases) {
@@ -44,7 +46,7 @@ TEST_F(GameDataTest, LevelsOutsideTheTableAreReportedAndUseTheNearestEntry) {
       {UPGRADE_POWER, "Prices", 0, false, 100},  // level 0 has no price
       {UPGRADE_POWER, "Values", 9, false, 20},   // beyond the last level
       {UPGRADE_POWER, "Values", -2, false, 12},
-      {UPGRADE_POWER, "Costs", 1, true, 0},      // no such key
+      {UPGRADE_POWER, "Costs", 1, true, 0},  // no such key
       {static_cast<UpgradeType>(5), "Values", 1, true, 0},
       {static_cast<UpgradeType>(-1), "Values", 0, true, 0},
   };

@@ -60,8 +60,9 @@ TEST_F(PlayerInfoTest, TheFirstStartTakesTheDeviceLanguage) {
     const char* code;
     LanguageTypez expected;
   };
-  const Case cases[] = {{"fr", LANG_FR}, {"fr-CA", LANG_EN}, {"pl", LANG_PL}, {"vi", LANG_VI}, {"pt", LANG_PT},
-                        {"es", LANG_ES}, {"de", LANG_DE},    {"ru", LANG_RU}, {"ja", LANG_EN}, {"en", LANG_EN}};
+  const Case cases[] = {{"fr", LANG_FR}, {"fr-CA", LANG_EN}, {"pl", LANG_PL}, {"vi", LANG_VI},
+                        {"pt", LANG_PT}, {"es", LANG_ES},    {"de", LANG_DE}, {"ru", LANG_RU},
+                        {"ja", LANG_EN}, {"en", LANG_EN}};
   for (const Case& c : cases) {
     TearDown();
     for (const std::string& name : saves.entries()) std::remove(saves.file(name).c_str());  // a new device
@@ -214,8 +215,8 @@ TEST_F(PlayerInfoTest, MaxCurrentLevelIsTheLastOpenLevelBeforeTheFirstLockedOne)
     int expected;
   };
   const Case cases[] = {
-      {{false, false, true, true}, 1}, {{false, false, false}, 2}, {{true, false}, -1},
-      {{}, -1},                        {{false, true, false}, 0},
+      {{false, false, true, true}, 1}, {{false, false, false}, 2}, {{true, false}, -1}, {{}, -1},
+      {{false, true, false}, 0},
   };
   PlayerInfo* player = PlayerInfo::getInstance();
   for (const Case& c : cases) {
@@ -278,7 +279,8 @@ TEST_F(PlayerInfoTest, SelectedMainOutsideTheDinosaursFallsBackToTheTrex) {
   EXPECT_EQ(player->getSelectedMain(), MAIN_TREX);
 
   for (int stored : {9, -1}) {
-    saves.write("SaveDino.xml", "<dino SelectedDino=\"" + std::to_string(stored) + "\"><Dino><Id>0</Id></Dino></dino>");
+    saves.write("SaveDino.xml",
+                "<dino SelectedDino=\"" + std::to_string(stored) + "\"><Dino><Id>0</Id></Dino></dino>");
     EXPECT_EQ(restart()->getSelectedMain(), MAIN_TREX) << stored;
   }
 }
@@ -326,7 +328,8 @@ class InterruptedSaveTest : public ProfileFixture {
 
 TEST_F(InterruptedSaveTest, AWriteThatFailsHalfWayKeepsThePreviousProfile) {
   PlayerInfo* player = startWithProgress();
-  engine::FileUtils::getInstance()->setWriteFaultHook([](engine::FileUtils::WriteStep step, const std::string& path) {
+  engine::FileUtils::getInstance()->setWriteFaultHook([](engine::FileUtils::WriteStep step,
+                                                         const std::string& path) {
     return step == engine::FileUtils::WriteStep::WRITE_HALF && path.find("SaveGame.xml") != std::string::npos;
   });
   engine::testing::LogCapture log;
@@ -345,10 +348,12 @@ TEST_F(InterruptedSaveTest, AProcessKilledWhileWritingKeepsThePreviousProfile) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     // The new file is complete in its temporary file when the process dies.
-    engine::FileUtils::getInstance()->setWriteFaultHook([](engine::FileUtils::WriteStep step, const std::string& path) {
-      if (step == engine::FileUtils::WriteStep::SYNC && path.find("SaveGame.xml") != std::string::npos) _exit(9);
-      return false;
-    });
+    engine::FileUtils::getInstance()->setWriteFaultHook(
+        [](engine::FileUtils::WriteStep step, const std::string& path) {
+          if (step == engine::FileUtils::WriteStep::SYNC && path.find("SaveGame.xml") != std::string::npos)
+            _exit(9);
+          return false;
+        });
     saveMoreProgress(player);
     _exit(0);
   }
@@ -358,7 +363,8 @@ TEST_F(InterruptedSaveTest, AProcessKilledWhileWritingKeepsThePreviousProfile) {
   ASSERT_EQ(WEXITSTATUS(status), 9);  // it died mid-save
 
   bool leftover = false;
-  for (const std::string& name : saves.entries()) leftover |= name.find("SaveGame.xml.tmp-") != std::string::npos;
+  for (const std::string& name : saves.entries())
+    leftover |= name.find("SaveGame.xml.tmp-") != std::string::npos;
   EXPECT_TRUE(leftover);
   // The settings store of this process still holds the old values; what matters is the disk.
   engine::UserDefault::destroyInstance();

@@ -15,7 +15,8 @@ class SaveLoadHelperTest : public ProfileFixture {
 
   SaveLoadHelper& files() { return player->getSaveLoadHelper(); }
 
-  static LevelStorage* record(int id, bool lock, int money, int human, int building, int vehicle, int damage) {
+  static LevelStorage* record(int id, bool lock, int money, int human, int building, int vehicle,
+                              int damage) {
     LevelStorage* storage = LevelStorage::create();
     storage->setId(id);
     storage->setLock(lock);
@@ -55,7 +56,8 @@ TEST_F(SaveLoadHelperTest, LevelRecordsSurviveSaveAndLoadInOrder) {
 
   // Buildings come before people in the file.
   const std::string text = saves.read("SaveGame.xml");
-  EXPECT_LT(text.find("<NumberBuilding>3</NumberBuilding>"), text.find("<NumberHuman>12</NumberHuman>")) << text;
+  EXPECT_LT(text.find("<NumberBuilding>3</NumberBuilding>"), text.find("<NumberHuman>12</NumberHuman>"))
+      << text;
   EXPECT_NE(text.find("<?xml"), std::string::npos);
   EXPECT_NE(text.find("<userDefaultRoot LevelIndex=\"2\">"), std::string::npos) << text;
 
@@ -68,8 +70,8 @@ TEST_F(SaveLoadHelperTest, LevelRecordsSurviveSaveAndLoadInOrder) {
     bool lock;
     int money, human, building, vehicle, damage;
   };
-  const Expected expected[] = {{1, false, 340, 12, 3, 4, 55}, {7, false, -5, 0, 0, 0, 0},
-                               {3, true, 0, 2147483647, 0, 1, 0}};
+  const Expected expected[] = {
+      {1, false, 340, 12, 3, 4, 55}, {7, false, -5, 0, 0, 0, 0}, {3, true, 0, 2147483647, 0, 1, 0}};
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(loaded[i]->getId(), expected[i].id);
     EXPECT_EQ(loaded[i]->getLock(), expected[i].lock);
@@ -106,8 +108,8 @@ TEST_F(SaveLoadHelperTest, OnlyOwnedDinosaursAreSavedAndLoaded) {
   EXPECT_EQ(player->getMainDinoName(), "spino");
   const DinoInfo* loaded = player->getDinoInfo(MAIN_SPINO);
   EXPECT_TRUE(loaded->getOwned());
-  EXPECT_EQ(loaded->getPower() * 10000 + loaded->getHp() * 1000 + loaded->getSpeed() * 100 + loaded->getJump() * 10 +
-                loaded->getSkill(),
+  EXPECT_EQ(loaded->getPower() * 10000 + loaded->getHp() * 1000 + loaded->getSpeed() * 100 +
+                loaded->getJump() * 10 + loaded->getSkill(),
             12345);
   EXPECT_TRUE(player->getDinoInfo(MAIN_TREX)->getOwned());
   EXPECT_FALSE(player->getDinoInfo(MAIN_YUTYRANNUS)->getOwned());
@@ -190,7 +192,9 @@ TEST_F(SaveLoadHelperTest, AFailedSaveKeepsThePreviousRecords) {
 
   player->pushLevelStorage(record(2, false, 20, 0, 0, 0, 0));
   engine::FileUtils::getInstance()->setWriteFaultHook(
-      [](engine::FileUtils::WriteStep step, const std::string&) { return step == engine::FileUtils::WriteStep::WRITE_HALF; });
+      [](engine::FileUtils::WriteStep step, const std::string&) {
+        return step == engine::FileUtils::WriteStep::WRITE_HALF;
+      });
   engine::testing::LogCapture log;
   EXPECT_FALSE(files().saveGame());
   EXPECT_FALSE(files().createXMLFile());

@@ -69,7 +69,8 @@ TEST_F(ShippedDataTest, EveryUpgradeImprovesTheDinosaurAndCostsMore) {
     EXPECT_GT(previousValue, 0) << type;  // speed divides, heal must keep the dinosaur alive
     int previousPrice = 0;
     for (int level = 1; level <= static_cast<int>(levels); ++level) {
-      const double value = data->getValueUpgradeInfo(static_cast<UpgradeType>(type), "Values", level).asDouble();
+      const double value =
+          data->getValueUpgradeInfo(static_cast<UpgradeType>(type), "Values", level).asDouble();
       const int price = data->getValueUpgradeInfo(static_cast<UpgradeType>(type), "Prices", level).asInt();
       EXPECT_GT(value, previousValue) << "track " << type << " level " << level;
       EXPECT_GT(price, previousPrice) << "track " << type << " level " << level;
