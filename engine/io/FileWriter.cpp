@@ -18,7 +18,12 @@ namespace engine {
 namespace {
 
 // Temporary files are hidden siblings of their target: ".<name>.tmp-XXXXXX".
-std::string temporaryPrefix(const std::string& target) { return "." + path::fileNameOf(target) + ".tmp-"; }
+std::string temporaryPrefix(const std::string& target) {
+  std::string prefix(".");
+  prefix.append(path::fileNameOf(target));
+  prefix.append(".tmp-");
+  return prefix;
+}
 
 bool writeAll(int descriptor, const char* bytes, std::size_t size) {
   while (size > 0) {
