@@ -91,8 +91,13 @@ void enterSpriteSpace(cairo_t* cr, const SpriteCanvas& canvas) {
 void Bake::defineSheet(const std::string& sheet, bool splittable) { sheets[sheet].splittable = splittable; }
 
 void Bake::addFrame(const std::string& sheet, const std::string& frame, int w, int h, DrawFn draw) {
+  addFrame(sheet, frame, w, h, 0.5, 0.5, std::move(draw));
+}
+
+void Bake::addFrame(const std::string& sheet, const std::string& frame, int w, int h, double anchorX,
+                    double anchorY, DrawFn draw) {
   assert(sheets.count(sheet) && "sheet must be defined first");
-  frameJobs.push_back(FrameJob{sheet, frame, w, h, std::move(draw)});
+  frameJobs.push_back(FrameJob{sheet, frame, w, h, anchorX, anchorY, std::move(draw)});
 }
 
 void Bake::addAlias(const std::string& sheet, const std::string& alias, const std::string& frame) {
@@ -123,7 +128,7 @@ std::vector<std::string> Bake::addPuppetAnimation(const std::string& sheet, cons
     std::snprintf(buf, sizeof buf, "%s_%04d.png", prefix.c_str(), i + 1);
     names.push_back(buf);
     const Pose pose = motion.sample(i);
-    addFrame(sheet, buf, canvas.w, canvas.h, [puppet, pose, canvas](cairo_t* cr) {
+    addFrame(sheet, buf, canvas.w, canvas.h, canvas.anchorX, canvas.anchorY, [puppet, pose, canvas](cairo_t* cr) {
       enterSpriteSpace(cr, canvas);
       puppet->render(cr, pose);
     });
@@ -136,10 +141,21 @@ std::vector<std::string> Bake::addPuppetAnimation(const std::string& sheet, cons
 void Bake::addPuppetFrame(const std::string& sheet, const std::string& frame,
                           std::shared_ptr<const Puppet> puppet, const Pose& pose,
                           const SpriteCanvas& canvas) {
-  addFrame(sheet, frame, canvas.w, canvas.h, [puppet, pose, canvas](cairo_t* cr) {
+  addFrame(sheet, frame, canvas.w, canvas.h, canvas.anchorX, canvas.anchorY, [puppet, pose, canvas](cairo_t* cr) {
     enterSpriteSpace(cr, canvas);
     puppet->render(cr, pose);
   });
+}
+
+void Bake::addGuides(const std::string& prefix, std::vector<Guide> boxes) {
+  guides.emplace_back(prefix, std::move(boxes));
+}
+
+std::vector<Guide> Bake::guidesFor(const std::string& frameName) const {
+  std::vector<Guide> out;
+  for (const auto& [prefix, boxes] : guides)
+    if (frameName.compare(0, prefix.size(), prefix) == 0) out.insert(out.end(), boxes.begin(), boxes.end());
+  return out;
 }
 
 const RenderedFrame* Bake::frame(const std::string& name) const {
@@ -273,6 +289,8 @@ bool Bake::run(const std::string& outDir, int threads) {
     r.trimmed = crop(full, r.trim);
     r.sourceW = j.w;
     r.sourceH = j.h;
+    r.anchorX = j.anchorX;
+    r.anchorY = j.anchorY;
   });
   renderedIndex.clear();
   for (size_t i = 0; i < rendered.size(); ++i) renderedIndex[rendered[i].name] = i;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "artgen/Image.h"
+#include "artgen/Look.h"
 #include "artgen/PackWriter.h"
 #include "artgen/Puppet.h"
 
@@ -27,11 +28,20 @@ struct SpriteCanvas {
   bool faceLeft = false;  // puppets are built facing right; true mirrors them
 };
 
+// A box the game tests against a sprite (a hit box, an attack box, a gun's pivot), in the
+// sprite's own space: x right and y up from its anchor, for the unmirrored picture. Only the
+// previews draw them, so the art can be checked against the game's numbers.
+struct Guide {
+  double x = 0, y = 0, w = 0, h = 0;
+  Rgb colour;
+};
+
 struct RenderedFrame {
   std::string name;
   Image trimmed;
   IntRect trim;  // where the trimmed picture sat in the untrimmed one (y down)
   int sourceW = 0, sourceH = 0;
+  double anchorX = 0.5, anchorY = 0.5;  // the anchor the game gives the sprite (y from the bottom)
 };
 
 class Bake {
@@ -41,6 +51,10 @@ class Bake {
   // "dino/trex_2", …); a fixed one keeps one property list and names a page per frame.
   void defineSheet(const std::string& sheet, bool splittable);
   void addFrame(const std::string& sheet, const std::string& frame, int w, int h, DrawFn draw);
+  // The same for a sprite the game anchors at (anchorX, anchorY); the anchor only guides the
+  // previews and the contact sheet, the game sets anchors itself.
+  void addFrame(const std::string& sheet, const std::string& frame, int w, int h, double anchorX,
+                double anchorY, DrawFn draw);
   // A second name for a frame already in the same sheet (same pixels, same place).
   void addAlias(const std::string& sheet, const std::string& alias, const std::string& frame);
   void addAnimation(const std::string& pack, const std::string& name, double delay,
@@ -61,6 +75,10 @@ class Bake {
                       std::shared_ptr<const Puppet> puppet, const Pose& pose,
                       const SpriteCanvas& canvas);
 
+  // Frames whose name starts with `prefix` are previewed with these boxes.
+  void addGuides(const std::string& prefix, std::vector<Guide> boxes);
+  std::vector<Guide> guidesFor(const std::string& frame) const;
+
   // Renders and writes everything; returns false when a file could not be written. With an
   // empty folder the frames are only rendered.
   bool run(const std::string& outDir, int threads);
@@ -68,11 +86,13 @@ class Bake {
   // After `run`: every rendered frame by name (for the contact sheet and the checks).
   const RenderedFrame* frame(const std::string& name) const;
   const std::map<std::string, std::vector<PackAnimation>>& packs() const { return packAnimations; }
+  const std::vector<RenderedFrame>& renderedFrames() const { return rendered; }
 
  private:
   struct FrameJob {
     std::string sheet, name;
     int w, h;
+    double anchorX, anchorY;
     DrawFn draw;
   };
   struct PictureJob {
@@ -89,6 +109,7 @@ class Bake {
   bool writeSheet(const std::string& outDir, const std::string& sheet, SheetDef& def,
                   std::vector<const RenderedFrame*> frames);
 
+  std::vector<std::pair<std::string, std::vector<Guide>>> guides;
   std::map<std::string, SheetDef> sheets;
   std::vector<FrameJob> frameJobs;
   std::vector<PictureJob> pictureJobs;

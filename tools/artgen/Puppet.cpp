@@ -1,5 +1,6 @@
 #include "artgen/Puppet.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
@@ -63,9 +64,7 @@ void Puppet::addPart(const std::string& boneName, int z,
   parts.insert(it, std::move(p));
 }
 
-void Puppet::render(cairo_t* cr, const Pose& pose) const {
-  cairo_matrix_t base;
-  cairo_get_matrix(cr, &base);
+std::vector<cairo_matrix_t> Puppet::worldMatrices(const cairo_matrix_t& base, const Pose& pose) const {
   std::vector<cairo_matrix_t> world(bones.size());
   for (size_t i = 0; i < bones.size(); ++i) {
     const Bone& b = bones[i];
@@ -75,14 +74,52 @@ void Puppet::render(cairo_t* cr, const Pose& pose) const {
     cairo_matrix_scale(&m, 1.0 + pose.get(b.name + ".sx"), 1.0 + pose.get(b.name + ".sy"));
     world[i] = m;
   }
+  return world;
+}
+
+void Puppet::render(cairo_t* cr, const Pose& input) const {
+  const Pose pose = solver ? solver(input) : input;
+  cairo_matrix_t base;
+  cairo_get_matrix(cr, &base);
+  const std::vector<cairo_matrix_t> world = worldMatrices(base, pose);
   for (const Part& p : parts) {
     cairo_save(cr);
     cairo_set_matrix(cr, &world[size_t(p.bone)]);
-    PartContext ctx{pose, p.farSide};
+    PartContext ctx{pose, p.farSide, this, &world, world[size_t(p.bone)]};
     p.draw(cr, ctx);
     cairo_restore(cr);
   }
   cairo_set_matrix(cr, &base);
+}
+
+PartContext::Pt2 Puppet::locate(const Pose& input, const std::string& boneName, double x, double y) const {
+  const Pose pose = solver ? solver(input) : input;
+  cairo_matrix_t base;
+  cairo_matrix_init_identity(&base);
+  const std::vector<cairo_matrix_t> world = worldMatrices(base, pose);
+  cairo_matrix_transform_point(&world[size_t(bone(boneName))], &x, &y);
+  return PartContext::Pt2{x, y};
+}
+
+PartContext::Pt2 PartContext::at(const std::string& boneName, double x, double y) const {
+  cairo_matrix_transform_point(&(*world)[size_t(puppet->bone(boneName))], &x, &y);
+  cairo_matrix_t inverse = self;
+  cairo_matrix_invert(&inverse);
+  cairo_matrix_transform_point(&inverse, &x, &y);
+  return Pt2{x, y};
+}
+
+LimbAngles solveLimb(double rootX, double rootY, double targetX, double targetY, double l1, double l2,
+                     double bendSign) {
+  const double dx = targetX - rootX, dy = targetY - rootY;
+  const double d = std::clamp(std::hypot(dx, dy), std::fabs(l1 - l2) + 1e-3, l1 + l2 - 1e-3);
+  const double toTarget = std::atan2(dy, dx);
+  const double cosA = std::clamp((l1 * l1 + d * d - l2 * l2) / (2 * l1 * d), -1.0, 1.0);
+  const double upper = toTarget + bendSign * std::acos(cosA);
+  const double kneeX = rootX + std::cos(upper) * l1, kneeY = rootY + std::sin(upper) * l1;
+  // Aim the lower limb at the target itself; when out of reach it points the right way.
+  const double lower = std::atan2(targetY - kneeY, targetX - kneeX);
+  return LimbAngles{upper * 180 / M_PI, lower * 180 / M_PI};
 }
 
 Pose Motion::sample(double frame) const {

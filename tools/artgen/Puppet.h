@@ -39,11 +39,24 @@ struct Bone {
   double angle = 0;     // rest angle in degrees, counter-clockwise (y is up)
 };
 
-// What a part drawing gets: the pose (for parameters) and which side of the body the part
-// is on, so one drawing serves the near and the far leg.
+class Puppet;
+
+// What a part drawing gets: the pose (for parameters), which side of the body the part is
+// on (so one drawing serves the near and the far leg), and where the other bones are, so
+// that one smooth skin can run over several bones (a tail, a neck).
 struct PartContext {
+  struct Pt2 {
+    double x = 0, y = 0;
+  };
+
   const Pose& pose;
   bool farSide = false;
+  const Puppet* puppet = nullptr;
+  const std::vector<cairo_matrix_t>* world = nullptr;
+  cairo_matrix_t self{};
+
+  // The point (x, y) of `bone`'s space, in the space of the part being drawn.
+  Pt2 at(const std::string& bone, double x, double y) const;
 };
 
 struct Part {
@@ -62,11 +75,29 @@ class Puppet {
                bool farSide = false);
   // Draws the puppet in the current user space (y up, origin at the root's parent space).
   void render(cairo_t* cr, const Pose& pose) const;
+  // A step run on every pose before drawing: inverse kinematics turning foot targets into
+  // joint angles, for instance.
+  void setSolver(std::function<Pose(const Pose&)> solve) { solver = std::move(solve); }
+  // Where the point (x, y) of `bone` lands in puppet space for the pose (solver applied).
+  PartContext::Pt2 locate(const Pose& pose, const std::string& bone, double x, double y) const;
 
  private:
+  std::vector<cairo_matrix_t> worldMatrices(const cairo_matrix_t& base, const Pose& pose) const;
+
   std::vector<Bone> bones;
   std::vector<Part> parts;
+  std::function<Pose(const Pose&)> solver;
 };
+
+// Two-bone inverse kinematics: the angles (degrees, counter-clockwise) of an upper and a
+// lower limb of lengths l1 and l2 hung from `root` and reaching for `target`. bendSign +1
+// bends the middle joint counter-clockwise of the root-to-target line, -1 the other way.
+// A target out of reach is approached as far as the limb allows.
+struct LimbAngles {
+  double upper = 0, lower = 0;
+};
+LimbAngles solveLimb(double rootX, double rootY, double targetX, double targetY, double l1,
+                     double l2, double bendSign);
 
 struct Key {
   double frame = 0;

@@ -1,7 +1,6 @@
 #include "artgen/Bake.h"
 #include "artgen/Content.h"
 namespace artgen {
-void addMainDinosaurs(Bake&) {}
 void addSidekicks(Bake&) {}
 void addPeople(Bake&) {}
 void addVehicles(Bake&) {}

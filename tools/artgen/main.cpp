@@ -13,9 +13,10 @@
 #include "artgen/Bake.h"
 #include "artgen/ContactSheet.h"
 #include "artgen/Content.h"
+#include "artgen/Preview.h"
 
 int main(int argc, char** argv) {
-  std::string outDir, contactSheet;
+  std::string outDir, contactSheet, previewFilter, previewFile;
   int jobs = int(std::thread::hardware_concurrency());
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -25,13 +26,18 @@ int main(int argc, char** argv) {
       jobs = std::atoi(argv[++i]);
     } else if (arg == "--contact-sheet" && i + 1 < argc) {
       contactSheet = argv[++i];
+    } else if (arg == "--preview" && i + 2 < argc) {
+      previewFilter = argv[++i];
+      previewFile = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: artgen --out <content folder> [--jobs N] [--contact-sheet <file.png>]\n");
+      std::fprintf(stderr,
+                   "usage: artgen --out <content folder> [--jobs N] [--contact-sheet <file.png>]\n"
+                   "              [--preview <part of a frame name> <file.png>]\n");
       return 2;
     }
   }
-  if (outDir.empty() && contactSheet.empty()) {
-    std::fprintf(stderr, "artgen: nothing to do (give --out and/or --contact-sheet)\n");
+  if (outDir.empty() && contactSheet.empty() && previewFile.empty()) {
+    std::fprintf(stderr, "artgen: nothing to do (give --out, --contact-sheet or --preview)\n");
     return 2;
   }
   jobs = jobs < 1 ? 1 : (jobs > 16 ? 16 : jobs);
@@ -53,5 +59,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!contactSheet.empty() && !artgen::writeContactSheet(bake, contactSheet)) return 1;
+  if (!previewFile.empty() && !artgen::writePreview(bake, previewFilter, previewFile)) return 1;
   return 0;
 }
