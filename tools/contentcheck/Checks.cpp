@@ -1,0 +1,99 @@
+#include "Checks.h"
+
+#include <set>
+
+#include "data/DataFiles.h"
+#include "io/FileUtils.h"
+
+namespace {
+
+bool matches(const std::string& name, const std::string& pattern) {
+  if (pattern == "*") return true;
+  if (!pattern.empty() && pattern.back() == '*') return name.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
+  return name == pattern;
+}
+
+std::string folderOf(const std::string& file) {
+  std::size_t slash = file.find_last_of('/');
+  return slash == std::string::npos ? "" : file.substr(0, slash + 1);
+}
+
+const char* const kLanguageCodes[] = {"en", "vi", "pt", "es", "fr", "de", "ru", "pl"};
+
+}  // namespace
+
+void checkFiles(const std::vector<ManifestEntry>& manifest, const std::string& pattern, Report& report) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  for (const ManifestEntry& entry : manifest) {
+    if (entry.kind != "file" || !matches(entry.name, pattern)) continue;
+    if (!files->isFileExist(entry.name)) report.problem("missing file", entry.name);
+  }
+}
+
+void checkSounds(const std::vector<ManifestEntry>& manifest, Report& report) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  for (const ManifestEntry& entry : manifest) {
+    if (entry.kind != "sound") continue;
+    std::string file = "sound/" + entry.name + ".mp3";
+    if (files->getDataFromFile(file).empty()) report.problem("missing or empty sound", file);
+  }
+}
+
+void checkParticles(const std::vector<ManifestEntry>& manifest, Report& report) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  for (const ManifestEntry& entry : manifest) {
+    if (entry.kind != "particle") continue;
+    engine::ValueMap definition = files->getValueMapFromFile(entry.name);
+    if (definition.empty()) {
+      report.problem("unreadable particle definition", entry.name);
+      continue;
+    }
+    auto texture = definition.find("textureFileName");
+    if (texture == definition.end() || texture->second.asString().empty()) {
+      report.problem("particle definition without a texture", entry.name);
+    } else if (!files->isFileExist(folderOf(entry.name) + texture->second.asString())) {
+      report.problem("particle texture not found", entry.name, texture->second.asString());
+    }
+  }
+}
+
+void checkTexts(const std::vector<ManifestEntry>& manifest, Report& report) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  std::set<std::string> firstKeys;
+  bool first = true;
+  for (const char* code : kLanguageCodes) {
+    std::string table = std::string("localize/") + code + ".plist";
+    engine::ValueMap texts = files->getValueMapFromFile(table);
+    if (texts.empty()) {
+      report.problem("missing or empty localisation table", table);
+      continue;
+    }
+    for (const ManifestEntry& entry : manifest) {
+      if (entry.kind != "text") continue;
+      auto text = texts.find(entry.name);
+      if (text == texts.end() || text->second.getType() != engine::Value::Type::STRING ||
+          text->second.asString().empty()) {
+        report.problem("text missing in " + table, entry.name);
+      }
+    }
+    std::set<std::string> keys;
+    for (const auto& [key, value] : texts) keys.insert(key);
+    if (first) {
+      firstKeys = keys;
+      first = false;
+    } else if (keys != firstKeys) {
+      report.problem("localisation table holds other keys than localize/en.plist", table);
+    }
+  }
+}
+
+void checkDataFiles(Report& report) {
+  report.captureLoaderLog();
+  engine::Vector<LevelInfo*> levels;
+  readLevelCatalogue("level/levelinfo.plist", levels);
+  engine::ValueVector upgradeRows;
+  readUpgradeTable("listUpgradeInfo.plist", upgradeRows);
+  checkSidekickList("listDino.plist");
+  checkMainDinoList("listMainDino.plist", upgradeRows);
+  report.releaseLoaderLog();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Manifest.h"
+#include "Report.h"
+
+// One family of checks over the content folder (FileUtils' search path). Each adds what
+// is wrong to the report and leaves the rest alone.
+
+// Every "file" entry whose name matches `pattern` ("*" for all; a trailing "*" matches a prefix).
+void checkFiles(const std::vector<ManifestEntry>& manifest, const std::string& pattern, Report& report);
+// Every "sound" entry has a non-empty "sound/<name>.mp3".
+void checkSounds(const std::vector<ManifestEntry>& manifest, Report& report);
+// Every "particle" entry is a readable property list whose texture exists.
+void checkParticles(const std::vector<ManifestEntry>& manifest, Report& report);
+// Every "text" key is a text in all eight localisation tables, and the tables hold the same keys.
+void checkTexts(const std::vector<ManifestEntry>& manifest, Report& report);
+// The catalogue, the upgrade table and the two dinosaur lists have every key they need.
+void checkDataFiles(Report& report);
