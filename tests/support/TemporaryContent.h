@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// A content folder made for one test: files written into a fresh temporary folder that
+// FileUtils searches, removed again when the test ends.
+class TemporaryContent {
+ public:
+  TemporaryContent();
+  ~TemporaryContent();
+  TemporaryContent(const TemporaryContent&) = delete;
+  TemporaryContent& operator=(const TemporaryContent&) = delete;
+
+  // Writes `text` to `name` (folders created as needed); returns the full path.
+  std::string write(const std::string& name, const std::string& text);
+  // Writes an opaque width × height PNG of one colour to `name`.
+  std::string writePng(const std::string& name, int width, int height);
+  const std::string& getFolder() const { return folder; }
+
+ private:
+  std::string folder;
+  std::string previousRoot;
+};
