@@ -1,0 +1,140 @@
+#include "world/MyCamera.h"
+
+#include <limits>
+
+#include "app/ScreenSize.h"
+#include "base/Random.h"
+#include "scene/Camera.h"
+#include "scene/ParallaxNode.h"
+#include "world/GameUnit.h"
+
+namespace {
+
+MyCamera* sharedCamera = nullptr;
+
+// The chase closes this fraction of the distance per frame (a gain, not scaled by dt).
+constexpr float kChaseGain = 0.9f;
+constexpr float kMaxSpeed = 2500;
+// Friction, points per second squared.
+constexpr float kFriction = 4000;
+constexpr float kMaxShake = 100;
+// Shake strength lost per second.
+constexpr float kShakeDecay = 50;
+// The lowest view keeps this far above the bottom of the allowed area.
+constexpr float kFloorMargin = 20;
+constexpr float kNearPlane = 1;
+constexpr float kFarPlane = 1000;
+
+float designWidth() { return static_cast<float>(DESIGN_SIZE_WIDTH); }
+float designHeight() { return static_cast<float>(DESIGN_SIZE_HEIGHT); }
+engine::Vec2 halfWindow() { return engine::Vec2(designWidth() / 2, designHeight() / 2); }
+
+}  // namespace
+
+MyCamera* MyCamera::getInstance() {
+  if (!sharedCamera) sharedCamera = new MyCamera();
+  return sharedCamera;
+}
+
+void MyCamera::destroyInstance() {
+  if (!sharedCamera) return;
+  MyCamera* camera = sharedCamera;
+  sharedCamera = nullptr;
+  camera->release();
+}
+
+MyCamera::MyCamera()
+    : minX(-std::numeric_limits<float>::max()),
+      minY(-std::numeric_limits<float>::max()),
+      maxX(std::numeric_limits<float>::max()),
+      maxY(std::numeric_limits<float>::max()) {
+  camera = engine::Camera::createOrthographic(designWidth(), designHeight(), kNearPlane, kFarPlane);
+  if (camera) camera->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+}
+
+MyCamera::~MyCamera() = default;
+
+void MyCamera::setCamera(engine::Camera* value) { camera = value; }
+
+void MyCamera::setParallaxNode(engine::ParallaxNode* value) { parallaxNode = value; }
+
+void MyCamera::setPosition(engine::Vec2 value) {
+  position = value;
+  if (camera) camera->setPosition(value);
+  if (parallaxNode) parallaxNode->setPosition(-value);
+}
+
+engine::Vec2 MyCamera::trackedTarget() const {
+  return (trackedUnit ? trackedUnit->getUnitPosition() : position + halfWindow()) + offset;
+}
+
+void MyCamera::trackingUnit(GameUnit* unit) {
+  trackedUnit = unit;
+  velocity = engine::Vec2::ZERO;
+  // The limits apply from the next update on.
+  setPosition(trackedTarget() - halfWindow());
+}
+
+void MyCamera::update(float dt) {
+  if (!enable) return;
+  const engine::Vec2 centre = position + halfWindow();
+  velocity += (trackedTarget() - centre) * kChaseGain;
+  if (velocity.length() > kMaxSpeed) velocity = velocity.getNormalized() * kMaxSpeed;
+  const float friction = kFriction * dt;
+  const float speed = velocity.length();
+  velocity = speed > friction ? velocity.getNormalized() * (speed - friction) : engine::Vec2::ZERO;
+
+  engine::Vec2 next = clamp(position + velocity * dt);
+  if (shakeStrength > 0) {
+    if (shakeStrength > kMaxShake) shakeStrength = kMaxShake;
+    const float s = shakeStrength;
+    // Added after clamping: a shaking view may leave the limits by up to s.
+    next.x += 2 * s * engine::rand_0_1() - s;
+    next.y += 2 * s * engine::rand_0_1() - s;
+    shakeStrength -= kShakeDecay * dt;
+  }
+  setPosition(next);
+}
+
+void MyCamera::updateFix(float /*dt*/) {
+  if (!enable) return;
+  setPosition(clamp(trackedTarget() - halfWindow()));
+}
+
+void MyCamera::shake(float strength) {
+  if (shakeStrength < strength) shakeStrength = strength;
+}
+
+void MyCamera::setLimit(float a, float b, float c, float d) {
+  const float w = designWidth();
+  const float h = designHeight();
+  const float ex = (w - (c - a)) * 0.5f;
+  if (ex > 0) {
+    a -= ex;
+    c += ex;
+  }
+  const float ey = (h - (d - b)) * 0.5f;
+  if (ey > 0) {
+    b -= ey;
+    d += ey;
+  }
+  minX = a;
+  minY = b + kFloorMargin;
+  maxX = c - w;
+  maxY = d - h;
+}
+
+engine::Vec2 MyCamera::clamp(engine::Vec2 point) const {
+  // Lower bounds first, so a maximum below its minimum wins.
+  if (point.x < minX) point.x = minX;
+  if (point.y < minY) point.y = minY;
+  if (point.x > maxX) point.x = maxX;
+  if (point.y > maxY) point.y = maxY;
+  return point;
+}
+
+bool MyCamera::isViewable(engine::Vec2 point, float marginX, float marginY) const {
+  const engine::Rect view(position.x - marginX, position.y - marginY, designWidth() + 2 * marginX,
+                          designHeight() + 2 * marginY);
+  return view.containsPoint(point);
+}

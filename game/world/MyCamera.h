@@ -1,0 +1,75 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "base/Ref.h"
+#include "base/RefPtr.h"
+
+namespace engine {
+class Camera;
+class ParallaxNode;
+}  // namespace engine
+class GameUnit;
+
+// The world camera: which part of the city is on screen. It chases the tracked unit with
+// a damped, speed-limited motion, keeps the view inside the level's limits, adds a
+// decaying random shake when something heavy happens and keeps the parallax node at minus
+// its position, which scrolls the backgrounds at their ratios. Its position is the view's
+// lower-left corner in map coordinates; the view is one design screen.
+//
+// One per level: the gameplay screen destroys the instance and gets a new one at every
+// level start.
+class MyCamera : public engine::Ref {
+ public:
+  static MyCamera* getInstance();
+  static void destroyInstance();
+  ~MyCamera() override;
+
+  virtual engine::Vec2 getOffset() const { return offset; }
+  virtual void setOffset(engine::Vec2 value) { offset = value; }
+  virtual engine::Camera* getCamera() const { return camera.get(); }
+  virtual void setCamera(engine::Camera* value);
+  virtual engine::ParallaxNode* getParallaxNode() const { return parallaxNode.get(); }
+  virtual void setParallaxNode(engine::ParallaxNode* value);
+  virtual bool getEnable() const { return enable; }
+  virtual void setEnable(bool value) { enable = value; }
+
+  // Follows the unit (not retained: the level owns it and outlives the camera's use of
+  // it), centring it at once.
+  void trackingUnit(GameUnit* unit);
+  // The chase, once per frame before anything else moves.
+  void update(float dt);
+  // Snaps onto the tracked unit within the limits, without chase or shake.
+  void updateFix(float dt);
+  // Raises the shake to `strength` (a weaker shake during a stronger one changes nothing).
+  void shake(float strength);
+  // The allowed area from the map's extent; an area smaller than the screen is widened
+  // around its centre.
+  void setLimit(float minX, float minY, float maxX, float maxY);
+  // The point lies in the view enlarged by the margins (edges included).
+  bool isViewable(engine::Vec2 point, float marginX, float marginY) const;
+  engine::Vec2 getPosition() const { return position; }
+
+  // Moves the view (lower-left corner) and the backgrounds with it.
+  void setPosition(engine::Vec2 value);
+  engine::Vec2 getVelocity() const { return velocity; }
+  float getShakeStrength() const { return shakeStrength; }
+  engine::Rect getLimits() const { return engine::Rect(minX, minY, maxX - minX, maxY - minY); }
+
+ private:
+  MyCamera();
+  engine::Vec2 clamp(engine::Vec2 point) const;
+  engine::Vec2 trackedTarget() const;
+
+  engine::Vec2 offset;
+  engine::RefPtr<engine::Camera> camera;
+  engine::RefPtr<engine::ParallaxNode> parallaxNode;
+  GameUnit* trackedUnit = nullptr;
+  bool enable = true;
+  float minX;
+  float minY;
+  float maxX;
+  float maxY;
+  engine::Vec2 velocity;
+  float shakeStrength = 0;
+  engine::Vec2 position;
+};

@@ -1,0 +1,45 @@
+// Writes every level file of the game from the city descriptions, or checks that the
+// files in a content folder are exactly what the descriptions give.
+//
+//   levelgen <content folder>          write the files
+//   levelgen --check <content folder>  exit 1 when a file is missing or differs
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "io/FileUtils.h"
+#include "io/PropertyList.h"
+#include "levelgen/LevelWriter.h"
+
+int main(int argc, char** argv) {
+  const bool check = argc == 3 && std::strcmp(argv[1], "--check") == 0;
+  if (!(argc == 2 || check)) {
+    std::fprintf(stderr, "usage: levelgen [--check] <content folder>\n");
+    return 2;
+  }
+  std::string folder = argv[argc - 1];
+  if (folder.back() != '/') folder += '/';
+  int differing = 0;
+  for (const levelgen::City& city : levelgen::allCities()) {
+    const std::string text = engine::writePropertyList(levelgen::writeCity(city));
+    const std::string path = folder + city.file;
+    if (check) {
+      std::ifstream in(path, std::ios::binary);
+      std::stringstream current;
+      current << in.rdbuf();
+      if (!in || current.str() != text) {
+        std::fprintf(stderr, "levelgen: %s is not what its description gives; run levelgen %s\n", path.c_str(),
+                     folder.c_str());
+        ++differing;
+      }
+      continue;
+    }
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->createDirectory(path.substr(0, path.rfind('/')));
+    if (!files->writeStringToFile(text, path)) return 1;
+  }
+  return differing == 0 ? 0 : 1;
+}
