@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/Ref.h"
 #include "events/EventKeyboard.h"
@@ -55,6 +56,8 @@ class EventListenerTouchOneByOne : public EventListener {
   void setSwallowTouches(bool value) { swallowTouches = value; }
   bool isSwallowTouches() const { return swallowTouches; }
   bool checkAvailable() const override { return static_cast<bool>(onTouchBegan); }
+  // Whether this listener claimed the touch (its onTouchBegan returned true) and it has not ended.
+  bool hasClaimedTouch(int id) const;
 
   std::function<bool(Touch*, Event*)> onTouchBegan;
   std::function<void(Touch*, Event*)> onTouchMoved;
@@ -65,7 +68,7 @@ class EventListenerTouchOneByOne : public EventListener {
   friend class EventDispatcher;
   EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
   bool swallowTouches = false;
-  int claimedTouchId = -1;  // the touch this listener claimed, -1 for none
+  std::vector<int> claimedTouches;  // ids of the touches this listener claimed
 };
 
 class EventListenerKeyboard : public EventListener {

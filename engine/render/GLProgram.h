@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "base/Ref.h"
@@ -41,7 +42,9 @@ class GLProgram : public Ref {
   std::string vertexSource;
   std::string fragmentSource;
   DeviceResource resource;
-  bool failedOnGeneration = false;
+  // The device (and its generation) on which the sources last failed to build.
+  std::weak_ptr<RenderDevice*> failedDevice;
+  std::uint32_t failedGeneration = 0;
 };
 
 }  // namespace engine

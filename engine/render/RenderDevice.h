@@ -76,7 +76,7 @@ class RenderDevice {
 
   // A token that expires with the device, so objects that outlive it (cached textures,
   // programs) can tell whether their handles may still be destroyed.
-  std::weak_ptr<const RenderDevice*> getLifetimeToken() const { return lifetime; }
+  std::weak_ptr<RenderDevice*> getLifetimeToken() { return lifetime; }
 
  protected:
   // Called by a device that lost its context and made a new one.
@@ -84,17 +84,20 @@ class RenderDevice {
 
  private:
   std::uint32_t generation = 1;
-  std::shared_ptr<const RenderDevice*> lifetime;
+  std::shared_ptr<RenderDevice*> lifetime;
 };
 
 // A handle kept together with the device it lives on, destroyed only while that device is alive.
 struct DeviceResource {
-  std::weak_ptr<const RenderDevice*> device;
+  std::weak_ptr<RenderDevice*> device;
   std::uint32_t generation = 0;
   std::uint32_t handle = 0;
 
   // True when the handle was made on `on` and is still valid there.
   bool isValidOn(const RenderDevice& on) const;
+  // The device the handle lives on while it is alive and the handle still valid, else none.
+  RenderDevice* liveDevice() const;
+  void assign(RenderDevice& on, std::uint32_t newHandle);
 };
 
 }  // namespace engine

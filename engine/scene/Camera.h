@@ -49,11 +49,13 @@ class Camera : public Node {
 
   void onEnter() override;
   void onExit() override;
+  ~Camera() override;
 
   // Used by Scene while it draws.
   static void setVisitingCamera(const Camera* camera);
 
  private:
+  friend class Scene;
   Camera() = default;
   bool initOrthographic(float width, float height, float nearPlane, float farPlane);
 
@@ -63,7 +65,7 @@ class Camera : public Node {
   Size viewSize;
   float nearPlane = 1;
   float farPlane = 1000;
-  Scene* registeredScene = nullptr;
+  Scene* registeredScene = nullptr;  // the scene whose camera list holds this camera
 };
 
 }  // namespace engine

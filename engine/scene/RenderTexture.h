@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/RefPtr.h"
 #include "render/RenderTypes.h"
@@ -46,6 +48,7 @@ class RenderTexture : public Node {
   Sprite* sprite = nullptr;  // a child
   RenderTargetHandle target = 0;
   bool drawing = false;
+  std::vector<std::uint8_t> capturedPixels;  // read back at end(), top row first
   int width = 0;
   int height = 0;
 };

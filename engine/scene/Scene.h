@@ -13,6 +13,7 @@ class Camera;
 class Scene : public Node {
  public:
   static Scene* create();
+  ~Scene() override;
 
   bool init() override;
   // The cameras of this scene in drawing order (only those inside the scene while it runs).
@@ -22,7 +23,7 @@ class Scene : public Node {
   // Draws the scene: for each camera in order, the nodes its flag selects.
   virtual void render(Renderer& renderer);
 
-  // Used by cameras entering and leaving the scene.
+  // Used by cameras entering and leaving the scene (the default camera stays registered).
   void addCamera(Camera* camera);
   void removeCamera(Camera* camera);
   void markCamerasDirty() { camerasDirty = true; }

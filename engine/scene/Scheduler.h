@@ -5,6 +5,8 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -37,8 +39,8 @@ class Scheduler {
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
-  // Calls `update(dt)` every frame for the target (one per target; scheduling again only
-  // changes nothing but the callback).
+  // Calls `update(dt)` every frame for the target (one per target: scheduling it again
+  // replaces the earlier one).
   void scheduleUpdate(Ref* target, int priority, bool paused, Callback update);
   void unscheduleUpdate(Ref* target);
   bool isUpdateScheduled(const Ref* target) const;
@@ -104,13 +106,18 @@ class Scheduler {
   void insertUpdate(UpdateEntry entry);
   void mergePending();
   void compact();
-  bool fireTimer(TimerEntry& timer, double dt);
+  // Advances the timer; false once it has fired for the last time.
+  bool advanceTimer(TimerEntry& timer, double dt);
+  void countEntry(const Ref* target);
+  void uncountEntry(const Ref* target);
+  void setPausedFlags(const Ref* target, bool paused);
 
   std::vector<UpdateEntry> updates;  // sorted by priority, then arrival
   std::vector<TimerEntry> timers;    // in order of scheduling
   std::vector<UpdateEntry> pendingUpdates;
   std::vector<TimerEntry> pendingTimers;
-  std::vector<const Ref*> pausedTargets;  // targets paused with no entry yet
+  std::unordered_set<const Ref*> pausedTargets;
+  std::unordered_map<const Ref*, unsigned> entriesPerTarget;  // live update and timer entries
   unsigned long long nextArrival = 1;
   bool walking = false;
   bool needsCompaction = false;

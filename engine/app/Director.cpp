@@ -1,0 +1,241 @@
+#include "app/Director.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "app/TransitionFade.h"
+#include "base/Log.h"
+#include "base/Ref.h"
+#include "events/EventDispatcher.h"
+#include "events/NotificationCenter.h"
+#include "render/GLProgramCache.h"
+#include "render/GLProgramState.h"
+#include "render/RenderDevice.h"
+#include "render/Renderer.h"
+#include "scene/ActionManager.h"
+#include "scene/AnimationCache.h"
+#include "scene/Scene.h"
+#include "scene/SceneContext.h"
+#include "scene/Scheduler.h"
+#include "scene/SpriteFrameCache.h"
+#include "scene/TextureCache.h"
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<Director>& instanceSlot() {
+  static std::unique_ptr<Director> instance;
+  return instance;
+}
+
+// Longest frame the real-time loop hands out, so a stall does not make the world jump.
+constexpr double kMaxLoopDelta = 0.25;
+
+}  // namespace
+
+Director* Director::getInstance() {
+  auto& slot = instanceSlot();
+  if (!slot) {
+    slot.reset(new Director());
+    slot->installContext();
+  }
+  return slot.get();
+}
+
+void Director::purgeDirector() {
+  auto& slot = instanceSlot();
+  if (!slot) return;
+  Director* director = slot.get();
+  // Scenes first, while the services they unschedule from still exist.
+  director->nextScene = nullptr;
+  if (director->runningScene) {
+    RefPtr<Scene> leaving = director->runningScene;
+    director->runningScene = nullptr;
+    if (leaving->isRunning()) {
+      leaving->onExitTransitionDidStart();
+      leaving->onExit();
+    }
+    leaving->cleanup();
+  }
+  AutoreleasePool::getInstance().clear();
+  SpriteFrameCache::destroyInstance();
+  AnimationCache::destroyInstance();
+  NotificationCenter::destroyInstance();
+  director->actionManager->removeAllActions();
+  director->scheduler->unscheduleAll();
+  AutoreleasePool::getInstance().clear();
+  director->textureCache->removeAllTextures();
+  GLProgramState::purgeSharedStates();
+  GLProgramCache::destroyInstance();
+  director->renderer.reset();
+  SceneContext::get() = SceneContext();
+  slot.reset();
+}
+
+Director::Director()
+    : scheduler(std::make_unique<Scheduler>()),
+      actionManager(std::make_unique<ActionManager>()),
+      eventDispatcher(std::make_unique<EventDispatcher>()),
+      textureCache(std::make_unique<TextureCache>()) {}
+
+Director::~Director() = default;
+
+void Director::installContext() {
+  SceneContext& context = SceneContext::get();
+  context.scheduler = scheduler.get();
+  context.actionManager = actionManager.get();
+  context.eventDispatcher = eventDispatcher.get();
+  context.textureCache = textureCache.get();
+  context.renderer = renderer.get();
+  context.winSize = winSize;
+}
+
+void Director::setRenderDevice(RenderDevice* newDevice) {
+  if (device == newDevice) return;
+  device = newDevice;
+  renderer = newDevice ? std::make_unique<Renderer>(*newDevice) : nullptr;
+  if (renderer) renderer->setViewportSize(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
+  SceneContext::get().renderer = renderer.get();
+}
+
+// --- scenes ---
+
+void Director::runWithScene(Scene* scene) {
+  ENGINE_ASSERT(scene, "running no scene");
+  ENGINE_ASSERT(!runningScene, "runWithScene when a scene runs already; use replaceScene");
+  runningScene = scene;
+  scene->onEnter();
+  scene->onEnterTransitionDidFinish();
+}
+
+void Director::replaceScene(Scene* scene) {
+  ENGINE_ASSERT(scene, "replacing with no scene");
+  if (!runningScene) {
+    runWithScene(scene);
+    return;
+  }
+  nextScene = scene;
+}
+
+void Director::end() {
+  endRequested = true;
+  nextScene = nullptr;
+}
+
+void Director::switchToNextScene() {
+  if (endRequested) {
+    endRequested = false;
+    if (runningScene) {
+      RefPtr<Scene> leaving = runningScene;
+      runningScene = nullptr;
+      leaving->onExitTransitionDidStart();
+      leaving->onExit();
+      leaving->cleanup();
+    }
+    return;
+  }
+  if (!nextScene) return;
+  RefPtr<Scene> leaving = runningScene;
+  RefPtr<Scene> entering = nextScene;
+  nextScene = nullptr;
+  // A fade handing over to its own new scene: that scene entered half-way through already.
+  auto* finishedTransition = dynamic_cast<TransitionFade*>(leaving.get());
+  bool enteredAlready = finishedTransition && finishedTransition->getInScene() == entering.get();
+  auto* startingTransition = dynamic_cast<TransitionFade*>(entering.get());
+  if (leaving) {
+    // A transition keeps drawing the old scene, which leaves when the fade reaches black.
+    if (!startingTransition) {
+      if (!enteredAlready) leaving->onExitTransitionDidStart();
+      leaving->onExit();
+      leaving->cleanup();
+    }
+  }
+  runningScene = entering;
+  if (!enteredAlready) {
+    entering->onEnter();
+    if (!startingTransition) entering->onEnterTransitionDidFinish();
+  } else {
+    entering->onEnterTransitionDidFinish();
+  }
+  // The old scene goes here (the transition holds it while it fades).
+  leaving = nullptr;
+}
+
+// --- sizes ---
+
+void Director::setFrameSize(float width, float height) {
+  ENGINE_ASSERT(width > 0 && height > 0, "a frame needs a size");
+  frameSize = Size(width, height);
+  if (renderer) renderer->setViewportSize(static_cast<int>(width), static_cast<int>(height));
+  updateWinSize();
+}
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
+  ENGINE_ASSERT(width > 0 && height > 0, "a design resolution needs a size");
+  designSize = Size(width, height);
+  updateWinSize();
+}
+
+void Director::updateWinSize() {
+  // Fixed width: the design width fills the window; the height follows its aspect.
+  winSize = Size(designSize.width, designSize.width * frameSize.height / frameSize.width);
+  SceneContext::get().winSize = winSize;
+}
+
+Vec2 Director::convertToGL(const Vec2& windowPoint) const {
+  float scale = winSize.width / frameSize.width;
+  return Vec2(windowPoint.x * scale, winSize.height - windowPoint.y * scale);
+}
+
+// --- loop ---
+
+void Director::setAnimationInterval(double seconds) {
+  ENGINE_ASSERT(seconds > 0, "a frame interval must be positive");
+  animationInterval = seconds;
+}
+
+void Director::pause() { paused = true; }
+
+void Director::resume() { paused = false; }
+
+void Director::stepFrame(float dt) {
+  lastDeltaTime = dt;
+  // Input was pushed through the dispatcher before this call; then the functions other
+  // threads queued, then the world.
+  scheduler->runFunctionsFromOtherThreads();
+  if (!paused) {
+    scheduler->update(dt);
+    actionManager->update(dt * scheduler->getTimeScale());
+  }
+  switchToNextScene();
+  drawScene();
+  ++totalFrames;
+  AutoreleasePool::getInstance().clear();
+}
+
+void Director::drawScene() {
+  if (!renderer) return;
+  renderer->beginFrame();
+  if (runningScene) runningScene->render(*renderer);
+  renderer->endFrame();
+}
+
+void Director::mainLoop() {
+  if (!animating) {
+    lastLoopTicks = -1;
+    return;
+  }
+  auto now = static_cast<std::int64_t>(SDL_GetPerformanceCounter());
+  double dt = animationInterval;
+  if (lastLoopTicks >= 0) {
+    dt = static_cast<double>(now - lastLoopTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (dt > kMaxLoopDelta) dt = kMaxLoopDelta;
+    if (dt < 0) dt = 0;
+  }
+  lastLoopTicks = now;
+  stepFrame(static_cast<float>(dt));
+}
+
+}  // namespace engine

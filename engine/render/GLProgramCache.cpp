@@ -1,0 +1,47 @@
+#include "render/GLProgramCache.h"
+
+#include <memory>
+
+#include "base/Log.h"
+#include "render/Shaders.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<GLProgramCache>& instanceSlot() {
+  static std::unique_ptr<GLProgramCache> instance;
+  return instance;
+}
+}  // namespace
+
+GLProgramCache* GLProgramCache::getInstance() {
+  auto& slot = instanceSlot();
+  if (!slot) slot.reset(new GLProgramCache());
+  return slot.get();
+}
+
+void GLProgramCache::destroyInstance() { instanceSlot().reset(); }
+
+GLProgramCache::GLProgramCache() {
+  addGLProgram(GLProgram::createWithByteArrays(shaders::positionTextureColorVertex, shaders::positionTextureColorFragment),
+               ProgramNames::positionTextureColor);
+}
+
+void GLProgramCache::addGLProgram(GLProgram* program, const std::string& name) {
+  ENGINE_ASSERT(program, "no program to register");
+  programs[name] = program;
+}
+
+GLProgram* GLProgramCache::getGLProgram(const std::string& name) const {
+  auto found = programs.find(name);
+  return found == programs.end() ? nullptr : found->second.get();
+}
+
+void GLProgramCache::reloadDefaultGLPrograms() {
+  if (GLProgram* program = getGLProgram(ProgramNames::positionTextureColor)) {
+    program->reset();
+    program->initWithByteArrays(shaders::positionTextureColorVertex, shaders::positionTextureColorFragment);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include "render/Renderer.h"
+
+#include <limits>
+
+#include "base/Log.h"
+#include "render/GLProgramCache.h"
+#include "render/GLProgramState.h"
+#include "render/Shaders.h"
+#include "render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+// Indices are 16-bit: a batch holds at most this many vertices.
+constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::max();
+
+// Two program states draw alike when they use the same program and neither carries
+// uniform values of its own; no state at all means the built-in sprite program.
+GLProgram* programOf(GLProgramState* state) {
+  if (state) return state->getGLProgram();
+  return GLProgramCache::getInstance()->getGLProgram(ProgramNames::positionTextureColor);
+}
+}  // namespace
+
+Renderer::Renderer(RenderDevice& device) : device(device) {
+  vertices.reserve(4096);
+  indices.reserve(6144);
+}
+
+Renderer::~Renderer() {
+  if (whiteTexture) whiteTexture->release();
+}
+
+void Renderer::setViewportSize(int width, int height) {
+  viewportWidth = width;
+  viewportHeight = height;
+}
+
+void Renderer::beginFrame() {
+  ENGINE_ASSERT(!insideFrame, "beginFrame twice");
+  insideFrame = true;
+  frameDrawCalls = 0;
+  frameTriangles = 0;
+  device.beginFrame();
+  device.bindRenderTarget(0);
+  if (viewportWidth > 0 && viewportHeight > 0) device.setViewport(0, 0, viewportWidth, viewportHeight);
+  device.clear(clearColor);
+}
+
+void Renderer::endFrame() {
+  ENGINE_ASSERT(insideFrame && !insideCamera, "endFrame without beginFrame, or inside a camera");
+  flush();
+  device.endFrame();
+  insideFrame = false;
+  lastFrameDrawCalls = frameDrawCalls;
+  lastFrameTriangles = frameTriangles;
+}
+
+void Renderer::beginCamera(const Mat4& newViewProjection) {
+  ENGINE_ASSERT(!insideCamera, "cameras do not nest");
+  flush();
+  insideCamera = true;
+  viewProjection = newViewProjection;
+}
+
+void Renderer::endCamera() {
+  ENGINE_ASSERT(insideCamera, "endCamera without beginCamera");
+  flush();
+  insideCamera = false;
+  viewProjection = Mat4::IDENTITY;
+}
+
+bool Renderer::startsNewBatch(Texture2D* texture, GLProgramState* programState, const BlendFunc& blend) const {
+  if (!hasPending) return true;
+  if (texture != pending.texture || !(blend == pending.blend)) return true;
+  if (programState == pending.programState) return false;
+  bool ownUniforms = (programState && programState->hasUniforms()) ||
+                     (pending.programState && pending.programState->hasUniforms());
+  return ownUniforms || programOf(programState) != programOf(pending.programState);
+}
+
+void Renderer::ensureRoom(std::size_t vertexCount) {
+  if (vertices.size() + vertexCount > kMaxBatchVertices) {
+    PendingState keep = pending;
+    flush();
+    pending = keep;
+    hasPending = true;
+  }
+}
+
+void Renderer::addQuad(const Quad& quad, Texture2D* texture, GLProgramState* programState, const BlendFunc& blend) {
+  ENGINE_ASSERT(insideCamera, "geometry outside a camera");
+  if (startsNewBatch(texture, programState, blend)) {
+    flush();
+    pending = PendingState{texture, programState, blend};
+    hasPending = true;
+  }
+  ensureRoom(4);
+  auto base = static_cast<std::uint16_t>(vertices.size());
+  vertices.push_back(quad.topLeft);
+  vertices.push_back(quad.bottomLeft);
+  vertices.push_back(quad.topRight);
+  vertices.push_back(quad.bottomRight);
+  const std::uint16_t corners[6] = {0, 1, 2, 2, 1, 3};
+  for (std::uint16_t corner : corners) indices.push_back(static_cast<std::uint16_t>(base + corner));
+}
+
+void Renderer::addTriangles(const Vertex* newVertices, std::size_t vertexCount, const std::uint16_t* newIndices,
+                            std::size_t indexCount, Texture2D* texture, GLProgramState* programState,
+                            const BlendFunc& blend) {
+  ENGINE_ASSERT(insideCamera, "geometry outside a camera");
+  ENGINE_ASSERT(vertexCount <= kMaxBatchVertices, "too many vertices for one draw");
+  if (vertexCount == 0 || indexCount == 0) return;
+  if (startsNewBatch(texture, programState, blend)) {
+    flush();
+    pending = PendingState{texture, programState, blend};
+    hasPending = true;
+  }
+  ensureRoom(vertexCount);
+  auto base = static_cast<std::uint16_t>(vertices.size());
+  vertices.insert(vertices.end(), newVertices, newVertices + vertexCount);
+  for (std::size_t i = 0; i < indexCount; ++i) indices.push_back(static_cast<std::uint16_t>(base + newIndices[i]));
+}
+
+void Renderer::flush() {
+  if (!hasPending || indices.empty()) {
+    vertices.clear();
+    indices.clear();
+    hasPending = false;
+    return;
+  }
+  DrawBatch batch;
+  batch.vertices = vertices.data();
+  batch.vertexCount = vertices.size();
+  batch.indices = indices.data();
+  batch.indexCount = indices.size();
+  batch.texture = pending.texture ? pending.texture->getHandle(device) : 0;
+  GLProgram* program = programOf(pending.programState);
+  batch.program = program ? program->getHandle(device) : 0;
+  batch.blend = pending.blend;
+  batch.projection = viewProjection;
+  if (pending.programState && pending.programState->hasUniforms()) {
+    const std::vector<UniformValue>& uniforms = pending.programState->getUniformValues(device);
+    batch.uniforms = uniforms.data();
+    batch.uniformCount = uniforms.size();
+  }
+  // A program that does not build draws nothing rather than garbage (its failure is logged).
+  if (batch.program != 0) {
+    device.drawTriangles(batch);
+    ++frameDrawCalls;
+    frameTriangles += batch.indexCount / 3;
+  }
+  vertices.clear();
+  indices.clear();
+  hasPending = false;
+}
+
+Texture2D* Renderer::getWhiteTexture() {
+  if (!whiteTexture) {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    whiteTexture = Texture2D::createWithRGBA(white, 1, 1);
+    whiteTexture->retain();
+  }
+  return whiteTexture;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "scene/Layer.h"
+
+#include "scene/SceneContext.h"
+
+namespace engine {
+
+Layer* Layer::create() {
+  auto* layer = new Layer();
+  if (!layer->init()) {
+    delete layer;
+    return nullptr;
+  }
+  layer->autorelease();
+  return layer;
+}
+
+bool Layer::init() {
+  if (!Node::init()) return false;
+  setContentSize(SceneContext::get().winSize);
+  setIgnoreAnchorPointForPosition(true);
+  setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "scene/SceneContext.h"
+
+namespace engine {
+
+SceneContext& SceneContext::get() {
+  static SceneContext context;
+  return context;
+}
+
+}  // namespace engine
