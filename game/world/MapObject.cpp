@@ -1,6 +1,7 @@
 #include "world/MapObject.h"
 
 #include "actions/ActionInterval.h"
+#include "actions/Animate.h"
 #include "app/Singleton.h"
 #include "content/AnimatePacker3.h"
 #include "scene/Sprite.h"

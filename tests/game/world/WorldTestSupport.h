@@ -1,0 +1,210 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
+#include "base/RefPtr.h"
+#include "render/Texture2D.h"
+#include "scene/Layer.h"
+#include "scene/Sprite.h"
+#include "scene/SpriteFrame.h"
+#include "scene/SpriteFrameCache.h"
+#include "support/EngineFixture.h"
+#include "world/Building.h"
+#include "world/MapBullet.h"
+#include "world/MapDino.h"
+#include "world/MapLevel.h"
+#include "world/MapObject.h"
+#include "world/MapServices.h"
+#include "world/MyCamera.h"
+
+// Doubles of what the world asks of the subsystems above it, and small helpers.
+
+// Records every log line while it lives.
+class LogCapture {
+ public:
+  LogCapture() {
+    engine::setLogSink([this](engine::LogLevel, std::string_view tag, std::string_view message) {
+      lines.push_back(std::string(tag) + ": " + std::string(message));
+    });
+  }
+  ~LogCapture() { engine::setLogSink({}); }
+  bool contains(const std::string& part) const {
+    for (const std::string& line : lines) {
+      if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::string all() const {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+  }
+  std::vector<std::string> lines;
+};
+
+struct RecordingServices : MapServices {
+  struct Particle {
+    engine::Vec2 position;
+    engine::Node* parent;
+    std::string file;
+    std::optional<float> duration;
+  };
+  struct Drop {
+    int chance;
+    engine::Node* layer;
+    engine::Vec2 position;
+  };
+  void playEffect(const std::string& name) override { sounds.push_back(name); }
+  void createParticle(engine::Vec2 position, engine::Node* parent, const std::string& file,
+                      std::optional<float> duration) override {
+    particles.push_back({position, parent, file, duration});
+  }
+  void dropRandomItem(int chance, engine::Node* layer, engine::Vec2 position) override {
+    drops.push_back({chance, layer, position});
+  }
+  int soundCount(const std::string& name) const {
+    int n = 0;
+    for (const std::string& s : sounds) n += s == name;
+    return n;
+  }
+  std::vector<std::string> sounds;
+  std::vector<Particle> particles;
+  std::vector<Drop> drops;
+};
+
+// A dinosaur with a settable state, attack box and hurt box.
+class FakeDino : public MapDino {
+ public:
+  static FakeDino* create() {
+    auto* dino = new FakeDino();
+    dino->setSprite(engine::Sprite::create());
+    dino->autorelease();
+    return dino;
+  }
+  DinoState getState() const override { return state; }
+  DirectionMove getDirectionMove() const override { return direction; }
+  Building* getTargetBuilding() const override { return targetBuilding; }
+  void setHasTarget(bool value) override { hasTarget = value; }
+  void setIsNearHuman(bool value) override { nearHuman = value; }
+  void setIsNearVehicle(bool value) override { nearVehicle = value; }
+  bool intersect(const engine::Rect& rect) const override { return hurtBox.intersectsRect(rect); }
+  void beHit(int damage) override { damageTaken += damage; }
+  engine::Rect getBoundingBox() const override { return attackBox; }
+  int getNumberHumanKilled() const override { return humans; }
+  void setNumberHumanKilled(int value) override { humans = value; }
+  int getNumberVehicleKilled() const override { return vehicles; }
+  void setNumberVehicleKilled(int value) override { vehicles = value; }
+  int getNumberBuildingKilled() const override { return buildingsKilled; }
+  void setNumberBuildingKilled(int value) override { buildingsKilled = value; }
+
+  DinoState state = DINO_IDLE;
+  DirectionMove direction = MOVE_RIGHT;
+  Building* targetBuilding = nullptr;
+  engine::Rect attackBox;
+  // Far from everything unless a test moves it.
+  engine::Rect hurtBox{-100000, -100000, 1, 1};
+  bool hasTarget = false;
+  bool nearHuman = false;
+  bool nearVehicle = false;
+  int damageTaken = 0;
+  int humans = 0;
+  int vehicles = 0;
+  int buildingsKilled = 0;
+};
+
+struct FakeLevel : MapLevel {
+  MapDino* getDino() const override { return dino; }
+  float getMinX() const override { return minX; }
+  void rocketStorm(int count) override { storms.push_back(count); }
+  MapDino* dino = nullptr;
+  float minX = 0;
+  std::vector<int> storms;
+};
+
+// A map object that counts the hits it takes; its tag, unit type and box are the test's.
+class ProbeObject : public MapObject {
+ public:
+  static ProbeObject* create(int tag, UnitType type, engine::Vec2 position, engine::Rect box = {-10, -10, 20, 20}) {
+    auto* object = new ProbeObject(type);
+    object->createNewInstance();
+    object->getSprite()->setTag(tag);
+    object->getSprite()->setPosition(position);
+    object->setBounding(box);
+    object->autorelease();
+    return object;
+  }
+  void beAttacked() override { ++hits; }
+  int hits = 0;
+
+ private:
+  explicit ProbeObject(UnitType type) : MapObject(type) {}
+};
+
+// A projectile that moves by its velocity each update and is used up by `uses` hits.
+class FakeBullet : public MapBullet {
+ public:
+  static FakeBullet* create(engine::Vec2 position, int damage = 7) {
+    auto* bullet = new FakeBullet();
+    bullet->setSprite(engine::Sprite::create());
+    bullet->getSprite()->setPosition(position);
+    bullet->setBounding({-5, -5, 10, 10});
+    bullet->damage = damage;
+    bullet->autorelease();
+    return bullet;
+  }
+  int getDamage() const override { return damage; }
+  bool getIsAvailable() const override { return uses > 0; }
+  void hit() override {
+    ++hits;
+    isDestroyed = true;
+  }
+  void hitObject(GameUnit* unit) override {
+    touched.push_back(unit);
+    --uses;
+  }
+  int damage = 0;
+  int uses = 1;
+  int hits = 0;
+  std::vector<GameUnit*> touched;
+};
+
+// Registers sprite frames under the given names, all showing one small texture.
+inline void addTestFrames(const std::vector<std::string>& names) {
+  const std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);
+  engine::Texture2D* texture = engine::Texture2D::createWithRGBA(pixels.data(), 4, 4);
+  for (const std::string& name : names) {
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 4, 4)), name);
+  }
+}
+
+// The name of the frame a sprite shows, among the given candidates ("" when none).
+inline std::string shownFrame(engine::Sprite* sprite, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (sprite->isFrameDisplayed(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))) return name;
+  }
+  return "";
+}
+
+// The engine running a scene with a map layer; the camera is made afresh for every test.
+class WorldFixture : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    scene = runScene();
+    layer = engine::Layer::create();
+    scene->addChild(layer);
+    MyCamera::destroyInstance();
+  }
+  void TearDown() override {
+    MyCamera::destroyInstance();
+    engine::SpriteFrameCache::destroyInstance();
+    EngineFixture::TearDown();
+  }
+
+  engine::Scene* scene = nullptr;
+  engine::Layer* layer = nullptr;
+};
