@@ -66,6 +66,12 @@ std::string relativeTo(const std::string& from, const std::string& target) {
 
 Image renderImage(int w, int h, const DrawFn& draw) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    // Cairo refuses pictures above 32767 pixels a side (or out of memory).
+    std::fprintf(stderr, "ART: cannot make a %dx%d picture: %s\n", w, h, cairo_status_to_string(cairo_surface_status(s)));
+    cairo_surface_destroy(s);
+    return Image{};
+  }
   cairo_t* cr = cairo_create(s);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
   draw(cr);
@@ -85,7 +91,7 @@ Image renderImage(int w, int h, const DrawFn& draw) {
 
 void enterSpriteSpace(cairo_t* cr, const SpriteCanvas& canvas) {
   cairo_translate(cr, canvas.anchorX * canvas.w, (1.0 - canvas.anchorY) * canvas.h);
-  cairo_scale(cr, canvas.faceLeft ? -1.0 : 1.0, -1.0);
+  cairo_scale(cr, canvas.faceLeft ? -canvas.scale : canvas.scale, -canvas.scale);
 }
 
 void Bake::defineSheet(const std::string& sheet, bool splittable) { sheets[sheet].splittable = splittable; }

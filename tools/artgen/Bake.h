@@ -26,6 +26,7 @@ struct SpriteCanvas {
   int w = 64, h = 64;
   double anchorX = 0.5, anchorY = 0.5;  // the game's anchor point (y from the bottom)
   bool faceLeft = false;  // puppets are built facing right; true mirrors them
+  double scale = 1.0;     // puppet units per pixel (outlines keep their pixel width)
 };
 
 // A box the game tests against a sprite (a hit box, an attack box, a gun's pivot), in the

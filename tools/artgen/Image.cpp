@@ -36,6 +36,10 @@ Image crop(const Image& img, IntRect r) {
 }
 
 bool writePng(const Image& img, const std::string& path) {
+  if (img.w <= 0 || img.h <= 0) {
+    std::fprintf(stderr, "ART: cannot write %s: the picture is empty\n", path.c_str());
+    return false;
+  }
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, img.w, img.h);
   cairo_surface_flush(s);
   unsigned char* data = cairo_image_surface_get_data(s);

@@ -35,7 +35,7 @@ void paintFrame(cairo_t* cr, const RenderedFrame& f, int x, int y) {
 
 }  // namespace
 
-bool writePreview(const Bake& bake, const std::string& filter, const std::string& path) {
+bool writePreview(const Bake& bake, const std::string& filter, const std::string& path, double zoom) {
   std::vector<const RenderedFrame*> frames;
   for (const RenderedFrame& f : bake.renderedFrames())
     if (f.name.find(filter) != std::string::npos) frames.push_back(&f);
@@ -53,14 +53,15 @@ bool writePreview(const Bake& bake, const std::string& filter, const std::string
   std::vector<Cell> cells;
   int x = kGap, y = kGap, rowH = 0, width = 0;
   for (const RenderedFrame* f : frames) {
-    if (x + f->sourceW + kGap > kMaxRowWidth && x > kGap) {
+    const int w = int(f->sourceW * zoom), h = int(f->sourceH * zoom);
+    if (x + w + kGap > kMaxRowWidth && x > kGap) {
       x = kGap;
       y += rowH + kLabel + kGap;
       rowH = 0;
     }
     cells.push_back({f, x, y});
-    x += f->sourceW + kGap;
-    rowH = std::max(rowH, f->sourceH);
+    x += w + kGap;
+    rowH = std::max(rowH, h);
     width = std::max(width, x);
   }
   const int height = y + rowH + kLabel + kGap;
@@ -69,10 +70,14 @@ bool writePreview(const Bake& bake, const std::string& filter, const std::string
     cairo_paint(cr);
     for (const Cell& c : cells) {
       const RenderedFrame& f = *c.f;
-      paintFrame(cr, f, c.x, c.y);
-      const double ax = c.x + f.anchorX * f.sourceW, ay = c.y + (1 - f.anchorY) * f.sourceH;
+      cairo_save(cr);
+      cairo_translate(cr, c.x, c.y);
+      cairo_scale(cr, zoom, zoom);
+      paintFrame(cr, f, 0, 0);
+      cairo_restore(cr);
+      const double ax = c.x + f.anchorX * f.sourceW * zoom, ay = c.y + (1 - f.anchorY) * f.sourceH * zoom;
       for (const Guide& g : bake.guidesFor(f.name)) {
-        cairo_rectangle(cr, ax + g.x, ay - g.y - g.h, g.w, g.h);
+        cairo_rectangle(cr, ax + g.x * zoom, ay - (g.y + g.h) * zoom, g.w * zoom, g.h * zoom);
         setColour(cr, g.colour, 0.9);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
@@ -91,7 +96,7 @@ bool writePreview(const Bake& bake, const std::string& filter, const std::string
       label.fill = ink::outline;
       std::string up;
       for (char ch : f.name) up += char(std::toupper(static_cast<unsigned char>(ch)));
-      drawText(cr, up, c.x, c.y + f.sourceH + 13, label);
+      drawText(cr, up, c.x, c.y + f.sourceH * zoom + 13, label);
     }
   });
   return writePng(sheet, path);

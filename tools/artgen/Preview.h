@@ -8,6 +8,7 @@ namespace artgen {
 
 class Bake;
 
-bool writePreview(const Bake& bake, const std::string& filter, const std::string& path);
+// `zoom` enlarges small sprites so their details can be judged.
+bool writePreview(const Bake& bake, const std::string& filter, const std::string& path, double zoom = 1.0);
 
 }  // namespace artgen

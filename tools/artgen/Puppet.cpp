@@ -109,6 +109,11 @@ PartContext::Pt2 PartContext::at(const std::string& boneName, double x, double y
   return Pt2{x, y};
 }
 
+double PartContext::axisOf(const std::string& boneName) const {
+  const Pt2 a = at(boneName, 0, 0), b = at(boneName, 1, 0);
+  return std::atan2(b.y - a.y, b.x - a.x);
+}
+
 LimbAngles solveLimb(double rootX, double rootY, double targetX, double targetY, double l1, double l2,
                      double bendSign) {
   const double dx = targetX - rootX, dy = targetY - rootY;

@@ -57,6 +57,9 @@ struct PartContext {
 
   // The point (x, y) of `bone`'s space, in the space of the part being drawn.
   Pt2 at(const std::string& bone, double x, double y) const;
+  // The direction (radians) of `bone`'s x axis in the space of the part being drawn: a shoe
+  // drawn on a shin can point along the ground whatever the knee does.
+  double axisOf(const std::string& bone) const;
 };
 
 struct Part {

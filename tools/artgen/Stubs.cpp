@@ -2,7 +2,6 @@
 #include "artgen/Content.h"
 namespace artgen {
 void addSidekicks(Bake&) {}
-void addPeople(Bake&) {}
 void addVehicles(Bake&) {}
 void addProjectiles(Bake&) {}
 void addPickups(Bake&) {}

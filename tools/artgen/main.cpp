@@ -18,6 +18,7 @@
 int main(int argc, char** argv) {
   std::string outDir, contactSheet, previewFilter, previewFile;
   int jobs = int(std::thread::hardware_concurrency());
+  double zoom = 1.0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--out" && i + 1 < argc) {
@@ -26,13 +27,15 @@ int main(int argc, char** argv) {
       jobs = std::atoi(argv[++i]);
     } else if (arg == "--contact-sheet" && i + 1 < argc) {
       contactSheet = argv[++i];
+    } else if (arg == "--zoom" && i + 1 < argc) {
+      zoom = std::atof(argv[++i]);
     } else if (arg == "--preview" && i + 2 < argc) {
       previewFilter = argv[++i];
       previewFile = argv[++i];
     } else {
       std::fprintf(stderr,
                    "usage: artgen --out <content folder> [--jobs N] [--contact-sheet <file.png>]\n"
-                   "              [--preview <part of a frame name> <file.png>]\n");
+                   "              [--preview <part of a frame name> <file.png> [--zoom N]]\n");
       return 2;
     }
   }
@@ -59,6 +62,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!contactSheet.empty() && !artgen::writeContactSheet(bake, contactSheet)) return 1;
-  if (!previewFile.empty() && !artgen::writePreview(bake, previewFilter, previewFile)) return 1;
+  if (!previewFile.empty() && !artgen::writePreview(bake, previewFilter, previewFile, zoom > 0 ? zoom : 1.0)) return 1;
   return 0;
 }
