@@ -1,0 +1,61 @@
+#include "content/LanguageManager.h"
+
+#include "base/Log.h"
+#include "base/Value.h"
+#include "io/FileUtils.h"
+
+namespace {
+LanguageManager* instance = nullptr;
+}
+
+LanguageManager* LanguageManager::getInstance() {
+  if (!instance) instance = new LanguageManager();
+  return instance;
+}
+
+void LanguageManager::destroyInstance() {
+  delete instance;
+  instance = nullptr;
+}
+
+std::string LanguageManager::getFileName(LanguageTypez language) {
+  return std::string("localize/") + getLanguageCode(language) + ".plist";
+}
+
+void LanguageManager::loadLanguage(LanguageTypez requested) {
+  if (requested < 0 || requested >= LANGUAGE_COUNT) {
+    engine::logWarning("CONTENT", "language %d does not exist; using English", static_cast<int>(requested));
+    requested = LANG_EN;
+  }
+  language = requested;
+  fileName = getFileName(language);
+  texts.clear();
+  reportedMissing.clear();
+
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const std::string path = files->fullPathForFilename(fileName);
+  if (path.empty()) {
+    engine::logError("CONTENT", "%s: text table not found", fileName.c_str());
+    return;
+  }
+  // A malformed file is reported by FileUtils and gives an empty dictionary.
+  const engine::ValueMap table = files->getValueMapFromFile(path);
+  for (const auto& [key, value] : table) {
+    if (value.getType() != engine::Value::Type::STRING) {
+      engine::logError("CONTENT", "%s: key '%s' does not hold a text", fileName.c_str(), key.c_str());
+      continue;
+    }
+    texts.emplace(key, value.asString());
+  }
+  if (texts.empty()) engine::logError("CONTENT", "%s: no texts", fileName.c_str());
+}
+
+std::string LanguageManager::getText(const std::string& key) const {
+  auto found = texts.find(key);
+  if (found != texts.end()) return found->second;
+  if (reportedMissing.insert(key).second) {
+    engine::logWarning("CONTENT", "%s: no text for key '%s'", fileName.empty() ? "localize" : fileName.c_str(),
+                       key.c_str());
+  }
+  return std::string();
+}

@@ -1,0 +1,46 @@
+#include "content/SimpleSoundManager.h"
+
+#include "audio/AudioEngine.h"
+#include "data/PlayerInfo.h"
+
+namespace {
+SimpleSoundManager* instance = nullptr;
+}
+
+SimpleSoundManager* SimpleSoundManager::getInstance() {
+  if (!instance) instance = new SimpleSoundManager();
+  return instance;
+}
+
+void SimpleSoundManager::destroyInstance() {
+  delete instance;
+  instance = nullptr;
+}
+
+SimpleSoundManager::SimpleSoundManager() {
+  for (const char* effect : kPreloadedEffects) preloadEffect(effect);
+  preloadMusic(kPreloadedMusic);
+}
+
+std::string SimpleSoundManager::getFileName(const std::string& name) { return "sound/" + name + ".mp3"; }
+
+// A missing or broken file is the audio engine's to report (once, with the file name).
+void SimpleSoundManager::preloadEffect(const std::string& name) {
+  engine::AudioEngine::getInstance()->preloadEffect(getFileName(name));
+}
+
+void SimpleSoundManager::preloadMusic(const std::string& name) {
+  engine::AudioEngine::getInstance()->preloadBackgroundMusic(getFileName(name));
+}
+
+int SimpleSoundManager::playEffect(const std::string& name) {
+  if (!PlayerInfo::getInstance()->getIsSound()) return engine::AudioEngine::INVALID_AUDIO_ID;
+  return engine::AudioEngine::getInstance()->playEffect(getFileName(name), false, 1.0f, 0.0f, 1.0f);
+}
+
+void SimpleSoundManager::playMusic(const std::string& name) {
+  if (!PlayerInfo::getInstance()->getIsMusic()) return;
+  engine::AudioEngine::getInstance()->playBackgroundMusic(getFileName(name), true);
+}
+
+void SimpleSoundManager::stopMusic() { engine::AudioEngine::getInstance()->stopBackgroundMusic(); }

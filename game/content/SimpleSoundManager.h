@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+// The game's sound effects and music by short name (a singleton): a sound named N is the
+// file "sound/N.mp3". Creating the manager preloads every effect the game plays and the
+// gameplay music, so that no sound stalls a frame the first time it is heard.
+//
+// Playing obeys the player's switches in the profile at the moment of the call: with
+// sound off an effect is not started at all, with music off `playMusic` does nothing
+// (and leaves music that already plays alone). `stopMusic` always stops.
+class SimpleSoundManager {
+ public:
+  // The effects preloaded at creation, in their order; the music is "background".
+  static constexpr const char* kPreloadedEffects[] = {
+      "click",          "dino_idle_1",    "dino_idle_2",         "dino_idle_3",       "dino_attack_1",
+      "dino_attack_2",  "dino_attack_3",  "explosion_1",         "explosion_2",       "helicopter_gun",
+      "helicopter_hovering", "machine_shoot_1", "machine_shoot_2", "man_yell_1",      "woman_yell",
+      "police_shoot",   "solider_shoot",  "tank_shoot",          "building_falldown", "dino_hitground",
+      "dino_roar"};
+  static constexpr const char* kPreloadedMusic = "background";
+
+  static SimpleSoundManager* getInstance();
+  static void destroyInstance();
+
+  // "sound/" + name + ".mp3".
+  static std::string getFileName(const std::string& name);
+
+  void preloadEffect(const std::string& name);
+  void preloadMusic(const std::string& name);
+
+  // Plays the effect once, unless sound is switched off. Returns the engine's id of the
+  // playing sound, or -1 when nothing plays.
+  int playEffect(const std::string& name);
+  // Starts the music, looping, unless music is switched off.
+  void playMusic(const std::string& name);
+  void playMusicIntro() { playMusic("intro"); }
+  void playMusicBoss() { playMusic("music_boss"); }
+  // Stops the music (it stays loaded); whatever the switches say.
+  void stopMusic();
+
+ private:
+  SimpleSoundManager();
+};

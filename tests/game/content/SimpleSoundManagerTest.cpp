@@ -1,0 +1,85 @@
+#include "content/SimpleSoundManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "audio/AudioEngine.h"
+#include "base/Ref.h"
+#include "data/PlayerInfo.h"
+#include "engine/io/IoTestSupport.h"
+#include "io/FileUtils.h"
+
+namespace {
+
+// The shipped sounds, played on SDL's silent "dummy" device.
+class SimpleSoundManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+    engine::FileUtils::getInstance()->setWritablePath(saves.path());
+    ASSERT_TRUE(engine::AudioEngine::getInstance()->hasDevice());
+  }
+  void TearDown() override {
+    SimpleSoundManager::destroyInstance();
+    PlayerInfo::destroyInstance();
+    engine::AudioEngine::destroyInstance();
+    engine::FileUtils::destroyInstance();
+    engine::AutoreleasePool::getInstance().clear();  // the profile's records
+  }
+
+  engine::testing::TemporaryFolder saves;
+};
+
+TEST_F(SimpleSoundManagerTest, CreationPreloadsEveryEffectAndTheMusicWithoutAMissingFile) {
+  engine::testing::LogCapture log;
+  SimpleSoundManager::getInstance();
+  engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+  for (const char* effect : SimpleSoundManager::kPreloadedEffects) {
+    EXPECT_TRUE(audio->isEffectLoaded(SimpleSoundManager::getFileName(effect))) << effect;
+  }
+  EXPECT_TRUE(audio->isMusicLoaded("sound/background.mp3"));
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front().message;
+}
+
+TEST_F(SimpleSoundManagerTest, EffectsObeyTheSoundSwitchAtEachCall) {
+  SimpleSoundManager* sounds = SimpleSoundManager::getInstance();
+  PlayerInfo* player = PlayerInfo::getInstance();
+  struct Case {
+    bool soundOn;
+    bool plays;
+  };
+  // Off, then on again: the next call after switching back is heard.
+  for (const Case& c : {Case{true, true}, Case{false, false}, Case{false, false}, Case{true, true}}) {
+    player->setIsSound(c.soundOn);
+    EXPECT_EQ(sounds->playEffect("click") != engine::AudioEngine::INVALID_AUDIO_ID, c.plays) << c.soundOn;
+  }
+  player->setIsMusic(false);
+  EXPECT_NE(sounds->playEffect("dino_roar"), engine::AudioEngine::INVALID_AUDIO_ID) << "music has its own switch";
+}
+
+TEST_F(SimpleSoundManagerTest, MusicOffPlaysNothingButLeavesPlayingMusicAlone) {
+  SimpleSoundManager* sounds = SimpleSoundManager::getInstance();
+  PlayerInfo* player = PlayerInfo::getInstance();
+  engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+
+  player->setIsMusic(false);
+  sounds->playMusic("background");
+  EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+
+  player->setIsMusic(true);
+  sounds->playMusic("background");
+  EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+
+  player->setIsMusic(false);
+  sounds->playMusicBoss();
+  EXPECT_TRUE(audio->isBackgroundMusicPlaying()) << "switching music off does not stop it";
+  EXPECT_FALSE(audio->isMusicLoaded("sound/music_boss.mp3")) << "the boss music was not started";
+
+  player->setIsSound(false);
+  sounds->stopMusic();
+  EXPECT_FALSE(audio->isBackgroundMusicPlaying()) << "stopping ignores the switches";
+}
+
+}  // namespace
