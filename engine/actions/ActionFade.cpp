@@ -7,8 +7,10 @@
 namespace engine {
 
 namespace {
+// Eases that overshoot hand in progress outside [0, 1]; the value stays a valid byte.
 std::uint8_t blend(std::uint8_t from, std::uint8_t to, float progress) {
-  return static_cast<std::uint8_t>(std::lround(from + (static_cast<float>(to) - from) * progress));
+  long value = std::lround(from + (static_cast<float>(to) - from) * progress);
+  return static_cast<std::uint8_t>(value < 0 ? 0 : (value > 255 ? 255 : value));
 }
 }  // namespace
 
@@ -29,7 +31,7 @@ void FadeTo::startWithTarget(Node* newTarget) {
 
 void FadeTo::update(float progress) {
   if (!target) return;
-  target->setOpacity(progress >= 1 ? endOpacity : blend(startOpacity, endOpacity, progress));
+  target->setOpacity(progress == 1 ? endOpacity : blend(startOpacity, endOpacity, progress));
 }
 
 FadeIn* FadeIn::create(float duration) {
@@ -73,7 +75,7 @@ void TintTo::startWithTarget(Node* newTarget) {
 
 void TintTo::update(float progress) {
   if (!target) return;
-  if (progress >= 1) {
+  if (progress == 1) {
     target->setColor(endColor);
   } else {
     target->setColor(Color3B(blend(startColor.r, endColor.r, progress), blend(startColor.g, endColor.g, progress),
@@ -103,7 +105,7 @@ void Blink::stop() {
 
 void Blink::update(float progress) {
   if (!target) return;
-  if (progress >= 1) {
+  if (progress == 1) {
     target->setVisible(originalVisible);
     return;
   }

@@ -27,7 +27,7 @@ void MoveBy::update(float progress) {
   if (!target) return;
   // Whatever else moved the node since the last update moves the path along with it.
   startPosition += target->getPosition() - previousPosition;
-  Vec2 position = progress >= 1 ? startPosition + delta : startPosition + delta * progress;
+  Vec2 position = progress == 1 ? startPosition + delta : startPosition + delta * progress;
   target->setPosition(position);
   previousPosition = position;
 }
@@ -51,7 +51,7 @@ void MoveTo::startWithTarget(Node* newTarget) {
 
 void MoveTo::update(float progress) {
   if (!target) return;
-  target->setPosition(progress >= 1 ? endPosition : startPosition + (endPosition - startPosition) * progress);
+  target->setPosition(progress == 1 ? endPosition : startPosition + (endPosition - startPosition) * progress);
 }
 
 // --- JumpBy ---
@@ -77,7 +77,7 @@ void JumpBy::update(float progress) {
   if (!target) return;
   startPosition += target->getPosition() - previousPosition;
   Vec2 position;
-  if (progress >= 1) {
+  if (progress == 1) {
     position = startPosition + delta;
   } else {
     // Each hop is a parabola peaking at `height` half-way through it.

@@ -27,7 +27,7 @@ void RotateTo::startWithTarget(Node* newTarget) {
 
 void RotateTo::update(float progress) {
   if (!target) return;
-  target->setRotation(progress >= 1 ? endAngle : startAngle + turn * progress);
+  target->setRotation(progress == 1 ? endAngle : startAngle + turn * progress);
 }
 
 RotateBy* RotateBy::create(float duration, float degrees) {
@@ -47,7 +47,7 @@ void RotateBy::startWithTarget(Node* newTarget) {
 
 void RotateBy::update(float progress) {
   if (!target) return;
-  target->setRotation(progress >= 1 ? startAngle + angle : startAngle + angle * progress);
+  target->setRotation(progress == 1 ? startAngle + angle : startAngle + angle * progress);
 }
 
 }  // namespace engine

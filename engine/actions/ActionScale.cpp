@@ -25,7 +25,7 @@ void ScaleTo::startWithTarget(Node* newTarget) {
 
 void ScaleTo::update(float progress) {
   if (!target) return;
-  if (progress >= 1) {
+  if (progress == 1) {
     target->setScale(endScaleX, endScaleY);
   } else {
     target->setScale(startScaleX + (endScaleX - startScaleX) * progress,

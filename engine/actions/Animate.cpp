@@ -61,6 +61,7 @@ void Animate::update(float progress) {
     withinLoop -= static_cast<float>(loop);
     index = static_cast<int>(std::floor(withinLoop * static_cast<float>(count) + kFrameTolerance));
     if (index >= static_cast<int>(count)) index = static_cast<int>(count) - 1;
+    if (index < 0) index = 0;
   }
   if (index == currentFrame) return;
   currentFrame = index;

@@ -138,6 +138,7 @@ void Director::switchToNextScene() {
   }
   if (!nextScene) return;
   RefPtr<Scene> leaving = runningScene;
+  runningScene = nullptr;
   RefPtr<Scene> entering = nextScene;
   nextScene = nullptr;
   // A fade handing over to its own new scene: that scene entered half-way through already.
@@ -152,6 +153,8 @@ void Director::switchToNextScene() {
       leaving->cleanup();
     }
   }
+  // The old scene goes before the new one enters (a transition holds it while it fades).
+  leaving = nullptr;
   runningScene = entering;
   if (!enteredAlready) {
     entering->onEnter();
@@ -159,8 +162,6 @@ void Director::switchToNextScene() {
   } else {
     entering->onEnterTransitionDidFinish();
   }
-  // The old scene goes here (the transition holds it while it fades).
-  leaving = nullptr;
 }
 
 // --- sizes ---
