@@ -2,8 +2,8 @@
 #include "artgen/Content.h"
 namespace artgen {
 void addSidekicks(Bake&) {}
-void addVehicles(Bake&) {}
 void addProjectiles(Bake&) {}
+void addEffects(Bake&) {}
 void addPickups(Bake&) {}
 void addMapProps(Bake&) {}
 void addPictures(Bake&) {}

@@ -50,7 +50,9 @@ int main(int argc, char** argv) {
   artgen::addSidekicks(bake);
   artgen::addPeople(bake);
   artgen::addVehicles(bake);
+  artgen::addAircraft(bake);
   artgen::addProjectiles(bake);
+  artgen::addEffects(bake);
   artgen::addPickups(bake);
   artgen::addBlocks(bake);
   artgen::addMapProps(bake);

@@ -1,0 +1,19 @@
+#pragma once
+// Drawing pieces shared by the cars, the armoured vehicles and the aircraft: wheels, windows,
+// lights and bolts, in the picture's own pixel space (y down).
+
+#include <cairo.h>
+
+#include "artgen/Draw.h"
+
+namespace artgen {
+
+// A tyre with its hub; `turn` (radians) spins the hub's bolts so rolling shows.
+void drawWheel(cairo_t* cr, double cx, double cy, double r, double turn, Rgb hub = paint::hubcap);
+// A window pane with the glint of the sky on it.
+void drawGlass(cairo_t* cr, const PathFn& shape, Rgb tint = paint::glass);
+// A round light with its glow.
+void drawLamp(cairo_t* cr, double cx, double cy, double r, Rgb colour);
+void drawBolt(cairo_t* cr, double cx, double cy, double r = 1.6);
+
+}  // namespace artgen
