@@ -23,10 +23,23 @@ pkg_check_modules(SDL2_MIXER QUIET IMPORTED_TARGET SDL2_mixer)
 stompolis_require(SDL2_MIXER_FOUND libsdl2-mixer-dev)
 pkg_check_modules(SDL2_TTF QUIET IMPORTED_TARGET SDL2_ttf)
 stompolis_require(SDL2_TTF_FOUND libsdl2-ttf-dev)
+find_package(ZLIB QUIET)
+stompolis_require(ZLIB_FOUND zlib1g-dev)
 pkg_check_modules(GLESV2 QUIET IMPORTED_TARGET glesv2)
 stompolis_require(GLESV2_FOUND libgles-dev)
 pkg_check_modules(EGL QUIET IMPORTED_TARGET egl)
 stompolis_require(EGL_FOUND libegl-dev)
+
+# The host bridge compiles against the JDK's JNI headers (it is tested on the desktop with
+# a fake JNI function table; no Java VM is needed to build or run).
+file(GLOB STOMPOLIS_JDK_INCLUDE_HINTS LIST_DIRECTORIES true /usr/lib/jvm/java-*-openjdk-*/include)
+find_path(JNI_HEADER_DIR jni.h HINTS ${STOMPOLIS_JDK_INCLUDE_HINTS} /usr/lib/jvm/default-java/include NO_DEFAULT_PATH)
+find_path(JNI_MD_HEADER_DIR jni_md.h HINTS "${JNI_HEADER_DIR}/linux" NO_DEFAULT_PATH)
+if(NOT JNI_HEADER_DIR OR NOT JNI_MD_HEADER_DIR)
+  stompolis_require(FALSE openjdk-17-jdk-headless)
+endif()
+add_library(stompolis_jni INTERFACE)
+target_include_directories(stompolis_jni SYSTEM INTERFACE "${JNI_HEADER_DIR}" "${JNI_MD_HEADER_DIR}")
 
 # Content bakers only.
 pkg_check_modules(CAIRO QUIET IMPORTED_TARGET cairo)

@@ -255,7 +255,12 @@ int GLES2Device::uniformLocation(Program& program, const std::string& name) {
 
 void GLES2Device::sendUniforms(Program& program, const DrawBatch& batch) {
   if (program.mvpLocation >= 0 && (!program.projectionSent || !(program.projection == batch.projection))) {
-    glUniformMatrix4fv(program.mvpLocation, 1, GL_FALSE, batch.projection.m);
+    // Everything is drawn in the z = 0 plane in painter's order, without a depth test; a
+    // camera's near and far planes would only clip it (an orthographic camera at z 0 has
+    // the plane outside [near, far]). So depth is flattened to the middle of clip space.
+    Mat4 flat = batch.projection;
+    flat.m[2] = flat.m[6] = flat.m[10] = flat.m[14] = 0;
+    glUniformMatrix4fv(program.mvpLocation, 1, GL_FALSE, flat.m);
     program.projection = batch.projection;
     program.projectionSent = true;
   }

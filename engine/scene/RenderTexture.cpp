@@ -82,16 +82,10 @@ void RenderTexture::end() {
   renderer->flush();
   RenderDevice& device = renderer->getDevice();
   std::vector<std::uint8_t> pixels;
-  // Read back so saveToFile has the picture (bottom row first from GL).
+  // Read back so saveToFile has the picture (the device hands it top row first).
   if (device.readPixels(0, 0, width, height, pixels) &&
       pixels.size() == static_cast<std::size_t>(width) * height * 4) {
-    std::vector<std::uint8_t> topFirst(pixels.size());
-    std::size_t row = static_cast<std::size_t>(width) * 4;
-    for (int y = 0; y < height; ++y) {
-      std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row * (height - 1 - y)), row,
-                  topFirst.begin() + static_cast<std::ptrdiff_t>(row * y));
-    }
-    capturedPixels = std::move(topFirst);
+    capturedPixels = std::move(pixels);
   }
   device.bindRenderTarget(0);
 }

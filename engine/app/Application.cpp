@@ -1,0 +1,224 @@
+#include "app/Application.h"
+
+#include <SDL.h>
+
+#include "app/Director.h"
+#include "app/InputTranslator.h"
+#include "base/Log.h"
+#include "events/EventDispatcher.h"
+#include "io/DeviceInfo.h"
+#include "render/GLES2Device.h"
+#include "render/RenderDevice.h"
+#include "render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+Application* instance = nullptr;
+
+}  // namespace
+
+Application::Application(ApplicationDelegate& delegate) : delegate(delegate) {
+  ENGINE_ASSERT(instance == nullptr, "only one Application may exist");
+  instance = this;
+  if (SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0) {
+    // Video and events are needed; without a controller subsystem the game still plays.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) logError("APP", "SDL does not start: %s", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+      logWarning("APP", "no game controllers: %s", SDL_GetError());
+    }
+    ownsSdl = true;
+  }
+  Director* director = Director::getInstance();
+  input = std::make_unique<InputTranslator>(director->getEventDispatcher(),
+                                            [](Vec2 point) { return Director::getInstance()->convertToGL(point); });
+  director->setCurrentLanguageCode(DeviceInfo::getInstance()->getLanguageCode());
+}
+
+Application::~Application() {
+  // The Director draws through the device: it must let go of it before the device goes.
+  Director* director = Director::getInstance();
+  if (director->getRenderDevice() == device.get()) director->setRenderDevice(nullptr);
+  input.reset();
+  device.reset();
+  window.reset();
+  if (ownsSdl) SDL_Quit();
+  instance = nullptr;
+}
+
+Application* Application::getInstance() { return instance; }
+
+bool Application::createView(const std::string& title, int width, int height) {
+  if (window) return true;
+  GLWindow::Options options;
+  options.title = title;
+  options.width = width;
+  options.height = height;
+  options.resizable = true;
+  options.attrs = contextAttrs;
+  window = GLWindow::create(options);
+  if (!window) return false;
+
+  GLES2Device::Config config;
+  GLWindow* shown = window.get();
+  config.present = [shown] { shown->swapBuffers(); };
+  config.finishEveryFrame = window->isHeadless();
+  device = std::make_unique<GLES2Device>(config);
+  logInfo("RENDER", "%s%s", device->describe().c_str(), window->hasVsync() ? ", vsync" : ", frame limiter");
+
+  Director::getInstance()->setRenderDevice(device.get());
+  applyWindowSize();
+  return true;
+}
+
+void Application::applyWindowSize() {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window->getSDLWindow(), &width, &height);
+  if (width <= 0 || height <= 0) return;  // minimised
+  Director* director = Director::getInstance();
+  // The frame size is in window points, as mouse coordinates are; the viewport in pixels.
+  director->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+  input->setWindowSize(static_cast<float>(width), static_cast<float>(height));
+  int pixelsWide = 0;
+  int pixelsHigh = 0;
+  window->getDrawableSize(pixelsWide, pixelsHigh);
+  if (Renderer* renderer = director->getRenderer()) renderer->setViewportSize(pixelsWide, pixelsHigh);
+}
+
+int Application::run() {
+  delegate.initGLContextAttrs();
+  if (!delegate.applicationDidFinishLaunching()) return 1;
+  if (!window && !createView("My Game", 1500, 750)) return 1;
+
+  Director* director = Director::getInstance();
+  std::uint64_t deadline = SDL_GetPerformanceCounter();
+  while (!quitRequested) {
+    SDL_Event event;
+    if (director->isAnimating() && !inBackground) {
+      while (SDL_PollEvent(&event)) handleEvent(event);
+    } else if (SDL_WaitEventTimeout(&event, 100)) {
+      // Nothing to draw: sleep until something happens.
+      handleEvent(event);
+      while (SDL_PollEvent(&event)) handleEvent(event);
+      deadline = SDL_GetPerformanceCounter();
+    }
+    if (quitRequested) break;
+    if (!director->isAnimating() || inBackground) continue;
+
+    director->mainLoop();
+    ++framesRun;
+    if (frameLimit != 0 && framesRun >= frameLimit) break;
+    if (!window->hasVsync()) waitForNextFrame(deadline);
+  }
+  return 0;
+}
+
+void Application::waitForNextFrame(std::uint64_t& deadline) {
+  const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+  const auto interval =
+      static_cast<std::uint64_t>(Director::getInstance()->getAnimationInterval() * static_cast<double>(frequency));
+  deadline += interval;
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  if (now >= deadline) {
+    // Late by more than a frame (a slow frame, a stop in a debugger): start counting afresh
+    // instead of racing to catch up.
+    if (now - deadline > interval) deadline = now;
+    return;
+  }
+  // Sleep whole milliseconds, then spin the rest: SDL_Delay may oversleep by a millisecond.
+  std::uint64_t remainingMs = (deadline - now) * 1000 / frequency;
+  if (remainingMs > 1) SDL_Delay(static_cast<Uint32>(remainingMs - 1));
+  while (SDL_GetPerformanceCounter() < deadline) {
+  }
+}
+
+void Application::enterBackground() {
+  if (inBackground) return;
+  inBackground = true;
+  delegate.applicationDidEnterBackground();
+}
+
+void Application::enterForeground() {
+  if (!inBackground) return;
+  inBackground = false;
+  delegate.applicationWillEnterForeground();
+}
+
+void Application::handleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quitRequested = true;
+      return;
+    case SDL_APP_WILLENTERBACKGROUND:
+      enterBackground();
+      return;
+    case SDL_APP_WILLENTERFOREGROUND:
+      enterForeground();
+      return;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        // Minimising is the desktop's "background"; a window merely covered or on another
+        // workspace keeps running, as it may still be seen.
+        case SDL_WINDOWEVENT_MINIMIZED:
+          enterBackground();
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          enterForeground();
+          if (window) applyWindowSize();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (window) applyWindowSize();
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          quitRequested = true;
+          break;
+        default:
+          break;
+      }
+      return;
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_IsGameController(event.cdevice.which) && !SDL_GameControllerOpen(event.cdevice.which)) {
+        logWarning("APP", "game controller %d does not open: %s", event.cdevice.which, SDL_GetError());
+      }
+      return;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (SDL_GameController* controller = SDL_GameControllerFromInstanceID(event.cdevice.which)) {
+        SDL_GameControllerClose(controller);
+      }
+      return;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+        toggleFullscreen();
+        return;
+      }
+      break;
+    case SDL_KEYUP:
+      if (event.key.keysym.sym == SDLK_F11) return;
+      break;
+    default:
+      break;
+  }
+  // Tests may have made the Director anew since the last event.
+  input->setDispatcher(Director::getInstance()->getEventDispatcher());
+  input->handle(event);
+}
+
+void Application::toggleFullscreen() {
+  if (!window) return;
+  window->setFullscreen(!window->isFullscreen());
+  applyWindowSize();
+}
+
+bool Application::recreateContext() {
+  if (!window || !device) return false;
+  if (!window->recreateContext()) return false;
+  device->contextRecreated();
+  applyWindowSize();
+  Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(EVENT_RENDERER_RECREATED);
+  return true;
+}
+
+}  // namespace engine
