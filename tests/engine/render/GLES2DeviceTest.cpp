@@ -1,0 +1,208 @@
+#include "render/GLES2Device.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/io/IoTestSupport.h"
+#include "engine/render/OffscreenFixture.h"
+#include "render/GLProgram.h"
+#include "render/GLProgramState.h"
+#include "render/Renderer.h"
+#include "render/Shaders.h"
+#include "render/Texture2D.h"
+#include "scene/RenderTexture.h"
+#include "scene/Sprite.h"
+#include "scene/SpriteFrame.h"
+
+namespace engine::testing {
+namespace {
+
+constexpr Color4B RED{255, 0, 0, 255};
+constexpr Color4B GREEN{0, 255, 0, 255};
+constexpr Color4B BLUE{0, 0, 255, 255};
+
+// A 32 × 32 picture: the left half red, the right half green.
+Texture2D* makeRedGreenTexture() {
+  std::vector<std::uint8_t> pixels(32 * 32 * 4);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      std::uint8_t* p = &pixels[(y * 32 + x) * 4];
+      p[0] = x < 16 ? 255 : 0;
+      p[1] = x < 16 ? 0 : 255;
+      p[3] = 255;
+    }
+  }
+  return Texture2D::createWithRGBA(pixels.data(), 32, 32);
+}
+
+class GLES2DeviceTest : public OffscreenFixture {};
+
+TEST_F(GLES2DeviceTest, SpritesShowTheirPictureTintedMirroredAndBlended) {
+  Scene* scene = runScene();
+  director->getRenderer()->setClearColor(Color4F(0, 0, 1, 1));
+  Texture2D* texture = makeRedGreenTexture();
+
+  struct Case {
+    const char* name;
+    void (*setUp)(Sprite*);
+    Color4B left;   // 8 points left of the centre
+    Color4B right;  // 8 points right of it
+  };
+  const Case cases[] = {
+      {"plain", [](Sprite*) {}, RED, GREEN},
+      {"mirrored", [](Sprite* s) { s->setFlippedX(true); }, GREEN, RED},
+      {"turned half round", [](Sprite* s) { s->setRotation(180); }, GREEN, RED},
+      {"tinted", [](Sprite* s) { s->setColor(Color3B(128, 255, 255)); }, Color4B(128, 0, 0, 255), GREEN},
+      {"half transparent over blue", [](Sprite* s) { s->setOpacity(128); }, Color4B(128, 0, 127, 255),
+       Color4B(0, 128, 127, 255)},
+      {"additive over blue", [](Sprite* s) { s->setBlendFunc(BlendFunc::ADDITIVE); }, Color4B(255, 0, 255, 255),
+       Color4B(0, 255, 255, 255)},
+  };
+  int column = 0;
+  for (const Case& c : cases) {
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(Vec2(40.0f + 64.0f * static_cast<float>(column++), 100));
+    c.setUp(sprite);
+    scene->addChild(sprite);
+  }
+  drawFrame();
+
+  column = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int x = 40 + 64 * column++;
+    EXPECT_TRUE(pixelNear(pixelAt(x - 8, 100), c.left));
+    EXPECT_TRUE(pixelNear(pixelAt(x + 8, 100), c.right));
+  }
+  EXPECT_TRUE(pixelNear(pixelAt(600, 300), BLUE)) << "the clear colour where nothing is drawn";
+}
+
+TEST_F(GLES2DeviceTest, RotatedSheetFramesShowUpright) {
+  // The picture (32 wide, 16 high, left half red) is stored turned a quarter clockwise:
+  // 16 wide and 32 high in the page, its left half at the top.
+  std::vector<std::uint8_t> page(16 * 32 * 4);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      std::uint8_t* p = &page[(y * 16 + x) * 4];
+      p[0] = y < 16 ? 255 : 0;
+      p[1] = y < 16 ? 0 : 255;
+      p[3] = 255;
+    }
+  }
+  Texture2D* texture = Texture2D::createWithRGBA(page.data(), 16, 32);
+  SpriteFrame* frame = SpriteFrame::createWithTexture(texture, Rect(0, 0, 32, 16), true, Vec2::ZERO, Size(32, 16));
+  Sprite* sprite = Sprite::createWithSpriteFrame(frame);
+  sprite->setPosition(Vec2(100, 100));
+  runScene()->addChild(sprite);
+  drawFrame();
+
+  EXPECT_TRUE(pixelNear(pixelAt(92, 100), RED));
+  EXPECT_TRUE(pixelNear(pixelAt(108, 100), GREEN));
+  EXPECT_EQ(sprite->getContentSize(), Size(32, 16));
+}
+
+TEST_F(GLES2DeviceTest, SpritesOfOneTextureDrawInOneCall) {
+  Scene* scene = runScene();
+  Texture2D* shared = makeRedGreenTexture();
+  for (int i = 0; i < 2000; ++i) {
+    Sprite* sprite = Sprite::createWithTexture(shared);
+    sprite->setPosition(Vec2(static_cast<float>(i % 600), static_cast<float>(i % 300)));
+    scene->addChild(sprite);
+  }
+  drawFrame();
+  EXPECT_EQ(device->getLastFrameStats().drawCalls, 1u);
+  EXPECT_EQ(device->getLastFrameStats().triangles, 4000u);
+
+  // Alternating textures break the batch at every change.
+  Texture2D* other = makeRedGreenTexture();
+  for (int i = 0; i < 4; ++i) {
+    Sprite* sprite = Sprite::createWithTexture(i % 2 ? shared : other);
+    scene->addChild(sprite);
+  }
+  drawFrame();
+  EXPECT_EQ(device->getLastFrameStats().drawCalls, 5u) << "the 2000, then each of the four";
+}
+
+TEST_F(GLES2DeviceTest, RenderTexturesDrawOffscreenAndSaveUpright) {
+  Scene* scene = runScene();
+  // Red-green at the top of the target, green-red at the bottom.
+  Sprite* top = Sprite::createWithTexture(makeRedGreenTexture());
+  top->setPosition(Vec2(32, 48));
+  Sprite* bottom = Sprite::createWithTexture(makeRedGreenTexture());
+  bottom->setFlippedX(true);
+  bottom->setPosition(Vec2(32, 16));
+  scene->addChild(top);
+  scene->addChild(bottom);
+
+  RenderTexture* target = RenderTexture::create(64, 64);
+  ASSERT_NE(target, nullptr);
+  target->beginWithClear(0, 0, 1, 1);
+  target->drawNode(top);
+  target->drawNode(bottom);
+  target->end();
+
+  TemporaryFolder folder;
+  ASSERT_TRUE(target->saveToFile(folder.file("shot.png")));
+  Image saved;
+  ASSERT_TRUE(loadImage(folder.file("shot.png"), saved));
+  ASSERT_EQ(saved.width, 64);
+  ASSERT_EQ(saved.height, 64);
+  EXPECT_TRUE(pixelNear(saved.at(24, 64 - 48), RED)) << "the top of the saved picture is the top of the scene";
+  EXPECT_TRUE(pixelNear(saved.at(24, 64 - 16), GREEN));
+  EXPECT_TRUE(pixelNear(saved.at(60, 4), BLUE));
+
+  ASSERT_TRUE(target->saveToFile(folder.file("shot.jpg")));
+  Image jpeg;
+  ASSERT_TRUE(loadImage(folder.file("shot.jpg"), jpeg));
+  EXPECT_TRUE(pixelNear(jpeg.at(24, 64 - 48), RED, 24));
+
+  // Drawing into the target leaves the window's frame alone.
+  drawFrame();
+  EXPECT_TRUE(pixelNear(pixelAt(24, 48), RED));
+  EXPECT_TRUE(pixelNear(pixelAt(600, 300), Color4B(0, 0, 0, 255)));
+}
+
+TEST_F(GLES2DeviceTest, ProgramsThatDoNotCompileAreRefusedWithTheCompilersWords) {
+  std::string log;
+  EXPECT_EQ(device->createProgram(shaders::positionTextureColorVertex, "void main() { gl_FragColor = nope; }", log),
+            0u);
+  EXPECT_NE(log.find("fragment shader"), std::string::npos) << log;
+  EXPECT_NE(log.find("nope"), std::string::npos) << log;
+
+  log.clear();
+  ProgramHandle built =
+      device->createProgram(shaders::positionTextureColorVertex, shaders::positionTextureColorFragment, log);
+  EXPECT_NE(built, 0u);
+  EXPECT_TRUE(log.empty()) << log;
+  device->destroyProgram(built);
+}
+
+TEST_F(GLES2DeviceTest, ANewContextRebuildsTexturesAndProgramsOnFirstUse) {
+  Scene* scene = runScene();
+  Sprite* sprite = Sprite::createWithTexture(makeRedGreenTexture());
+  sprite->setPosition(Vec2(50, 50));
+  // A custom program, as effects make, must come back too.
+  GLProgram* program = GLProgram::createWithByteArrays(shaders::positionTextureColorVertex, R"(
+    precision mediump float;
+    varying vec4 v_fragmentColor;
+    varying vec2 v_texCoord;
+    uniform sampler2D u_texture;
+    void main() { gl_FragColor = texture2D(u_texture, v_texCoord).gbra * v_fragmentColor; })");
+  sprite->setGLProgramState(GLProgramState::create(program));
+  scene->addChild(sprite);
+  drawFrame();
+  ASSERT_TRUE(pixelNear(pixelAt(42, 50), Color4B(0, 0, 255, 255))) << "red turned blue by the program";
+  std::uint32_t generation = device->getGeneration();
+
+  ASSERT_TRUE(window->recreateContext());
+  device->contextRecreated();
+  EXPECT_NE(device->getGeneration(), generation);
+  drawFrame();
+  EXPECT_TRUE(pixelNear(pixelAt(42, 50), Color4B(0, 0, 255, 255)));
+  EXPECT_TRUE(pixelNear(pixelAt(58, 50), Color4B(255, 0, 0, 255)));
+}
+
+}  // namespace
+}  // namespace engine::testing
