@@ -3,6 +3,7 @@
 #include "app/Director.h"
 #include "app/GS_Loading.h"
 #include "app/ScreenSize.h"
+#include "io/UserDefault.h"
 
 namespace {
 // Where the engine has no view of its own (the desktop), the game opens this window.
@@ -45,6 +46,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
   return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { engine::Director::getInstance()->stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+  engine::Director::getInstance()->stopAnimation();
+  // A game in the background may be closed without another word: keep the profile.
+  engine::UserDefault::getInstance()->flush();
+}
 
 void AppDelegate::applicationWillEnterForeground() { engine::Director::getInstance()->startAnimation(); }
