@@ -5,11 +5,11 @@
 #include "base/Geometry.h"
 #include "base/Ref.h"
 #include "base/Vector.h"
+#include "world/Block.h"
 
 namespace engine {
 class Node;
 }
-class Block;
 class MapServices;
 
 // A building: a column of blocks with a rectangle on the map. It has no sprite of its own;

@@ -114,6 +114,8 @@ City waveCity(const std::string& file, int d, const std::vector<int>& floors, un
   const int count = std::min(known, 3 + d / 3);
   // The newest stages, in the order the city learns them.
   for (int i = known - count; i < known; ++i) city.waves.push_back(tamed(stage(i, d, city.width / 2), d));
+  // A city that knows few enemies yet ends with a stronger round of the last ones.
+  while (city.waves.size() < 3) city.waves.push_back(tamed(stage(known - 1, d + 4, city.width / 2), d));
   return city;
 }
 

@@ -128,19 +128,24 @@ struct FakeLevel : MapLevel {
 class ProbeObject : public MapObject {
  public:
   static ProbeObject* create(int tag, UnitType type, engine::Vec2 position, engine::Rect box = {-10, -10, 20, 20}) {
-    auto* object = new ProbeObject(type);
+    auto* object = new ProbeObject(type, tag);
     object->createNewInstance();
-    object->getSprite()->setTag(tag);
     object->getSprite()->setPosition(position);
     object->setBounding(box);
     object->autorelease();
     return object;
   }
   void beAttacked() override { ++hits; }
+  // Units tag their own sprites.
+  void createNewInstance() override {
+    MapObject::createNewInstance();
+    sprite->setTag(tag);
+  }
   int hits = 0;
 
  private:
-  explicit ProbeObject(UnitType type) : MapObject(type) {}
+  ProbeObject(UnitType type, int tag) : MapObject(type), tag(tag) {}
+  int tag;
 };
 
 // A projectile that moves by its velocity each update and is used up by `uses` hits.
@@ -173,11 +178,14 @@ class FakeBullet : public MapBullet {
 
 // Registers sprite frames under the given names, all showing one small texture.
 inline void addTestFrames(const std::vector<std::string>& names) {
-  const std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);
-  engine::Texture2D* texture = engine::Texture2D::createWithRGBA(pixels.data(), 4, 4);
-  for (const std::string& name : names) {
-    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-        engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 4, 4)), name);
+  // Each frame its own rectangle of one texture, so a sprite shows which one it has.
+  const int width = 4 * static_cast<int>(names.size());
+  const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * 4 * 4, 255);
+  engine::Texture2D* texture = engine::Texture2D::createWithRGBA(pixels.data(), width, 4);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const engine::Rect rect(4.0f * static_cast<float>(i), 0, 4, 4);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, rect),
+                                                            names[i]);
   }
 }
 
