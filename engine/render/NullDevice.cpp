@@ -57,7 +57,7 @@ void NullDevice::drawTriangles(const DrawBatch& batch) {
   std::size_t triangles = batch.indexCount / 3;
   stats.triangles += triangles;
   stats.quads = stats.triangles / 2;
-  if (draws.size() >= kMaxRecordedDraws) return;
+  if (!recordingDraws || draws.size() >= kMaxRecordedDraws) return;
   RecordedDraw draw;
   draw.texture = batch.texture;
   draw.program = batch.program;

@@ -66,6 +66,9 @@ class NullDevice : public RenderDevice {
 
   // Makes every later createProgram fail with this log (an empty text lets them succeed again).
   void failProgramsWith(std::string errorLog) { programError = std::move(errorLog); }
+  // Whether draw calls are recorded with their vertices (on by default; benchmarks turn it
+  // off so only the counts are kept).
+  void setRecordingDraws(bool record) { recordingDraws = record; }
   // Pretends the context was lost and made anew: every handle becomes invalid.
   void simulateContextLoss();
 
@@ -77,6 +80,7 @@ class NullDevice : public RenderDevice {
   std::uint32_t nextHandle = 1;
   RenderTargetHandle boundTarget = 0;
   std::string programError;
+  bool recordingDraws = true;
 };
 
 }  // namespace engine
