@@ -274,7 +274,8 @@ void addArmed(Bake& bake, const ArmedSpec& s) {
 
   // The flash spot, for the previews.
   const double fx = -s.muzzle.x, fy = s.muzzle.y;
-  bake.addGuides(s.name + "_", {{fx - 3, fy - 3, 6, 6, hex(0xff00ff)}});
+  for (const std::string& a : {s.name + "_idle", s.name + "_run", s.name + "_air", s.fireName})
+    bake.addGuides(a, {{fx - 3, fy - 3, 6, 6, hex(0xff00ff)}});
 }
 
 // ---------------------------------------------------------------- the parachute

@@ -36,9 +36,21 @@ void paintFrame(cairo_t* cr, const RenderedFrame& f, int x, int y) {
 }  // namespace
 
 bool writePreview(const Bake& bake, const std::string& filter, const std::string& path, double zoom) {
+  // "a|b" matches frames containing a or b.
+  std::vector<std::string> words;
+  for (size_t start = 0;;) {
+    const size_t bar = filter.find('|', start);
+    words.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
   std::vector<const RenderedFrame*> frames;
   for (const RenderedFrame& f : bake.renderedFrames())
-    if (f.name.find(filter) != std::string::npos) frames.push_back(&f);
+    for (const std::string& w : words)
+      if (!w.empty() && f.name.find(w) != std::string::npos) {
+        frames.push_back(&f);
+        break;
+      }
   std::sort(frames.begin(), frames.end(),
             [](const RenderedFrame* a, const RenderedFrame* b) { return a->name < b->name; });
   if (frames.empty()) {

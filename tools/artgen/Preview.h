@@ -1,6 +1,6 @@
 #pragma once
 // Previews for the artist: every frame whose name contains a text, at its untrimmed size on
-// a checkerboard, with its anchor and the game's boxes drawn over it.
+// a checkerboard, with its anchor and the game's boxes drawn over it. "a|b" matches either.
 
 #include <string>
 
