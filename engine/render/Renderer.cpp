@@ -1,5 +1,7 @@
 #include "render/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "base/Log.h"
@@ -90,6 +92,12 @@ void Renderer::ensureRoom(std::size_t vertexCount) {
 
 void Renderer::addQuad(const Quad& quad, Texture2D* texture, GLProgramState* programState, const BlendFunc& blend) {
   ENGINE_ASSERT(insideCamera, "geometry outside a camera");
+  if (!clipRects.empty()) {
+    const Vertex corners[4] = {quad.topLeft, quad.bottomLeft, quad.topRight, quad.bottomRight};
+    const std::uint16_t order[6] = {0, 1, 2, 2, 1, 3};
+    appendClipped(corners, order, 6, texture, programState, blend);
+    return;
+  }
   if (startsNewBatch(texture, programState, blend)) {
     flush();
     pending = PendingState{texture, programState, blend};
@@ -109,6 +117,16 @@ void Renderer::addTriangles(const Vertex* newVertices, std::size_t vertexCount, 
                             std::size_t indexCount, Texture2D* texture, GLProgramState* programState,
                             const BlendFunc& blend) {
   ENGINE_ASSERT(insideCamera, "geometry outside a camera");
+  if (!clipRects.empty()) {
+    appendClipped(newVertices, newIndices, indexCount, texture, programState, blend);
+    return;
+  }
+  appendTriangles(newVertices, vertexCount, newIndices, indexCount, texture, programState, blend);
+}
+
+void Renderer::appendTriangles(const Vertex* newVertices, std::size_t vertexCount, const std::uint16_t* newIndices,
+                               std::size_t indexCount, Texture2D* texture, GLProgramState* programState,
+                               const BlendFunc& blend) {
   ENGINE_ASSERT(vertexCount <= kMaxBatchVertices, "too many vertices for one draw");
   if (vertexCount == 0 || indexCount == 0) return;
   if (startsNewBatch(texture, programState, blend)) {
@@ -153,6 +171,99 @@ void Renderer::flush() {
   vertices.clear();
   indices.clear();
   hasPending = false;
+}
+
+void Renderer::pushClipRect(const Rect& worldRect) {
+  Rect clip = worldRect;
+  if (!clipRects.empty()) {
+    const Rect& outer = clipRects.back();
+    float minX = std::max(clip.getMinX(), outer.getMinX());
+    float minY = std::max(clip.getMinY(), outer.getMinY());
+    float maxX = std::min(clip.getMaxX(), outer.getMaxX());
+    float maxY = std::min(clip.getMaxY(), outer.getMaxY());
+    clip = Rect(minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY));
+  }
+  clipRects.push_back(clip);
+}
+
+void Renderer::popClipRect() {
+  ENGINE_ASSERT(!clipRects.empty(), "popClipRect without pushClipRect");
+  clipRects.pop_back();
+}
+
+namespace {
+
+Vertex lerpVertex(const Vertex& from, const Vertex& to, float t) {
+  auto mix = [t](float a, float b) { return a + (b - a) * t; };
+  auto mixByte = [t](std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * t));
+  };
+  Vertex vertex;
+  vertex.position = Vec3(mix(from.position.x, to.position.x), mix(from.position.y, to.position.y),
+                         mix(from.position.z, to.position.z));
+  vertex.color = Color4B(mixByte(from.color.r, to.color.r), mixByte(from.color.g, to.color.g),
+                         mixByte(from.color.b, to.color.b), mixByte(from.color.a, to.color.a));
+  vertex.u = mix(from.u, to.u);
+  vertex.v = mix(from.v, to.v);
+  return vertex;
+}
+
+// Keeps the part of a convex polygon on the inner side of one edge of the clip rectangle
+// (Sutherland–Hodgman): `distance` is positive inside.
+template <typename Distance>
+void clipAgainstEdge(std::vector<Vertex>& polygon, std::vector<Vertex>& scratch, Distance distance) {
+  scratch.clear();
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Vertex& current = polygon[i];
+    const Vertex& next = polygon[(i + 1) % polygon.size()];
+    float dc = distance(current), dn = distance(next);
+    if (dc >= 0) scratch.push_back(current);
+    if ((dc >= 0) != (dn >= 0)) scratch.push_back(lerpVertex(current, next, dc / (dc - dn)));
+  }
+  polygon.swap(scratch);
+}
+
+}  // namespace
+
+void Renderer::appendClipped(const Vertex* newVertices, const std::uint16_t* newIndices, std::size_t indexCount,
+                             Texture2D* texture, GLProgramState* programState, const BlendFunc& blend) {
+  const Rect& clip = clipRects.back();
+  clippedVertices.clear();
+  clippedIndices.clear();
+  std::vector<Vertex>& polygon = clipPolygon;
+  std::vector<Vertex>& scratch = clipPolygonScratch;
+  for (std::size_t i = 0; i + 2 < indexCount; i += 3) {
+    const Vertex* corners[3] = {&newVertices[newIndices[i]], &newVertices[newIndices[i + 1]],
+                                &newVertices[newIndices[i + 2]]};
+    bool inside = true;
+    for (const Vertex* corner : corners) {
+      inside = inside && clip.containsPoint(Vec2(corner->position.x, corner->position.y));
+    }
+    polygon = {*corners[0], *corners[1], *corners[2]};
+    if (!inside) {
+      clipAgainstEdge(polygon, scratch, [&](const Vertex& v) { return v.position.x - clip.getMinX(); });
+      clipAgainstEdge(polygon, scratch, [&](const Vertex& v) { return clip.getMaxX() - v.position.x; });
+      clipAgainstEdge(polygon, scratch, [&](const Vertex& v) { return v.position.y - clip.getMinY(); });
+      clipAgainstEdge(polygon, scratch, [&](const Vertex& v) { return clip.getMaxY() - v.position.y; });
+    }
+    if (polygon.size() < 3) continue;
+    if (clippedVertices.size() + polygon.size() > kMaxBatchVertices) {
+      appendTriangles(clippedVertices.data(), clippedVertices.size(), clippedIndices.data(), clippedIndices.size(),
+                      texture, programState, blend);
+      clippedVertices.clear();
+      clippedIndices.clear();
+    }
+    auto base = static_cast<std::uint16_t>(clippedVertices.size());
+    clippedVertices.insert(clippedVertices.end(), polygon.begin(), polygon.end());
+    // A convex polygon: a fan from its first corner.
+    for (std::size_t k = 1; k + 1 < polygon.size(); ++k) {
+      clippedIndices.push_back(base);
+      clippedIndices.push_back(static_cast<std::uint16_t>(base + k));
+      clippedIndices.push_back(static_cast<std::uint16_t>(base + k + 1));
+    }
+  }
+  appendTriangles(clippedVertices.data(), clippedVertices.size(), clippedIndices.data(), clippedIndices.size(), texture,
+                  programState, blend);
 }
 
 Texture2D* Renderer::getWhiteTexture() {

@@ -53,6 +53,13 @@ class Renderer {
   // Sends what is collected so far (e.g. before a render texture switches targets).
   void flush();
 
+  // Clipping (panels that clip their children): geometry added while a clip is pushed is
+  // cut to the rectangle (world coordinates) on the CPU, so clipped content still batches
+  // with the rest; nested clips intersect. Pushes and pops pair up within a camera.
+  void pushClipRect(const Rect& worldRect);
+  void popClipRect();
+  bool isClipping() const { return !clipRects.empty(); }
+
   // A 1×1 white texture: untextured geometry (draw nodes) uses it so it batches like sprites.
   Texture2D* getWhiteTexture();
 
@@ -71,6 +78,11 @@ class Renderer {
   };
 
   bool startsNewBatch(Texture2D* texture, GLProgramState* programState, const BlendFunc& blend) const;
+  void appendTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                       std::size_t indexCount, Texture2D* texture, GLProgramState* programState, const BlendFunc& blend);
+  // Cuts the triangles to the innermost clip rectangle and appends what is left.
+  void appendClipped(const Vertex* vertices, const std::uint16_t* indices, std::size_t indexCount,
+                     Texture2D* texture, GLProgramState* programState, const BlendFunc& blend);
   void ensureRoom(std::size_t vertexCount);
 
   RenderDevice& device;
@@ -85,6 +97,11 @@ class Renderer {
   std::vector<std::uint16_t> indices;
   PendingState pending;
   bool hasPending = false;
+
+  std::vector<Rect> clipRects;  // innermost last, each already cut to the ones before
+  std::vector<Vertex> clippedVertices;  // scratch, reused
+  std::vector<std::uint16_t> clippedIndices;
+  std::vector<Vertex> clipPolygon, clipPolygonScratch;
 
   Texture2D* whiteTexture = nullptr;  // owned (retained)
   std::size_t frameDrawCalls = 0;

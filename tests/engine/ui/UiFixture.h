@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "events/EventDispatcher.h"
+#include "support/EngineFixture.h"
+#include "support/TemporaryContent.h"
+
+// A running scene on the null device with a content folder of its own, and touches
+// delivered the way the window delivers them.
+class UiFixture : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    scene = runScene();
+  }
+
+  // A picture file of the given size in the content folder; returns its name.
+  std::string picture(const std::string& name, int width, int height) {
+    content.writePng(name, width, height);
+    return name;
+  }
+
+  engine::EventDispatcher& input() { return *director->getEventDispatcher(); }
+  void press(engine::Vec2 at, int id = 0) { input().handleTouchBegan(id, at); }
+  void move(engine::Vec2 to, int id = 0) { input().handleTouchMoved(id, to); }
+  void release(engine::Vec2 at, int id = 0) { input().handleTouchEnded(id, at); }
+  void tap(engine::Vec2 at, int id = 0) {
+    press(at, id);
+    release(at, id);
+  }
+  // A finger moving from `from` to `to` in even steps, then lifted there.
+  void drag(engine::Vec2 from, engine::Vec2 to, int steps = 10, int id = 0) {
+    press(from, id);
+    for (int i = 1; i <= steps; ++i) move(from + (to - from) * (static_cast<float>(i) / steps), id);
+    release(to, id);
+  }
+
+  TemporaryContent content;
+  engine::Scene* scene = nullptr;
+};
