@@ -1,0 +1,64 @@
+#include "app/AppDelegate.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/Application.h"
+#include "app/Director.h"
+#include "app/GS_Loading.h"
+#include "app/ScreenSize.h"
+#include "base/Ref.h"
+#include "io/FileUtils.h"
+
+namespace {
+
+// Starts the real game under SDL's offscreen video driver: a GL context on the software
+// rasteriser, no display needed.
+class LaunchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Keeps the GL driver loaded for the whole process: unloading it with the last window
+    // would orphan the driver's own allocations and the leak checker would report them.
+    static bool driverLoaded = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    ASSERT_TRUE(driverLoaded) << SDL_GetError();
+    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_TEST_CONTENT_DIR);
+  }
+  void TearDown() override {
+    engine::Director::purgeDirector();
+    engine::AutoreleasePool::getInstance().clear();
+  }
+};
+
+TEST_F(LaunchTest, OpensTheWindowAtTheDesignResolutionAndShowsTheSplash) {
+  AppDelegate game;
+  engine::Application application(game);
+  application.setFrameLimit(1);
+  ASSERT_EQ(application.run(), 0);
+
+  engine::Director* director = engine::Director::getInstance();
+  EXPECT_EQ(WINDOW_SIZE_WIDTH, 1500);
+  EXPECT_EQ(WINDOW_SIZE_HEIGHT, 750);
+  // The whole design width is visible; the height follows the window's 2:1 shape.
+  EXPECT_EQ(director->getVisibleSize(), engine::Size(1280, 640));
+  EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
+  ASSERT_NE(dynamic_cast<GS_Loading*>(director->getRunningScene()), nullptr);
+  EXPECT_EQ(GameState::getCurrentGameState(), director->getRunningScene());
+}
+
+TEST_F(LaunchTest, TheFrameLoopStopsInTheBackgroundAndRestartsInTheForeground) {
+  AppDelegate game;
+  engine::Application application(game);
+  application.setFrameLimit(1);
+  ASSERT_EQ(application.run(), 0);
+
+  game.applicationDidEnterBackground();
+  EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
+  game.applicationWillEnterForeground();
+  EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+}
+
+}  // namespace
