@@ -1,0 +1,99 @@
+#include "particles/ParticleConfig.h"
+
+#include <cstdint>
+
+namespace engine {
+
+namespace {
+
+float number(const ValueMap& map, const char* key, float fallback) {
+  auto found = map.find(key);
+  return found == map.end() ? fallback : found->second.asFloat();
+}
+
+ParticleConfig::Ranged ranged(const ValueMap& map, const std::string& key, const std::string& varianceKey,
+                              ParticleConfig::Ranged fallback) {
+  return {number(map, key.c_str(), fallback.value), number(map, varianceKey.c_str(), fallback.variance)};
+}
+
+Color4F color(const ValueMap& map, const std::string& prefix, Color4F fallback) {
+  return {number(map, (prefix + "Red").c_str(), fallback.r), number(map, (prefix + "Green").c_str(), fallback.g),
+          number(map, (prefix + "Blue").c_str(), fallback.b), number(map, (prefix + "Alpha").c_str(), fallback.a)};
+}
+
+// Blend factors arrive as GL enums; only the ones GLES2 blending accepts are taken.
+bool isBlendFactor(std::uint32_t factor) {
+  return factor == gl::ZERO || factor == gl::ONE || (factor >= gl::SRC_COLOR && factor <= gl::ONE_MINUS_DST_COLOR);
+}
+
+}  // namespace
+
+bool ParticleConfig::fromValueMap(const ValueMap& map, ParticleConfig& config, std::string& problem) {
+  ParticleConfig read;
+  auto max = map.find("maxParticles");
+  if (max == map.end()) {
+    problem = "no maxParticles: not a particle effect";
+    return false;
+  }
+  read.maxParticles = max->second.asInt();
+  if (read.maxParticles < 0) {
+    problem = "maxParticles is negative";
+    return false;
+  }
+
+  int type = static_cast<int>(number(map, "emitterType", 0));
+  if (type != 0 && type != 1) {
+    problem = "emitterType " + std::to_string(type) + " is neither 0 (gravity) nor 1 (radius)";
+    return false;
+  }
+  read.emitterType = static_cast<EmitterType>(type);
+
+  read.duration = number(map, "duration", DURATION_INFINITY);
+  read.life = ranged(map, "particleLifespan", "particleLifespanVariance", read.life);
+  read.angle = ranged(map, "angle", "angleVariance", read.angle);
+  read.sourcePosition = Vec2(number(map, "sourcePositionx", 0), number(map, "sourcePositiony", 0));
+  read.sourcePositionVariance =
+      Vec2(number(map, "sourcePositionVariancex", 0), number(map, "sourcePositionVariancey", 0));
+  read.startSize = ranged(map, "startParticleSize", "startParticleSizeVariance", read.startSize);
+  read.finishSize = ranged(map, "finishParticleSize", "finishParticleSizeVariance", read.finishSize);
+  read.rotationStart = ranged(map, "rotationStart", "rotationStartVariance", read.rotationStart);
+  read.rotationEnd = ranged(map, "rotationEnd", "rotationEndVariance", read.rotationEnd);
+  read.startColor.value = color(map, "startColor", read.startColor.value);
+  read.startColor.variance = color(map, "startColorVariance", read.startColor.variance);
+  read.finishColor.value = color(map, "finishColor", read.finishColor.value);
+  read.finishColor.variance = color(map, "finishColorVariance", read.finishColor.variance);
+
+  read.gravity = Vec2(number(map, "gravityx", 0), number(map, "gravityy", 0));
+  read.speed = ranged(map, "speed", "speedVariance", read.speed);
+  read.radialAcceleration = ranged(map, "radialAcceleration", "radialAccelVariance", read.radialAcceleration);
+  read.tangentialAcceleration =
+      ranged(map, "tangentialAcceleration", "tangentialAccelVariance", read.tangentialAcceleration);
+  read.rotationIsDir = number(map, "rotationIsDir", 0) != 0;
+
+  read.maxRadius = ranged(map, "maxRadius", "maxRadiusVariance", read.maxRadius);
+  read.minRadius = ranged(map, "minRadius", "minRadiusVariance", read.minRadius);
+  read.rotatePerSecond = ranged(map, "rotatePerSecond", "rotatePerSecondVariance", read.rotatePerSecond);
+
+  auto source = static_cast<std::uint32_t>(number(map, "blendFuncSource", static_cast<float>(read.blend.src)));
+  auto destination =
+      static_cast<std::uint32_t>(number(map, "blendFuncDestination", static_cast<float>(read.blend.dst)));
+  if (!isBlendFactor(source) || !isBlendFactor(destination)) {
+    problem = "blendFuncSource/blendFuncDestination " + std::to_string(source) + "/" + std::to_string(destination) +
+              " are not GL blend factors";
+    return false;
+  }
+  read.blend = BlendFunc{source, destination};
+
+  // Without a rate of its own, an emitter keeps maxParticles alive at any time.
+  float life = read.life.value;
+  read.emissionRate = number(map, "emissionRate", life > 0 ? static_cast<float>(read.maxParticles) / life : 0.0f);
+  if (read.emissionRate < 0) read.emissionRate = 0;
+
+  if (auto file = map.find("textureFileName"); file != map.end()) read.textureFileName = file->second.asString();
+  if (auto data = map.find("textureImageData"); data != map.end()) read.textureImageData = data->second.asString();
+
+  config = std::move(read);
+  return true;
+}
+
+}  // namespace engine
