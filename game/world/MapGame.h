@@ -152,5 +152,7 @@ class MapGame {
 
   MapLevel* level = nullptr;
   MapServices* services = nullptr;
+  // Scratch for the projectile step, kept to spare an allocation per frame.
+  std::vector<engine::Rect> objectBoxes;
   UnitFactory unitFactory;
 };

@@ -83,14 +83,25 @@ void MapGame::updateBullet(float dt) {
     }
   }
 
+  // Nothing moves during this pass but what a hit moves, so each map object's box is taken
+  // once and taken again only after the object was hit.
+  objectBoxes.clear();
+  auto boxOf = [this](std::size_t j) -> const engine::Rect& {
+    while (objectBoxes.size() <= j) objectBoxes.push_back(mapObjects[objectBoxes.size()]->getBoundingBox());
+    return objectBoxes[j];
+  };
   for (std::size_t i = 0; i < dinoBullets.size();) {
     MapBullet* bullet = dinoBullets[i];
     bullet->update(dt);
     if (bullet->getIsAvailable()) {
+      engine::Rect bulletBox = bullet->getBoundingBox();
       for (std::size_t j = 0; j < mapObjects.size(); ++j) {
+        if (!bulletBox.intersectsRect(boxOf(j))) continue;
         MapObject* object = mapObjects[j];
         if (object->getIsDestroyed() || object->getCurrentHp() <= 0) continue;
-        if (bullet->getBoundingBox().intersectsRect(object->getBoundingBox())) bullet->hitObject(object);
+        bullet->hitObject(object);
+        objectBoxes[j] = object->getBoundingBox();
+        bulletBox = bullet->getBoundingBox();
         // A projectile used up by its first hit hurts only that one.
         if (!bullet->getIsAvailable()) break;
       }
