@@ -1,0 +1,42 @@
+#include "content/Effect.h"
+
+#include "app/Director.h"
+#include "events/EventDispatcher.h"
+#include "events/EventListener.h"
+#include "io/FileUtils.h"
+#include "render/GLProgram.h"
+#include "render/GLProgramState.h"
+#include "render/RenderDevice.h"
+#include "render/Shaders.h"
+
+Effect::Effect() {
+  rendererRecreatedListener =
+      engine::EventListenerCustom::create(engine::EVENT_RENDERER_RECREATED, [this](engine::EventCustom*) {
+        rebuildProgram();
+      });
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(rendererRecreatedListener,
+                                                                                           -1);
+}
+
+Effect::~Effect() {
+  engine::Director::getInstance()->getEventDispatcher()->removeEventListener(rendererRecreatedListener);
+}
+
+bool Effect::initGLProgramState(const std::string& fragmentFilename) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  std::string source = files->getStringFromFile(files->fullPathForFilename(fragmentFilename));
+  engine::GLProgram* program =
+      engine::GLProgram::createWithByteArrays(engine::shaders::positionTextureColorVertex, source.c_str());
+  fragSource = source;
+  glprogramstate = engine::GLProgramState::getOrCreateWithGLProgram(program);
+  return glprogramstate != nullptr;
+}
+
+void Effect::rebuildProgram() {
+  if (!glprogramstate) return;
+  engine::GLProgram* program = glprogramstate->getGLProgram();
+  program->reset();
+  program->initWithByteArrays(engine::shaders::positionTextureColorVertex, fragSource.c_str());
+  if (engine::RenderDevice* device = engine::Director::getInstance()->getRenderDevice()) program->link(*device);
+  program->updateUniforms();
+}
