@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <vector>
 
 #include "render/Texture2D.h"
@@ -7,9 +9,12 @@
 #include "scene/DrawNode.h"
 #include "scene/Layer.h"
 #include "scene/ParallaxNode.h"
+#include "scene/RenderTexture.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
+#include "io/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/TemporaryContent.h"
 
 namespace engine {
 namespace {
@@ -119,6 +124,28 @@ TEST_F(DrawingTest, LayersAndScenesFillTheWinSize) {
   Layer* layer = Layer::create();
   EXPECT_EQ(layer->getContentSize(), Size(1280, 640));
   EXPECT_EQ(Scene::create()->getContentSize(), Size(1280, 640));
+}
+
+TEST_F(DrawingTest, ARenderTextureSavesItsPictureIntoTheWritableFolder) {
+  TemporaryContent content;
+  FileUtils* files = FileUtils::getInstance();
+  files->setWritablePath(content.getFolder());
+  RenderTexture* target = RenderTexture::create(8, 6);
+  Scene* scene = runScene();
+  scene->addChild(Sprite::createWithTexture(solid(3)));
+  target->beginWithClear(0, 0, 0, 1);
+  target->drawNode(scene);
+  target->end();
+  for (const char* name : {"screenshot.jpg", "screenshot.png"}) {
+    ASSERT_TRUE(target->saveToFile(name)) << name;
+    SDL_Surface* saved = IMG_Load((content.getFolder() + name).c_str());
+    ASSERT_NE(saved, nullptr) << name;
+    EXPECT_EQ(saved->w, 8);
+    EXPECT_EQ(saved->h, 6);
+    SDL_FreeSurface(saved);
+  }
+  EXPECT_FALSE(target->saveToFile("/nonexistent-folder/shot.png"));
+  files->setWritablePath(content.getFolder() + "after/");  // nothing of this test stays in use
 }
 
 }  // namespace
