@@ -138,7 +138,8 @@ void BM_MapUpdateAndCleanUp(benchmark::State& state) {
       map.removeDestroyedObject();
     }
     state.counters["map_objects"] = static_cast<double>(map.getMapObjects().size());
-    state.counters["projectiles"] = static_cast<double>(map.getBullets().size() + map.getDinoBullets().size());
+    state.counters["projectiles"] =
+        static_cast<double>(map.getBullets().size() + map.getDinoBullets().size());
   }
   MyCamera::destroyInstance();
   engine::Director::purgeDirector();

@@ -73,7 +73,8 @@ void Block::update(float dt) {
     sprite->setPosition(originPosition);
     return;
   }
-  sprite->setPosition(engine::Vec2(originPosition.x + std::sin(shakePhase) * shakeAmplitude, originPosition.y));
+  sprite->setPosition(
+      engine::Vec2(originPosition.x + std::sin(shakePhase) * shakeAmplitude, originPosition.y));
   shakeAmplitude -= shakeDecay * dt;
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr int sScore[INFO_OBJECT_TYPE_COUNT] = {0, 1, 1, 1, 1, 3, 5, 5, 10, 20, 15, 10, 0};
 constexpr int sPower[INFO_OBJECT_TYPE_COUNT] = {0, 0, 1, 2, 4, 0, 0, 3, 5, 5, 5, 3, 0};
 constexpr const char* kSpawnNames[INFO_OBJECT_TYPE_COUNT] = {
-    "",     "human", "police", "soldier",    "bazooka",           "car",   "truck",
+    "",           "human", "police", "soldier",    "bazooka",           "car",   "truck",
     "car_police", "jeep",  "tank",   "helicopter", "police_helicopter", "rocket"};
 
 // A spawn point this close to the street, above or below, keeps its own height as ground.

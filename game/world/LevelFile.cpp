@@ -31,10 +31,12 @@ class LevelChecker {
     groupCount = groups ? static_cast<int>(groups->size()) : 0;
     waveCount = waves ? static_cast<int>(waves->size()) : 0;
     if (groups) {
-      for (std::size_t i = 0; i < groups->size(); ++i) checkGroup((*groups)[i].asValueMap(), where("groups", i));
+      for (std::size_t i = 0; i < groups->size(); ++i)
+        checkGroup((*groups)[i].asValueMap(), where("groups", i));
     }
     if (objects) {
-      for (std::size_t i = 0; i < objects->size(); ++i) checkObject((*objects)[i].asValueMap(), where("objects", i));
+      for (std::size_t i = 0; i < objects->size(); ++i)
+        checkObject((*objects)[i].asValueMap(), where("objects", i));
       if (dinoCount != 1) {
         reader.report("objects", "needs exactly one entry named \"dino\", has " + std::to_string(dinoCount));
       }

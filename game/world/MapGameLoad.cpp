@@ -21,7 +21,9 @@ constexpr unsigned short kWorldCameraMask = 2;
 constexpr int kGroundDepth = 0;
 constexpr int kBlockDepth = 1;
 
-engine::Vec2 toLayer(engine::Vec2 filePoint) { return engine::Vec2(filePoint.x, kDesignHeight - filePoint.y); }
+engine::Vec2 toLayer(engine::Vec2 filePoint) {
+  return engine::Vec2(filePoint.x, kDesignHeight - filePoint.y);
+}
 
 // The hit box of an entry, in the units' convention (relative to the sprite, y up).
 engine::Rect readHitBox(const ValueMap& entry) {
@@ -116,8 +118,8 @@ engine::Sprite* MapGame::loadObject(const ValueMap& entry) {
       buildings[static_cast<std::size_t>(groupId)]->pushBlock(block);
     } else if (groupId != -1) {
       // A checked file never gets here; the block then stands on its own.
-      engine::logError("CONTENT", "objects[%d]: \"group_id\" %d names no building (there are %zu)", nextObjectId,
-                       groupId, buildings.size());
+      engine::logError("CONTENT", "objects[%d]: \"group_id\" %d names no building (there are %zu)",
+                       nextObjectId, groupId, buildings.size());
     }
     block->setZOrder(kBlockDepth);
     object = block;

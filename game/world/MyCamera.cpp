@@ -49,7 +49,6 @@ MyCamera::MyCamera()
       maxX(std::numeric_limits<float>::max()),
       maxY(std::numeric_limits<float>::max()) {
   camera = engine::Camera::createOrthographic(designWidth(), designHeight(), kNearPlane, kFarPlane);
-  if (camera) camera->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
 }
 
 MyCamera::~MyCamera() = default;

@@ -30,7 +30,9 @@ MapObject* UnitFactory::createSidekick(int type) const {
   return createWith(sidekickCreators[type], reportedSidekicks[type], what.c_str());
 }
 
-MapObject* UnitFactory::createSheriff() const { return createWith(sheriffCreator, reportedSheriff, "the sheriff"); }
+MapObject* UnitFactory::createSheriff() const {
+  return createWith(sheriffCreator, reportedSheriff, "the sheriff");
+}
 
 MapObject* UnitFactory::createWith(const Creator& creator, bool& reported, const char* what) const {
   if (creator) return creator();

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "levelgen/LevelWriter.h"
 #include "levelgen/LevelSpec.h"
+#include "levelgen/LevelWriter.h"
 
 namespace levelgen {
 
@@ -48,37 +48,44 @@ Wave stage(int index, int d, float middle) {
   switch (index) {
     case 0: return {2, 10, {{"police", Spot::RIGHT, 1, 3 + more, gap, 0}, {"human", Spot::LEFT, 2, 3, 4, 0}}};
     case 1:
-      return {3, 12,
+      return {3,
+              12,
               {{"police", Spot::LEFT, 1, 3 + more, gap, 0},
                {"car_police", Spot::RIGHT, 4, 1 + more / 2, 10, 0},
                {"police", Spot::RIGHT, 6, 2 + more, gap + 1, 0}}};
     case 2:
-      return {3, 14,
+      return {3,
+              14,
               {{"soldier", Spot::RIGHT, 1, 3 + more, gap, 0},
                {"soldier", Spot::SKY, 4, 3 + more, gap + 1, middle},
                {"police", Spot::LEFT, 5, 2, 4, 0}}};
     case 3:
-      return {3, 15,
+      return {3,
+              15,
               {{"bazooka", Spot::RIGHT, 2, 2 + more, gap + 2, 0},
                {"soldier", Spot::LEFT, 1, 3 + more, gap, 0},
                {"soldier", Spot::SKY, 6, 2 + more, gap + 1, middle + 400}}};
     case 4:
-      return {3, 16,
+      return {3,
+              16,
               {{"jeep", Spot::RIGHT, 2, 1 + more / 2, 14, 0},
                {"bazooka", Spot::LEFT, 4, 2 + more / 2, gap + 2, 0},
                {"car_police", Spot::LEFT, 8, 1 + more / 2, 12, 0}}};
     case 5:
-      return {3, 18,
+      return {3,
+              18,
               {{"tank", Spot::RIGHT, 3, 1 + more / 3, 20, 0},
                {"jeep", Spot::LEFT, 6, 1 + more / 2, 14, 0},
                {"soldier", Spot::SKY, 2, 3 + more, gap, middle}}};
     case 6:
-      return {3, 18,
+      return {3,
+              18,
               {{"helicopter", Spot::AIR, 2, 1 + more / 3, 18, 1},
                {"police_helicopter", Spot::AIR, 5, 1 + more / 2, 12, -1},
                {"bazooka", Spot::RIGHT, 3, 2 + more / 2, gap + 2, 0}}};
     default:
-      return {3, 20,
+      return {3,
+              20,
               {{"rocket", Spot::RIGHT, 4, 3 + more / 2, 14, 0},
                {"tank", Spot::LEFT, 2, 1 + more / 3, 18, 0},
                {"helicopter", Spot::AIR, 6, 1 + more / 3, 16, -1},
@@ -99,8 +106,9 @@ int stagesKnown(int d) {
 // Keeps the tanks out of cities before they are introduced.
 Wave tamed(Wave wave, int d) {
   if (d < 9) {
-    wave.rules.erase(std::remove_if(wave.rules.begin(), wave.rules.end(), [](const Rule& r) { return r.kind == "tank"; }),
-                     wave.rules.end());
+    wave.rules.erase(
+        std::remove_if(wave.rules.begin(), wave.rules.end(), [](const Rule& r) { return r.kind == "tank"; }),
+        wave.rules.end());
   }
   return wave;
 }
@@ -157,7 +165,8 @@ std::vector<City> allCities() {
   cities.push_back(waveCity("level/level16.plist", 15, {14, 12, 16, 13, 18, 11, 15}, 16));
   // The last page of the catalogue is never started from the level selection, but the
   // results screen can lead to it: the capital, to wreck.
-  cities.push_back(openCity("level/level17.plist", Mode::BUILDINGS, 15, {16, 12, 18, 14, 20, 13, 17, 15}, 17));
+  cities.push_back(
+      openCity("level/level17.plist", Mode::BUILDINGS, 15, {16, 12, 18, 14, 20, 13, 17, 15}, 17));
 
   // The endless cities: destruction score, harder from one stage of the run to the next.
   cities.push_back(openCity("level/endless/level1.1.plist", Mode::SCORE, 3, {4, 6, 5, 4}, 101));

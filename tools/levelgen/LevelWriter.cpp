@@ -61,25 +61,42 @@ struct KindLook {
 
 const std::map<std::string, KindLook>& kindLooks() {
   static const std::map<std::string, KindLook> looks = {
-      {"human", {-19, 1, 34, 64}},        {"police", {-20, 1, 38, 66}},
-      {"soldier", {-20, 1, 38, 66}},      {"bazooka", {-22, 1, 42, 66}},
-      {"car", {-80, 0, 160, 70}},         {"truck", {-95, 0, 190, 90}},
-      {"car_police", {-80, 0, 160, 70}},  {"jeep", {-80, 0, 160, 90}},
-      {"tank", {-110, 0, 220, 110}},      {"helicopter", {-100, -40, 200, 90}},
-      {"police_helicopter", {-90, -35, 180, 75}}, {"rocket", {0, 0, 0, 0}},
+      {"human", {-19, 1, 34, 64}},
+      {"police", {-20, 1, 38, 66}},
+      {"soldier", {-20, 1, 38, 66}},
+      {"bazooka", {-22, 1, 42, 66}},
+      {"car", {-80, 0, 160, 70}},
+      {"truck", {-95, 0, 190, 90}},
+      {"car_police", {-80, 0, 160, 70}},
+      {"jeep", {-80, 0, 160, 90}},
+      {"tank", {-110, 0, 220, 110}},
+      {"helicopter", {-100, -40, 200, 90}},
+      {"police_helicopter", {-90, -35, 180, 75}},
+      {"rocket", {0, 0, 0, 0}},
   };
   return looks;
 }
 
 const std::map<std::string, int>& kindScores() {
-  static const std::map<std::string, int> scores = {
-      {"human", 1}, {"police", 1},  {"soldier", 1},     {"bazooka", 1},           {"car", 3},     {"truck", 5},
-      {"car_police", 5}, {"jeep", 10}, {"tank", 20}, {"helicopter", 15}, {"police_helicopter", 10}, {"rocket", 0}};
+  static const std::map<std::string, int> scores = {{"human", 1},
+                                                    {"police", 1},
+                                                    {"soldier", 1},
+                                                    {"bazooka", 1},
+                                                    {"car", 3},
+                                                    {"truck", 5},
+                                                    {"car_police", 5},
+                                                    {"jeep", 10},
+                                                    {"tank", 20},
+                                                    {"helicopter", 15},
+                                                    {"police_helicopter", 10},
+                                                    {"rocket", 0}};
   return scores;
 }
 
 // People, jeeps, tanks and aircraft face left unless mirrored; cars face right.
-bool facesRightUnflipped(const std::string& kind) { return kind == "car" || kind == "truck" || kind == "car_police"; }
+bool facesRightUnflipped(const std::string& kind) {
+  return kind == "car" || kind == "truck" || kind == "car_police";
+}
 
 ValueMap ruleEntry(const City& city, const Rule& rule) {
   constexpr float kEdgeInset = 60;
@@ -89,9 +106,15 @@ ValueMap ruleEntry(const City& city, const Rule& rule) {
   float y = kStreetLevel;
   bool fromLeft = false;
   switch (rule.spot) {
-    case Spot::LEFT: x = kEdgeInset; fromLeft = true; break;
+    case Spot::LEFT:
+      x = kEdgeInset;
+      fromLeft = true;
+      break;
     case Spot::RIGHT: x = city.width - kEdgeInset; break;
-    case Spot::SKY: x = rule.x; y = kSkyHeight; break;
+    case Spot::SKY:
+      x = rule.x;
+      y = kSkyHeight;
+      break;
     case Spot::AIR:
       fromLeft = rule.x < 0;
       x = fromLeft ? kEdgeInset : city.width - kEdgeInset;
@@ -151,10 +174,11 @@ ValueMap writeCity(const City& city) {
   constexpr float kTileWidth = 298;
   for (int i = 0; static_cast<float>(i) * kTileWidth < city.width + kTileWidth; ++i) {
     const std::string tile = "ground_000" + std::to_string(1 + static_cast<int>(random() % 3)) + ".png";
-    objects.push_back(entry(tile, "street", 0, -1, static_cast<float>(i) * kTileWidth, kStreetLevel, 0.0f, 0.0f, false));
+    objects.push_back(
+        entry(tile, "street", 0, -1, static_cast<float>(i) * kTileWidth, kStreetLevel, 0.0f, 0.0f, false));
   }
 
-  static const char* kDecorations[] = {"deco_tree.png", "deco_lamp.png", "deco_bench.png",
+  static const char* kDecorations[] = {"deco_tree.png",    "deco_lamp.png", "deco_bench.png",
                                        "deco_hydrant.png", "deco_sign.png", "deco_bush.png"};
   float previousRight = 0;
   for (std::size_t g = 0; g < city.towers.size(); ++g) {
@@ -174,7 +198,9 @@ ValueMap writeCity(const City& city) {
     previousRight = tower.x + width;
 
     for (int floor = 0; floor < tower.floors; ++floor) {
-      std::string variant = floor == 0 ? "base" : floor == tower.floors - 1 ? "roof" : (random() % 3 == 0 ? "b" : "a");
+      std::string variant = floor == 0                  ? "base"
+                            : floor == tower.floors - 1 ? "roof"
+                                                        : (random() % 3 == 0 ? "b" : "a");
       if (tower.floors == 1) variant = "roof";
       const float centreY = kStreetLevel + kBlockHeight * (static_cast<float>(floor) + 0.5f);
       ValueMap block = entry(tower.style + "_" + variant + ".png", "block", 2, static_cast<int>(g),
@@ -184,12 +210,13 @@ ValueMap writeCity(const City& city) {
     }
   }
   for (float x = previousRight + 90; x < city.width - 80; x += 200 + static_cast<float>(random() % 140)) {
-    objects.push_back(entry(kDecorations[random() % 6], "decoration", 0, -1, x, kStreetLevel, 0.5f, 1.0f, false));
+    objects.push_back(
+        entry(kDecorations[random() % 6], "decoration", 0, -1, x, kStreetLevel, 0.5f, 1.0f, false));
   }
 
   ValueMap dino;
-  for (const char* key : {"texture", "body", "name", "tag", "group_id", "rotation", "scaleX", "scaleY", "flip",
-                          "anchor", "position"}) {
+  for (const char* key : {"texture", "body", "name", "tag", "group_id", "rotation", "scaleX", "scaleY",
+                          "flip", "anchor", "position"}) {
     dino[key] = entry("_dino", "dino", 0, -1, city.dinoX, kStreetLevel, 0.5f, 1.0f, false).at(key);
   }
   objects.push_back(dino);

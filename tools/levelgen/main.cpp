@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
       std::stringstream current;
       current << in.rdbuf();
       if (!in || current.str() != text) {
-        std::fprintf(stderr, "levelgen: %s is not what its description gives; run levelgen %s\n", path.c_str(),
-                     folder.c_str());
+        std::fprintf(stderr, "levelgen: %s is not what its description gives; run levelgen %s\n",
+                     path.c_str(), folder.c_str());
         ++differing;
       }
       continue;

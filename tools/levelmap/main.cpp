@@ -175,13 +175,15 @@ class Plan {
         cairo_rectangle(cr, px(x) - 2, py(y) - 10, 4, 10);
         cairo_fill(cr);
       } else if (name != "ground" && name != "street") {
-        const std::string key = std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
+        const std::string key =
+            std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
         const int n = spawnsAt[key]++;
         const double lift = 40.0 / kScale * 0.3 * n;
         marker(x, y + lift, kindColour(name), 5);
         const int count = static_cast<int>(o.count("attribute_2") ? o.at("attribute_2").asInt() : 1);
-        label(x, y + lift, name + " x" + std::to_string(std::max(1, count)) +
-                               (o.count("triger") && o.at("triger").asInt() == 1 ? " (drop)" : ""));
+        label(x, y + lift,
+              name + " x" + std::to_string(std::max(1, count)) +
+                  (o.count("triger") && o.at("triger").asInt() == 1 ? " (drop)" : ""));
       }
     }
   }

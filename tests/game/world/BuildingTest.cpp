@@ -9,8 +9,8 @@
 
 namespace {
 
-const std::vector<std::string> kTowerFrames = {"tower_a.png", "tower_a_1.png", "tower_a_2.png", "tower_a_3.png",
-                                               "tower_break.png"};
+const std::vector<std::string> kTowerFrames = {"tower_a.png", "tower_a_1.png", "tower_a_2.png",
+                                               "tower_a_3.png", "tower_break.png"};
 
 class BuildingTest : public WorldFixture {
  protected:

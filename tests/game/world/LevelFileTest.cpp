@@ -16,9 +16,10 @@ using engine::ValueVector;
 
 ValueMap objectEntry(const std::string& name, const std::string& texture, const std::string& position,
                      int groupId = -1, const std::string& anchor = "{0.5,0.5}") {
-  return ValueMap{{"texture", texture}, {"body", ""},        {"name", name},         {"tag", name == "block" ? 2 : 0},
-                  {"group_id", groupId}, {"rotation", 15.0}, {"scaleX", 2.0},       {"scaleY", 0.5},
-                  {"flip", true},        {"anchor", anchor}, {"position", position}, {"boundbox", "none"}};
+  return ValueMap{
+      {"texture", texture},  {"body", ""},       {"name", name},         {"tag", name == "block" ? 2 : 0},
+      {"group_id", groupId}, {"rotation", 15.0}, {"scaleX", 2.0},        {"scaleY", 0.5},
+      {"flip", true},        {"anchor", anchor}, {"position", position}, {"boundbox", "none"}};
 }
 
 // A small valid city: a street, one building of two blocks, a lamp, the start, one rule, one wave.
@@ -39,15 +40,26 @@ ValueMap smallCity() {
                          block0,
                          objectEntry("block", "tower_b.png", "{300,435}", 0),
                          objectEntry("lamp", "_lamp", "{100,200}", -1, "{0.5,0}"),
-                         ValueMap{{"texture", "_dino"}, {"body", ""}, {"name", "dino"}, {"tag", 0}, {"group_id", -1},
-                                  {"rotation", 0.0}, {"scaleX", 1.0}, {"scaleY", 1.0}, {"flip", false},
-                                  {"anchor", "{0.5,1}"}, {"position", "{150,600}"}},
+                         ValueMap{{"texture", "_dino"},
+                                  {"body", ""},
+                                  {"name", "dino"},
+                                  {"tag", 0},
+                                  {"group_id", -1},
+                                  {"rotation", 0.0},
+                                  {"scaleX", 1.0},
+                                  {"scaleY", 1.0},
+                                  {"flip", false},
+                                  {"anchor", "{0.5,1}"},
+                                  {"position", "{150,600}"}},
                          rule};
   ValueVector groups = {ValueMap{{"position", "{300,490}"}, {"size", "{200,220}"}}};
-  ValueVector waves = {ValueMap{{"start_time", 1.0}, {"cycle_time", 5.0}, {"type", 1}, {"number_of_circle", 0},
+  ValueVector waves = {ValueMap{{"start_time", 1.0},
+                                {"cycle_time", 5.0},
+                                {"type", 1},
+                                {"number_of_circle", 0},
                                 {"objects", ValueVector{5, 42}}}};
-  return ValueMap{{"x_min", 0.0}, {"x_max", 3000.0}, {"y_min", -200.0}, {"y_max", 720.0}, {"time", 80},
-                  {"groups", groups}, {"objects", objects}, {"wave", waves}};
+  return ValueMap{{"x_min", 0.0}, {"x_max", 3000.0},  {"y_min", -200.0},    {"y_max", 720.0},
+                  {"time", 80},   {"groups", groups}, {"objects", objects}, {"wave", waves}};
 }
 
 class LevelFileTest : public WorldFixture {};
@@ -137,25 +149,31 @@ TEST_F(LevelFileTest, MalformedFilesAreRejectedNamingTheProblem) {
        "objects[3]: key \"position\" is not a point"},
       {"a block of no building", [&](ValueMap& c) { object(c, 1)["group_id"] = 1; },
        "objects[1]: \"group_id\" 1 names no building"},
-      {"a negative building", [&](ValueMap& c) { object(c, 2)["group_id"] = -2; }, "\"group_id\" -2 names no building"},
+      {"a negative building", [&](ValueMap& c) { object(c, 2)["group_id"] = -2; },
+       "\"group_id\" -2 names no building"},
       {"a rule without its count", [&](ValueMap& c) { object(c, 5).erase("attribute_2"); },
        "objects[5]: missing key \"attribute_2\""},
       {"a hit box without size", [&](ValueMap& c) { object(c, 5).erase("bound_size"); },
        "missing key \"bound_size\""},
-      {"a loop to no wave", [](ValueMap& c) { c["wave"].asValueVector()[0].asValueMap()["number_of_circle"] = 1; },
+      {"a loop to no wave",
+       [](ValueMap& c) { c["wave"].asValueVector()[0].asValueMap()["number_of_circle"] = 1; },
        "wave[0]: \"number_of_circle\" 1 names no wave"},
-      {"a wave id that is text", [](ValueMap& c) { c["wave"].asValueVector()[0].asValueMap()["objects"] = ValueVector{"5"}; },
+      {"a wave id that is text",
+       [](ValueMap& c) { c["wave"].asValueVector()[0].asValueMap()["objects"] = ValueVector{"5"}; },
        "\"objects\"[0] is not an <integer>"},
-      {"no start", [&](ValueMap& c) { c["objects"].asValueVector().erase(c["objects"].asValueVector().begin() + 4); },
+      {"no start",
+       [&](ValueMap& c) { c["objects"].asValueVector().erase(c["objects"].asValueVector().begin() + 4); },
        "exactly one entry named \"dino\", has 0"},
       {"a wrong type", [&](ValueMap& c) { object(c, 0)["tag"] = "two"; }, "objects[0]: key \"tag\" is not"},
-      {"an object that is no dictionary", [](ValueMap& c) { c["objects"].asValueVector().push_back(Value(3)); },
-       "objects[6]: is not a <dict>"},
-      {"a storm every frame", [&](ValueMap& c) {
+      {"an object that is no dictionary",
+       [](ValueMap& c) { c["objects"].asValueVector().push_back(Value(3)); }, "objects[6]: is not a <dict>"},
+      {"a storm every frame",
+       [&](ValueMap& c) {
          object(c, 5)["name"] = "rocket";
          object(c, 5)["attribute_2"] = 4;
          object(c, 5)["attribute_3"] = 0;
-       }, "needs \"attribute_3\" above 0"},
+       },
+       "needs \"attribute_3\" above 0"},
   };
   for (const Case& c : cases) {
     ValueMap city = smallCity();
@@ -194,7 +212,10 @@ TEST_F(LevelFileTest, AMapLoadedPieceByPieceNeverReadsOutsideItsLists) {
   LogCapture log;
   map.loadObject(objectEntry("block", "tower_a.png", "{300,545}", 4));
   EXPECT_TRUE(log.contains("\"group_id\" 4 names no building")) << log.all();
-  ValueMap looping = {{"start_time", 0.0}, {"cycle_time", 0.0}, {"type", 1}, {"number_of_circle", 9},
+  ValueMap looping = {{"start_time", 0.0},
+                      {"cycle_time", 0.0},
+                      {"type", 1},
+                      {"number_of_circle", 9},
                       {"objects", ValueVector{}}};
   map.loadWave(looping);
   for (int i = 0; i < 4; ++i) map.update(0.1f);
@@ -208,10 +229,14 @@ TEST(PointStringTest, ReadsTheTextualPointForm) {
     bool valid;
     engine::Vec2 point;
   };
-  const Case cases[] = {{"{640,200}", true, {640, 200}},   {"{ -1.5 , 2e2 }", true, {-1.5f, 200}},
-                        {"{0.5,0}", true, {0.5f, 0}},      {"640,200", false, {}},
-                        {"{640}", false, {}},              {"{640,200", false, {}},
-                        {"{a,b}", false, {}},              {"{1,2}x", false, {}},
+  const Case cases[] = {{"{640,200}", true, {640, 200}},
+                        {"{ -1.5 , 2e2 }", true, {-1.5f, 200}},
+                        {"{0.5,0}", true, {0.5f, 0}},
+                        {"640,200", false, {}},
+                        {"{640}", false, {}},
+                        {"{640,200", false, {}},
+                        {"{a,b}", false, {}},
+                        {"{1,2}x", false, {}},
                         {"", false, {}}};
   for (const Case& c : cases) {
     engine::Vec2 point(7, 7);

@@ -195,8 +195,10 @@ TEST_F(MapGameTest, ReachOfTheMouth) {
     bool near;
   };
   // The dinosaur stands at (1000, 120); its mouth is 110 ahead.
-  const Case cases[] = {{MOVE_RIGHT, {1170, 220}, true}, {MOVE_RIGHT, {1171, 120}, false},
-                        {MOVE_RIGHT, {1110, 221}, false}, {MOVE_LEFT, {830, 20}, true},
+  const Case cases[] = {{MOVE_RIGHT, {1170, 220}, true},
+                        {MOVE_RIGHT, {1171, 120}, false},
+                        {MOVE_RIGHT, {1110, 221}, false},
+                        {MOVE_LEFT, {830, 20}, true},
                         {MOVE_LEFT, {1110, 120}, false}};
   for (const Case& c : cases) {
     MapGame fresh;

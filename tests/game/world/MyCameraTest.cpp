@@ -119,7 +119,8 @@ TEST_F(MyCameraTest, TheSnappingStepFollowsWithinTheLimits) {
 
 TEST_F(MyCameraTest, ViewIncludesItsEdgesAndMargins) {
   const engine::Vec2 p = camera->getPosition();
-  for (engine::Vec2 corner : {p, p + engine::Vec2(1280, 0), p + engine::Vec2(0, 720), p + engine::Vec2(1280, 720)}) {
+  for (engine::Vec2 corner :
+       {p, p + engine::Vec2(1280, 0), p + engine::Vec2(0, 720), p + engine::Vec2(1280, 720)}) {
     EXPECT_TRUE(camera->isViewable(corner, 0, 0));
   }
   EXPECT_FALSE(camera->isViewable(p + engine::Vec2(-0.5f, 0), 0, 0));

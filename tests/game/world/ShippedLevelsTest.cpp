@@ -33,7 +33,8 @@ std::vector<ShippedLevel> shippedLevels() {
   std::vector<ShippedLevel> levels;
   const ValueMap catalogue = engine::FileUtils::getInstance()->getValueMapFromFile("level/levelinfo.plist");
   for (const Value& entry : catalogue.at("levels").asValueVector()) {
-    levels.push_back({"level/" + entry.asValueMap().at("mapUrl").asString(), entry.asValueMap().at("gameMode").asInt()});
+    levels.push_back(
+        {"level/" + entry.asValueMap().at("mapUrl").asString(), entry.asValueMap().at("gameMode").asInt()});
   }
   for (const char* city : {"1.1", "1.2", "2.1", "2.2", "3.1", "3.2", "3.3"}) {
     levels.push_back({std::string("level/endless/level") + city + ".plist", 2});
@@ -104,7 +105,8 @@ TEST_F(ShippedLevelsTest, EveryLevelKeepsTheRulesOfItsObjective) {
         const engine::Vec2 at = readPoint(o, "position");
         EXPECT_GE(at.x, xMin);
         EXPECT_LE(at.x, xMax);
-        if (type != OBJECT_ROCKET) reachable += InfoCreateObject::getObjectScore(type) * std::max(1, readInt(o, "attribute_2"));
+        if (type != OBJECT_ROCKET)
+          reachable += InfoCreateObject::getObjectScore(type) * std::max(1, readInt(o, "attribute_2"));
       } else if (name != "dino") {
         // Decoration must not look like a person, a block, a vehicle or the sheriff to the map.
         EXPECT_TRUE(tag != 1 && tag != 2 && tag != 6 && tag != 7) << name;
@@ -145,7 +147,8 @@ TEST_F(ShippedLevelsTest, WaveLevelsRunOutOfWavesInTime) {
     map.loadLevel(file);
     map.initMap();
     float limit = 1;
-    for (InfoCreateWave* wave : map.getWaves()) limit += static_cast<float>(wave->getTotalDuration()) + wave->getCycleTime() + 0.5f;
+    for (InfoCreateWave* wave : map.getWaves())
+      limit += static_cast<float>(wave->getTotalDuration()) + wave->getCycleTime() + 0.5f;
     float t = 0;
     while (!map.isOutOfWave() && t < limit) {
       map.update(0.25f);
@@ -190,8 +193,9 @@ TEST_F(ShippedLevelsTest, LevelFramesExistInTheBakedMapSheet) {
       const std::string texture = value.asValueMap().at("texture").asString();
       if (texture.empty() || texture[0] == '_') continue;
       if (name == "block") {
-        for (const std::string& needed : {texture, Block::damageFrameName(texture, 1), Block::damageFrameName(texture, 2),
-                                          Block::damageFrameName(texture, 3), Block::rubbleFrameName(texture)}) {
+        for (const std::string& needed :
+             {texture, Block::damageFrameName(texture, 1), Block::damageFrameName(texture, 2),
+              Block::damageFrameName(texture, 3), Block::rubbleFrameName(texture)}) {
           if (!frames.count(needed)) missing.insert(needed);
         }
       } else if (families.count(family(texture)) && !frames.count(texture)) {
@@ -199,7 +203,8 @@ TEST_F(ShippedLevelsTest, LevelFramesExistInTheBakedMapSheet) {
       }
     }
   }
-  for (const std::string& frame : missing) ADD_FAILURE() << "a level names the frame " << frame << ", not in " << sheet;
+  for (const std::string& frame : missing)
+    ADD_FAILURE() << "a level names the frame " << frame << ", not in " << sheet;
 }
 
 }  // namespace

@@ -12,17 +12,22 @@ using engine::ValueMap;
 using engine::ValueVector;
 
 // A spawn rule entry of a level file.
-ValueMap ruleEntry(const std::string& name, int delay, int count, int interval, const std::string& position = "{500,600}") {
-  return ValueMap{{"texture", "_spawn"}, {"body", ""},       {"name", name},          {"tag", 0},
-                  {"group_id", -1},      {"rotation", 0.0},  {"scaleX", 1.0},         {"scaleY", 1.0},
-                  {"flip", false},       {"anchor", "{0.5,1}"}, {"position", position}, {"boundbox", "none"},
-                  {"triger", 0},         {"attribute_1", delay}, {"attribute_2", count}, {"attribute_3", interval}};
+ValueMap ruleEntry(const std::string& name, int delay, int count, int interval,
+                   const std::string& position = "{500,600}") {
+  return ValueMap{
+      {"texture", "_spawn"}, {"body", ""},           {"name", name},         {"tag", 0},
+      {"group_id", -1},      {"rotation", 0.0},      {"scaleX", 1.0},        {"scaleY", 1.0},
+      {"flip", false},       {"anchor", "{0.5,1}"},  {"position", position}, {"boundbox", "none"},
+      {"triger", 0},         {"attribute_1", delay}, {"attribute_2", count}, {"attribute_3", interval}};
 }
 
 ValueMap waveEntry(float start, float cycle, std::vector<int> ids, int type = 0, int loopTo = 0) {
   ValueVector objects;
   for (int id : ids) objects.push_back(id);
-  return ValueMap{{"start_time", start}, {"cycle_time", cycle}, {"type", type}, {"number_of_circle", loopTo},
+  return ValueMap{{"start_time", start},
+                  {"cycle_time", cycle},
+                  {"type", type},
+                  {"number_of_circle", loopTo},
                   {"objects", objects}};
 }
 
@@ -126,7 +131,8 @@ TEST_F(WaveTest, TheLastWaveLoopsBackWithTypeOne) {
   std::vector<int> visited;
   for (int frame = 0; frame < 400; ++frame) {
     map.update(0.1f);
-    if (visited.empty() || visited.back() != map.getCurrentWaveIndex()) visited.push_back(map.getCurrentWaveIndex());
+    if (visited.empty() || visited.back() != map.getCurrentWaveIndex())
+      visited.push_back(map.getCurrentWaveIndex());
   }
   ASSERT_GE(visited.size(), 7u);
   const std::vector<int> start = {0, 1, 2, 3, 2, 3, 2};
@@ -148,7 +154,7 @@ TEST_F(WaveTest, WithoutWavesOnlyTheFreeRulesSpawn) {
 
 TEST_F(WaveTest, SpawnedUnitsTakeTheirRuleAndKind) {
   map.loadObject(ruleEntry("car", 0, 0, 0));
-  map.loadObject(ruleEntry("truck", 0, 1, 0, "{700,450}"));  // 150 above the street: on the street
+  map.loadObject(ruleEntry("truck", 0, 1, 0, "{700,450}"));   // 150 above the street: on the street
   map.loadObject(ruleEntry("police", 0, 1, 0, "{900,520}"));  // 80 above: its own ground
   map.setGroundLevel(120);
   map.update(0.1f);

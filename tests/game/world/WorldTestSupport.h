@@ -127,7 +127,8 @@ struct FakeLevel : MapLevel {
 // A map object that counts the hits it takes; its tag, unit type and box are the test's.
 class ProbeObject : public MapObject {
  public:
-  static ProbeObject* create(int tag, UnitType type, engine::Vec2 position, engine::Rect box = {-10, -10, 20, 20}) {
+  static ProbeObject* create(int tag, UnitType type, engine::Vec2 position,
+                             engine::Rect box = {-10, -10, 20, 20}) {
     auto* object = new ProbeObject(type, tag);
     object->createNewInstance();
     object->getSprite()->setPosition(position);
@@ -184,15 +185,16 @@ inline void addTestFrames(const std::vector<std::string>& names) {
   engine::Texture2D* texture = engine::Texture2D::createWithRGBA(pixels.data(), width, 4);
   for (std::size_t i = 0; i < names.size(); ++i) {
     const engine::Rect rect(4.0f * static_cast<float>(i), 0, 4, 4);
-    engine::SpriteFrameCache::getInstance()->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, rect),
-                                                            names[i]);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(texture, rect), names[i]);
   }
 }
 
 // The name of the frame a sprite shows, among the given candidates ("" when none).
 inline std::string shownFrame(engine::Sprite* sprite, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    if (sprite->isFrameDisplayed(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))) return name;
+    if (sprite->isFrameDisplayed(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)))
+      return name;
   }
   return "";
 }
