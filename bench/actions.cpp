@@ -44,8 +44,9 @@ engine::Scene* populate(bool withUpdates, bool asSprites) {
                                    : static_cast<engine::Node*>(CountingNode::create());
     node->setPosition(static_cast<float>(i % 1280), static_cast<float>(i % 720));
     scene->addChild(node);
-    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveBy::create(0.5f, engine::Vec2(20, 0)), engine::MoveBy::create(0.5f, engine::Vec2(-20, 0)), nullptr)));
+    node->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::MoveBy::create(0.5f, engine::Vec2(20, 0)),
+                                 engine::MoveBy::create(0.5f, engine::Vec2(-20, 0)), nullptr)));
     if (withUpdates) node->scheduleUpdate();
   }
   engine::AutoreleasePool::getInstance().clear();
@@ -60,7 +61,8 @@ void BM_ActionsOnly(benchmark::State& state) {
   engine::ActionManager* actions = director->getActionManager();
   for (auto _ : state) actions->update(kFrame);
   state.SetItemsProcessed(state.iterations() * kNodes);
-  state.counters["actions/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kNodes, benchmark::Counter::kIsRate);
+  state.counters["actions/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kNodes, benchmark::Counter::kIsRate);
   engine::Director::purgeDirector();
 }
 BENCHMARK(BM_ActionsOnly)->Unit(benchmark::kMicrosecond);
@@ -77,7 +79,8 @@ void BM_ActionsAndUpdates(benchmark::State& state) {
     actions->update(kFrame);
   }
   state.SetItemsProcessed(state.iterations() * kNodes);
-  state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kNodes, benchmark::Counter::kIsRate);
+  state.counters["nodes/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kNodes, benchmark::Counter::kIsRate);
   engine::Director::purgeDirector();
 }
 BENCHMARK(BM_ActionsAndUpdates)->Unit(benchmark::kMicrosecond);

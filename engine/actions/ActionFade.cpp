@@ -78,7 +78,8 @@ void TintTo::update(float progress) {
   if (progress == 1) {
     target->setColor(endColor);
   } else {
-    target->setColor(Color3B(blend(startColor.r, endColor.r, progress), blend(startColor.g, endColor.g, progress),
+    target->setColor(Color3B(blend(startColor.r, endColor.r, progress),
+                             blend(startColor.g, endColor.g, progress),
                              blend(startColor.b, endColor.b, progress)));
   }
 }

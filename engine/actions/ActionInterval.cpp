@@ -83,7 +83,8 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& list) {
 
 Sequence* Sequence::clone() const {
   std::vector<FiniteTimeAction*> copies;
-  for (const RefPtr<FiniteTimeAction>& action : actions) copies.push_back(static_cast<FiniteTimeAction*>(action->clone()));
+  for (const RefPtr<FiniteTimeAction>& action : actions)
+    copies.push_back(static_cast<FiniteTimeAction*>(action->clone()));
   return create(copies);
 }
 
@@ -131,7 +132,9 @@ void Sequence::advanceTo(double time) {
 
 // --- Spawn ---
 
-Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> list) { return create(std::vector<FiniteTimeAction*>(list)); }
+Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> list) {
+  return create(std::vector<FiniteTimeAction*>(list));
+}
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& list) {
   auto* spawn = new Spawn();
@@ -146,7 +149,8 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& list) {
 
 Spawn* Spawn::clone() const {
   std::vector<FiniteTimeAction*> copies;
-  for (const RefPtr<FiniteTimeAction>& action : actions) copies.push_back(static_cast<FiniteTimeAction*>(action->clone()));
+  for (const RefPtr<FiniteTimeAction>& action : actions)
+    copies.push_back(static_cast<FiniteTimeAction*>(action->clone()));
   return create(copies);
 }
 

@@ -8,6 +8,8 @@ inline constexpr double kTolerance = 1e-6;
 
 inline bool reached(double time, double deadline) { return time + kTolerance >= deadline; }
 
-inline float clamp01(double value) { return value <= 0 ? 0.0f : (value >= 1 ? 1.0f : static_cast<float>(value)); }
+inline float clamp01(double value) {
+  return value <= 0 ? 0.0f : (value >= 1 ? 1.0f : static_cast<float>(value));
+}
 
 }  // namespace engine::actiontime

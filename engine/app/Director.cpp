@@ -96,7 +96,8 @@ void Director::setRenderDevice(RenderDevice* newDevice) {
   if (device == newDevice) return;
   device = newDevice;
   renderer = newDevice ? std::make_unique<Renderer>(*newDevice) : nullptr;
-  if (renderer) renderer->setViewportSize(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
+  if (renderer)
+    renderer->setViewportSize(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
   SceneContext::get().renderer = renderer.get();
 }
 

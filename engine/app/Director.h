@@ -61,7 +61,8 @@ class Director {
   // --- sizes ---
   void setFrameSize(float width, float height);
   Size getFrameSize() const { return frameSize; }
-  void setDesignResolutionSize(float width, float height, ResolutionPolicy policy = ResolutionPolicy::FIXED_WIDTH);
+  void setDesignResolutionSize(float width, float height,
+                               ResolutionPolicy policy = ResolutionPolicy::FIXED_WIDTH);
   Size getDesignResolutionSize() const { return designSize; }
   // The design size as the policy made it (1280 × 640 for a 1500 × 750 window).
   Size getWinSize() const { return winSize; }

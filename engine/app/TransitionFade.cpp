@@ -3,8 +3,8 @@
 #include "app/Director.h"
 #include "base/Log.h"
 #include "events/EventDispatcher.h"
-#include "render/Renderer.h"
 #include "render/RenderTypes.h"
+#include "render/Renderer.h"
 
 namespace engine {
 

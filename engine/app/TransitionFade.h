@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 // A scene that fades from the running scene through a colour (black) into the next one.
 // For the first half of the duration it draws the old scene under an overlay growing
 // opaque; for the second half the new scene under an overlay fading out. Input is blocked
@@ -40,7 +39,7 @@ class TransitionFade : public Scene {
   Color3B color;
   float duration = 0;
   float elapsed = 0;
-  bool switched = false;   // the new scene entered (second half)
+  bool switched = false;  // the new scene entered (second half)
   bool finished = false;
 };
 

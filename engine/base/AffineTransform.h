@@ -16,17 +16,20 @@ struct AffineTransform {
       : a(a), b(b), c(c), d(d), tx(tx), ty(ty) {}
   constexpr bool operator==(const AffineTransform&) const = default;
 
-  constexpr Vec2 apply(Vec2 point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
+  constexpr Vec2 apply(Vec2 point) const {
+    return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
+  }
   // Applies the linear part only (for directions and sizes).
-  constexpr Vec2 applyToVector(Vec2 vector) const { return {a * vector.x + c * vector.y, b * vector.x + d * vector.y}; }
+  constexpr Vec2 applyToVector(Vec2 vector) const {
+    return {a * vector.x + c * vector.y, b * vector.x + d * vector.y};
+  }
   // The smallest axis-aligned rectangle holding the transformed rectangle.
   Rect apply(const Rect& rect) const;
 
   // this ∘ inner: first `inner`, then this.
   constexpr AffineTransform concat(const AffineTransform& inner) const {
-    return {a * inner.a + c * inner.b,           b * inner.a + d * inner.b,
-            a * inner.c + c * inner.d,           b * inner.c + d * inner.d,
-            a * inner.tx + c * inner.ty + tx,    b * inner.tx + d * inner.ty + ty};
+    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
   }
   // The inverse. A singular transform (a zero scale) has none; it gives the zero transform
   // rather than infinities.
@@ -44,7 +47,8 @@ inline constexpr AffineTransform AffineTransform::IDENTITY{};
 
 inline Rect AffineTransform::apply(const Rect& rect) const {
   Vec2 corners[4] = {apply(Vec2(rect.getMinX(), rect.getMinY())), apply(Vec2(rect.getMaxX(), rect.getMinY())),
-                     apply(Vec2(rect.getMinX(), rect.getMaxY())), apply(Vec2(rect.getMaxX(), rect.getMaxY()))};
+                     apply(Vec2(rect.getMinX(), rect.getMaxY())),
+                     apply(Vec2(rect.getMaxX(), rect.getMaxY()))};
   float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
   for (const Vec2& corner : corners) {
     minX = corner.x < minX ? corner.x : minX;

@@ -18,7 +18,8 @@ std::vector<const EventTarget*> pathFromRoot(const EventTarget* target) {
 }
 
 bool siblingDrawnBefore(const EventTarget* a, const EventTarget* b) {
-  if (a->getEventTargetZOrder() != b->getEventTargetZOrder()) return a->getEventTargetZOrder() < b->getEventTargetZOrder();
+  if (a->getEventTargetZOrder() != b->getEventTargetZOrder())
+    return a->getEventTargetZOrder() < b->getEventTargetZOrder();
   return a->getEventTargetArrival() < b->getEventTargetArrival();
 }
 
@@ -27,8 +28,8 @@ bool siblingDrawnBefore(const EventTarget* a, const EventTarget* b) {
 bool drawnAfter(const std::vector<const EventTarget*>& a, const std::vector<const EventTarget*>& b) {
   std::size_t common = 0;
   while (common < a.size() && common < b.size() && a[common] == b[common]) ++common;
-  if (common == a.size() && common == b.size()) return false;  // the same node
-  if (common == 0) return false;                                 // different trees: no order
+  if (common == a.size() && common == b.size()) return false;             // the same node
+  if (common == 0) return false;                                          // different trees: no order
   if (common == b.size()) return a[common]->getEventTargetZOrder() >= 0;  // b is an ancestor of a
   if (common == a.size()) return b[common]->getEventTargetZOrder() < 0;   // a is an ancestor of b
   return siblingDrawnBefore(b[common], a[common]);
@@ -79,9 +80,10 @@ void EventDispatcher::detachFromTarget(EventListener* listener) {
     // The target forgets this dispatcher only when it has no other listener here.
     EventTarget* target = listener->sceneGraphTarget;
     listener->sceneGraphTarget = nullptr;
-    bool othersRemain = std::any_of(listeners.begin(), listeners.end(), [&](const RefPtr<EventListener>& other) {
-      return other.get() != listener && !other->removed && other->sceneGraphTarget == target;
-    });
+    bool othersRemain =
+        std::any_of(listeners.begin(), listeners.end(), [&](const RefPtr<EventListener>& other) {
+          return other.get() != listener && !other->removed && other->sceneGraphTarget == target;
+        });
     if (!othersRemain && target->dispatcherWithListeners == this) target->dispatcherWithListeners = nullptr;
   }
 }
@@ -168,7 +170,8 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Typ
   if (sceneGraph.size() > 1) {
     std::vector<std::pair<EventListener*, std::vector<const EventTarget*>>> withPaths;
     withPaths.reserve(sceneGraph.size());
-    for (EventListener* listener : sceneGraph) withPaths.emplace_back(listener, pathFromRoot(listener->sceneGraphTarget));
+    for (EventListener* listener : sceneGraph)
+      withPaths.emplace_back(listener, pathFromRoot(listener->sceneGraphTarget));
     // Front-most first; listeners of one node keep their order of registration.
     std::stable_sort(withPaths.begin(), withPaths.end(), [](const auto& a, const auto& b) {
       if (drawnAfter(a.second, b.second)) return true;
@@ -191,15 +194,9 @@ void EventDispatcher::dispatchEvent(Event* event) {
   event->resetPropagation();
   ++walkDepth;
   switch (event->getType()) {
-    case Event::Type::TOUCH:
-      dispatchTouchToListeners(static_cast<EventTouch&>(*event));
-      break;
-    case Event::Type::KEYBOARD:
-      dispatchKeyboard(static_cast<EventKeyboard&>(*event));
-      break;
-    case Event::Type::CUSTOM:
-      dispatchCustom(static_cast<EventCustom&>(*event));
-      break;
+    case Event::Type::TOUCH: dispatchTouchToListeners(static_cast<EventTouch&>(*event)); break;
+    case Event::Type::KEYBOARD: dispatchKeyboard(static_cast<EventKeyboard&>(*event)); break;
+    case Event::Type::CUSTOM: dispatchCustom(static_cast<EventCustom&>(*event)); break;
   }
   event->setCurrentTarget(nullptr);
   --walkDepth;
@@ -263,17 +260,10 @@ void EventDispatcher::dispatchTouchToListeners(EventTouch& event) {
       event.setCurrentTarget(touchListener->sceneGraphTarget);
       std::function<void(Touch*, Event*)> callback;
       switch (event.getEventCode()) {
-        case EventTouch::EventCode::MOVED:
-          callback = touchListener->onTouchMoved;
-          break;
-        case EventTouch::EventCode::ENDED:
-          callback = touchListener->onTouchEnded;
-          break;
-        case EventTouch::EventCode::CANCELLED:
-          callback = touchListener->onTouchCancelled;
-          break;
-        case EventTouch::EventCode::BEGAN:
-          break;
+        case EventTouch::EventCode::MOVED: callback = touchListener->onTouchMoved; break;
+        case EventTouch::EventCode::ENDED: callback = touchListener->onTouchEnded; break;
+        case EventTouch::EventCode::CANCELLED: callback = touchListener->onTouchCancelled; break;
+        case EventTouch::EventCode::BEGAN: break;
       }
       if (callback) callback(touch, &event);
     }
@@ -287,7 +277,8 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, int id, Vec2 loc
   auto found = activeTouches.find(id);
   if (code == EventTouch::EventCode::BEGAN) {
     // A begin for an id still down means its end was lost: cancel the old touch first.
-    if (found != activeTouches.end()) dispatchTouch(EventTouch::EventCode::CANCELLED, id, found->second->getLocation());
+    if (found != activeTouches.end())
+      dispatchTouch(EventTouch::EventCode::CANCELLED, id, found->second->getLocation());
     touch = Touch::create(id, location);
     activeTouches[id] = touch;
   } else {

@@ -89,7 +89,8 @@ class EventKeyboard : public Event {
     KEY_ENTER = 164,
   };
 
-  EventKeyboard(KeyCode keyCode, bool isPressed) : Event(Type::KEYBOARD), keyCode(keyCode), pressed(isPressed) {}
+  EventKeyboard(KeyCode keyCode, bool isPressed)
+      : Event(Type::KEYBOARD), keyCode(keyCode), pressed(isPressed) {}
 
   KeyCode getKeyCode() const { return keyCode; }
   bool isPressed() const { return pressed; }
@@ -100,6 +101,8 @@ class EventKeyboard : public Event {
 };
 
 // Lets the game write `keyCode == 6` as it does.
-constexpr bool operator==(EventKeyboard::KeyCode keyCode, int value) { return static_cast<int>(keyCode) == value; }
+constexpr bool operator==(EventKeyboard::KeyCode keyCode, int value) {
+  return static_cast<int>(keyCode) == value;
+}
 
 }  // namespace engine

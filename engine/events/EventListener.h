@@ -87,7 +87,8 @@ class EventListenerKeyboard : public EventListener {
 // Hears the custom events of one name.
 class EventListenerCustom : public EventListener {
  public:
-  static EventListenerCustom* create(const std::string& eventName, std::function<void(EventCustom*)> callback);
+  static EventListenerCustom* create(const std::string& eventName,
+                                     std::function<void(EventCustom*)> callback);
 
   const std::string& getEventName() const { return eventName; }
   bool checkAvailable() const override { return static_cast<bool>(callback); }

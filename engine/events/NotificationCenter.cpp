@@ -26,7 +26,8 @@ bool NotificationCenter::hasObserver(Ref* target, const std::string& name) const
   });
 }
 
-void NotificationCenter::addObserver(Ref* target, std::function<void(Ref*)> callback, const std::string& name) {
+void NotificationCenter::addObserver(Ref* target, std::function<void(Ref*)> callback,
+                                     const std::string& name) {
   if (hasObserver(target, name)) return;
   observers.push_back(Observer{target, name, std::move(callback)});
 }
@@ -67,8 +68,9 @@ void NotificationCenter::postNotification(const std::string& name, Ref* sender) 
 
 void NotificationCenter::compact() {
   if (postDepth > 0) return;
-  observers.erase(std::remove_if(observers.begin(), observers.end(), [](const Observer& o) { return o.removed; }),
-                  observers.end());
+  observers.erase(
+      std::remove_if(observers.begin(), observers.end(), [](const Observer& o) { return o.removed; }),
+      observers.end());
 }
 
 }  // namespace engine

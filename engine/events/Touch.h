@@ -25,7 +25,8 @@ class Touch : public Ref {
   }
 
  private:
-  Touch(int id, Vec2 location) : id(id), location(location), previousLocation(location), startLocation(location) {}
+  Touch(int id, Vec2 location)
+      : id(id), location(location), previousLocation(location), startLocation(location) {}
 
   int id;
   Vec2 location;

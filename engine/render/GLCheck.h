@@ -16,9 +16,9 @@ void reportGLErrors(const char* expression, const char* file, int line);
 #ifdef NDEBUG
 #define GL_CHECK(call) call
 #else
-#define GL_CHECK(call)                                        \
-  do {                                                        \
-    call;                                                     \
-    ::engine::reportGLErrors(#call, __FILE__, __LINE__);      \
+#define GL_CHECK(call)                                   \
+  do {                                                   \
+    call;                                                \
+    ::engine::reportGLErrors(#call, __FILE__, __LINE__); \
   } while (false)
 #endif

@@ -72,12 +72,16 @@ bool GLWindow::recreateContext() {
 
 void GLWindow::swapBuffers() { SDL_GL_SwapWindow(window); }
 
-void GLWindow::getDrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window, &width, &height); }
+void GLWindow::getDrawableSize(int& width, int& height) const {
+  SDL_GL_GetDrawableSize(window, &width, &height);
+}
 
 void GLWindow::setFullscreen(bool fullscreen) {
   SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-bool GLWindow::isFullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool GLWindow::isFullscreen() const {
+  return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@ TextureHandle NullDevice::createTexture(int, int, const std::uint8_t*, TextureFi
   return handle;
 }
 
-void NullDevice::updateTexture(TextureHandle, int, int, int, int, const std::uint8_t*) { ++stats.textureUpdates; }
+void NullDevice::updateTexture(TextureHandle, int, int, int, int, const std::uint8_t*) {
+  ++stats.textureUpdates;
+}
 
 void NullDevice::destroyTexture(TextureHandle texture) {
   if (liveTextures.erase(texture) > 0) ++stats.texturesDestroyed;
@@ -65,7 +67,8 @@ void NullDevice::drawTriangles(const DrawBatch& batch) {
   draw.projection = batch.projection;
   draw.triangles = triangles;
   draw.vertices.reserve(batch.indexCount);
-  for (std::size_t i = 0; i < batch.indexCount; ++i) draw.vertices.push_back(batch.vertices[batch.indices[i]]);
+  for (std::size_t i = 0; i < batch.indexCount; ++i)
+    draw.vertices.push_back(batch.vertices[batch.indices[i]]);
   draw.uniforms.assign(batch.uniforms, batch.uniforms + batch.uniformCount);
   draws.push_back(std::move(draw));
 }

@@ -39,7 +39,8 @@ class NullDevice : public RenderDevice {
     std::vector<UniformValue> uniforms;
   };
 
-  TextureHandle createTexture(int width, int height, const std::uint8_t* rgbaPixels, TextureFilter filter) override;
+  TextureHandle createTexture(int width, int height, const std::uint8_t* rgbaPixels,
+                              TextureFilter filter) override;
   void updateTexture(TextureHandle texture, int x, int y, int width, int height,
                      const std::uint8_t* rgbaPixels) override;
   void destroyTexture(TextureHandle texture) override;

@@ -42,9 +42,9 @@ struct UniformValue {
 
   std::string name;
   Type type = Type::FLOAT;
-  Vec4 vector;              // FLOAT uses x, VEC2 x and y, VEC4 all four
-  int integer = 0;          // INT, and the texture unit for TEXTURE
-  Mat4 matrix;              // MAT4
+  Vec4 vector;                // FLOAT uses x, VEC2 x and y, VEC4 all four
+  int integer = 0;            // INT, and the texture unit for TEXTURE
+  Mat4 matrix;                // MAT4
   TextureHandle texture = 0;  // TEXTURE
 };
 

@@ -72,7 +72,8 @@ void Renderer::endCamera() {
   viewProjection = Mat4::IDENTITY;
 }
 
-bool Renderer::startsNewBatch(Texture2D* texture, GLProgramState* programState, const BlendFunc& blend) const {
+bool Renderer::startsNewBatch(Texture2D* texture, GLProgramState* programState,
+                              const BlendFunc& blend) const {
   if (!hasPending) return true;
   if (texture != pending.texture || !(blend == pending.blend)) return true;
   if (programState == pending.programState) return false;
@@ -90,7 +91,8 @@ void Renderer::ensureRoom(std::size_t vertexCount) {
   }
 }
 
-void Renderer::addQuad(const Quad& quad, Texture2D* texture, GLProgramState* programState, const BlendFunc& blend) {
+void Renderer::addQuad(const Quad& quad, Texture2D* texture, GLProgramState* programState,
+                       const BlendFunc& blend) {
   ENGINE_ASSERT(insideCamera, "geometry outside a camera");
   if (!clipRects.empty()) {
     const Vertex corners[4] = {quad.topLeft, quad.bottomLeft, quad.topRight, quad.bottomRight};
@@ -113,9 +115,9 @@ void Renderer::addQuad(const Quad& quad, Texture2D* texture, GLProgramState* pro
   for (std::uint16_t corner : corners) indices.push_back(static_cast<std::uint16_t>(base + corner));
 }
 
-void Renderer::addTriangles(const Vertex* newVertices, std::size_t vertexCount, const std::uint16_t* newIndices,
-                            std::size_t indexCount, Texture2D* texture, GLProgramState* programState,
-                            const BlendFunc& blend) {
+void Renderer::addTriangles(const Vertex* newVertices, std::size_t vertexCount,
+                            const std::uint16_t* newIndices, std::size_t indexCount, Texture2D* texture,
+                            GLProgramState* programState, const BlendFunc& blend) {
   ENGINE_ASSERT(insideCamera, "geometry outside a camera");
   if (!clipRects.empty()) {
     appendClipped(newVertices, newIndices, indexCount, texture, programState, blend);
@@ -124,9 +126,9 @@ void Renderer::addTriangles(const Vertex* newVertices, std::size_t vertexCount, 
   appendTriangles(newVertices, vertexCount, newIndices, indexCount, texture, programState, blend);
 }
 
-void Renderer::appendTriangles(const Vertex* newVertices, std::size_t vertexCount, const std::uint16_t* newIndices,
-                               std::size_t indexCount, Texture2D* texture, GLProgramState* programState,
-                               const BlendFunc& blend) {
+void Renderer::appendTriangles(const Vertex* newVertices, std::size_t vertexCount,
+                               const std::uint16_t* newIndices, std::size_t indexCount, Texture2D* texture,
+                               GLProgramState* programState, const BlendFunc& blend) {
   ENGINE_ASSERT(vertexCount <= kMaxBatchVertices, "too many vertices for one draw");
   if (vertexCount == 0 || indexCount == 0) return;
   if (startsNewBatch(texture, programState, blend)) {
@@ -137,7 +139,8 @@ void Renderer::appendTriangles(const Vertex* newVertices, std::size_t vertexCoun
   ensureRoom(vertexCount);
   auto base = static_cast<std::uint16_t>(vertices.size());
   vertices.insert(vertices.end(), newVertices, newVertices + vertexCount);
-  for (std::size_t i = 0; i < indexCount; ++i) indices.push_back(static_cast<std::uint16_t>(base + newIndices[i]));
+  for (std::size_t i = 0; i < indexCount; ++i)
+    indices.push_back(static_cast<std::uint16_t>(base + newIndices[i]));
 }
 
 void Renderer::flush() {
@@ -225,8 +228,9 @@ void clipAgainstEdge(std::vector<Vertex>& polygon, std::vector<Vertex>& scratch,
 
 }  // namespace
 
-void Renderer::appendClipped(const Vertex* newVertices, const std::uint16_t* newIndices, std::size_t indexCount,
-                             Texture2D* texture, GLProgramState* programState, const BlendFunc& blend) {
+void Renderer::appendClipped(const Vertex* newVertices, const std::uint16_t* newIndices,
+                             std::size_t indexCount, Texture2D* texture, GLProgramState* programState,
+                             const BlendFunc& blend) {
   const Rect& clip = clipRects.back();
   clippedVertices.clear();
   clippedIndices.clear();
@@ -248,8 +252,8 @@ void Renderer::appendClipped(const Vertex* newVertices, const std::uint16_t* new
     }
     if (polygon.size() < 3) continue;
     if (clippedVertices.size() + polygon.size() > kMaxBatchVertices) {
-      appendTriangles(clippedVertices.data(), clippedVertices.size(), clippedIndices.data(), clippedIndices.size(),
-                      texture, programState, blend);
+      appendTriangles(clippedVertices.data(), clippedVertices.size(), clippedIndices.data(),
+                      clippedIndices.size(), texture, programState, blend);
       clippedVertices.clear();
       clippedIndices.clear();
     }
@@ -262,8 +266,8 @@ void Renderer::appendClipped(const Vertex* newVertices, const std::uint16_t* new
       clippedIndices.push_back(static_cast<std::uint16_t>(base + k + 1));
     }
   }
-  appendTriangles(clippedVertices.data(), clippedVertices.size(), clippedIndices.data(), clippedIndices.size(), texture,
-                  programState, blend);
+  appendTriangles(clippedVertices.data(), clippedVertices.size(), clippedIndices.data(),
+                  clippedIndices.size(), texture, programState, blend);
 }
 
 Texture2D* Renderer::getWhiteTexture() {

@@ -79,7 +79,8 @@ class Renderer {
 
   bool startsNewBatch(Texture2D* texture, GLProgramState* programState, const BlendFunc& blend) const;
   void appendTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
-                       std::size_t indexCount, Texture2D* texture, GLProgramState* programState, const BlendFunc& blend);
+                       std::size_t indexCount, Texture2D* texture, GLProgramState* programState,
+                       const BlendFunc& blend);
   // Cuts the triangles to the innermost clip rectangle and appends what is left.
   void appendClipped(const Vertex* vertices, const std::uint16_t* indices, std::size_t indexCount,
                      Texture2D* texture, GLProgramState* programState, const BlendFunc& blend);
@@ -98,7 +99,7 @@ class Renderer {
   PendingState pending;
   bool hasPending = false;
 
-  std::vector<Rect> clipRects;  // innermost last, each already cut to the ones before
+  std::vector<Rect> clipRects;          // innermost last, each already cut to the ones before
   std::vector<Vertex> clippedVertices;  // scratch, reused
   std::vector<std::uint16_t> clippedIndices;
   std::vector<Vertex> clipPolygon, clipPolygonScratch;

@@ -15,7 +15,8 @@ void premultiply(std::vector<std::uint8_t>& rgba) {
     unsigned alpha = rgba[i + 3];
     if (alpha == 255) continue;
     // Rounded division by 255, so 255 × a / 255 gives a back exactly.
-    for (std::size_t k = 0; k < 3; ++k) rgba[i + k] = static_cast<std::uint8_t>((rgba[i + k] * alpha + 127) / 255);
+    for (std::size_t k = 0; k < 3; ++k)
+      rgba[i + k] = static_cast<std::uint8_t>((rgba[i + k] * alpha + 127) / 255);
   }
 }
 
@@ -68,8 +69,10 @@ Texture2D* Texture2D::createWithRGBA(const std::uint8_t* rgbaPixels, int width, 
   return createWithPremultipliedRGBA(std::move(pixels), width, height);
 }
 
-Texture2D* Texture2D::createWithPremultipliedRGBA(std::vector<std::uint8_t> rgbaPixels, int width, int height) {
-  ENGINE_ASSERT(rgbaPixels.size() == static_cast<std::size_t>(width) * height * 4, "pixel count does not match");
+Texture2D* Texture2D::createWithPremultipliedRGBA(std::vector<std::uint8_t> rgbaPixels, int width,
+                                                  int height) {
+  ENGINE_ASSERT(rgbaPixels.size() == static_cast<std::size_t>(width) * height * 4,
+                "pixel count does not match");
   auto* texture = new Texture2D();
   texture->width = width;
   texture->height = height;
@@ -110,8 +113,8 @@ TextureHandle Texture2D::getHandle(RenderDevice& device) {
   if (pixels.empty() && !reloadPixels()) return 0;
   TextureHandle handle = device.createTexture(width, height, pixels.data(), filter);
   if (handle == 0) {
-    logError("RENDER", "%s: the device did not take a %d x %d texture", path.empty() ? "(memory)" : path.c_str(),
-             width, height);
+    logError("RENDER", "%s: the device did not take a %d x %d texture",
+             path.empty() ? "(memory)" : path.c_str(), width, height);
     return 0;
   }
   resource.assign(device, handle);
@@ -120,7 +123,8 @@ TextureHandle Texture2D::getHandle(RenderDevice& device) {
   return handle;
 }
 
-void Texture2D::updatePixels(RenderDevice& device, int x, int y, int w, int h, const std::uint8_t* rgbaPixels) {
+void Texture2D::updatePixels(RenderDevice& device, int x, int y, int w, int h,
+                             const std::uint8_t* rgbaPixels) {
   ENGINE_ASSERT(x >= 0 && y >= 0 && x + w <= width && y + h <= height, "update outside the texture");
   if (!pixels.empty()) {
     for (int row = 0; row < h; ++row) {

@@ -17,6 +17,7 @@ ActionManager::Element* ActionManager::find(const Node* target) const {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
   ENGINE_ASSERT(action && target, "an action needs a target");
+  ENGINE_ASSERT(!action->getTarget(), "the action runs already (run a clone)");
   Element* element = find(target);
   if (!element) {
     element = new Element{target, {}, paused};
@@ -100,8 +101,8 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
   const Element* element = find(target);
   if (!element) return 0;
-  return static_cast<std::size_t>(
-      std::count_if(element->actions.begin(), element->actions.end(), [](const Action* a) { return a != nullptr; }));
+  return static_cast<std::size_t>(std::count_if(element->actions.begin(), element->actions.end(),
+                                                [](const Action* a) { return a != nullptr; }));
 }
 
 std::size_t ActionManager::getNumberOfRunningActions() const {
@@ -124,7 +125,8 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 }
 
 void ActionManager::dropElementIfEmpty(Element* element) {
-  bool empty = std::all_of(element->actions.begin(), element->actions.end(), [](const Action* a) { return !a; });
+  bool empty =
+      std::all_of(element->actions.begin(), element->actions.end(), [](const Action* a) { return !a; });
   if (!empty) return;
   element->removed = true;
   needsCompaction = true;

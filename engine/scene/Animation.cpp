@@ -8,7 +8,8 @@ Animation* Animation::create() {
   return animation;
 }
 
-Animation* Animation::createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops) {
+Animation* Animation::createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delayPerUnit,
+                                             unsigned loops) {
   Animation* animation = create();
   animation->frames = frames;
   animation->delayPerUnit = delayPerUnit;
@@ -18,7 +19,9 @@ Animation* Animation::createWithSpriteFrames(const Vector<SpriteFrame*>& frames,
 
 void Animation::addSpriteFrame(SpriteFrame* frame) { frames.pushBack(frame); }
 
-float Animation::getDuration() const { return static_cast<float>(frames.size()) * delayPerUnit * static_cast<float>(loops); }
+float Animation::getDuration() const {
+  return static_cast<float>(frames.size()) * delayPerUnit * static_cast<float>(loops);
+}
 
 Animation* Animation::clone() const {
   Animation* copy = createWithSpriteFrames(frames, delayPerUnit, loops);

@@ -18,7 +18,8 @@ std::uint8_t toByte(float value) {
 
 // Straight-alpha colour → the premultiplied vertex colour the sprite program expects.
 Color4B premultiplied(const Color4F& color) {
-  return Color4B(toByte(color.r * color.a), toByte(color.g * color.a), toByte(color.b * color.a), toByte(color.a));
+  return Color4B(toByte(color.r * color.a), toByte(color.g * color.a), toByte(color.b * color.a),
+                 toByte(color.a));
 }
 
 // Segments of a circle of this radius: enough to look round, few for small dots.
@@ -92,7 +93,8 @@ void DrawNode::drawPolygon(const Vec2* vertices, int count, const Color4F& fillC
                            const Color4F& borderColor) {
   if (fillColor.a > 0) drawSolidPoly(vertices, count, fillColor);
   if (borderWidth > 0 && borderColor.a > 0) {
-    for (int i = 0; i < count; ++i) drawLine(vertices[i], vertices[(i + 1) % count], borderColor, borderWidth);
+    for (int i = 0; i < count; ++i)
+      drawLine(vertices[i], vertices[(i + 1) % count], borderColor, borderWidth);
   }
 }
 

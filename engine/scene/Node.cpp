@@ -60,9 +60,12 @@ void Node::addChild(Node* child, int z) { insertChild(child, z, 0, "", false, fa
 
 void Node::addChild(Node* child, int z, int newTag) { insertChild(child, z, newTag, "", true, false); }
 
-void Node::addChild(Node* child, int z, const std::string& newName) { insertChild(child, z, 0, newName, false, true); }
+void Node::addChild(Node* child, int z, const std::string& newName) {
+  insertChild(child, z, 0, newName, false, true);
+}
 
-void Node::insertChild(Node* child, int z, int newTag, const std::string& newName, bool setTag, bool setName) {
+void Node::insertChild(Node* child, int z, int newTag, const std::string& newName, bool setTag,
+                       bool setName) {
   ENGINE_ASSERT(child, "adding no child");
   ENGINE_ASSERT(child->parent == nullptr, "the child has a parent already");
   ENGINE_ASSERT(child != this, "a node cannot be its own child");
@@ -168,7 +171,8 @@ void Node::sortAllChildren() {
   if (!childrenNeedSorting) return;
   std::vector<Node*> sorted(children.begin(), children.end());
   std::stable_sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
-    return a->localZOrder != b->localZOrder ? a->localZOrder < b->localZOrder : a->orderOfArrival < b->orderOfArrival;
+    return a->localZOrder != b->localZOrder ? a->localZOrder < b->localZOrder
+                                            : a->orderOfArrival < b->orderOfArrival;
   });
   Vector<Node*> reordered;
   reordered.reserve(sorted.size());
@@ -446,7 +450,8 @@ const AffineTransform& Node::getNodeToParentTransform() const {
   float b = sine * scaleX;
   float c = -sine * scaleY;
   float d = cosine * scaleY;
-  transform = AffineTransform(a, b, c, d, x - (a * anchor.x + c * anchor.y), y - (b * anchor.x + d * anchor.y));
+  transform =
+      AffineTransform(a, b, c, d, x - (a * anchor.x + c * anchor.y), y - (b * anchor.x + d * anchor.y));
   transformDirty = false;
   return transform;
 }
@@ -459,9 +464,13 @@ AffineTransform Node::getNodeToWorldTransform() const {
   return result;
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+  return getWorldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+  return getNodeToWorldTransform().apply(nodePoint);
+}
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
   return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
@@ -486,7 +495,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, unsig
   // is not allowed.
   const std::size_t count = children.size();
   std::size_t i = 0;
-  for (; i < count && children[i]->localZOrder < 0; ++i) children[i]->visit(renderer, nodeToWorld, cameraFlag);
+  for (; i < count && children[i]->localZOrder < 0; ++i)
+    children[i]->visit(renderer, nodeToWorld, cameraFlag);
   if (drawSelf) draw(renderer, nodeToWorld);
   for (; i < count; ++i) children[i]->visit(renderer, nodeToWorld, cameraFlag);
 }

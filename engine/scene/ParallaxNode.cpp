@@ -32,7 +32,8 @@ void ParallaxNode::removeAllChildrenWithCleanup(bool cleanup) {
 
 Vec2 ParallaxNode::absolutePosition() const {
   Vec2 sum = getPosition();
-  for (const Node* ancestor = getParent(); ancestor; ancestor = ancestor->getParent()) sum += ancestor->getPosition();
+  for (const Node* ancestor = getParent(); ancestor; ancestor = ancestor->getParent())
+    sum += ancestor->getPosition();
   return sum;
 }
 
@@ -46,7 +47,8 @@ void ParallaxNode::updateChildPositions() {
   }
 }
 
-void ParallaxNode::visit(Renderer& renderer, const AffineTransform& parentToWorld, unsigned short cameraFlag) {
+void ParallaxNode::visit(Renderer& renderer, const AffineTransform& parentToWorld,
+                         unsigned short cameraFlag) {
   updateChildPositions();
   Node::visit(renderer, parentToWorld, cameraFlag);
 }

@@ -67,8 +67,10 @@ void RenderTexture::drawNode(Node* node) {
   bool wasInCamera = renderer->isDrawingCamera();
   Mat4 previous = renderer->getViewProjection();
   if (wasInCamera) renderer->endCamera();
-  renderer->beginCamera(Mat4::orthographic(0, static_cast<float>(width), 0, static_cast<float>(height), 1, 1000));
-  AffineTransform parentToWorld = node->getParent() ? node->getParent()->getNodeToWorldTransform() : AffineTransform();
+  renderer->beginCamera(
+      Mat4::orthographic(0, static_cast<float>(width), 0, static_cast<float>(height), 1, 1000));
+  AffineTransform parentToWorld =
+      node->getParent() ? node->getParent()->getNodeToWorldTransform() : AffineTransform();
   node->visit(*renderer, parentToWorld, 0xFFFF);
   renderer->endCamera();
   if (wasInCamera) renderer->beginCamera(previous);
@@ -98,19 +100,21 @@ bool RenderTexture::saveToFile(const std::string& fileName) {
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName, Format format) {
-  std::string fullPath = path::isAbsolute(fileName) ? fileName : FileUtils::getInstance()->getWritablePath() + fileName;
+  std::string fullPath =
+      path::isAbsolute(fileName) ? fileName : FileUtils::getInstance()->getWritablePath() + fileName;
   std::vector<std::uint8_t> pixels = capturedPixels.empty() ? texture->getPixels() : capturedPixels;
   if (pixels.size() != static_cast<std::size_t>(width) * height * 4) {
     pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     logError("RENDER", "%s: cannot make a picture to save (%s)", fullPath.c_str(), SDL_GetError());
     return false;
   }
-  int result = format == Format::JPEG ? IMG_SaveJPG(surface, fullPath.c_str(), 90) : IMG_SavePNG(surface, fullPath.c_str());
+  int result = format == Format::JPEG ? IMG_SaveJPG(surface, fullPath.c_str(), 90)
+                                      : IMG_SavePNG(surface, fullPath.c_str());
   SDL_FreeSurface(surface);
   if (result != 0) {
     logError("RENDER", "%s: cannot save picture (%s)", fullPath.c_str(), IMG_GetError());

@@ -22,16 +22,18 @@ void Scheduler::uncountEntry(const Ref* target) {
 }
 
 void Scheduler::insertUpdate(UpdateEntry entry) {
-  auto position = std::upper_bound(updates.begin(), updates.end(), entry, [](const UpdateEntry& a, const UpdateEntry& b) {
-    return a.priority != b.priority ? a.priority < b.priority : a.arrival < b.arrival;
-  });
+  auto position =
+      std::upper_bound(updates.begin(), updates.end(), entry, [](const UpdateEntry& a, const UpdateEntry& b) {
+        return a.priority != b.priority ? a.priority < b.priority : a.arrival < b.arrival;
+      });
   updates.insert(position, std::move(entry));
 }
 
 void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback update) {
   ENGINE_ASSERT(target && update, "an update needs a target and a callback");
   unscheduleUpdate(target);
-  UpdateEntry entry{target, priority, nextArrival++, std::move(update), paused || pausedTargets.count(target) > 0};
+  UpdateEntry entry{target, priority, nextArrival++, std::move(update),
+                    paused || pausedTargets.count(target) > 0};
   countEntry(target);
   if (walking) {
     pendingUpdates.push_back(std::move(entry));
@@ -63,8 +65,8 @@ bool Scheduler::isUpdateScheduled(const Ref* target) const {
   return false;
 }
 
-void Scheduler::schedule(Callback callback, Ref* target, float interval, unsigned repeat, float delay, bool paused,
-                         const std::string& key) {
+void Scheduler::schedule(Callback callback, Ref* target, float interval, unsigned repeat, float delay,
+                         bool paused, const std::string& key) {
   ENGINE_ASSERT(target && callback, "a timer needs a target and a callback");
   unschedule(key, target);
   TimerEntry timer{target,
@@ -229,7 +231,8 @@ void Scheduler::compact() {
 std::size_t Scheduler::getUpdateCount() const {
   std::size_t count = 0;
   for (const auto* list : {&updates, &pendingUpdates}) {
-    count += static_cast<std::size_t>(std::count_if(list->begin(), list->end(), [](const UpdateEntry& e) { return !e.removed; }));
+    count += static_cast<std::size_t>(
+        std::count_if(list->begin(), list->end(), [](const UpdateEntry& e) { return !e.removed; }));
   }
   return count;
 }
@@ -237,7 +240,8 @@ std::size_t Scheduler::getUpdateCount() const {
 std::size_t Scheduler::getTimerCount() const {
   std::size_t count = 0;
   for (const auto* list : {&timers, &pendingTimers}) {
-    count += static_cast<std::size_t>(std::count_if(list->begin(), list->end(), [](const TimerEntry& t) { return !t.removed; }));
+    count += static_cast<std::size_t>(
+        std::count_if(list->begin(), list->end(), [](const TimerEntry& t) { return !t.removed; }));
   }
   return count;
 }

@@ -96,9 +96,9 @@ class Scheduler {
     Callback callback;
     double interval;
     double delay;
-    unsigned repeat;      // remaining extra firings, or REPEAT_FOREVER
-    double elapsed = 0;   // since the last firing (or since scheduling, delay included)
-    bool delayPending;    // the first firing waits for `delay` instead of `interval`
+    unsigned repeat;     // remaining extra firings, or REPEAT_FOREVER
+    double elapsed = 0;  // since the last firing (or since scheduling, delay included)
+    bool delayPending;   // the first firing waits for `delay` instead of `interval`
     bool paused;
     bool removed = false;
   };

@@ -60,7 +60,8 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-  return makeSprite(new Sprite(), [&](Sprite* s) { return texture && s->initWithTexture(texture, rect, rotated); });
+  return makeSprite(new Sprite(),
+                    [&](Sprite* s) { return texture && s->initWithTexture(texture, rect, rotated); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
@@ -116,15 +117,16 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
 
 SpriteFrame* Sprite::getSpriteFrame() {
   if (!spriteFrame && texture) {
-    spriteFrame = SpriteFrame::createWithTexture(texture.get(), textureRect, rectRotated, frameOffset, untrimmedSize);
+    spriteFrame =
+        SpriteFrame::createWithTexture(texture.get(), textureRect, rectRotated, frameOffset, untrimmedSize);
   }
   return spriteFrame.get();
 }
 
 bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
   if (!frame) return false;
-  return frame == spriteFrame.get() ||
-         (frame->getTexture() == texture.get() && frame->getRect() == textureRect && frame->isRotated() == rectRotated);
+  return frame == spriteFrame.get() || (frame->getTexture() == texture.get() &&
+                                        frame->getRect() == textureRect && frame->isRotated() == rectRotated);
 }
 
 void Sprite::setTexture(Texture2D* newTexture) {
@@ -217,10 +219,12 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   if (opacity == 0) return;
   const Color3B& tint = getDisplayedColor();
   // Premultiplied, like the textures.
-  const Color4B color(static_cast<std::uint8_t>(tint.r * opacity / 255), static_cast<std::uint8_t>(tint.g * opacity / 255),
+  const Color4B color(static_cast<std::uint8_t>(tint.r * opacity / 255),
+                      static_cast<std::uint8_t>(tint.g * opacity / 255),
                       static_cast<std::uint8_t>(tint.b * opacity / 255), opacity);
   Quad world{corner(nodeToWorld, localQuad.topLeft, color), corner(nodeToWorld, localQuad.bottomLeft, color),
-             corner(nodeToWorld, localQuad.topRight, color), corner(nodeToWorld, localQuad.bottomRight, color)};
+             corner(nodeToWorld, localQuad.topRight, color),
+             corner(nodeToWorld, localQuad.bottomRight, color)};
   renderer.addQuad(world, texture.get(), getGLProgramState(), blendFunc);
 }
 

@@ -75,7 +75,7 @@ class Sprite : public Node {
   RefPtr<SpriteFrame> spriteFrame;
   Rect textureRect;
   bool rectRotated = false;
-  Vec2 frameOffset;         // trimmed centre minus original centre
+  Vec2 frameOffset;  // trimmed centre minus original centre
   Size untrimmedSize;
   bool flippedX = false;
   bool flippedY = false;

@@ -77,7 +77,9 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
 
 void SpriteFrameCache::destroyInstance() { instanceSlot().reset(); }
 
-void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { addSpriteFramesWithFile(plist, ""); }
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+  addSpriteFramesWithFile(plist, "");
+}
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
   FileUtils* files = FileUtils::getInstance();
@@ -110,7 +112,8 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary,
     logError("CONTENT", "%ssprite sheet format %d is not supported (only 2)", folder.c_str(), format);
     return;
   }
-  std::string defaultPage = textureFileOverride.empty() ? entry(metadata, "textureFileName").asString() : textureFileOverride;
+  std::string defaultPage =
+      textureFileOverride.empty() ? entry(metadata, "textureFileName").asString() : textureFileOverride;
 
   for (const auto& [name, value] : entry(dictionary, "frames").asValueMap()) {
     const ValueMap& frame = value.asValueMap();

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-std::string TextureCache::keyFor(const std::string& file) const { return FileUtils::getInstance()->fullPathForFilename(file); }
+std::string TextureCache::keyFor(const std::string& file) const {
+  return FileUtils::getInstance()->fullPathForFilename(file);
+}
 
 Texture2D* TextureCache::addImage(const std::string& file) {
   std::string key = keyFor(file);

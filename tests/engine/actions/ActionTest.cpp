@@ -54,9 +54,12 @@ TEST_F(ActionTest, IntervalActionsFinishOnTheNthFrameWithTheirExactEndValue) {
        [](Node* n) { return n->getPosition() == Vec2(10, -4); }},
       {"JumpBy lands", [] { return JumpBy::create(0.6f, Vec2(30, 0), 50, 2); }, 0.1f, 6,
        [](Node* n) { return n->getPosition() == Vec2(30, 0); }},
-      {"ScaleTo", [] { return ScaleTo::create(0.3f, 1.5f); }, 0.1f, 3, [](Node* n) { return n->getScaleX() == 1.5f; }},
-      {"RotateBy", [] { return RotateBy::create(3, 360); }, 1.0f / 60, 180, [](Node* n) { return n->getRotation() == 360; }},
-      {"FadeOut", [] { return FadeOut::create(0.2f); }, 0.05f, 4, [](Node* n) { return n->getOpacity() == 0; }},
+      {"ScaleTo", [] { return ScaleTo::create(0.3f, 1.5f); }, 0.1f, 3,
+       [](Node* n) { return n->getScaleX() == 1.5f; }},
+      {"RotateBy", [] { return RotateBy::create(3, 360); }, 1.0f / 60, 180,
+       [](Node* n) { return n->getRotation() == 360; }},
+      {"FadeOut", [] { return FadeOut::create(0.2f); }, 0.05f, 4,
+       [](Node* n) { return n->getOpacity() == 0; }},
       {"TintTo", [] { return TintTo::create(0.2f, Color3B(0, 100, 255)); }, 0.1f, 2,
        [](Node* n) { return n->getColor() == Color3B(0, 100, 255); }},
       {"EaseOut", [] { return EaseOut::create(MoveTo::create(0.5f, Vec2(100, 0)), 2); }, 0.1f, 5,
@@ -94,16 +97,17 @@ TEST_F(ActionTest, EasesBendTheWayButNotTheEnds) {
 TEST_F(ActionTest, ACallAfterADelayHappensOnTheFrameTheDelayEnds) {
   int calledOnFrame = 0;
   int frame = 0;
-  node->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { calledOnFrame = frame; }), nullptr));
+  node->runAction(
+      Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { calledOnFrame = frame; }), nullptr));
   for (frame = 1; frame <= 40; ++frame) step(1.0f / 60);
   EXPECT_EQ(calledOnFrame, 30);
 }
 
 TEST_F(ActionTest, SequencesHandLeftoverTimeOnAndRunInstantStepsInTheSameFrame) {
   std::vector<std::string> events;
-  node->runAction(Sequence::create(MoveBy::create(0.3f, Vec2(30, 0)), CallFunc::create([&] { events.push_back("moved"); }),
-                                   CallFunc::create([&] { events.push_back("again"); }),
-                                   MoveBy::create(0.3f, Vec2(0, 30)), nullptr));
+  node->runAction(Sequence::create(
+      MoveBy::create(0.3f, Vec2(30, 0)), CallFunc::create([&] { events.push_back("moved"); }),
+      CallFunc::create([&] { events.push_back("again"); }), MoveBy::create(0.3f, Vec2(0, 30)), nullptr));
   step(0.25f);
   EXPECT_TRUE(events.empty());
   step(0.25f);  // 0.5 s: the first move ended at 0.3, both calls ran, the second move is 0.2 s in
@@ -125,12 +129,14 @@ TEST_F(ActionTest, SpawnsRunTogetherAndLastAsLongAsTheLongest) {
 
 TEST_F(ActionTest, RepeatsRunTheGivenNumberOfRoundsAndRepeatForeverNeverEnds) {
   int calls = 0;
-  node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr), 3));
+  node->runAction(Repeat::create(
+      Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr), 3));
   EXPECT_EQ(framesUntilDone(0.05f), 6);
   EXPECT_EQ(calls, 3);
 
   calls = 0;
-  node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr)));
+  node->runAction(RepeatForever::create(
+      Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr)));
   step(0.05f, 100);
   EXPECT_EQ(calls, 50);
   EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
@@ -152,7 +158,8 @@ TEST_F(ActionTest, ANodeRemovedWithCleanupStopsItsActionsAndIsReleased) {
   Node* child = Node::create();
   child->retain();
   scene->addChild(child);
-  child->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr)));
+  child->runAction(RepeatForever::create(
+      Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr)));
   step(0.1f);
   EXPECT_EQ(calls, 1);
   child->removeFromParent();
@@ -167,7 +174,8 @@ TEST_F(ActionTest, RemoveSelfInASequenceEndsTheNodeAndTheSequence) {
   RefPtr<Node> child = Node::create();
   scene->addChild(child);
   bool after = false;
-  child->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { after = true; }), nullptr));
+  child->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(),
+                                    CallFunc::create([&] { after = true; }), nullptr));
   step(0.1f);
   EXPECT_EQ(child->getParent(), nullptr);
   EXPECT_FALSE(after);  // the node's cleanup stopped the sequence
@@ -216,7 +224,8 @@ class AnimateTest : public ActionTest {
     ActionTest::SetUp();
     std::vector<std::uint8_t> pixels(32 * 8 * 4, 255);
     Texture2D* page = Texture2D::createWithRGBA(pixels.data(), 32, 8);
-    for (int i = 0; i < 4; ++i) frames.pushBack(SpriteFrame::createWithTexture(page, Rect(8.0f * i, 0, 8, 8)));
+    for (int i = 0; i < 4; ++i)
+      frames.pushBack(SpriteFrame::createWithTexture(page, Rect(8.0f * i, 0, 8, 8)));
     sprite = Sprite::createWithSpriteFrame(frames.at(3));
     scene->addChild(sprite);
   }

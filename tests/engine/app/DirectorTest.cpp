@@ -8,10 +8,10 @@
 #include "actions/ActionInstant.h"
 #include "app/TransitionFade.h"
 #include "events/EventDispatcher.h"
+#include "render/Texture2D.h"
 #include "scene/Scene.h"
 #include "scene/Scheduler.h"
 #include "scene/Sprite.h"
-#include "render/Texture2D.h"
 #include "support/EngineFixture.h"
 
 namespace engine {
@@ -59,7 +59,8 @@ TEST_F(DirectorTest, FixedWidthKeepsTheWholeDesignWidthVisible) {
     float frameWidth, frameHeight;
     Size visible;
   };
-  const Case cases[] = {{1500, 750, Size(1280, 640)}, {1920, 1080, Size(1280, 720)}, {1024, 768, Size(1280, 960)}};
+  const Case cases[] = {
+      {1500, 750, Size(1280, 640)}, {1920, 1080, Size(1280, 720)}, {1024, 768, Size(1280, 960)}};
   for (const Case& c : cases) {
     director->setFrameSize(c.frameWidth, c.frameHeight);
     director->setDesignResolutionSize(1280, 720, ResolutionPolicy::FIXED_WIDTH);
@@ -77,7 +78,8 @@ TEST_F(DirectorTest, AFrameRunsQueuedFunctionsThenUpdatesThenActionsThenDrawsThe
   Scene* scene = LoggingScene::create(&log, "scene");
   director->runWithScene(scene);
   log.clear();
-  Sprite* sprite = Sprite::createWithTexture(Texture2D::createWithRGBA(std::vector<std::uint8_t>(4, 255).data(), 1, 1));
+  Sprite* sprite =
+      Sprite::createWithTexture(Texture2D::createWithRGBA(std::vector<std::uint8_t>(4, 255).data(), 1, 1));
   scene->addChild(sprite);
   sprite->runAction(CallFunc::create([&] { log.push_back("action"); }));
   director->getScheduler()->performFunctionInMainThread([&] { log.push_back("queued"); });
@@ -101,7 +103,8 @@ TEST_F(DirectorTest, ReplacingASceneSwitchesAfterTheFramesUpdatesAndReleasesTheO
   director->replaceScene(LoggingScene::create(&log, "new"));
   EXPECT_TRUE(log.empty());
   step(0.1f);
-  EXPECT_EQ(log, (std::vector<std::string>{"old update", "old exit", "old destroyed", "new enter", "new entered"}));
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"old update", "old exit", "old destroyed", "new enter", "new entered"}));
   log.clear();
   step(0.1f);
   EXPECT_EQ(log, (std::vector<std::string>{"new update"}));
@@ -119,8 +122,8 @@ TEST_F(DirectorTest, AFadeDrawsTheOldSceneThenTheNewOneAndBlocksInputMeanwhile) 
 
   log.clear();
   step(0.05f, 3);  // 0.15 s in: black; the old scene, updated until now, leaves and the new one enters
-  EXPECT_EQ(log, (std::vector<std::string>{"old update", "old update", "old update", "old exit", "old destroyed",
-                                           "new enter"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"old update", "old update", "old update", "old exit",
+                                           "old destroyed", "new enter"}));
 
   log.clear();
   step(0.05f, 3);  // 0.3 s: the transition hands over

@@ -22,7 +22,8 @@ class EventDispatcherTest : public EngineFixture {
   }
 
   // A touch listener on `node` that records its calls under `label`.
-  EventListenerTouchOneByOne* touchListener(Node* node, const std::string& label, bool claims, bool swallows) {
+  EventListenerTouchOneByOne* touchListener(Node* node, const std::string& label, bool claims,
+                                            bool swallows) {
     EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(swallows);
     listener->onTouchBegan = [this, label, claims](Touch*, Event*) {
@@ -56,7 +57,8 @@ TEST_F(EventDispatcherTest, TheFrontMostNodeHearsFirstAndASwallowingClaimEndsThe
   touchListener(front, "front", false, false);
   touchListener(scene, "scene", true, true);  // drawn first, so heard last
   dispatcher->handleTouchBegan(0, Vec2(10, 10));
-  EXPECT_EQ(calls, (std::vector<std::string>{"front began", "back's child began", "back began", "scene began"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"front began", "back's child began", "back began", "scene began"}));
 
   calls.clear();
   Node* top = child(10);
@@ -72,7 +74,8 @@ TEST_F(EventDispatcherTest, MovesAndEndsGoOnlyToTheListenersThatClaimedTheTouch)
   dispatcher->handleTouchMoved(0, Vec2(5, 1));
   dispatcher->handleTouchEnded(0, Vec2(9, 1));
   dispatcher->handleTouchMoved(0, Vec2(9, 9));  // after the end: nobody hears it
-  EXPECT_EQ(calls, (std::vector<std::string>{"refuses began", "claims began", "claims moved", "claims ended"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"refuses began", "claims began", "claims moved", "claims ended"}));
 }
 
 TEST_F(EventDispatcherTest, TouchesKnowWhereTheyStartedAndMoved) {
@@ -132,10 +135,11 @@ TEST_F(EventDispatcherTest, FixedPrioritiesGoAroundTheSceneGraphAndStopPropagati
 TEST_F(EventDispatcherTest, CustomEventsReachTheirNameWithTheSendersData) {
   int received = 0;
   void* seen = nullptr;
-  EventListenerCustom* listener = dispatcher->addCustomEventListener("event_renderer_recreated", [&](EventCustom* event) {
-    ++received;
-    seen = event->getUserData();
-  });
+  EventListenerCustom* listener =
+      dispatcher->addCustomEventListener("event_renderer_recreated", [&](EventCustom* event) {
+        ++received;
+        seen = event->getUserData();
+      });
   dispatcher->addCustomEventListener("other", [&](EventCustom*) { received += 100; });
   int payload = 0;
   dispatcher->dispatchCustomEvent("event_renderer_recreated", &payload);
@@ -179,12 +183,17 @@ TEST_F(EventDispatcherTest, NotificationsReachEveryObserverOfTheirNameUntilRemov
   Node* levels = Node::create();
   Node* dinos = Node::create();
   int levelRefreshes = 0, dinoRefreshes = 0;
-  center->addObserver(levels, [&](Ref*) { ++levelRefreshes; }, "update_money");
-  center->addObserver(levels, [&](Ref*) { ++levelRefreshes; }, "update_money");  // once per target and name
-  center->addObserver(dinos, [&](Ref*) {
-    ++dinoRefreshes;
-    center->removeAllObservers(levels);  // removal while posting
-  }, "update_money");
+  center->addObserver(
+      levels, [&](Ref*) { ++levelRefreshes; }, "update_money");
+  center->addObserver(
+      levels, [&](Ref*) { ++levelRefreshes; }, "update_money");  // once per target and name
+  center->addObserver(
+      dinos,
+      [&](Ref*) {
+        ++dinoRefreshes;
+        center->removeAllObservers(levels);  // removal while posting
+      },
+      "update_money");
   center->postNotification("update_money");
   center->postNotification("update_money");
   EXPECT_EQ(levelRefreshes, 1);

@@ -57,7 +57,8 @@ class RendererTest : public ::testing::Test {
 TEST_F(RendererTest, ConsecutiveQuadsOfOneTextureShareOneDrawCall) {
   Texture2D* texture = solidTexture(255);
   frame([&] {
-    for (int i = 0; i < 100; ++i) renderer.addQuad(unitQuad(), texture, nullptr, BlendFunc::ALPHA_PREMULTIPLIED);
+    for (int i = 0; i < 100; ++i)
+      renderer.addQuad(unitQuad(), texture, nullptr, BlendFunc::ALPHA_PREMULTIPLIED);
   });
   EXPECT_EQ(device.getStats().drawCalls, 1u);
   EXPECT_EQ(device.getStats().quads, 100u);
@@ -67,8 +68,8 @@ TEST_F(RendererTest, ConsecutiveQuadsOfOneTextureShareOneDrawCall) {
 TEST_F(RendererTest, EachChangeOfTextureBlendOrProgramStateStartsANewDrawCall) {
   Texture2D* first = solidTexture(10);
   Texture2D* second = solidTexture(20);
-  GLProgramState* tinted = GLProgramState::create(
-      GLProgram::createWithByteArrays(shaders::positionTextureColorVertex, shaders::positionTextureColorFragment));
+  GLProgramState* tinted = GLProgramState::create(GLProgram::createWithByteArrays(
+      shaders::positionTextureColorVertex, shaders::positionTextureColorFragment));
   tinted->setUniformFloat("u_amount", 0.5f);
 
   struct Case {
@@ -97,8 +98,8 @@ TEST_F(RendererTest, EachChangeOfTextureBlendOrProgramStateStartsANewDrawCall) {
 
 TEST_F(RendererTest, TheSharedStateOfTheSpriteProgramBatchesWithTheDefault) {
   Texture2D* texture = solidTexture(255);
-  GLProgramState* shared =
-      GLProgramState::getOrCreateWithGLProgram(GLProgramCache::getInstance()->getGLProgram(ProgramNames::positionTextureColor));
+  GLProgramState* shared = GLProgramState::getOrCreateWithGLProgram(
+      GLProgramCache::getInstance()->getGLProgram(ProgramNames::positionTextureColor));
   frame([&] {
     renderer.addQuad(unitQuad(), texture, nullptr, BlendFunc::ALPHA_PREMULTIPLIED);
     renderer.addQuad(unitQuad(), texture, shared, BlendFunc::ALPHA_PREMULTIPLIED);
@@ -124,7 +125,8 @@ TEST_F(RendererTest, EachCameraFlushesItsOwnBatchWithItsProjection) {
 
 TEST_F(RendererTest, TexturesUploadOnceAndProgramsBuildOnce) {
   Texture2D* texture = solidTexture(255);
-  for (int i = 0; i < 3; ++i) frame([&] { renderer.addQuad(unitQuad(), texture, nullptr, BlendFunc::ALPHA_PREMULTIPLIED); });
+  for (int i = 0; i < 3; ++i)
+    frame([&] { renderer.addQuad(unitQuad(), texture, nullptr, BlendFunc::ALPHA_PREMULTIPLIED); });
   EXPECT_EQ(device.getStats().textureUploads, 1u);
   EXPECT_EQ(device.getStats().programsCreated, 1u);
 }
@@ -151,7 +153,8 @@ TEST_F(RendererTest, AProgramThatDoesNotBuildIsLoggedOnceAndDrawsNothing) {
   device.failProgramsWith("0:3: syntax error");
   GLProgramState* broken = GLProgramState::create(GLProgram::createWithByteArrays("v", "f"));
   Texture2D* texture = solidTexture(255);
-  for (int i = 0; i < 3; ++i) frame([&] { renderer.addQuad(unitQuad(), texture, broken, BlendFunc::ALPHA_PREMULTIPLIED); });
+  for (int i = 0; i < 3; ++i)
+    frame([&] { renderer.addQuad(unitQuad(), texture, broken, BlendFunc::ALPHA_PREMULTIPLIED); });
   EXPECT_EQ(device.getStats().drawCalls, 0u);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("RENDER: "), std::string::npos);
@@ -195,7 +198,7 @@ TEST(Texture2DTest, StraightAlphaPixelsArePremultiplied) {
   EXPECT_EQ(stored[0], 128);  // 255 × 128 / 255
   EXPECT_EQ(stored[1], 50);   // 100 × 128 / 255, rounded
   EXPECT_EQ(stored[3], 128);
-  EXPECT_EQ(stored[4], 10);   // opaque pixels are unchanged
+  EXPECT_EQ(stored[4], 10);  // opaque pixels are unchanged
   AutoreleasePool::getInstance().clear();
 }
 

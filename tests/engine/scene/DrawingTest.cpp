@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "io/FileUtils.h"
 #include "render/Texture2D.h"
 #include "scene/Camera.h"
 #include "scene/DrawNode.h"
@@ -12,7 +13,6 @@
 #include "scene/RenderTexture.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
-#include "io/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryContent.h"
 

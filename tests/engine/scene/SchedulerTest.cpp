@@ -51,7 +51,8 @@ TEST_F(SchedulerTest, TimersFireOnTheFrameTheirTimeIsReached) {
     int firings = 0;
     local.schedule([&](float) { ++firings; }, &a, t.interval, t.repeat, t.delay, false, "timer");
     for (int i = 0; i < t.frames; ++i) local.update(t.dt);
-    EXPECT_EQ(firings, t.expectedFirings) << "interval " << t.interval << " delay " << t.delay << " frames " << t.frames;
+    EXPECT_EQ(firings, t.expectedFirings)
+        << "interval " << t.interval << " delay " << t.delay << " frames " << t.frames;
   }
 }
 
@@ -98,7 +99,8 @@ TEST_F(SchedulerTest, ATimerMayUnscheduleItself) {
 
 TEST_F(SchedulerTest, FunctionsQueuedFromAnotherThreadRunAtTheNextFrameOnTheCallingThread) {
   std::thread::id ranOn;
-  std::thread worker([&] { scheduler.performFunctionInMainThread([&] { ranOn = std::this_thread::get_id(); }); });
+  std::thread worker(
+      [&] { scheduler.performFunctionInMainThread([&] { ranOn = std::this_thread::get_id(); }); });
   worker.join();
   EXPECT_EQ(ranOn, std::thread::id());
   scheduler.runFunctionsFromOtherThreads();

@@ -80,17 +80,18 @@ TEST_F(SpriteTest, FramesGiveTheSizeTheTrimOffsetAndTheTextureCorners) {
     float bottomRightU, bottomRightV;
   };
   const Case cases[] = {
-      {"plain", SpriteFrame::createWithTexture(page, Rect(0, 0, 16, 8)), false, Size(16, 8), Vec3(0, 8, 0), 0, 0,
-       0.25f, 0.25f},
+      {"plain", SpriteFrame::createWithTexture(page, Rect(0, 0, 16, 8)), false, Size(16, 8), Vec3(0, 8, 0), 0,
+       0, 0.25f, 0.25f},
       // Trimmed to 10 × 4 inside 20 × 10, its centre 2 right of and 1 below the original's.
-      {"trimmed", SpriteFrame::createWithTexture(page, Rect(16, 0, 10, 4), false, Vec2(2, -1), Size(20, 10)), false,
-       Size(20, 10), Vec3(7, 6, 0), 0.25f, 0, 26.0f / 64, 4.0f / 32},
-      // Stored turned clockwise: 4 wide and 10 high in the page; the picture's top-left is the region's top-right.
-      {"rotated", SpriteFrame::createWithTexture(page, Rect(16, 0, 10, 4), true, Vec2::ZERO, Size(10, 4)), false,
-       Size(10, 4), Vec3(0, 4, 0), 20.0f / 64, 0, 16.0f / 64, 10.0f / 32},
+      {"trimmed", SpriteFrame::createWithTexture(page, Rect(16, 0, 10, 4), false, Vec2(2, -1), Size(20, 10)),
+       false, Size(20, 10), Vec3(7, 6, 0), 0.25f, 0, 26.0f / 64, 4.0f / 32},
+      // Stored turned clockwise: 4 wide and 10 high in the page; the picture's top-left is the region's
+      // top-right.
+      {"rotated", SpriteFrame::createWithTexture(page, Rect(16, 0, 10, 4), true, Vec2::ZERO, Size(10, 4)),
+       false, Size(10, 4), Vec3(0, 4, 0), 20.0f / 64, 0, 16.0f / 64, 10.0f / 32},
       // Mirrored: the picture's left edge (u = 0) is now on the right.
-      {"flipped", SpriteFrame::createWithTexture(page, Rect(0, 0, 16, 8)), true, Size(16, 8), Vec3(16, 8, 0), 0, 0,
-       0.25f, 0.25f},
+      {"flipped", SpriteFrame::createWithTexture(page, Rect(0, 0, 16, 8)), true, Size(16, 8), Vec3(16, 8, 0),
+       0, 0, 0.25f, 0.25f},
   };
   for (const Case& c : cases) {
     Sprite* sprite = Sprite::createWithSpriteFrame(c.frame);
@@ -125,7 +126,8 @@ TEST_F(SpriteTest, SheetsLoadTheirFramesAndPagesThroughTheCaches) {
   EXPECT_EQ(director->getTextureCache()->getTextureCount(), 2u);
 
   // Pictures are cached by full path: the same page by another name is the same texture.
-  EXPECT_EQ(director->getTextureCache()->addImage(content.getFolder() + "sheets/page.png"), plain->getTexture());
+  EXPECT_EQ(director->getTextureCache()->addImage(content.getFolder() + "sheets/page.png"),
+            plain->getTexture());
 
   Sprite* sprite = Sprite::createWithSpriteFrameName("turned.png");
   ASSERT_NE(sprite, nullptr);
