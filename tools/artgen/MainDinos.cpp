@@ -2,6 +2,7 @@
 // display pack and the skill pictures. Timings put every bite's closing frame on the game's
 // hit moment (0.123 s, 0.164 s for the heavy wall bite, 0.041 s for the catching bite).
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "artgen/Bake.h"
 #include "artgen/Content.h"
 #include "artgen/DinoRig.h"
+#include "artgen/MainDinos.h"
 #include "artgen/Draw.h"
 
 namespace artgen {
@@ -398,6 +400,18 @@ void addDinoGuides(Bake& bake, const std::string& name) {
 }
 
 }  // namespace
+
+bool drawMainDinosaur(cairo_t* cr, const std::string& dino, const std::string& action, int frame) {
+  for (const MainDino& d : mainDinos()) {
+    if (dino != d.name) continue;
+    for (const Action& a : actionsFor(d)) {
+      if (a.name != action || !a.pose) continue;
+      buildDino(d.look)->render(cr, a.pose(std::clamp(frame, 0, a.frames - 1)));
+      return true;
+    }
+  }
+  return false;
+}
 
 void addMainDinosaurs(Bake& bake) {
   bake.defineSheet("dino/main_dino", true);

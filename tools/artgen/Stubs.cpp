@@ -2,6 +2,4 @@
 #include "artgen/Content.h"
 namespace artgen {
 void addSidekicks(Bake&) {}
-void addMapProps(Bake&) {}
-void addPictures(Bake&) {}
 }
