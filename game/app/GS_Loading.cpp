@@ -1,16 +1,38 @@
 #include "app/GS_Loading.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "app/AndroidPlatformHelper.h"
+#include "app/DesktopHost.h"
 #include "app/Director.h"
 #include "app/ScreenSize.h"
+#include "app/Singleton.h"
 #include "base/Log.h"
+#include "content/AnimatePacker3.h"
+#include "content/LanguageManager.h"
+#include "content/SimpleSoundManager.h"
+#include "data/GameData.h"
+#include "data/PlayerInfo.h"
 #include "io/FileUtils.h"
+#include "menus/GS_MainMenu.h"
+#include "render/GLProgramCache.h"
+#include "render/Shaders.h"
 #include "scene/Sprite.h"
+#include "scene/SpriteFrameCache.h"
+
+bool loadFinished = false;
 
 namespace {
 constexpr const char* kSplashPicture = "gui/splashscreen.png";
-}
+// Sprites whose shader an effect replaced get the standard one back under this name.
+constexpr const char* kDefaultProgramName = "default_glprogram";
+
+constexpr const char* kSpriteSheets[] = {"objects.plist", "items.plist", "map.plist"};
+constexpr const char* kSharedPacks[] = {"objects.xml",           "dino/velociraptor.xml", "dino/ankylosaurus.xml",
+                                        "dino/pteranodon.xml",   "dino/triceratops.xml",  "dino/dimorphodon.xml",
+                                        "dino/stegosaurus.xml",  "dino/main_dino.xml"};
+}  // namespace
 
 GS_Loading* GS_Loading::create() {
   auto* scene = new GS_Loading();
@@ -34,4 +56,41 @@ bool GS_Loading::init() {
                             visible.height / static_cast<float>(DESIGN_SIZE_HEIGHT)));
   addChild(splash);
   return true;
+}
+
+void GS_Loading::update(float) {
+  if (loadFinished) {
+    engine::Director::getInstance()->replaceScene(GS_MainMenu::create());
+    return;
+  }
+  loadEverything();
+  loadFinished = true;
+}
+
+void GS_Loading::loadEverything() {
+  // Creating GameData first reads the upgrade table.
+  GameData::getInstance()->loadLevel(GameData::kLevelCatalogueFile);
+  PlayerInfo* player = PlayerInfo::getInstance();
+  player->loadInfo();
+  LanguageManager::getInstance()->loadLanguage(player->getLanguage());
+
+  for (const char* sheet : kSpriteSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+  AnimatePacker3* packer = Singleton<AnimatePacker3>::getInstance();
+  for (const char* pack : kSharedPacks) packer->loadAnimations(pack);
+  // Only the selected main dinosaur's pack; the others are loaded when one is bought or
+  // chosen. An unknown value loads none.
+  const int selectedMain = player->getSelectedMain();
+  if (selectedMain >= 0 && selectedMain < MAIN_DINO_COUNT) packer->loadAnimations(kMainDinoPacks[selectedMain]);
+
+  SimpleSoundManager::getInstance();
+
+  engine::GLProgramCache* programs = engine::GLProgramCache::getInstance();
+  programs->addGLProgram(programs->getGLProgram(engine::ProgramNames::positionTextureColor), kDefaultProgramName);
+
+#ifndef __ANDROID__
+  // No Java activity here: a host of our own offers the rewarded videos. Installing it now
+  // also creates the bridge on the engine's thread, before any host callback can come.
+  AndroidPlatformHelper* bridge = Singleton<AndroidPlatformHelper>::getInstance();
+  if (!bridge->getLocalHost()) bridge->setLocalHost(std::make_unique<DesktopHost>());
+#endif
 }

@@ -2,11 +2,28 @@
 
 #include "app/GameState.h"
 
+// Set once everything is loaded; it stays set for the rest of the process.
+extern bool loadFinished;
+
 // The first screen: the splash picture, shown while the game loads behind it.
+//
+// Everything is loaded in one frame, the first `update`: the splash has been drawn once by
+// then, and the main menu replaces this screen in the frame after. The order matters: the
+// profile needs the level catalogue (a first start makes one record per level), and the
+// texts need the profile (its saved language).
 class GS_Loading : public GameState {
  public:
+  // The pack of each main dinosaur, by MainDinoType.
+  static constexpr const char* kMainDinoPacks[] = {"dino/dino_trex.xml",       "dino/dino_giganoto.xml",
+                                                   "dino/dino_spino.xml",      "dino/dino_acrocantho.xml",
+                                                   "dino/dino_yutyrannus.xml", "dino/dino_gigantoraptor.xml"};
+
   static GS_Loading* create();
   bool init() override;
+  void update(float dt) override;
+
+  // Everything the game needs before the main menu, in order (the loading frame's work).
+  static void loadEverything();
 
  protected:
   GS_Loading() = default;

@@ -1,0 +1,127 @@
+#include "app/DesktopHost.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/GameState.h"
+#include "app/Singleton.h"
+#include "base/RefPtr.h"
+#include "data/GameData.h"
+#include "engine/io/IoTestSupport.h"
+#include "events/EventDispatcher.h"
+#include "io/FileUtils.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class GiftScreen : public GameState {
+ public:
+  static GiftScreen* create() {
+    auto* screen = new GiftScreen();
+    screen->init();
+    screen->autorelease();
+    return screen;
+  }
+  bool onTouchBegan(engine::Touch*, engine::Event*) override {
+    ++touches;
+    return true;
+  }
+  void onReward(int amount) override { rewards.push_back(amount); }
+  int touches = 0;
+  std::vector<int> rewards;
+};
+
+class DesktopHostTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+    screen = GiftScreen::create();
+    director->runWithScene(screen);
+    auto owned = std::make_unique<DesktopHost>();
+    host = owned.get();
+    bridge()->setLocalHost(std::move(owned));
+  }
+  void TearDown() override {
+    Singleton<AndroidPlatformHelper>::destroyInstance();
+    GameData::destroyInstance();
+    EngineFixture::TearDown();
+    engine::FileUtils::destroyInstance();
+  }
+
+  AndroidPlatformHelper* bridge() { return Singleton<AndroidPlatformHelper>::getInstance(); }
+  bool videoReady() { return GameData::getInstance()->getHasRewardVideo(); }
+  void seconds(float time) { step(1.0f / 60, static_cast<int>(time * 60 + 0.5f)); }
+  void tap() {
+    const engine::Vec2 middle(640, 360);
+    director->getEventDispatcher()->handleTouchBegan(1, middle);
+    director->getEventDispatcher()->handleTouchEnded(1, middle);
+  }
+
+  GiftScreen* screen = nullptr;
+  DesktopHost* host = nullptr;
+};
+
+TEST_F(DesktopHostTest, AVideoIsReadyShortlyAfterStartUpAndPaysTenOnceWatchedToTheEnd) {
+  seconds(DesktopHost::kPreloadSeconds - 0.5f);
+  EXPECT_FALSE(videoReady());
+  seconds(1);
+  EXPECT_TRUE(videoReady());
+
+  bridge()->showVideo();
+  ASSERT_TRUE(host->isShowingVideo());
+  EXPECT_EQ(host->getVideoNode()->getParent(), screen);
+  step(1.0f / 60);
+  EXPECT_FALSE(videoReady()) << "the shown video is no longer offered";
+
+  // The countdown cannot be skipped, and the screen below hears no touch.
+  seconds(DesktopHost::kVideoSeconds - 1.0f);
+  tap();
+  EXPECT_TRUE(host->isShowingVideo());
+  EXPECT_EQ(screen->touches, 0);
+  seconds(1.1f);
+  tap();
+  EXPECT_FALSE(host->isShowingVideo());
+  EXPECT_TRUE(screen->rewards.empty()) << "the reward comes through the main-thread queue";
+  step(1.0f / 60);
+  EXPECT_EQ(screen->rewards, std::vector<int>{DesktopHost::kReward});
+
+  // The next video loads by itself.
+  seconds(DesktopHost::kPreloadSeconds + 0.1f);
+  EXPECT_TRUE(videoReady());
+}
+
+TEST_F(DesktopHostTest, AVideoTornDownWithItsScreenPaysNothingAndTheNextOneLoads) {
+  seconds(DesktopHost::kPreloadSeconds + 0.1f);
+  bridge()->showVideo();
+  engine::RefPtr<GiftScreen> first(screen);  // kept to look at after it has been replaced
+  GiftScreen* next = GiftScreen::create();
+  director->replaceScene(next);
+  step(1.0f / 60, 2);
+  EXPECT_FALSE(host->isShowingVideo());
+  seconds(DesktopHost::kPreloadSeconds + 0.1f);
+  EXPECT_TRUE(videoReady());
+  EXPECT_TRUE(next->rewards.empty());
+  EXPECT_TRUE(first->rewards.empty());
+}
+
+TEST_F(DesktopHostTest, RatingAndSharingSayWhatTheyWouldDo) {
+  engine::testing::LogCapture log;
+  bridge()->showVideo();  // nothing is ready yet
+  EXPECT_FALSE(host->isShowingVideo());
+  EXPECT_TRUE(log.has("PLATFORM", "no rewarded video is ready"));
+
+  bridge()->ratingGame();
+  EXPECT_TRUE(log.has("PLATFORM", "rating"));
+
+  const std::size_t before = screen->getChildrenCount();
+  bridge()->shareBitmapFb("/home/player/.local/share/Stompolis/screenshot.jpg");
+  EXPECT_TRUE(log.has("PLATFORM", "/home/player/.local/share/Stompolis/screenshot.jpg"));
+  EXPECT_EQ(screen->getChildrenCount(), before + 1) << "the player is told where the picture is";
+  seconds(5);
+  EXPECT_EQ(screen->getChildrenCount(), before) << "the notice goes away by itself";
+}
+
+}  // namespace

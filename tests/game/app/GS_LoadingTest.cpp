@@ -1,0 +1,159 @@
+#include "app/GS_Loading.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "app/AndroidPlatformHelper.h"
+#include "app/Singleton.h"
+#include "audio/AudioEngine.h"
+#include "content/AnimatePacker3.h"
+#include "content/LanguageManager.h"
+#include "content/SimpleSoundManager.h"
+#include "data/GameData.h"
+#include "data/PlayerInfo.h"
+#include "engine/io/IoTestSupport.h"
+#include "io/DeviceInfo.h"
+#include "io/FileUtils.h"
+#include "io/UserDefault.h"
+#include "menus/GS_MainMenu.h"
+#include "render/GLProgramCache.h"
+#include "scene/AnimationCache.h"
+#include "scene/SpriteFrameCache.h"
+#include "support/EngineFixture.h"
+#include "support/TemporaryContent.h"
+
+namespace {
+
+const char* const kMainDinos[] = {"trex", "giganoto", "spino", "acrocantho", "yutyrannus", "gigantoraptor"};
+
+std::string plist(const std::string& body) { return "<plist version=\"1.0\">" + body + "</plist>"; }
+
+// A catalogue of three levels, the upgrade table, two languages and one pack per main
+// dinosaur (each registering "<name>_idle"); everything else the loading opens is missing,
+// which it logs and goes on.
+class GS_LoadingTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    content.emplace();
+    std::string levels;
+    for (int id : {1, 2, 3}) {
+      levels += "<dict><key>id</key><integer>" + std::to_string(id) +
+                "</integer><key>mapUrl</key><string>a.plist</string><key>name</key><string>L</string>"
+                "<key>gameMode</key><integer>0</integer><key>Reward</key><integer>100</integer></dict>";
+    }
+    content->write("level/levelinfo.plist", plist("<dict><key>levels</key><array>" + levels + "</array></dict>"));
+    std::string rows;
+    for (int row = 0; row < 5; ++row) {
+      rows += "<dict><key>DefaultValue</key><integer>10</integer><key>Values</key><array><integer>12</integer>"
+              "</array><key>Prices</key><array><integer>100</integer></array></dict>";
+    }
+    content->write("listUpgradeInfo.plist", plist("<dict><key>listUpgradeInfo</key><array>" + rows + "</array></dict>"));
+    content->write("localize/en.plist", plist("<dict><key>play</key><string>Play</string></dict>"));
+    content->write("localize/ru.plist", plist("<dict><key>play</key><string>Играть</string></dict>"));
+
+    std::string frames;
+    for (int i = 0; i < 6; ++i) {
+      frames += std::string("<key>") + kMainDinos[i] + "_idle_1.png</key><dict><key>frame</key><string>{{" +
+                std::to_string(i * 10) +
+                ",0},{10,10}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+                "<key>sourceSize</key><string>{10,10}</string></dict>";
+    }
+    content->write("dino/dinos.plist",
+                   plist("<dict><key>frames</key><dict>" + frames +
+                         "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+                         "<key>textureFileName</key><string>dinos.png</string><key>size</key><string>{60,10}"
+                         "</string></dict></dict>"));
+    content->writePng("dino/dinos.png", 60, 10);
+    for (const char* name : kMainDinos) {
+      content->write(std::string("dino/dino_") + name + ".xml",
+                     std::string("<pack><sheets><sheet>dinos.plist</sheet></sheets><animations><animation><name>") +
+                         name + "_idle</name><delay>0.1</delay><spriteFrame>" + name +
+                         "_idle_1.png</spriteFrame></animation></animations></pack>");
+    }
+    engine::FileUtils::getInstance()->setWritablePath(saves.path());
+    engine::DeviceInfo::getInstance()->setLanguageCode("ru");
+    loadFinished = false;
+  }
+
+  void TearDown() override {
+    quitGame();
+    Singleton<AndroidPlatformHelper>::destroyInstance();
+    Singleton<AnimatePacker3>::destroyInstance();
+    LanguageManager::destroyInstance();
+    SimpleSoundManager::destroyInstance();
+    engine::AudioEngine::destroyInstance();
+    engine::AnimationCache::destroyInstance();
+    engine::SpriteFrameCache::destroyInstance();
+    engine::GLProgramCache::destroyInstance();
+    engine::DeviceInfo::destroyInstance();
+    loadFinished = false;
+    EngineFixture::TearDown();
+    content.reset();
+    engine::FileUtils::destroyInstance();
+  }
+
+  // What ending the process does to the profile: pending settings are written.
+  void quitGame() {
+    PlayerInfo::destroyInstance();
+    GameData::destroyInstance();
+    engine::UserDefault::destroyInstance();
+    engine::AutoreleasePool::getInstance().clear();
+  }
+
+  // The main dinosaurs whose pack was loaded.
+  std::string loadedMainPacks() {
+    std::string loaded;
+    for (const char* name : kMainDinos) {
+      if (engine::AnimationCache::getInstance()->getAnimation(std::string(name) + "_idle")) loaded += name;
+    }
+    return loaded;
+  }
+
+  std::optional<TemporaryContent> content;
+  engine::testing::TemporaryFolder saves;
+};
+
+TEST_F(GS_LoadingTest, LoadsEverythingInTheFirstFrameAndShowsTheMenuInTheNext) {
+  GS_Loading* loading = GS_Loading::create();
+  director->runWithScene(loading);
+  EXPECT_FALSE(loadFinished) << "nothing is loaded before the splash has been drawn";
+
+  step(1.0f / 60);
+  EXPECT_TRUE(loadFinished);
+  EXPECT_EQ(director->getRunningScene(), loading);
+  // The profile came after the catalogue: a first start made one record per level.
+  EXPECT_EQ(PlayerInfo::getInstance()->getLevelStorages().size(), 3u);
+  // The texts came after the profile: the language it detected on this device.
+  EXPECT_EQ(LanguageManager::getInstance()->getLanguage(), LANG_RU);
+  EXPECT_EQ(LanguageManager::getInstance()->getText("play"), "Играть");
+  EXPECT_EQ(loadedMainPacks(), "trex");
+  EXPECT_TRUE(engine::AudioEngine::getInstance()->isMusicLoaded("sound/background.mp3") ||
+              !engine::FileUtils::getInstance()->isFileExist("sound/background.mp3"));
+  EXPECT_NE(engine::GLProgramCache::getInstance()->getGLProgram("default_glprogram"), nullptr);
+
+  step(1.0f / 60);
+  auto* menu = dynamic_cast<GS_MainMenu*>(director->getRunningScene());
+  ASSERT_NE(menu, nullptr) << "the main menu follows exactly one frame after the loading";
+  EXPECT_EQ(menu->getButtonCount(), 2);
+}
+
+TEST_F(GS_LoadingTest, OnlyTheSelectedMainDinosaursPackIsLoaded) {
+  // An earlier run chose the Spinosaurus and quit.
+  GameData::getInstance()->loadLevel(GameData::kLevelCatalogueFile);
+  PlayerInfo::getInstance()->loadInfo();
+  PlayerInfo::getInstance()->setSelectedMain(MAIN_SPINO);
+  PlayerInfo::getInstance()->saveInfo();
+  quitGame();
+
+  director->runWithScene(GS_Loading::create());
+  step(1.0f / 60);
+  EXPECT_EQ(PlayerInfo::getInstance()->getSelectedMain(), MAIN_SPINO);
+  EXPECT_EQ(loadedMainPacks(), "spino");
+}
+
+}  // namespace
