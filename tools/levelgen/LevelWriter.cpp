@@ -98,6 +98,16 @@ bool facesRightUnflipped(const std::string& kind) {
   return kind == "car" || kind == "truck" || kind == "car_police";
 }
 
+// Street tiles and furniture are nothing to bite: a bite tests every map object's box, and
+// an entry without one has an empty box at its position, on the street. Their boxes lie
+// out of reach under the street instead.
+ValueMap scenery(const std::string& texture, const std::string& name, float x, float anchorX, float anchorYDown,
+                 bool flip) {
+  ValueMap e = entry(texture, name, 0, -1, x, kStreetLevel, anchorX, anchorYDown, flip);
+  setHitBox(e, 0, -400, 0, 0);
+  return e;
+}
+
 ValueMap ruleEntry(const City& city, const Rule& rule) {
   constexpr float kEdgeInset = 60;
   constexpr float kSkyHeight = 680;
@@ -175,7 +185,7 @@ ValueMap writeCity(const City& city) {
   for (int i = 0; static_cast<float>(i) * kTileWidth < city.width + kTileWidth; ++i) {
     const std::string tile = "ground_000" + std::to_string(1 + static_cast<int>(random() % 3)) + ".png";
     objects.push_back(
-        entry(tile, "street", 0, -1, static_cast<float>(i) * kTileWidth, kStreetLevel, 0.0f, 0.0f, false));
+        scenery(tile, "street", static_cast<float>(i) * kTileWidth, 0.0f, 0.0f, false));
   }
 
   static const char* kDecorations[] = {"deco_tree.png",    "deco_lamp.png", "deco_bench.png",
@@ -193,7 +203,7 @@ ValueMap writeCity(const City& city) {
     // Street furniture in the gap before the building.
     for (float x = previousRight + 90; x < tower.x - 60; x += 170 + static_cast<float>(random() % 120)) {
       const char* texture = kDecorations[random() % 6];
-      objects.push_back(entry(texture, "decoration", 0, -1, x, kStreetLevel, 0.5f, 1.0f, random() % 2 == 0));
+      objects.push_back(scenery(texture, "decoration", x, 0.5f, 1.0f, random() % 2 == 0));
     }
     previousRight = tower.x + width;
 
@@ -211,7 +221,7 @@ ValueMap writeCity(const City& city) {
   }
   for (float x = previousRight + 90; x < city.width - 80; x += 200 + static_cast<float>(random() % 140)) {
     objects.push_back(
-        entry(kDecorations[random() % 6], "decoration", 0, -1, x, kStreetLevel, 0.5f, 1.0f, false));
+        scenery(kDecorations[random() % 6], "decoration", x, 0.5f, 1.0f, false));
   }
 
   ValueMap dino;

@@ -83,6 +83,7 @@ TEST_F(ShippedLevelsTest, EveryLevelKeepsTheRulesOfItsObjective) {
     const float xMax = root.at("x_max").asFloat();
 
     bool groundSeen = false;
+    float street = 0;
     std::vector<int> blocksPerGroup(groups.size(), 0);
     int reachable = 10 * static_cast<int>(groups.size());
     for (const Value& value : objects) {
@@ -90,7 +91,10 @@ TEST_F(ShippedLevelsTest, EveryLevelKeepsTheRulesOfItsObjective) {
       const std::string name = o.at("name").asString();
       const std::string texture = o.at("texture").asString();
       const int tag = o.at("tag").asInt();
-      if (name == "ground") groundSeen = true;
+      if (name == "ground") {
+        groundSeen = true;
+        street = 720 - readPoint(o, "position").y + 75;
+      }
       if (name == "block" || name == "dino") {
         EXPECT_TRUE(groundSeen) << name << " before the street";
       }
@@ -108,8 +112,13 @@ TEST_F(ShippedLevelsTest, EveryLevelKeepsTheRulesOfItsObjective) {
         if (type != OBJECT_ROCKET)
           reachable += InfoCreateObject::getObjectScore(type) * std::max(1, readInt(o, "attribute_2"));
       } else if (name != "dino") {
-        // Decoration must not look like a person, a block, a vehicle or the sheriff to the map.
+        // Decoration must not look like a person, a block, a vehicle or the sheriff to the map,
+        // nor stand in the way of bites: its box stays under the street.
         EXPECT_TRUE(tag != 1 && tag != 2 && tag != 6 && tag != 7) << name;
+        const engine::Vec2 at = readPoint(o, "position");
+        float top = 720 - at.y;
+        if (o.at("boundbox").asString() == "box") top += -readPoint(o, "bound_position").y;
+        EXPECT_LT(top, street - 10) << name << " " << texture;
       }
     }
     for (std::size_t g = 0; g < blocksPerGroup.size(); ++g) EXPECT_GT(blocksPerGroup[g], 0) << "group " << g;
