@@ -41,6 +41,11 @@ Block* Block::create() {
 
 Block::Block() : MapObject(UNIT_OBSTACLE) {}
 
+Block::~Block() {
+  // The fall's last step calls back into the block.
+  if (sprite) sprite->stopAllActions();
+}
+
 std::string Block::damageFrameName(const std::string& textureName, int level) {
   return textureName.substr(0, textureName.find('.')) + "_" + std::to_string(level) + ".png";
 }

@@ -15,7 +15,7 @@ class MapServices;
 class Block : public MapObject {
  public:
   static Block* create();
-  ~Block() override = default;
+  ~Block() override;
 
   bool init() override;
   void update(float dt) override;

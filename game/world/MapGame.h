@@ -65,6 +65,8 @@ class MapGame {
   // objects and waves in that order. Returns the sprite of the "dino" entry (none if the
   // file had none; a checked file always has one).
   engine::Sprite* loadLevel(const LevelFile& file);
+  // The street level when the "dino" entry was read: the dinosaur's ground at the start.
+  int getStartGroundLevel() const { return startGroundLevel; }
   void loadGroup(const engine::ValueMap& entry);
   // One placed sprite: the dinosaur's start, the street, a block, a spawn rule or
   // decoration. Returns the entry's sprite.
@@ -146,6 +148,7 @@ class MapGame {
   engine::Vector<InfoCreateObject*> infoCreateObjects;
   engine::Vector<InfoCreateWave*> waves;
   int currentWave = -1;
+  int startGroundLevel = 0;
   engine::RefPtr<MapObject> sheriff;
   engine::RefPtr<engine::Sprite> sheriffPointer;
   engine::RefPtr<engine::Sprite> sheriffText;

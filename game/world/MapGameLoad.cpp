@@ -53,7 +53,10 @@ engine::Sprite* MapGame::loadLevel(const LevelFile& file) {
   engine::Sprite* dinoSprite = nullptr;
   for (const engine::Value& object : file.getObjects()) {
     engine::Sprite* sprite = loadObject(object.asValueMap());
-    if (sprite && sprite->getName() == "dino") dinoSprite = sprite;
+    if (sprite && sprite->getName() == "dino" && !dinoSprite) {
+      dinoSprite = sprite;
+      startGroundLevel = groundLevel;
+    }
   }
   for (const engine::Value& wave : file.getWaves()) loadWave(wave.asValueMap());
   return dinoSprite;

@@ -74,6 +74,7 @@ TEST_F(LevelFileTest, EntriesBecomeMapContentInFileCoordinates) {
 
   // The street: the "ground" entry at file y 600 puts the street at 720 - 600 + 75.
   EXPECT_EQ(map.getGroundLevel(), 195);
+  EXPECT_EQ(map.getStartGroundLevel(), 195);
   ASSERT_NE(dinoSprite, nullptr);
   EXPECT_EQ(dinoSprite->getPosition(), engine::Vec2(150, 120));
   EXPECT_EQ(dinoSprite->getAnchorPoint(), engine::Vec2(0.5f, 0));
