@@ -26,7 +26,10 @@ std::string point(float x, float y) {
     s.erase(s.find_last_not_of('0') + 1);
     return s;
   };
-  return "{" + text(x) + "," + text(y) + "}";
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a chain of additions.
+  std::string result = "{";
+  result.append(text(x)).append(",").append(text(y)).append("}");
+  return result;
 }
 
 // What every entry carries.
