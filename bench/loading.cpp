@@ -1,0 +1,99 @@
+// The loading frame: everything the loading screen loads before the main menu (catalogue,
+// profile, texts, sprite sheets, animation packs, sounds, the default shader), from a cold
+// start, on the shipped content. Textures go to a real OpenGL ES 2 context under SDL's
+// offscreen driver (a null device when there is none), sounds to SDL's dummy audio device.
+// The profile is written to a temporary folder, never to the player's.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/AndroidPlatformHelper.h"
+#include "app/Director.h"
+#include "app/GS_Loading.h"
+#include "app/Singleton.h"
+#include "audio/AudioEngine.h"
+#include "base/Ref.h"
+#include "content/AnimatePacker3.h"
+#include "content/LanguageManager.h"
+#include "content/SimpleSoundManager.h"
+#include "data/GameData.h"
+#include "data/PlayerInfo.h"
+#include "io/FileUtils.h"
+#include "io/UserDefault.h"
+#include "render/GLES2Device.h"
+#include "render/GLProgramCache.h"
+#include "render/GLWindow.h"
+#include "render/NullDevice.h"
+#include "scene/AnimationCache.h"
+#include "scene/SpriteFrameCache.h"
+#include "scene/TextureCache.h"
+
+namespace {
+
+// Everything the loading frame fills, emptied again so the next run starts cold. The saved
+// profile is kept from the second run on, as on every start after the first.
+void forgetLoadedContent() {
+  Singleton<AndroidPlatformHelper>::destroyInstance();
+  Singleton<AnimatePacker3>::destroyInstance();
+  SimpleSoundManager::destroyInstance();
+  engine::AudioEngine::destroyInstance();
+  LanguageManager::destroyInstance();
+  PlayerInfo::destroyInstance();
+  GameData::destroyInstance();
+  engine::UserDefault::destroyInstance();
+  engine::AnimationCache::destroyInstance();
+  engine::SpriteFrameCache::destroyInstance();
+  engine::Director::getInstance()->getTextureCache()->removeAllTextures();
+  engine::AutoreleasePool::getInstance().clear();
+}
+
+void BM_LoadingFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const std::filesystem::path saves = std::filesystem::temp_directory_path() / "stompolis-bench-loading";
+  std::filesystem::create_directories(saves);
+
+  engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+  engine::FileUtils::getInstance()->setWritablePath(saves.string() + "/");
+
+  engine::GLWindow::Options options;
+  options.hidden = true;
+  options.vsync = false;
+  std::unique_ptr<engine::GLWindow> window = engine::GLWindow::create(options);
+  std::unique_ptr<engine::RenderDevice> device;
+  if (window) {
+    engine::GLES2Device::Config config;
+    config.finishEveryFrame = true;
+    device = std::make_unique<engine::GLES2Device>(config);
+  } else {
+    device = std::make_unique<engine::NullDevice>();
+  }
+  engine::Director::getInstance()->setRenderDevice(device.get());
+  state.SetLabel(window ? "GLES2 offscreen" : "null device");
+
+  for (auto _ : state) {
+    state.PauseTiming();
+    forgetLoadedContent();
+    state.ResumeTiming();
+    GS_Loading::loadEverything();
+  }
+
+  forgetLoadedContent();
+  engine::GLProgramCache::destroyInstance();
+  engine::Director::purgeDirector();
+  engine::AutoreleasePool::getInstance().clear();
+  device.reset();
+  window.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(saves, ignored);
+}
+
+BENCHMARK(BM_LoadingFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
