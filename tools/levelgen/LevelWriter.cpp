@@ -104,9 +104,9 @@ bool facesRightUnflipped(const std::string& kind) {
 // Street tiles and furniture are nothing to bite: a bite tests every map object's box, and
 // an entry without one has an empty box at its position, on the street. Their boxes lie
 // out of reach under the street instead.
-ValueMap scenery(const std::string& texture, const std::string& name, float x, float anchorX, float anchorYDown,
-                 bool flip) {
-  ValueMap e = entry(texture, name, 0, -1, x, kStreetLevel, anchorX, anchorYDown, flip);
+ValueMap scenery(const std::string& texture, const std::string& name, float x, float y, float anchorX,
+                 float anchorYDown, bool flip) {
+  ValueMap e = entry(texture, name, 0, -1, x, y, anchorX, anchorYDown, flip);
   setHitBox(e, 0, -400, 0, 0);
   return e;
 }
@@ -184,15 +184,21 @@ ValueMap writeCity(const City& city) {
   ValueVector objects;
   // The street first: everything after it stands on it.
   objects.push_back(entry("_street", "ground", 0, -1, city.width / 2, kStreetLevel - 75, 0.5f, 0.5f, false));
-  constexpr float kTileWidth = 298;
-  for (int i = 0; static_cast<float>(i) * kTileWidth < city.width + kTileWidth; ++i) {
-    const std::string tile = "ground_000" + std::to_string(1 + static_cast<int>(random() % 3)) + ".png";
+  // The street strip (pavement, kerb, road) hangs from its top edge, the back of the pavement.
+  constexpr float kStripWidth = 596;
+  constexpr float kStripTop = kStreetLevel + 30;
+  for (int i = 0; static_cast<float>(i) * kStripWidth < city.width + kStripWidth; ++i) {
+    const std::string strip = random() % 3 == 0 ? "street_2.png" : "street.png";
     objects.push_back(
-        scenery(tile, "street", static_cast<float>(i) * kTileWidth, 0.0f, 0.0f, false));
+        scenery(strip, "street", (static_cast<float>(i) + 0.5f) * kStripWidth, kStripTop, 0.5f, 0.0f, false));
   }
 
-  static const char* kDecorations[] = {"deco_tree.png",    "deco_lamp.png", "deco_bench.png",
-                                       "deco_hydrant.png", "deco_sign.png", "deco_bush.png"};
+  // Street furniture stands on its foot at the back of the pavement.
+  static const char* kDecorations[] = {"tree_1.png",        "tree_2.png", "lamp.png",     "bench.png",
+                                       "hydrant.png",       "bin.png",    "bus_stop.png", "bush.png",
+                                       "traffic_light.png", "postbox.png"};
+  constexpr std::size_t kDecorationCount = sizeof(kDecorations) / sizeof(kDecorations[0]);
+  constexpr float kFurnitureFoot = kStreetLevel + 18;
   float previousRight = 0;
   for (std::size_t g = 0; g < city.towers.size(); ++g) {
     const Tower& tower = city.towers[g];
@@ -205,8 +211,8 @@ ValueMap writeCity(const City& city) {
 
     // Street furniture in the gap before the building.
     for (float x = previousRight + 90; x < tower.x - 60; x += 170 + static_cast<float>(random() % 120)) {
-      const char* texture = kDecorations[random() % 6];
-      objects.push_back(scenery(texture, "decoration", x, 0.5f, 1.0f, random() % 2 == 0));
+      const char* texture = kDecorations[random() % kDecorationCount];
+      objects.push_back(scenery(texture, "decoration", x, kFurnitureFoot, 0.5f, 1.0f, random() % 2 == 0));
     }
     previousRight = tower.x + width;
 
@@ -223,8 +229,8 @@ ValueMap writeCity(const City& city) {
     }
   }
   for (float x = previousRight + 90; x < city.width - 80; x += 200 + static_cast<float>(random() % 140)) {
-    objects.push_back(
-        scenery(kDecorations[random() % 6], "decoration", x, 0.5f, 1.0f, false));
+    objects.push_back(scenery(kDecorations[random() % kDecorationCount], "decoration", x, kFurnitureFoot,
+                              0.5f, 1.0f, false));
   }
 
   ValueMap dino;
