@@ -17,10 +17,9 @@ class ColorRect;
 // the screen behind from reacting while the pop-up is open.
 class Layout : public Widget {
  public:
-  // The order of the panel's own renderers (and of a scroll view's content) below its children.
+  // The order of the panel's own renderers below its children.
   static constexpr int RENDERER_ORDER_COLOR = 0;
   static constexpr int RENDERER_ORDER_IMAGE = 1;
-  static constexpr int RENDERER_ORDER_CONTENT = 2;
 
   // Children keep the positions they are given.
   enum class Type { ABSOLUTE };

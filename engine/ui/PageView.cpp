@@ -76,6 +76,7 @@ void PageView::removeAllPages() {
 }
 
 void PageView::layoutPages() {
+  if (!getInnerContainer()) return;
   const Size& view = getContentSize();
   for (int i = 0; i < getPageCount(); ++i) {
     Widget* page = pages[static_cast<std::size_t>(i)];
@@ -115,22 +116,24 @@ void PageView::setCustomScrollThreshold(float threshold) {
 int PageView::pageAfterDrag() const {
   float width = pageWidth();
   if (width <= 0) return currentPageIndex;
-  float threshold = usingCustomScrollThreshold ? customScrollThreshold : width / 2;
-  // Positive when the content was dragged left, towards the following pages.
-  float dragged = -getInnerContainerPosition().x - width * static_cast<float>(currentPageIndex);
-  float distance = std::fabs(dragged);
-  int whole = static_cast<int>(std::floor(distance / width));
-  float rest = distance - static_cast<float>(whole) * width;
-  int turn = whole + (rest > threshold ? 1 : 0);
-  int target = currentPageIndex + (dragged > 0 ? turn : -turn);
+  float threshold = (usingCustomScrollThreshold ? customScrollThreshold : width / 2) / width;
+  // Positions in pages: 0 shows the first page, 1.5 half of the second and half of the third.
+  float position = -getInnerContainerPosition().x / width;
+  float moved = -(getInnerContainerPosition().x - getContainerPositionAtPress().x);
+  int target = currentPageIndex;
+  // Forward past a page boundary by more than the threshold turns onto the next page;
+  // backward likewise. A drag that began mid-turn counts from where the content was.
+  if (moved > 0) target = static_cast<int>(std::floor(position - threshold)) + 1;
+  if (moved < 0) target = static_cast<int>(std::ceil(position + threshold)) - 1;
   return std::clamp(target, 0, getPageCount() - 1);
 }
 
 void PageView::handleReleaseLogic(Touch* touch, Widget* sender) {
+  bool dragged = isDragging();
   ScrollView::handleReleaseLogic(touch, sender);
   if (pages.empty()) return;
-  // Also after a tap that stopped a turn halfway: the view settles on a page.
-  scrollToPage(pageAfterDrag());
+  // A tap (which may have stopped a turn halfway) settles on the page being turned to.
+  scrollToPage(dragged ? pageAfterDrag() : currentPageIndex);
 }
 
 void PageView::onAutoScrollFinished() {

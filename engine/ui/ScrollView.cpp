@@ -26,7 +26,7 @@ ScrollView* ScrollView::create() {
 bool ScrollView::init() {
   if (!Layout::init()) return false;
   innerContainer = Layout::create();
-  addInternalRenderer(innerContainer, RENDERER_ORDER_CONTENT);
+  addInternalContent(innerContainer);
   setClippingEnabled(true);
   setTouchEnabled(true);
   return true;
@@ -220,6 +220,7 @@ void ScrollView::handlePressLogic(Touch* touch, Widget* sender) {
   touchDown = true;
   dragging = false;
   pressLocation = touch->getLocation();
+  containerAtPress = innerContainer->getPosition();
 }
 
 void ScrollView::handleMoveLogic(Touch* touch, Widget* sender) {
@@ -228,7 +229,8 @@ void ScrollView::handleMoveLogic(Touch* touch, Widget* sender) {
     dragging = true;
     if (sender) sender->cancelTouchForParent();
   }
-  if (dragging) setInnerContainerPosition(innerContainer->getPosition() + alongDirection(touch->getDelta()));
+  // The content follows the finger from where it was pressed, the first few points included.
+  if (dragging) setInnerContainerPosition(containerAtPress + alongDirection(touch->getLocation() - pressLocation));
 }
 
 void ScrollView::handleReleaseLogic(Touch* touch, Widget* sender) {

@@ -89,6 +89,8 @@ class ScrollView : public Layout {
   // The lowest and highest positions the inner container may take.
   Vec2 getMinContainerPosition() const;
   Vec2 clampContainerPosition(const Vec2& position) const;
+  // Where the inner container was when the current (or last) touch began.
+  Vec2 getContainerPositionAtPress() const { return containerAtPress; }
   // The movement along the scroll direction only.
   Vec2 alongDirection(const Vec2& delta) const;
 
@@ -102,6 +104,7 @@ class ScrollView : public Layout {
   bool touchDown = false;
   bool dragging = false;
   Vec2 pressLocation;
+  Vec2 containerAtPress;
 
   bool autoScrolling = false;
   Vec2 autoScrollStart;

@@ -241,6 +241,11 @@ void Widget::addInternalRenderer(Node* renderer, int order) {
   Node::addChild(renderer, INTERNAL_RENDERER_Z + order);
 }
 
+void Widget::addInternalContent(Node* content) {
+  internalRenderers.push_back(content);
+  Node::addChild(content, 0);
+}
+
 void Widget::removeInternalRenderer(Node* renderer) {
   auto found = std::find(internalRenderers.begin(), internalRenderers.end(), renderer);
   if (found == internalRenderers.end()) return;

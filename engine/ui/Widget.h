@@ -124,6 +124,9 @@ class Widget : public Node {
 
   // Adds a renderer below every ordinary child; `order` sorts the renderers among themselves.
   void addInternalRenderer(Node* renderer, int order);
+  // Adds an internal child at z-order 0, in front of the widget itself: a scroll view's
+  // content, whose touchable widgets must hear touches before the scroll view does.
+  void addInternalContent(Node* content);
   void removeInternalRenderer(Node* renderer);
 
   // Cloning: a new empty widget of the same kind, then its own properties.

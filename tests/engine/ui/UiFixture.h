@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "events/EventDispatcher.h"
@@ -39,3 +40,9 @@ class UiFixture : public EngineFixture {
   TemporaryContent content;
   engine::Scene* scene = nullptr;
 };
+
+namespace engine {
+// Readable failure messages for the geometry the tests compare.
+inline void PrintTo(const Vec2& point, std::ostream* out) { *out << "(" << point.x << ", " << point.y << ")"; }
+inline void PrintTo(const Size& size, std::ostream* out) { *out << size.width << " x " << size.height; }
+}  // namespace engine
