@@ -169,6 +169,37 @@ TEST_F(ShippedLevelsTest, WaveLevelsRunOutOfWavesInTime) {
   }
 }
 
+TEST_F(ShippedLevelsTest, AWreckedBuildingOfTheFirstCityFallsAndCounts) {
+  LevelFile file;
+  ASSERT_TRUE(file.load("level/level1.plist"));
+  engine::RefPtr<FakeDino> dino = FakeDino::create();
+  FakeLevel fake;
+  fake.dino = dino;
+  RecordingServices services;
+  MapGame map;
+  map.setLevel(&fake);
+  map.setServices(&services);
+  map.loadLevel(file);
+  map.initMap();
+  map.setParent(layer);
+  const std::size_t standing = map.getBuildings().size();
+  Building* first = map.getBuildings()[0];
+  const float firstLeft = first->getPosition().x;
+  for (int hit = 0; hit < 3; ++hit) first->breakRandomBlock(static_cast<int>(first->getBlocks().size()));
+  first->breakRandomBlock(100);  // whatever the draws, every block ends wrecked
+  ASSERT_TRUE(first->isAllBlockDidBreak());
+  for (int frame = 0; frame < 600 && dino->buildingsKilled == 0; ++frame) {
+    step(1.0f / 60);
+    map.update(1.0f / 60);
+    map.removeDestroyedObject();
+  }
+  EXPECT_EQ(dino->buildingsKilled, 1);
+  EXPECT_EQ(map.getBuildings().size(), standing - 1);
+  EXPECT_EQ(services.soundCount("building_falldown"), 1);
+  // Its roof is gone from under the dinosaur.
+  EXPECT_EQ(map.getGroundLevelAt({firstLeft + 10, 1000}), map.getGroundLevel());
+}
+
 TEST_F(ShippedLevelsTest, TheFilesAreWhatTheGeneratorWrites) {
   for (const levelgen::City& city : levelgen::allCities()) {
     std::ifstream in(std::string(STOMPOLIS_ASSETS_DIR) + "/" + city.file, std::ios::binary);
