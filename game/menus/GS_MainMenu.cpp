@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kFont = "fonts/UTM Impact.ttf";
 constexpr const char* kTitlePicture = "tittle.png";
+constexpr const char* kBackgroundPicture = "background.png";
 const engine::Size kButtonSize(360, 96);
 
 // A plain button: a rounded panel with a title. It acts when a touch that began on it ends
@@ -92,6 +93,14 @@ bool GS_MainMenu::init() {
   background->drawSolidRect(engine::Vec2::ZERO, engine::Vec2(visible.width, visible.height),
                             engine::Color4F(0.18f, 0.32f, 0.45f, 1));
   addChild(background);
+  if (engine::FileUtils::getInstance()->isFileExist(kBackgroundPicture)) {
+    // Centred and scaled uniformly so that it covers the whole visible area.
+    engine::Sprite* picture = engine::Sprite::create(kBackgroundPicture);
+    const engine::Size size = picture->getContentSize();
+    picture->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
+    picture->setScale(std::max(visible.width / size.width, visible.height / size.height));
+    addChild(picture);
+  }
 
   if (engine::FileUtils::getInstance()->isFileExist(kTitlePicture)) {
     engine::Sprite* title = engine::Sprite::create(kTitlePicture);
