@@ -73,7 +73,8 @@ void AndroidPlatformHelper::ratingGame() {
 
 void AndroidPlatformHelper::shareBitmapFb(const char* path) {
   ENGINE_ASSERT(path, "shareBitmapFb needs the path of the picture");
-  if (!callActivity("shareBitmapFbJNI", "(Ljava/lang/String;)V", path) && localHost) localHost->shareBitmapFb(path);
+  if (!callActivity("shareBitmapFbJNI", "(Ljava/lang/String;)V", path) && localHost)
+    localHost->shareBitmapFb(path);
 }
 
 void AndroidPlatformHelper::showRewardVideo(bool ready) {

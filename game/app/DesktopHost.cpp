@@ -63,7 +63,9 @@ class VideoOverlay : public engine::Node {
     touches->onTouchEnded = [this](engine::Touch*, engine::Event*) { closeIfDone(); };
     touches->onTouchCancelled = [](engine::Touch*, engine::Event*) {};
     auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyPressed = [](engine::EventKeyboard::KeyCode, engine::Event* event) { event->stopPropagation(); };
+    keys->onKeyPressed = [](engine::EventKeyboard::KeyCode, engine::Event* event) {
+      event->stopPropagation();
+    };
     keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
       event->stopPropagation();
       using Key = engine::EventKeyboard::KeyCode;
@@ -150,7 +152,8 @@ void DesktopHost::reportReady(bool ready) {
 void DesktopHost::preloadVideo() {
   if (state != VideoState::NONE) return;  // one is loading, ready or showing
   state = VideoState::LOADING;
-  scheduler()->schedule([this](float) { videoLoaded(); }, clock.get(), 0, 0, kPreloadSeconds, false, kLoadTimer);
+  scheduler()->schedule([this](float) { videoLoaded(); }, clock.get(), 0, 0, kPreloadSeconds, false,
+                        kLoadTimer);
 }
 
 void DesktopHost::videoLoaded() {

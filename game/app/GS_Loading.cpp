@@ -29,9 +29,9 @@ constexpr const char* kSplashPicture = "gui/splashscreen.png";
 constexpr const char* kDefaultProgramName = "default_glprogram";
 
 constexpr const char* kSpriteSheets[] = {"objects.plist", "items.plist", "map.plist"};
-constexpr const char* kSharedPacks[] = {"objects.xml",           "dino/velociraptor.xml", "dino/ankylosaurus.xml",
-                                        "dino/pteranodon.xml",   "dino/triceratops.xml",  "dino/dimorphodon.xml",
-                                        "dino/stegosaurus.xml",  "dino/main_dino.xml"};
+constexpr const char* kSharedPacks[] = {
+    "objects.xml",          "dino/velociraptor.xml", "dino/ankylosaurus.xml", "dino/pteranodon.xml",
+    "dino/triceratops.xml", "dino/dimorphodon.xml",  "dino/stegosaurus.xml",  "dino/main_dino.xml"};
 }  // namespace
 
 GS_Loading* GS_Loading::create() {
@@ -74,18 +74,21 @@ void GS_Loading::loadEverything() {
   player->loadInfo();
   LanguageManager::getInstance()->loadLanguage(player->getLanguage());
 
-  for (const char* sheet : kSpriteSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+  for (const char* sheet : kSpriteSheets)
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
   AnimatePacker3* packer = Singleton<AnimatePacker3>::getInstance();
   for (const char* pack : kSharedPacks) packer->loadAnimations(pack);
   // Only the selected main dinosaur's pack; the others are loaded when one is bought or
   // chosen. An unknown value loads none.
   const int selectedMain = player->getSelectedMain();
-  if (selectedMain >= 0 && selectedMain < MAIN_DINO_COUNT) packer->loadAnimations(kMainDinoPacks[selectedMain]);
+  if (selectedMain >= 0 && selectedMain < MAIN_DINO_COUNT)
+    packer->loadAnimations(kMainDinoPacks[selectedMain]);
 
   SimpleSoundManager::getInstance();
 
   engine::GLProgramCache* programs = engine::GLProgramCache::getInstance();
-  programs->addGLProgram(programs->getGLProgram(engine::ProgramNames::positionTextureColor), kDefaultProgramName);
+  programs->addGLProgram(programs->getGLProgram(engine::ProgramNames::positionTextureColor),
+                         kDefaultProgramName);
 
 #ifndef __ANDROID__
   // No Java activity here: a host of our own offers the rewarded videos. Installing it now

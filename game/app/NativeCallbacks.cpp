@@ -5,12 +5,14 @@
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_org_tarvok_cpp_AppActivity_nativeShowRewardVideo(JNIEnv*, jobject, jboolean ready) {
+JNIEXPORT void JNICALL Java_org_tarvok_cpp_AppActivity_nativeShowRewardVideo(JNIEnv*, jobject,
+                                                                             jboolean ready) {
   // A jboolean is a byte; only its lowest bit is the answer.
   Singleton<AndroidPlatformHelper>::getInstance()->showRewardVideo((ready & 1) != 0);
 }
 
-JNIEXPORT void JNICALL Java_org_tarvok_cpp_AppActivity_nativeCompleteRewardVideo(JNIEnv*, jobject, jint amount) {
+JNIEXPORT void JNICALL Java_org_tarvok_cpp_AppActivity_nativeCompleteRewardVideo(JNIEnv*, jobject,
+                                                                                 jint amount) {
   Singleton<AndroidPlatformHelper>::getInstance()->completeRewardVideo(static_cast<int>(amount));
 }
 

@@ -9,9 +9,9 @@ extern "C" {
 
 // A rewarded video is ready (true) or no longer available (false).
 JNIEXPORT void JNICALL Java_org_tarvok_cpp_AppActivity_nativeShowRewardVideo(JNIEnv* env, jobject caller,
-                                                                              jboolean ready);
+                                                                             jboolean ready);
 
 // A rewarded video was watched to the end; `amount` is the reward to credit.
 JNIEXPORT void JNICALL Java_org_tarvok_cpp_AppActivity_nativeCompleteRewardVideo(JNIEnv* env, jobject caller,
-                                                                                  jint amount);
+                                                                                 jint amount);
 }

@@ -54,8 +54,8 @@ std::string LanguageManager::getText(const std::string& key) const {
   auto found = texts.find(key);
   if (found != texts.end()) return found->second;
   if (reportedMissing.insert(key).second) {
-    engine::logWarning("CONTENT", "%s: no text for key '%s'", fileName.empty() ? "localize" : fileName.c_str(),
-                       key.c_str());
+    engine::logWarning("CONTENT", "%s: no text for key '%s'",
+                       fileName.empty() ? "localize" : fileName.c_str(), key.c_str());
   }
   return std::string();
 }

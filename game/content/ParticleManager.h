@@ -25,7 +25,8 @@ class ParticleManager {
   // removes itself from `parent` once it has finished. Returns it (owned by `parent`). When
   // the file is missing or no particle effect (logged by the engine), the effect is an
   // empty one that removes itself on its first frame, so callers never need a check.
-  engine::ParticleSystem* createParticle(const engine::Vec2& position, engine::Node* parent, const std::string& file);
+  engine::ParticleSystem* createParticle(const engine::Vec2& position, engine::Node* parent,
+                                         const std::string& file);
 
  private:
   ParticleManager() = default;

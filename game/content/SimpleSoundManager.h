@@ -13,10 +13,11 @@ class SimpleSoundManager {
  public:
   // The effects preloaded at creation, in their order; the music is "background".
   static constexpr const char* kPreloadedEffects[] = {
-      "click",          "dino_idle_1",    "dino_idle_2",         "dino_idle_3",       "dino_attack_1",
-      "dino_attack_2",  "dino_attack_3",  "explosion_1",         "explosion_2",       "helicopter_gun",
-      "helicopter_hovering", "machine_shoot_1", "machine_shoot_2", "man_yell_1",      "woman_yell",
-      "police_shoot",   "solider_shoot",  "tank_shoot",          "building_falldown", "dino_hitground",
+      "click",           "dino_idle_1",    "dino_idle_2",         "dino_idle_3",
+      "dino_attack_1",   "dino_attack_2",  "dino_attack_3",       "explosion_1",
+      "explosion_2",     "helicopter_gun", "helicopter_hovering", "machine_shoot_1",
+      "machine_shoot_2", "man_yell_1",     "woman_yell",          "police_shoot",
+      "solider_shoot",   "tank_shoot",     "building_falldown",   "dino_hitground",
       "dino_roar"};
   static constexpr const char* kPreloadedMusic = "background";
 

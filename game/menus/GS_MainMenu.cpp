@@ -63,7 +63,8 @@ class MenuButton : public engine::Node {
       if (contains(touch) && action) action();
     };
     touches->onTouchCancelled = [this](engine::Touch*, engine::Event*) { setScale(1); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches,
+                                                                                                  this);
   }
 
   bool contains(engine::Touch* touch) const {
@@ -130,6 +131,10 @@ void GS_MainMenu::addButton(const char* textKey, float y, void (GS_MainMenu::*ac
   ++buttonCount;
 }
 
-void GS_MainMenu::onPlay() { engine::logInfo("MENU", "play: the level selection is not part of the game yet"); }
+void GS_MainMenu::onPlay() {
+  engine::logInfo("MENU", "play: the level selection is not part of the game yet");
+}
 
-void GS_MainMenu::onOption() { engine::logInfo("MENU", "option: the options screen is not part of the game yet"); }
+void GS_MainMenu::onOption() {
+  engine::logInfo("MENU", "option: the options screen is not part of the game yet");
+}

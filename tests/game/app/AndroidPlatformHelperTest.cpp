@@ -67,9 +67,11 @@ class AndroidPlatformHelperTest : public EngineFixture {
     const char* recorded;
   };
   static constexpr Case kOutgoing[] = {
-      {"preloadVideo", [](AndroidPlatformHelper* h) { h->preloadVideo(); }, "preloadVideoJNI", "()V", "preloadVideoJNI"},
+      {"preloadVideo", [](AndroidPlatformHelper* h) { h->preloadVideo(); }, "preloadVideoJNI", "()V",
+       "preloadVideoJNI"},
       {"showVideo", [](AndroidPlatformHelper* h) { h->showVideo(); }, "showVideoJNI", "()V", "showVideoJNI"},
-      {"ratingGame", [](AndroidPlatformHelper* h) { h->ratingGame(); }, "ratingGameJNI", "()V", "ratingGameJNI"},
+      {"ratingGame", [](AndroidPlatformHelper* h) { h->ratingGame(); }, "ratingGameJNI", "()V",
+       "ratingGameJNI"},
       {"shareBitmapFb", [](AndroidPlatformHelper* h) { h->shareBitmapFb("/data/shots/screenshot.jpg"); },
        "shareBitmapFbJNI", "(Ljava/lang/String;)V", "shareBitmapFbJNI(/data/shots/screenshot.jpg)"},
   };
@@ -166,7 +168,8 @@ TEST_F(AndroidPlatformHelperTest, VideoAvailabilityFromTheHostsThreadIsStoredAtT
   for (const Case& c : {Case{1, true}, Case{0, false}, Case{3, true}, Case{2, false}}) {
     SCOPED_TRACE(static_cast<int>(c.fromHost));
     GameData::getInstance()->setHasRewardVideo(!c.stored);
-    std::thread host([&c] { Java_org_tarvok_cpp_AppActivity_nativeShowRewardVideo(nullptr, nullptr, c.fromHost); });
+    std::thread host(
+        [&c] { Java_org_tarvok_cpp_AppActivity_nativeShowRewardVideo(nullptr, nullptr, c.fromHost); });
     host.join();
     EXPECT_EQ(GameData::getInstance()->getHasRewardVideo(), !c.stored) << "the host's thread changes nothing";
     step(1.0f / 60);

@@ -81,7 +81,8 @@ class FakeJni : public JNIEnv_ {
     if (key.find("Ljava/lang/String;") != std::string::npos) {
       jobject argument = va_arg(arguments, jstring);
       auto live = fake.liveReferences.find(reinterpret_cast<Reference*>(argument));
-      call += "(" + (live != fake.liveReferences.end() ? live->second : std::string("<released string>")) + ")";
+      call +=
+          "(" + (live != fake.liveReferences.end() ? live->second : std::string("<released string>")) + ")";
     }
     fake.calls.push_back(call);
     if (fake.throwing == name) fake.exceptionPending = true;
@@ -97,7 +98,9 @@ class FakeJni : public JNIEnv_ {
     if (fake.liveReferences.erase(reference)) delete reference;
   }
 
-  static jboolean JNICALL exceptionCheck(JNIEnv* env) { return of(env).exceptionPending ? JNI_TRUE : JNI_FALSE; }
+  static jboolean JNICALL exceptionCheck(JNIEnv* env) {
+    return of(env).exceptionPending ? JNI_TRUE : JNI_FALSE;
+  }
   static void JNICALL exceptionClear(JNIEnv* env) { of(env).exceptionPending = false; }
 
   JNINativeInterface_ table{};

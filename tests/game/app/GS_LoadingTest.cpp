@@ -46,13 +46,16 @@ class GS_LoadingTest : public EngineFixture {
                 "</integer><key>mapUrl</key><string>a.plist</string><key>name</key><string>L</string>"
                 "<key>gameMode</key><integer>0</integer><key>Reward</key><integer>100</integer></dict>";
     }
-    content->write("level/levelinfo.plist", plist("<dict><key>levels</key><array>" + levels + "</array></dict>"));
+    content->write("level/levelinfo.plist",
+                   plist("<dict><key>levels</key><array>" + levels + "</array></dict>"));
     std::string rows;
     for (int row = 0; row < 5; ++row) {
-      rows += "<dict><key>DefaultValue</key><integer>10</integer><key>Values</key><array><integer>12</integer>"
-              "</array><key>Prices</key><array><integer>100</integer></array></dict>";
+      rows +=
+          "<dict><key>DefaultValue</key><integer>10</integer><key>Values</key><array><integer>12</integer>"
+          "</array><key>Prices</key><array><integer>100</integer></array></dict>";
     }
-    content->write("listUpgradeInfo.plist", plist("<dict><key>listUpgradeInfo</key><array>" + rows + "</array></dict>"));
+    content->write("listUpgradeInfo.plist",
+                   plist("<dict><key>listUpgradeInfo</key><array>" + rows + "</array></dict>"));
     content->write("localize/en.plist", plist("<dict><key>play</key><string>Play</string></dict>"));
     content->write("localize/ru.plist", plist("<dict><key>play</key><string>Играть</string></dict>"));
 
@@ -70,10 +73,11 @@ class GS_LoadingTest : public EngineFixture {
                          "</string></dict></dict>"));
     content->writePng("dino/dinos.png", 60, 10);
     for (const char* name : kMainDinos) {
-      content->write(std::string("dino/dino_") + name + ".xml",
-                     std::string("<pack><sheets><sheet>dinos.plist</sheet></sheets><animations><animation><name>") +
-                         name + "_idle</name><delay>0.1</delay><spriteFrame>" + name +
-                         "_idle_1.png</spriteFrame></animation></animations></pack>");
+      content->write(
+          std::string("dino/dino_") + name + ".xml",
+          std::string("<pack><sheets><sheet>dinos.plist</sheet></sheets><animations><animation><name>") +
+              name + "_idle</name><delay>0.1</delay><spriteFrame>" + name +
+              "_idle_1.png</spriteFrame></animation></animations></pack>");
     }
     engine::FileUtils::getInstance()->setWritablePath(saves.path());
     engine::DeviceInfo::getInstance()->setLanguageCode("ru");

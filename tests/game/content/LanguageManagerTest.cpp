@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string table(const std::string& entries) { return "<plist version=\"1.0\"><dict>" + entries + "</dict></plist>"; }
+std::string table(const std::string& entries) {
+  return "<plist version=\"1.0\"><dict>" + entries + "</dict></plist>";
+}
 
 class LanguageManagerTest : public ::testing::Test {
  protected:
@@ -122,7 +124,8 @@ TEST(ShippedTextsTest, EveryLanguageHoldsTheSameNonEmptyTexts) {
   for (const std::string& key : englishKeys) {
     const std::string text = LanguageManager::getInstance()->getText(key);
     bool cyrillic = false;
-    for (char byte : text) cyrillic |= static_cast<unsigned char>(byte) == 0xD0 || static_cast<unsigned char>(byte) == 0xD1;
+    for (char byte : text)
+      cyrillic |= static_cast<unsigned char>(byte) == 0xD0 || static_cast<unsigned char>(byte) == 0xD1;
     EXPECT_TRUE(cyrillic) << key << ": " << text;
   }
   LanguageManager::destroyInstance();

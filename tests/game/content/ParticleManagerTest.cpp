@@ -38,8 +38,8 @@ class ParticleManagerTest : public EngineFixture {
 };
 
 TEST_F(ParticleManagerTest, EffectIsPlacedForTheWorldCameraAndRemovesItselfWhenDone) {
-  engine::ParticleSystem* effect =
-      ParticleManager::getInstance()->createParticle(engine::Vec2(120, 45), parent, "particles/particle_explode.plist");
+  engine::ParticleSystem* effect = ParticleManager::getInstance()->createParticle(
+      engine::Vec2(120, 45), parent, "particles/particle_explode.plist");
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect->getParent(), parent);
   EXPECT_EQ(effect->getLocalZOrder(), 10000);
@@ -60,8 +60,8 @@ TEST_F(ParticleManagerTest, EffectIsPlacedForTheWorldCameraAndRemovesItselfWhenD
 
 TEST_F(ParticleManagerTest, MissingFileIsLoggedAndGivesAnEffectThatGoesAtOnce) {
   engine::testing::LogCapture log;
-  engine::ParticleSystem* effect =
-      ParticleManager::getInstance()->createParticle(engine::Vec2(0, 0), parent, "particles/no_such_effect.plist");
+  engine::ParticleSystem* effect = ParticleManager::getInstance()->createParticle(
+      engine::Vec2(0, 0), parent, "particles/no_such_effect.plist");
   ASSERT_NE(effect, nullptr) << "callers configure the result without checking it";
   effect->setScale(2);
   EXPECT_TRUE(log.has("CONTENT", "particles/no_such_effect.plist"));

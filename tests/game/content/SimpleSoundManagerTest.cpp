@@ -56,7 +56,8 @@ TEST_F(SimpleSoundManagerTest, EffectsObeyTheSoundSwitchAtEachCall) {
     EXPECT_EQ(sounds->playEffect("click") != engine::AudioEngine::INVALID_AUDIO_ID, c.plays) << c.soundOn;
   }
   player->setIsMusic(false);
-  EXPECT_NE(sounds->playEffect("dino_roar"), engine::AudioEngine::INVALID_AUDIO_ID) << "music has its own switch";
+  EXPECT_NE(sounds->playEffect("dino_roar"), engine::AudioEngine::INVALID_AUDIO_ID)
+      << "music has its own switch";
 }
 
 TEST_F(SimpleSoundManagerTest, MusicOffPlaysNothingButLeavesPlayingMusicAlone) {
