@@ -4,6 +4,7 @@
 
 #include "data/DataFiles.h"
 #include "io/FileUtils.h"
+#include "world/LevelFile.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ std::string folderOf(const std::string& file) {
   std::size_t slash = file.find_last_of('/');
   return slash == std::string::npos ? "" : file.substr(0, slash + 1);
 }
+
+// The catalogue's objective whose level file must give a score target.
+constexpr int kHuntingMode = 2;
+const char* const kEndlessCities[] = {"level1.1", "level1.2", "level2.1", "level2.2",
+                                      "level3.1", "level3.2", "level3.3"};
 
 const char* const kLanguageCodes[] = {"en", "vi", "pt", "es", "fr", "de", "ru", "pl"};
 
@@ -95,5 +101,20 @@ void checkDataFiles(Report& report) {
   readUpgradeTable("listUpgradeInfo.plist", upgradeRows);
   checkSidekickList("listDino.plist");
   checkMainDinoList("listMainDino.plist", upgradeRows);
+  report.releaseLoaderLog();
+}
+
+void checkLevels(Report& report) {
+  report.captureLoaderLog();
+  engine::Vector<LevelInfo*> levels;
+  readLevelCatalogue("level/levelinfo.plist", levels);
+  for (LevelInfo* level : levels) {
+    LevelFile file;
+    file.load("level/" + level->getMapUrl(), level->getGameMode() == kHuntingMode);
+  }
+  for (const char* city : kEndlessCities) {
+    LevelFile file;
+    file.load(std::string("level/endless/") + city + ".plist", true);
+  }
   report.releaseLoaderLog();
 }

@@ -19,3 +19,6 @@ void checkParticles(const std::vector<ManifestEntry>& manifest, Report& report);
 void checkTexts(const std::vector<ManifestEntry>& manifest, Report& report);
 // The catalogue, the upgrade table and the two dinosaur lists have every key they need.
 void checkDataFiles(Report& report);
+// Every level the catalogue names and every endless city loads without a problem; the
+// destruction-score levels and the endless cities have their score target.
+void checkLevels(Report& report);

@@ -3,7 +3,7 @@
 //
 //   contentcheck --content <folder> --manifest <file> --check <what> [--check <what>…]
 //
-// <what> is one of: sound, particle, text, data, file:<pattern> ("file:*" for every file,
+// <what> is one of: sound, particle, text, data, level, file:<pattern> ("file:*" for every file,
 // "file:sound/*" for a prefix). Each check lists every problem it finds.
 #include <iostream>
 #include <string>
@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     else if (check == "particle") checkParticles(manifest, report);
     else if (check == "text") checkTexts(manifest, report);
     else if (check == "data") checkDataFiles(report);
+    else if (check == "level") checkLevels(report);
     else if (check.rfind("file:", 0) == 0) checkFiles(manifest, check.substr(5), report);
     else {
       std::cerr << "contentcheck: unknown check \"" << check << "\"\n";
