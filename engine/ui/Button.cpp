@@ -68,7 +68,8 @@ void Button::setScale9Enabled(bool enabled) {
 }
 
 void Button::setCapInsets(float left, float top, float right, float bottom) {
-  for (PictureRenderer* picture : {normal, pressed, disabled}) picture->setCapInsets(left, top, right, bottom);
+  for (PictureRenderer* picture : {normal, pressed, disabled})
+    picture->setCapInsets(left, top, right, bottom);
 }
 
 void Button::setPressedActionEnabled(bool enabled) {

@@ -14,7 +14,8 @@ CheckBox* CheckBox::create() {
   return checkBox;
 }
 
-CheckBox* CheckBox::create(const std::string& backgroundName, const std::string& crossName, TextureResType type) {
+CheckBox* CheckBox::create(const std::string& backgroundName, const std::string& crossName,
+                           TextureResType type) {
   CheckBox* checkBox = create();
   if (checkBox) checkBox->loadTextures(backgroundName, "", crossName, "", "", type);
   return checkBox;
@@ -91,7 +92,8 @@ void CheckBox::releaseUpEvent() {
 
 void CheckBox::onSizeChanged() {
   if (!background) return;
-  for (PictureRenderer* picture : {background, backgroundSelected, cross, backgroundDisabled, crossDisabled}) {
+  for (PictureRenderer* picture :
+       {background, backgroundSelected, cross, backgroundDisabled, crossDisabled}) {
     fitPicture(picture, getContentSize(), false);
   }
   updatePictures();
@@ -123,9 +125,11 @@ void CheckBox::copySpecialProperties(const Widget* model) {
   auto* checkBox = static_cast<const CheckBox*>(model);
   auto nameOf = [](const PictureRenderer* picture) { return picture->getPictureName(); };
   background->loadPicture(nameOf(checkBox->background), checkBox->background->getPictureType());
-  backgroundSelected->loadPicture(nameOf(checkBox->backgroundSelected), checkBox->backgroundSelected->getPictureType());
+  backgroundSelected->loadPicture(nameOf(checkBox->backgroundSelected),
+                                  checkBox->backgroundSelected->getPictureType());
   cross->loadPicture(nameOf(checkBox->cross), checkBox->cross->getPictureType());
-  backgroundDisabled->loadPicture(nameOf(checkBox->backgroundDisabled), checkBox->backgroundDisabled->getPictureType());
+  backgroundDisabled->loadPicture(nameOf(checkBox->backgroundDisabled),
+                                  checkBox->backgroundDisabled->getPictureType());
   crossDisabled->loadPicture(nameOf(checkBox->crossDisabled), checkBox->crossDisabled->getPictureType());
   updateContentSizeFromRenderer();
   setSelected(checkBox->selected);

@@ -21,9 +21,9 @@ class CheckBox : public Widget {
   bool init() override;
 
   // Empty names leave a picture out.
-  void loadTextures(const std::string& background, const std::string& backgroundSelected, const std::string& cross,
-                    const std::string& backgroundDisabled, const std::string& crossDisabled,
-                    TextureResType type = TextureResType::LOCAL);
+  void loadTextures(const std::string& background, const std::string& backgroundSelected,
+                    const std::string& cross, const std::string& backgroundDisabled,
+                    const std::string& crossDisabled, TextureResType type = TextureResType::LOCAL);
   void loadTextureBackGround(const std::string& name, TextureResType type = TextureResType::LOCAL);
   void loadTextureBackGroundSelected(const std::string& name, TextureResType type = TextureResType::LOCAL);
   void loadTextureFrontCross(const std::string& name, TextureResType type = TextureResType::LOCAL);

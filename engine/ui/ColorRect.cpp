@@ -19,8 +19,11 @@ void ColorRect::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   const Size& size = getContentSize();
   if (alpha == 0 || size.width <= 0 || size.height <= 0) return;
   const Color3B& tint = getDisplayedColor();
-  auto premultiply = [alpha](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * alpha / 255); };
-  Color4B color(premultiply(tint.r), premultiply(tint.g), premultiply(tint.b), static_cast<std::uint8_t>(alpha));
+  auto premultiply = [alpha](std::uint8_t channel) {
+    return static_cast<std::uint8_t>(channel * alpha / 255);
+  };
+  Color4B color(premultiply(tint.r), premultiply(tint.g), premultiply(tint.b),
+                static_cast<std::uint8_t>(alpha));
   auto corner = [&](float x, float y) {
     Vertex vertex;
     Vec2 world = nodeToWorld.apply(Vec2(x, y));

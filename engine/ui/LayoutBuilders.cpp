@@ -32,10 +32,12 @@ std::optional<BlendFunc> readBlend(Element& element) {
 }
 
 // The shown text of a "text"/"textKey" pair.
-std::optional<std::string> readText(Element& element, const char* literal, const char* key, const LayoutHooks& hooks) {
+std::optional<std::string> readText(Element& element, const char* literal, const char* key,
+                                    const LayoutHooks& hooks) {
   std::optional<std::string> text = element.text(literal);
   std::optional<std::string> textKey = element.text(key);
-  if (text && textKey) element.report(std::string("has both '") + literal + "' and '" + key + "'; '" + key + "' is used");
+  if (text && textKey)
+    element.report(std::string("has both '") + literal + "' and '" + key + "'; '" + key + "' is used");
   if (textKey) return hooks.texts ? hooks.texts(*textKey) : *textKey;
   return text;
 }
@@ -173,7 +175,8 @@ Node* buildImageView(Element& element, const LayoutHooks&) {
     image->setCapInsets(insets->left, insets->top, insets->right, insets->bottom);
   }
   readWidgetPicture(
-      element, "picture", [image](const std::string& name, TextureResType type) { image->loadTexture(name, type); },
+      element, "picture",
+      [image](const std::string& name, TextureResType type) { image->loadTexture(name, type); },
       [image] { return image->getRenderer()->hasPicture(); });
   if (auto blend = readBlend(element)) image->setBlendFunc(*blend);
   if (auto flip = element.boolean("flipX")) image->setFlippedX(*flip);
@@ -189,7 +192,8 @@ Node* buildButton(Element& element, const LayoutHooks& hooks) {
     button->setCapInsets(insets->left, insets->top, insets->right, insets->bottom);
   }
   readWidgetPicture(
-      element, "normal", [button](const std::string& name, TextureResType type) { button->loadTextureNormal(name, type); },
+      element, "normal",
+      [button](const std::string& name, TextureResType type) { button->loadTextureNormal(name, type); },
       [button] { return button->getRendererNormal()->hasPicture(); });
   readWidgetPicture(
       element, "pressed",
@@ -230,7 +234,8 @@ Node* buildText(Element& element, const LayoutHooks& hooks) {
   if (auto area = element.size("areaSize")) text->setTextAreaSize(*area);
   std::optional<Color4B> outlineColor = element.color4("outlineColor");
   std::optional<int> outlineSize = element.integer("outlineSize");
-  if (outlineColor || outlineSize) text->enableOutline(outlineColor.value_or(Color4B(0, 0, 0, 255)), outlineSize.value_or(1));
+  if (outlineColor || outlineSize)
+    text->enableOutline(outlineColor.value_or(Color4B(0, 0, 0, 255)), outlineSize.value_or(1));
   std::optional<Color4B> shadowColor = element.color4("shadowColor");
   std::optional<Vec2> shadowOffset = element.vec2("shadowOffset");
   if (shadowColor || shadowOffset) {
@@ -258,7 +263,8 @@ Node* buildTextAtlas(Element& element, const LayoutHooks& hooks) {
   if (startChar && startChar->size() != 1) element.report("'startChar' is one character; its first is used");
   atlas->setProperty(string, *charMap, static_cast<int>(itemSize->width), static_cast<int>(itemSize->height),
                      startChar.value_or(" "));
-  if (!atlas->getVirtualRenderer()) element.reportMissingPicture("charMap", Picture{*charMap, TextureResType::LOCAL});
+  if (!atlas->getVirtualRenderer())
+    element.reportMissingPicture("charMap", Picture{*charMap, TextureResType::LOCAL});
   if (auto blend = readBlend(element)) atlas->setBlendFunc(*blend);
   return atlas;
 }
@@ -266,7 +272,8 @@ Node* buildTextAtlas(Element& element, const LayoutHooks& hooks) {
 Node* buildLoadingBar(Element& element, const LayoutHooks&) {
   LoadingBar* bar = LoadingBar::create();
   readWidgetPicture(
-      element, "picture", [bar](const std::string& name, TextureResType type) { bar->loadTexture(name, type); },
+      element, "picture",
+      [bar](const std::string& name, TextureResType type) { bar->loadTexture(name, type); },
       [bar] { return bar->getBarRenderer()->hasPicture(); });
   if (auto direction = element.choice("direction", {"left", "right"})) {
     bar->setDirection(*direction == "right" ? LoadingBar::Direction::RIGHT : LoadingBar::Direction::LEFT);
@@ -295,7 +302,8 @@ Node* buildCheckBox(Element& element, const LayoutHooks&) {
     readPicture(element, slot.attribute, [&](const std::string& name, TextureResType type) {
       (box->*slot.load)(name, type);
       if (name.empty()) return true;
-      if (type == TextureResType::PLIST) return SpriteFrameCache::getInstance()->getSpriteFrameByName(name) != nullptr;
+      if (type == TextureResType::PLIST)
+        return SpriteFrameCache::getInstance()->getSpriteFrameByName(name) != nullptr;
       return FileUtils::getInstance()->isFileExist(name);
     });
   }
@@ -333,9 +341,10 @@ Node* buildListView(Element& element, const LayoutHooks&) {
         {"bottom", Gravity::BOTTOM},
         {"center", horizontal ? Gravity::CENTER_VERTICAL : Gravity::CENTER_HORIZONTAL}};
     Gravity chosen = gravities[*gravity];
-    bool across = horizontal ? (chosen == Gravity::TOP || chosen == Gravity::BOTTOM || chosen == Gravity::CENTER_VERTICAL)
-                             : (chosen == Gravity::LEFT || chosen == Gravity::RIGHT ||
-                                chosen == Gravity::CENTER_HORIZONTAL);
+    bool across =
+        horizontal
+            ? (chosen == Gravity::TOP || chosen == Gravity::BOTTOM || chosen == Gravity::CENTER_VERTICAL)
+            : (chosen == Gravity::LEFT || chosen == Gravity::RIGHT || chosen == Gravity::CENTER_HORIZONTAL);
     if (across) {
       view->setGravity(chosen);
     } else {
@@ -359,13 +368,20 @@ struct Kind {
 
 const std::map<std::string, Kind>& kinds() {
   static const std::map<std::string, Kind> table = {
-      {"Node", {buildNode, false}},           {"Sprite", {buildSprite, false}},
-      {"Particle", {buildParticle, false}},   {"Widget", {buildWidget, true}},
-      {"ImageView", {buildImageView, true}},  {"Button", {buildButton, true}},
-      {"Text", {buildText, true}},            {"TextAtlas", {buildTextAtlas, true}},
-      {"LoadingBar", {buildLoadingBar, true}}, {"CheckBox", {buildCheckBox, true}},
-      {"Panel", {buildPanel, true}},          {"ScrollView", {buildScrollView, true}},
-      {"ListView", {buildListView, true}},    {"PageView", {buildPageView, true}},
+      {"Node", {buildNode, false}},
+      {"Sprite", {buildSprite, false}},
+      {"Particle", {buildParticle, false}},
+      {"Widget", {buildWidget, true}},
+      {"ImageView", {buildImageView, true}},
+      {"Button", {buildButton, true}},
+      {"Text", {buildText, true}},
+      {"TextAtlas", {buildTextAtlas, true}},
+      {"LoadingBar", {buildLoadingBar, true}},
+      {"CheckBox", {buildCheckBox, true}},
+      {"Panel", {buildPanel, true}},
+      {"ScrollView", {buildScrollView, true}},
+      {"ListView", {buildListView, true}},
+      {"PageView", {buildPageView, true}},
   };
   return table;
 }

@@ -60,7 +60,8 @@ std::optional<Color3B> LayoutElement::color3(const char* attribute) {
 }
 
 std::optional<Color4B> LayoutElement::color4(const char* attribute) {
-  return parsed<Color4B>(attribute, parseLayoutColor4, "a colour \"r,g,b\" or \"r,g,b,a\" of whole numbers 0 to 255");
+  return parsed<Color4B>(attribute, parseLayoutColor4,
+                         "a colour \"r,g,b\" or \"r,g,b,a\" of whole numbers 0 to 255");
 }
 
 std::optional<std::uint8_t> LayoutElement::byte(const char* attribute) {
@@ -68,10 +69,12 @@ std::optional<std::uint8_t> LayoutElement::byte(const char* attribute) {
 }
 
 std::optional<LayoutInsets> LayoutElement::insets(const char* attribute) {
-  return parsed<LayoutInsets>(attribute, parseLayoutInsets, "four numbers \"left,top,right,bottom\", none negative");
+  return parsed<LayoutInsets>(attribute, parseLayoutInsets,
+                              "four numbers \"left,top,right,bottom\", none negative");
 }
 
-std::optional<std::string> LayoutElement::choice(const char* attribute, const std::vector<std::string>& words) {
+std::optional<std::string> LayoutElement::choice(const char* attribute,
+                                                 const std::vector<std::string>& words) {
   std::optional<std::string> raw = text(attribute);
   if (!raw) return std::nullopt;
   for (const std::string& word : words) {
@@ -87,8 +90,10 @@ std::optional<LayoutElement::Picture> LayoutElement::picture(const char* attribu
   std::optional<std::string> raw = text(attribute);
   if (!raw) return std::nullopt;
   static constexpr std::string_view kFramePrefix = "frame:";
-  if (raw->rfind(kFramePrefix, 0) == 0) return Picture{raw->substr(kFramePrefix.size()), TextureResType::PLIST};
-  if (raw->empty() || FileUtils::getInstance()->isFileExist(*raw)) return Picture{*raw, TextureResType::LOCAL};
+  if (raw->rfind(kFramePrefix, 0) == 0)
+    return Picture{raw->substr(kFramePrefix.size()), TextureResType::PLIST};
+  if (raw->empty() || FileUtils::getInstance()->isFileExist(*raw))
+    return Picture{*raw, TextureResType::LOCAL};
   return Picture{*raw, TextureResType::PLIST};
 }
 
@@ -106,7 +111,8 @@ void LayoutElement::report(const std::string& problem) {
 }
 
 void LayoutElement::reportUnusedAttributes() {
-  for (const tinyxml2::XMLAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
+  for (const tinyxml2::XMLAttribute* attribute = element.FirstAttribute(); attribute;
+       attribute = attribute->Next()) {
     if (!used.count(attribute->Name())) report(std::string("unknown attribute '") + attribute->Name() + "'");
   }
 }

@@ -20,7 +20,8 @@ namespace engine::ui {
 // the element, as "HudScene.csb:12: Button "Button_Pause": <problem>".
 class LayoutElement {
  public:
-  LayoutElement(const tinyxml2::XMLElement& element, const std::string& file, std::vector<std::string>& problems);
+  LayoutElement(const tinyxml2::XMLElement& element, const std::string& file,
+                std::vector<std::string>& problems);
 
   const std::string& getType() const { return type; }
   const std::string& getName() const { return name; }

@@ -20,14 +20,16 @@ LayoutHooks& hooks() {
   return installed;
 }
 
-void reportFile(const std::string& file, int line, const std::string& problem, std::vector<std::string>& problems) {
+void reportFile(const std::string& file, int line, const std::string& problem,
+                std::vector<std::string>& problems) {
   std::string message = file + (line > 0 ? ":" + std::to_string(line) : "") + ": " + problem;
   logError("CONTENT", "%s", message.c_str());
   problems.push_back(std::move(message));
 }
 
 // Builds the element and its subtree; children that cannot be added are left out, the rest stay.
-BuiltNode buildTree(const tinyxml2::XMLElement& xml, const std::string& file, std::vector<std::string>& problems) {
+BuiltNode buildTree(const tinyxml2::XMLElement& xml, const std::string& file,
+                    std::vector<std::string>& problems) {
   LayoutElement element(xml, file, problems);
   BuiltNode built = buildLayoutNode(element, hooks());
   for (const tinyxml2::XMLElement* childXml = xml.FirstChildElement(); childXml;
@@ -62,13 +64,14 @@ Node* LayoutReader::createNodeFromText(const std::string& text, const std::strin
 
   tinyxml2::XMLDocument document;
   if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-    reportFile(file, document.ErrorLineNum(), std::string("not a readable layout: ") + document.ErrorName(), problems);
+    reportFile(file, document.ErrorLineNum(), std::string("not a readable layout: ") + document.ErrorName(),
+               problems);
     return Node::create();
   }
   const tinyxml2::XMLElement* top = document.RootElement();
   if (!top || std::string(top->Name()) != kDocumentElement) {
-    reportFile(file, top ? top->GetLineNum() : 0, std::string("the document element must be <") + kDocumentElement + ">",
-               problems);
+    reportFile(file, top ? top->GetLineNum() : 0,
+               std::string("the document element must be <") + kDocumentElement + ">", problems);
     return Node::create();
   }
   int version = top->IntAttribute("version", 0);
@@ -86,6 +89,12 @@ Node* LayoutReader::createNodeFromText(const std::string& text, const std::strin
   if (rootXml->NextSiblingElement()) {
     reportFile(file, rootXml->NextSiblingElement()->GetLineNum(),
                "a layout has one root node; the elements after the first are left out", problems);
+  }
+  if (std::string(rootXml->Name()) != "Node") {
+    // Screens stretch the root's children to the screen's height; a widget root would have
+    // its own pictures stretched with them.
+    reportFile(file, rootXml->GetLineNum(),
+               std::string("the root is a <") + rootXml->Name() + ">, not a <Node>", problems);
   }
   return buildTree(*rootXml, file, problems).node;
 }

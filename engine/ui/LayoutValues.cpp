@@ -1,8 +1,8 @@
 #include "ui/LayoutValues.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,7 +22,8 @@ std::vector<std::string_view> splitCommas(std::string_view text) {
   std::size_t start = 0;
   while (true) {
     std::size_t comma = text.find(',', start);
-    parts.push_back(trim(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
+    parts.push_back(
+        trim(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
@@ -30,7 +31,8 @@ std::vector<std::string_view> splitCommas(std::string_view text) {
 }
 
 // Parses `count` numbers (or any count in [minCount, maxCount]) separated by commas.
-std::optional<std::vector<float>> parseNumbers(std::string_view text, std::size_t minCount, std::size_t maxCount) {
+std::optional<std::vector<float>> parseNumbers(std::string_view text, std::size_t minCount,
+                                               std::size_t maxCount) {
   std::vector<std::string_view> parts = splitCommas(text);
   if (parts.size() < minCount || parts.size() > maxCount) return std::nullopt;
   std::vector<float> numbers;
@@ -42,7 +44,8 @@ std::optional<std::vector<float>> parseNumbers(std::string_view text, std::size_
   return numbers;
 }
 
-std::optional<std::vector<std::uint8_t>> parseBytes(std::string_view text, std::size_t minCount, std::size_t maxCount) {
+std::optional<std::vector<std::uint8_t>> parseBytes(std::string_view text, std::size_t minCount,
+                                                    std::size_t maxCount) {
   std::vector<std::string_view> parts = splitCommas(text);
   if (parts.size() < minCount || parts.size() > maxCount) return std::nullopt;
   std::vector<std::uint8_t> bytes;

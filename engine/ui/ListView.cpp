@@ -130,7 +130,8 @@ void ListView::refreshView() {
   }
 }
 
-Vec2 ListView::containerPositionFor(int index, const Vec2& positionRatioInView, const Vec2& itemAnchorPoint) const {
+Vec2 ListView::containerPositionFor(int index, const Vec2& positionRatioInView,
+                                    const Vec2& itemAnchorPoint) const {
   Widget* item = getItem(index);
   if (!item) return getInnerContainerPosition();
   Size size = extentOf(item);
@@ -147,7 +148,8 @@ void ListView::jumpToItem(int index, const Vec2& positionRatioInView, const Vec2
   setInnerContainerPosition(containerPositionFor(index, positionRatioInView, itemAnchorPoint));
 }
 
-void ListView::scrollToItem(int index, const Vec2& positionRatioInView, const Vec2& itemAnchorPoint, float time) {
+void ListView::scrollToItem(int index, const Vec2& positionRatioInView, const Vec2& itemAnchorPoint,
+                            float time) {
   startAutoScrollTo(containerPositionFor(index, positionRatioInView, itemAnchorPoint), time, true);
 }
 

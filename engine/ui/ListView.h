@@ -51,7 +51,8 @@ class ListView : public ScrollView {
   // Brings the item's point `itemAnchorPoint` (fractions of its size) to the point
   // `positionRatioInView` (fractions of the view), as far as the content allows.
   void jumpToItem(int index, const Vec2& positionRatioInView, const Vec2& itemAnchorPoint);
-  void scrollToItem(int index, const Vec2& positionRatioInView, const Vec2& itemAnchorPoint, float time = 0.3f);
+  void scrollToItem(int index, const Vec2& positionRatioInView, const Vec2& itemAnchorPoint,
+                    float time = 0.3f);
 
   // -1 before any item was touched.
   int getCurSelectedIndex() const { return curSelectedIndex; }

@@ -12,9 +12,9 @@ namespace engine::ui {
 //
 // When a drag is released, the view turns by the whole pages it was dragged, plus one more
 // if the rest of the drag is longer than the scroll threshold (half a page unless a custom
-// threshold is set); otherwise it glides back. A tap settles on the current page. The current page index changes as soon as a
-// turn is decided (so scrollToPage(2) makes getCurrentPageIndex() 2 at once); the TURNING
-// event follows when the view has arrived, if the page differs from the one last reported.
+// threshold is set); otherwise it glides back. A tap settles on the current page. The current page index
+// changes as soon as a turn is decided (so scrollToPage(2) makes getCurrentPageIndex() 2 at once); the
+// TURNING event follows when the view has arrived, if the page differs from the one last reported.
 // setCurrentPageIndex jumps without an event.
 class PageView : public ScrollView {
  public:

@@ -111,7 +111,8 @@ void PictureRenderer::emitPart(Renderer& renderer, const AffineTransform& nodeTo
   renderer.addQuad(quad, getTexture(), getGLProgramState(), getBlendFunc());
 }
 
-void PictureRenderer::drawSliced(Renderer& renderer, const AffineTransform& nodeToWorld, const Color4B& color) {
+void PictureRenderer::drawSliced(Renderer& renderer, const AffineTransform& nodeToWorld,
+                                 const Color4B& color) {
   QuadExtent extent = extentOf(getLocalQuad());
   float pictureWidth = extent.maxX - extent.minX;
   float pictureHeight = extent.maxY - extent.minY;
@@ -128,8 +129,10 @@ void PictureRenderer::drawSliced(Renderer& renderer, const AffineTransform& node
 
   // Borders shrink together when the preferred size is smaller than both borders.
   float width = preferredSize.width, height = preferredSize.height;
-  float shrinkX = caps.left + caps.right > width && caps.left + caps.right > 0 ? width / (caps.left + caps.right) : 1;
-  float shrinkY = caps.bottom + caps.top > height && caps.bottom + caps.top > 0 ? height / (caps.bottom + caps.top) : 1;
+  float shrinkX =
+      caps.left + caps.right > width && caps.left + caps.right > 0 ? width / (caps.left + caps.right) : 1;
+  float shrinkY =
+      caps.bottom + caps.top > height && caps.bottom + caps.top > 0 ? height / (caps.bottom + caps.top) : 1;
 
   float xs[4] = {0, caps.left * shrinkX, width - caps.right * shrinkX, width};
   float ys[4] = {0, caps.bottom * shrinkY, height - caps.top * shrinkY, height};
@@ -160,10 +163,11 @@ void PictureRenderer::draw(Renderer& renderer, const AffineTransform& nodeToWorl
   float height = extent.maxY - extent.minY;
   float shown = width * visibleFraction;
   if (fractionFromRight) {
-    emitPart(renderer, nodeToWorld, 1 - visibleFraction, 1, 0, 1, Rect(extent.maxX - shown, extent.minY, shown, height),
-             color);
+    emitPart(renderer, nodeToWorld, 1 - visibleFraction, 1, 0, 1,
+             Rect(extent.maxX - shown, extent.minY, shown, height), color);
   } else {
-    emitPart(renderer, nodeToWorld, 0, visibleFraction, 0, 1, Rect(extent.minX, extent.minY, shown, height), color);
+    emitPart(renderer, nodeToWorld, 0, visibleFraction, 0, 1, Rect(extent.minX, extent.minY, shown, height),
+             color);
   }
 }
 

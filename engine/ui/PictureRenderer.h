@@ -58,8 +58,8 @@ class PictureRenderer : public Sprite {
   };
   // Emits the part of the local quad between the fractions (s0..s1, t0..t1) of its width and
   // height at the local rectangle `at`.
-  void emitPart(Renderer& renderer, const AffineTransform& nodeToWorld, float s0, float s1, float t0, float t1,
-                const Rect& at, const Color4B& color);
+  void emitPart(Renderer& renderer, const AffineTransform& nodeToWorld, float s0, float s1, float t0,
+                float t1, const Rect& at, const Color4B& color);
   void drawSliced(Renderer& renderer, const AffineTransform& nodeToWorld, const Color4B& color);
   Color4B premultipliedColor() const;
 

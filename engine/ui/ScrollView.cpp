@@ -119,7 +119,8 @@ void ScrollView::scrollToPercentVertical(float percent, float time, bool attenua
 
 void ScrollView::scrollToPercentHorizontal(float percent, float time, bool attenuated) {
   float fraction = std::clamp(percent, 0.0f, 100.0f) / 100;
-  startAutoScrollTo(Vec2(getMinContainerPosition().x * fraction, innerContainer->getPositionY()), time, attenuated);
+  startAutoScrollTo(Vec2(getMinContainerPosition().x * fraction, innerContainer->getPositionY()), time,
+                    attenuated);
 }
 
 void ScrollView::startAutoScrollTo(const Vec2& destination, float time, bool attenuated) {
@@ -162,7 +163,9 @@ void ScrollView::stopAutoScroll() {
 
 void ScrollView::addChild(Node* child) { innerContainer->addChild(child); }
 void ScrollView::addChild(Node* child, int localZOrder) { innerContainer->addChild(child, localZOrder); }
-void ScrollView::addChild(Node* child, int localZOrder, int tag) { innerContainer->addChild(child, localZOrder, tag); }
+void ScrollView::addChild(Node* child, int localZOrder, int tag) {
+  innerContainer->addChild(child, localZOrder, tag);
+}
 void ScrollView::addChild(Node* child, int localZOrder, const std::string& name) {
   innerContainer->addChild(child, localZOrder, name);
 }
@@ -176,7 +179,9 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
 }
 
 void ScrollView::removeAllChildren() { removeAllChildrenWithCleanup(true); }
-void ScrollView::removeAllChildrenWithCleanup(bool cleanup) { innerContainer->removeAllChildrenWithCleanup(cleanup); }
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
+  innerContainer->removeAllChildrenWithCleanup(cleanup);
+}
 
 // --- touches ---
 
@@ -230,7 +235,8 @@ void ScrollView::handleMoveLogic(Touch* touch, Widget* sender) {
     if (sender) sender->cancelTouchForParent();
   }
   // The content follows the finger from where it was pressed, the first few points included.
-  if (dragging) setInnerContainerPosition(containerAtPress + alongDirection(touch->getLocation() - pressLocation));
+  if (dragging)
+    setInnerContainerPosition(containerAtPress + alongDirection(touch->getLocation() - pressLocation));
 }
 
 void ScrollView::handleReleaseLogic(Touch* touch, Widget* sender) {

@@ -12,8 +12,9 @@ class Label;
 namespace engine::ui {
 
 // A true-type text as a widget. Its size is the text's size (or its text area's, when one
-// is set; nothing is drawn or measured before a font is given); the widget's colour and opacity tint it like any widget. The shadow is a copy
-// of the text in the shadow colour drawn behind it at an offset (a blur is not drawn).
+// is set; nothing is drawn or measured before a font is given); the widget's colour and opacity tint it like
+// any widget. The shadow is a copy of the text in the shadow colour drawn behind it at an offset (a blur is
+// not drawn).
 class Text : public Widget {
  public:
   static Text* create();
@@ -42,7 +43,8 @@ class Text : public Widget {
   Size getTextAreaSize() const { return areaSize; }
 
   void enableOutline(const Color4B& color, int size = 1);
-  void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2), int blur = 0);
+  void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2),
+                    int blur = 0);
   // Removes outline and shadow.
   void disableEffect();
   bool isShadowEnabled() const { return shadowEnabled; }

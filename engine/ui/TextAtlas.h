@@ -15,8 +15,8 @@ namespace engine::ui {
 class TextAtlas : public Widget {
  public:
   static TextAtlas* create();
-  static TextAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
-                           const std::string& startCharacter);
+  static TextAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
+                           int itemHeight, const std::string& startCharacter);
   bool init() override;
 
   // `startCharacter` is the character of the first cell (its first byte counts). A picture

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "ui/Layout.h"
 #include "UiFixture.h"
+#include "ui/Layout.h"
 
 namespace engine::ui {
 namespace {
@@ -37,8 +37,16 @@ TEST_F(ButtonTest, ClicksOnlyWhenTheTouchEndsInside) {
   };
   const Case cases[] = {
       {"tap inside", Vec2(200, 200), Vec2(200, 200), {TouchType::BEGAN, TouchType::ENDED}, 1},
-      {"slide within", Vec2(160, 190), Vec2(240, 210), {TouchType::BEGAN, TouchType::MOVED, TouchType::ENDED}, 1},
-      {"slide off", Vec2(200, 200), Vec2(300, 200), {TouchType::BEGAN, TouchType::MOVED, TouchType::CANCELED}, 0},
+      {"slide within",
+       Vec2(160, 190),
+       Vec2(240, 210),
+       {TouchType::BEGAN, TouchType::MOVED, TouchType::ENDED},
+       1},
+      {"slide off",
+       Vec2(200, 200),
+       Vec2(300, 200),
+       {TouchType::BEGAN, TouchType::MOVED, TouchType::CANCELED},
+       0},
       {"begins outside", Vec2(300, 300), Vec2(200, 200), {}, 0},
   };
   Button* button = addButton();

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "UiFixture.h"
 #include "scene/Sprite.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 #include "ui/LoadingBar.h"
-#include "UiFixture.h"
 
 namespace engine::ui {
 namespace {

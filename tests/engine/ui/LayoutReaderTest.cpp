@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UiFixture.h"
 #include "base/Log.h"
 #include "render/Texture2D.h"
 #include "scene/Label.h"
@@ -21,7 +22,6 @@
 #include "ui/PageView.h"
 #include "ui/Text.h"
 #include "ui/TextAtlas.h"
-#include "UiFixture.h"
 
 namespace engine::ui {
 namespace {
@@ -49,7 +49,7 @@ class LayoutReaderTest : public UiFixture {
                                                     "coin.png");
     hasFont = std::ifstream(UI_TEST_FONT).good();
     if (hasFont) content.write("font.ttf", readFile(UI_TEST_FONT));
-    for (const char* layout : {"Menu.csb", "Broken.csb"}) {
+    for (const char* layout : {"Menu.csb", "Broken.csb", "LayerMessage.csb"}) {
       content.write(layout, readFile(std::string(UI_FIXTURES_DIR) + "/" + layout));
     }
     setLogSink([this](LogLevel, std::string_view tag, std::string_view message) {
@@ -92,7 +92,8 @@ TEST_F(LayoutReaderTest, ReadsEveryKindOfNodeWithItsProperties) {
   // Direct children of the root keep their names and positions (the screens stretch them).
   std::vector<std::string> names;
   for (Node* child : root->getChildren()) names.push_back(child->getName());
-  EXPECT_EQ(names, (std::vector<std::string>{"Sprite_background", "Panel_Top", "Panel_Mid", "Node_level", "Panel_Cover"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Sprite_background", "Panel_Top", "Panel_Mid", "Node_level",
+                                             "Panel_Cover"}));
 
   auto* background = find<Sprite>(root, "Sprite_background");
   EXPECT_EQ(background->getContentSize(), Size(64, 32));
@@ -149,6 +150,41 @@ TEST_F(LayoutReaderTest, ReadsEveryKindOfNodeWithItsProperties) {
   EXPECT_TRUE(cover->isTouchEnabled());
   EXPECT_FALSE(cover->isVisible());
   EXPECT_EQ(cover->getLocalZOrder(), 20);
+}
+
+TEST_F(LayoutReaderTest, TheMessagePopUpBlocksTheScreenBehindIt) {
+  if (hasFont) content.write("fonts/UTM Impact.ttf", readFile(UI_TEST_FONT));
+  for (const char* frame : {"gui/gui_popup_bg.png", "gui/gui_diamond.png", "gui/btn_green.png",
+                            "gui/btn_green_p.png", "gui/btn_red.png"}) {
+    SpriteFrameCache::getInstance()->addSpriteFrame(
+        SpriteFrame::createWithTexture(Texture2D::createRenderTarget(160, 60), Rect(0, 0, 160, 60)), frame);
+  }
+  picture("gui/five_stars.png", 200, 40);
+
+  int behind = 0;
+  Button* underneath = Button::create("button.png");
+  underneath->setPosition(Vec2(640, 360));
+  underneath->addClickEventListener([&](Ref*) { ++behind; });
+  scene->addChild(underneath);
+
+  std::vector<std::string> problems;
+  Node* popUp = LayoutReader::createNode("LayerMessage.csb", problems);
+  if (hasFont) {
+    EXPECT_TRUE(problems.empty()) << problems.front();
+  }
+  scene->addChild(popUp);
+  int answers = 0;
+  Helper::seekWidgetByName(popUp, "Button_ok")->addClickEventListener([&](Ref*) { ++answers; });
+
+  tap(Vec2(640, 360));  // the box, over the button behind
+  tap(Vec2(50, 50));    // the backdrop
+  EXPECT_EQ(behind, 0);
+  tap(Vec2(640, 220));  // "Button_ok": (320, 60) in the 640 × 400 box centred on the screen
+  EXPECT_EQ(answers, 1);
+
+  popUp->removeFromParent();
+  tap(Vec2(640, 360));
+  EXPECT_EQ(behind, 1);
 }
 
 TEST_F(LayoutReaderTest, SeekWidgetByNameFindsNestedWidgetsOnly) {
@@ -220,7 +256,8 @@ TEST_F(LayoutReaderTest, AMalformedLayoutIsReportedAndTheRestIsBuilt) {
 
   // What could be built is there: the fine button, an empty picture, the text with defaults,
   // a plain node for the unknown kind with its child, the panel at its default place.
-  EXPECT_TRUE(static_cast<Button*>(Helper::seekWidgetByName(root, "Button_Fine"))->getRendererNormal()->hasPicture());
+  EXPECT_TRUE(
+      static_cast<Button*>(Helper::seekWidgetByName(root, "Button_Fine"))->getRendererNormal()->hasPicture());
   auto* noPicture = static_cast<Button*>(Helper::seekWidgetByName(root, "Button_NoPicture"));
   ASSERT_NE(noPicture, nullptr);
   EXPECT_FALSE(noPicture->getRendererNormal()->hasPicture());
@@ -263,11 +300,19 @@ TEST_F(LayoutReaderTest, UnreadableLayoutsGiveAnEmptyNode) {
 TEST_F(LayoutReaderTest, AnOtherVersionOrASecondRootIsReportedAndReadAnyway) {
   std::vector<std::string> problems;
   Node* root = LayoutReader::createNodeFromText(
-      "<UILayout version=\"2\">\n<Node name=\"First\"/>\n<Node name=\"Second\"/>\n</UILayout>", "Two.csb", &problems);
+      "<UILayout version=\"2\">\n<Node name=\"First\"/>\n<Node name=\"Second\"/>\n</UILayout>", "Two.csb",
+      &problems);
   EXPECT_EQ(root->getName(), "First");
   ASSERT_EQ(problems.size(), 2u);
   EXPECT_NE(problems[0].find("version 2"), std::string::npos);
   EXPECT_EQ(problems[1].rfind("Two.csb:3: a layout has one root node", 0), 0u);
+
+  problems.clear();
+  root = LayoutReader::createNodeFromText("<UILayout version=\"1\"><Panel name=\"Root\"/></UILayout>",
+                                          "Panel.csb", &problems);
+  EXPECT_NE(dynamic_cast<Layout*>(root), nullptr);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0], "Panel.csb:1: the root is a <Panel>, not a <Node>");
 }
 
 }  // namespace

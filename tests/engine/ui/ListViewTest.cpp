@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/ImageView.h"
 #include "UiFixture.h"
+#include "ui/ImageView.h"
 
 namespace engine::ui {
 namespace {
@@ -21,7 +21,8 @@ class ListViewTest : public UiFixture {
     list = ListView::create();
     list->setContentSize(Size(300, 200));
     list->setPosition(Vec2(100, 100));
-    list->addEventListener([this](Ref*, EventType type) { events.emplace_back(type, list->getCurSelectedIndex()); });
+    list->addEventListener(
+        [this](Ref*, EventType type) { events.emplace_back(type, list->getCurSelectedIndex()); });
     scene->addChild(list);
   }
 

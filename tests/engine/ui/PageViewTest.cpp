@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "ui/Button.h"
 #include "UiFixture.h"
+#include "ui/Button.h"
 
 namespace engine::ui {
 namespace {
@@ -22,7 +22,8 @@ class PageViewTest : public UiFixture {
     pages->setContentSize(Size(400, 300));
     pages->setPosition(Vec2(100, 100));
     pages->setCustomScrollThreshold(50);
-    pages->addEventListener([this](Ref*, PageView::EventType) { turns.push_back(pages->getCurrentPageIndex()); });
+    pages->addEventListener(
+        [this](Ref*, PageView::EventType) { turns.push_back(pages->getCurrentPageIndex()); });
     std::string picture = this->picture("city.png", 100, 100);
     for (int i = 0; i < 3; ++i) {
       Layout* page = Layout::create();

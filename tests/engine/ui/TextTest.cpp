@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "UiFixture.h"
 #include "base/Log.h"
 #include "scene/Label.h"
 #include "ui/CheckBox.h"
 #include "ui/TextAtlas.h"
-#include "UiFixture.h"
 
 namespace engine::ui {
 namespace {
@@ -118,7 +118,8 @@ TEST_F(TextTest, ACheckBoxTogglesOnAClickOnly) {
   press(Vec2(100, 100));
   release(Vec2(300, 300));  // ended outside: no change
   EXPECT_FALSE(box->isSelected());
-  EXPECT_EQ(events, (std::vector<CheckBox::EventType>{CheckBox::EventType::SELECTED, CheckBox::EventType::UNSELECTED}));
+  EXPECT_EQ(events, (std::vector<CheckBox::EventType>{CheckBox::EventType::SELECTED,
+                                                      CheckBox::EventType::UNSELECTED}));
 
   box->setSelected(true);  // from code: no event
   EXPECT_EQ(events.size(), 2u);

@@ -43,6 +43,8 @@ class UiFixture : public EngineFixture {
 
 namespace engine {
 // Readable failure messages for the geometry the tests compare.
-inline void PrintTo(const Vec2& point, std::ostream* out) { *out << "(" << point.x << ", " << point.y << ")"; }
+inline void PrintTo(const Vec2& point, std::ostream* out) {
+  *out << "(" << point.x << ", " << point.y << ")";
+}
 inline void PrintTo(const Size& size, std::ostream* out) { *out << size.width << " x " << size.height; }
 }  // namespace engine
