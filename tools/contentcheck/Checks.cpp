@@ -8,12 +8,6 @@
 
 namespace {
 
-bool matches(const std::string& name, const std::string& pattern) {
-  if (pattern == "*") return true;
-  if (!pattern.empty() && pattern.back() == '*') return name.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
-  return name == pattern;
-}
-
 std::string folderOf(const std::string& file) {
   std::size_t slash = file.find_last_of('/');
   return slash == std::string::npos ? "" : file.substr(0, slash + 1);
@@ -31,7 +25,7 @@ const char* const kLanguageCodes[] = {"en", "vi", "pt", "es", "fr", "de", "ru", 
 void checkFiles(const std::vector<ManifestEntry>& manifest, const std::string& pattern, Report& report) {
   engine::FileUtils* files = engine::FileUtils::getInstance();
   for (const ManifestEntry& entry : manifest) {
-    if (entry.kind != "file" || !matches(entry.name, pattern)) continue;
+    if (entry.kind != "file" || !nameMatches(entry.name, pattern)) continue;
     if (!files->isFileExist(entry.name)) report.problem("missing file", entry.name);
   }
 }

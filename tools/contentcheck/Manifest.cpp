@@ -23,3 +23,12 @@ bool readManifest(const std::string& path, std::vector<ManifestEntry>& entries) 
   }
   return true;
 }
+
+bool nameMatches(const std::string& name, const std::string& pattern) {
+  if (!pattern.empty() && pattern[0] == '!') return !nameMatches(name, pattern.substr(1));
+  if (pattern == "*") return true;
+  if (!pattern.empty() && pattern.back() == '*') {
+    return name.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
+  }
+  return name == pattern;
+}

@@ -3,12 +3,15 @@
 //
 //   contentcheck --content <folder> --manifest <file> --check <what> [--check <what>…]
 //
-// <what> is one of: sound, particle, text, data, level, file:<pattern> ("file:*" for every file,
-// "file:sound/*" for a prefix). Each check lists every problem it finds.
+// <what> is one of: sound, particle, text, data, level, animation, frame:<pattern>, file:<pattern> ("file:*" for every file,
+// "file:sound/*" for a prefix, "frame:!gui/*" for all but a prefix). Each check lists every
+// problem it finds.
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "ArtChecks.h"
 #include "Checks.h"
 #include "Manifest.h"
 #include "Report.h"
@@ -39,15 +42,18 @@ int main(int argc, char** argv) {
 
   std::vector<ManifestEntry> manifest;
   if (!readManifest(manifestFile, manifest)) return 2;
-  engine::FileUtils::getInstance()->setContentRoot(contentFolder);
+  engine::FileUtils::getInstance()->setContentRoot(std::filesystem::absolute(contentFolder).string());
 
   Report report;
+  ArtLoader art;
   for (const std::string& check : checks) {
     if (check == "sound") checkSounds(manifest, report);
     else if (check == "particle") checkParticles(manifest, report);
     else if (check == "text") checkTexts(manifest, report);
     else if (check == "data") checkDataFiles(report);
     else if (check == "level") checkLevels(report);
+    else if (check == "animation") checkAnimations(manifest, art, report);
+    else if (check.rfind("frame:", 0) == 0) checkFrames(manifest, check.substr(6), art, report);
     else if (check.rfind("file:", 0) == 0) checkFiles(manifest, check.substr(5), report);
     else {
       std::cerr << "contentcheck: unknown check \"" << check << "\"\n";
