@@ -105,9 +105,7 @@ TEST(ShippedTextsTest, EveryLanguageHoldsTheSameNonEmptyTexts) {
     ++manifestKeys;
     EXPECT_TRUE(englishKeys.count(name)) << "localize/en.plist lacks '" << name << "'";
   }
-  if (manifest.is_open()) {
-    EXPECT_GT(manifestKeys, 0);
-  }
+  EXPECT_GT(manifestKeys, 0) << STOMPOLIS_MANIFEST_FILE;
 
   for (int language = LANG_EN; language < LANGUAGE_COUNT; ++language) {
     SCOPED_TRACE(getLanguageCode(language));
