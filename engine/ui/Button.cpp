@@ -1,5 +1,7 @@
 #include "ui/Button.h"
 
+#include <utility>
+
 #include "scene/Label.h"
 #include "ui/PictureLayout.h"
 
@@ -158,9 +160,12 @@ void Button::copySpecialProperties(const Widget* model) {
   sliced = button->sliced;
   pressedActionEnabled = button->pressedActionEnabled;
   zoomScale = button->zoomScale;
-  normal->loadPicture(button->normal->getPictureName(), button->normal->getPictureType());
-  pressed->loadPicture(button->pressed->getPictureName(), button->pressed->getPictureType());
-  disabled->loadPicture(button->disabled->getPictureName(), button->disabled->getPictureType());
+  const std::pair<PictureRenderer*, const PictureRenderer*> pictures[] = {
+      {normal, button->normal}, {pressed, button->pressed}, {disabled, button->disabled}};
+  for (const auto& [to, from] : pictures) {
+    to->copySlicing(*from);
+    to->loadPicture(from->getPictureName(), from->getPictureType());
+  }
   titleText = button->titleText;
   titleFontName = button->titleFontName;
   titleFontSize = button->titleFontSize;

@@ -51,6 +51,7 @@ Widget* ImageView::createCloneInstance() const { return ImageView::create(); }
 void ImageView::copySpecialProperties(const Widget* model) {
   auto* image = static_cast<const ImageView*>(model);
   sliced = image->sliced;
+  renderer->copySlicing(*image->renderer);
   renderer->setBlendFunc(image->renderer->getBlendFunc());
   renderer->setFlippedX(image->renderer->isFlippedX());
   renderer->setFlippedY(image->renderer->isFlippedY());

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "io/FileUtils.h"
+#include "particles/ParticleSystem.h"
 #include "scene/Sprite.h"
 #include "scene/SpriteFrameCache.h"
 #include "ui/Button.h"
@@ -150,13 +151,9 @@ Node* buildParticle(Element& element, const LayoutHooks& hooks) {
     element.report("has no 'file'");
     return Node::create();
   }
-  if (!hooks.particles) {
-    element.report("particle systems are not available here; a plain node stands in");
-    return Node::create();
-  }
-  Node* particles = hooks.particles(*file);
+  Node* particles = hooks.particles ? hooks.particles(*file) : ParticleSystem::create(*file);
   if (!particles) {
-    element.report("particle definition '" + *file + "' cannot be used");
+    element.report("particle definition '" + *file + "' cannot be used; a plain node stands in");
     return Node::create();
   }
   return particles;
@@ -256,13 +253,14 @@ Node* buildTextAtlas(Element& element, const LayoutHooks& hooks) {
   std::optional<Size> itemSize = element.size("itemSize");
   std::optional<std::string> startChar = element.text("startChar");
   std::string string = readText(element, "text", "textKey", hooks).value_or("");
-  if (!charMap || !itemSize || itemSize->width < 1 || itemSize->height < 1) {
-    element.report("needs 'charMap' and an 'itemSize' of at least 1,1");
+  if (!charMap || !itemSize || itemSize->width < 1 || itemSize->height < 1 || !startChar ||
+      startChar->empty()) {
+    element.report("needs 'charMap', an 'itemSize' of at least 1,1 and a 'startChar'");
     return atlas;
   }
-  if (startChar && startChar->size() != 1) element.report("'startChar' is one character; its first is used");
+  if (startChar->size() != 1) element.report("'startChar' is one character; its first is used");
   atlas->setProperty(string, *charMap, static_cast<int>(itemSize->width), static_cast<int>(itemSize->height),
-                     startChar.value_or(" "));
+                     *startChar);
   if (!atlas->getVirtualRenderer())
     element.reportMissingPicture("charMap", Picture{*charMap, TextureResType::LOCAL});
   if (auto blend = readBlend(element)) atlas->setBlendFunc(*blend);

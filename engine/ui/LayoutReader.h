@@ -22,8 +22,8 @@ namespace engine::ui {
 class LayoutReader {
  public:
   // Makes the node of a <Particle> element from its definition file; none when the file
-  // cannot be used. The particles module installs it; without one, particle elements
-  // become plain nodes (and are reported).
+  // cannot be used (the element then becomes a plain node, and is reported). Without one,
+  // the reader makes an engine ParticleSystem from the file.
   using ParticleFactory = std::function<Node*(const std::string& file)>;
   // Gives the text of a localisation key for "textKey"/"titleKey" attributes. Without one
   // the key itself is shown, so a missing text is visible.

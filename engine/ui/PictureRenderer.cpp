@@ -74,6 +74,12 @@ void PictureRenderer::setCapInsets(float left, float top, float right, float bot
   insets = {std::max(0.0f, left), std::max(0.0f, top), std::max(0.0f, right), std::max(0.0f, bottom)};
 }
 
+void PictureRenderer::copySlicing(const PictureRenderer& other) {
+  insets = other.insets;
+  preferredSize = other.preferredSize;
+  setSliced(other.sliced);
+}
+
 void PictureRenderer::setPreferredSize(const Size& size) {
   preferredSize = size;
   if (sliced) Sprite::setContentSize(preferredSize);

@@ -38,6 +38,8 @@ class PictureRenderer : public Sprite {
   bool isSliced() const { return sliced; }
   // Left, top, right and bottom borders; all 0 means a third of the picture on every side.
   void setCapInsets(float left, float top, float right, float bottom);
+  // Takes the slicing (on or off, borders, preferred size) of another renderer.
+  void copySlicing(const PictureRenderer& other);
   // The size drawn while sliced (the node's content size follows it).
   void setPreferredSize(const Size& size);
   Size getPreferredSize() const { return preferredSize; }

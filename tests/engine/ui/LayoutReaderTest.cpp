@@ -9,6 +9,7 @@
 
 #include "UiFixture.h"
 #include "base/Log.h"
+#include "particles/ParticleSystem.h"
 #include "render/Texture2D.h"
 #include "scene/Label.h"
 #include "scene/SpriteFrame.h"
@@ -83,7 +84,7 @@ TEST_F(LayoutReaderTest, ReadsEveryKindOfNodeWithItsProperties) {
   std::vector<std::string> problems;
   Node* root = LayoutReader::createNode("Menu.csb", problems);
   ASSERT_NE(root, nullptr);
-  // The particle has no factory here: the one expected report.
+  // The particle definition is not in this content folder: the one expected report.
   ASSERT_EQ(problems.size(), 1u) << problems[0];
   EXPECT_NE(problems[0].find("Particle \"Particle_Progress\""), std::string::npos);
 
@@ -213,6 +214,21 @@ TEST_F(LayoutReaderTest, AButtonFromALayoutActsOnTouch) {
   Helper::seekWidgetByName(root, "Panel_Cover")->setVisible(true);
   tap(Vec2(70, 660));
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(LayoutReaderTest, AParticleElementBecomesAParticleSystem) {
+  content.write("particles/progress.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>maxParticles</key><integer>20</integer>
+  <key>particleLifespan</key><real>0.5</real>
+  <key>duration</key><real>-1</real>
+</dict></plist>)");
+  std::vector<std::string> problems;
+  Node* root = LayoutReader::createNode("Menu.csb", problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  auto* particles = dynamic_cast<ParticleSystem*>(Helper::seekNodeByName(root, "Particle_Progress"));
+  ASSERT_NE(particles, nullptr);
+  EXPECT_EQ(particles->getParent()->getName(), "Node_level");
 }
 
 TEST_F(LayoutReaderTest, ParticlesComeFromTheInstalledFactory) {
