@@ -356,7 +356,10 @@ void GLES2Device::bindRenderTarget(RenderTargetHandle handle) {
 
 // ---- frames ----
 
-void GLES2Device::beginFrame() { frame = FrameStats(); }
+void GLES2Device::beginFrame() {
+  frame = FrameStats();
+  trianglesSinceFlush = 0;
+}
 
 void GLES2Device::endFrame() {
   lastFrame = frame;
@@ -406,6 +409,14 @@ void GLES2Device::drawTriangles(const DrawBatch& batch) {
   GL_CHECK(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT, nullptr));
   ++frame.drawCalls;
   frame.triangles += batch.indexCount / 3;
+  // Hand big work to the GPU at once instead of at the end of the frame: a rasteriser
+  // (Mesa's llvmpipe on its own threads, or a real GPU) then fills the first batches
+  // while the scene graph still builds the next ones.
+  trianglesSinceFlush += batch.indexCount / 3;
+  if (trianglesSinceFlush >= FLUSH_TRIANGLES) {
+    glFlush();
+    trianglesSinceFlush = 0;
+  }
 }
 
 bool GLES2Device::readPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgbaPixels) {

@@ -111,6 +111,9 @@ class GLES2Device : public RenderDevice {
 
   FrameStats frame;
   FrameStats lastFrame;
+  // Triangles sent since the last glFlush; past FLUSH_TRIANGLES the device flushes.
+  std::size_t trianglesSinceFlush = 0;
+  static constexpr std::size_t FLUSH_TRIANGLES = 8192;
 };
 
 }  // namespace engine

@@ -33,7 +33,7 @@ void GLProgramCache::addGLProgram(GLProgram* program, const std::string& name) {
   programs[name] = program;
 }
 
-GLProgram* GLProgramCache::getGLProgram(const std::string& name) const {
+GLProgram* GLProgramCache::getGLProgram(std::string_view name) const {
   auto found = programs.find(name);
   return found == programs.end() ? nullptr : found->second.get();
 }

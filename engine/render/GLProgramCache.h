@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "base/RefPtr.h"
 #include "render/GLProgram.h"
@@ -18,14 +19,15 @@ class GLProgramCache {
 
   // Registers (retains) the program under the name, replacing an earlier one of that name.
   void addGLProgram(GLProgram* program, const std::string& name);
-  // The program of that name, or none.
-  GLProgram* getGLProgram(const std::string& name) const;
+  // The program of that name, or none. Looked up without building a string: the renderer
+  // asks for the built-in program every batch.
+  GLProgram* getGLProgram(std::string_view name) const;
   // Rebuilds the built-in programs from their sources (after a lost context).
   void reloadDefaultGLPrograms();
 
  private:
   GLProgramCache();
-  std::map<std::string, RefPtr<GLProgram>> programs;
+  std::map<std::string, RefPtr<GLProgram>, std::less<>> programs;
 };
 
 }  // namespace engine

@@ -63,8 +63,8 @@ const std::vector<Camera*>& Scene::getCameras() {
 
 void Scene::render(Renderer& renderer) {
   // A copy: a camera removed while drawing (it should not be) would otherwise break the walk.
-  const std::vector<Camera*> drawing = getCameras();
-  for (const Camera* camera : drawing) {
+  drawingCameras = getCameras();
+  for (const Camera* camera : drawingCameras) {
     if (!camera->isVisible()) continue;
     Camera::setVisitingCamera(camera);
     renderer.beginCamera(camera->getViewProjectionMatrix());

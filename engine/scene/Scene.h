@@ -34,6 +34,7 @@ class Scene : public Node {
  private:
   Camera* defaultCamera = nullptr;  // a child; the scene retains it as one
   std::vector<Camera*> cameras;     // not retained: each is in the scene's tree
+  std::vector<Camera*> drawingCameras;  // render's copy of `cameras`, kept to spare an allocation per frame
   bool camerasDirty = false;
 };
 

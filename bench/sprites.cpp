@@ -1,0 +1,292 @@
+// N moving alpha-blended sprites of one texture at 1280 × 720, drawn by the engine (scene
+// graph, batching renderer, GLES2 device) and, in the same run, by SDL's own 2D renderer
+// on its OpenGL ES 2 back end with batching on (the reference) and by SDL's software
+// renderer. The sides take turns, several rounds each, and the medians are compared.
+//
+// Under SDL's offscreen driver a buffer swap presents nothing, and Mesa's software
+// rasteriser would queue frames without bound; so every GL side ends every frame with
+// glFinish before it is counted.
+//
+// Usage: bench_sprites [--seconds S] [--rounds R] [--only SIZExN] [--side ours|ref|sw]
+// (--side runs one side alone, for profiling.)
+// Prints one line per case:
+//   size=16 n=20000 ours_fps=… ref_fps=… sw_fps=… ratio=… draws=… allocs_per_frame=…
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/Director.h"
+#include "base/Ref.h"
+#include "render/GLES2Device.h"
+#include "render/GLWindow.h"
+#include "render/Renderer.h"
+#include "render/Texture2D.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
+
+// Heap allocations of this program (operator new), to show that a steady frame makes none.
+namespace {
+std::atomic<std::size_t> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int WIDTH = 1280;
+constexpr int HEIGHT = 720;
+constexpr float DT = 1.0f / 60;
+
+struct Case {
+  int size;
+  int count;
+};
+
+struct Result {
+  double fps = 0;
+  std::size_t drawCalls = 0;
+  double allocationsPerFrame = 0;
+};
+
+// A soft disc: alpha falls off towards the rim, so every pixel really blends.
+std::vector<std::uint8_t> discPixels(int size) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * size * 4);
+  const float centre = (static_cast<float>(size) - 1) / 2;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      float d = std::hypot(x - centre, y - centre) / (static_cast<float>(size) / 2);
+      std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * size + x) * 4];
+      p[0] = static_cast<std::uint8_t>(120 + 100 * x / size);
+      p[1] = static_cast<std::uint8_t>(200 - 80 * y / size);
+      p[2] = 90;
+      p[3] = static_cast<std::uint8_t>(std::clamp(1.2f - d, 0.0f, 1.0f) * 200 + 40);
+    }
+  }
+  return pixels;
+}
+
+// The same motion for every side: positions bounce inside the window.
+struct Mover {
+  float x, y, vx, vy;
+};
+
+std::vector<Mover> makeMovers(int count) {
+  std::mt19937 random(1234);
+  std::uniform_real_distribution<float> px(0, WIDTH), py(0, HEIGHT), v(-120, 120);
+  std::vector<Mover> movers(static_cast<std::size_t>(count));
+  for (Mover& m : movers) m = {px(random), py(random), v(random), v(random)};
+  return movers;
+}
+
+void move(std::vector<Mover>& movers) {
+  for (Mover& m : movers) {
+    m.x += m.vx * DT;
+    m.y += m.vy * DT;
+    if (m.x < 0 || m.x > WIDTH) m.vx = -m.vx;
+    if (m.y < 0 || m.y > HEIGHT) m.vy = -m.vy;
+  }
+}
+
+double now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+// Runs frames for `seconds` after a short warm-up; returns frames per second.
+template <typename Frame>
+double timeFrames(double seconds, Frame frame, std::size_t* allocationsMeasured = nullptr, int* framesMeasured = nullptr) {
+  for (int i = 0; i < 10; ++i) frame();
+  std::size_t before = allocations.load();
+  int frames = 0;
+  double start = now();
+  double elapsed = 0;
+  do {
+    frame();
+    ++frames;
+    elapsed = now() - start;
+  } while (elapsed < seconds || frames < 5);
+  if (allocationsMeasured) *allocationsMeasured = allocations.load() - before;
+  if (framesMeasured) *framesMeasured = frames;
+  return frames / elapsed;
+}
+
+Result runOurs(const Case& c, double seconds) {
+  Result result;
+  engine::GLWindow::Options options;
+  options.width = WIDTH;
+  options.height = HEIGHT;
+  options.hidden = true;
+  options.resizable = false;
+  options.vsync = false;
+  auto window = engine::GLWindow::create(options);
+  if (!window) return result;
+  engine::GLES2Device::Config config;
+  engine::GLWindow* shown = window.get();
+  config.present = [shown] { shown->swapBuffers(); };
+  config.finishEveryFrame = true;  // always: the reference does the same
+  auto device = std::make_unique<engine::GLES2Device>(config);
+
+  engine::Director* director = engine::Director::getInstance();
+  director->setFrameSize(WIDTH, HEIGHT);
+  director->setDesignResolutionSize(WIDTH, HEIGHT);
+  director->setRenderDevice(device.get());
+  director->getRenderer()->setClearColor(engine::Color4F(0.1f, 0.1f, 0.15f, 1));
+  {
+    std::vector<std::uint8_t> pixels = discPixels(c.size);
+    engine::RefPtr<engine::Texture2D> texture = engine::Texture2D::createWithRGBA(pixels.data(), c.size, c.size);
+    engine::Scene* scene = engine::Scene::create();
+    std::vector<engine::Sprite*> sprites;
+    sprites.reserve(static_cast<std::size_t>(c.count));
+    for (int i = 0; i < c.count; ++i) {
+      engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+      scene->addChild(sprite);
+      sprites.push_back(sprite);
+    }
+    director->runWithScene(scene);
+    std::vector<Mover> movers = makeMovers(c.count);
+
+    std::size_t measuredAllocations = 0;
+    int measuredFrames = 0;
+    result.fps = timeFrames(
+        seconds,
+        [&] {
+          move(movers);
+          for (std::size_t i = 0; i < sprites.size(); ++i) sprites[i]->setPosition(movers[i].x, movers[i].y);
+          director->stepFrame(DT);
+        },
+        &measuredAllocations, &measuredFrames);
+    result.drawCalls = device->getLastFrameStats().drawCalls;
+    result.allocationsPerFrame = static_cast<double>(measuredAllocations) / measuredFrames;
+  }
+  engine::Director::purgeDirector();
+  engine::AutoreleasePool::getInstance().clear();
+  device.reset();
+  window.reset();
+  return result;
+}
+
+// SDL's own 2D renderer, given the same picture, the same motion and the same window.
+Result runSdl(const Case& c, double seconds, bool software) {
+  Result result;
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, software ? "software" : "opengles2");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  if (!software) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  }
+  SDL_Window* window = SDL_CreateWindow("reference", 0, 0, WIDTH, HEIGHT,
+                                        SDL_WINDOW_HIDDEN | (software ? 0u : static_cast<Uint32>(SDL_WINDOW_OPENGL)));
+  if (!window) return result;
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+  SDL_RendererInfo info{};
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 ||
+      std::strcmp(info.name, software ? "software" : "opengles2") != 0) {
+    std::fprintf(stderr, "no %s SDL renderer: %s\n", software ? "software" : "opengles2", SDL_GetError());
+    if (renderer) SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return result;
+  }
+  std::vector<std::uint8_t> pixels = discPixels(c.size);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, c.size, c.size);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), c.size * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  std::vector<Mover> movers = makeMovers(c.count);
+  const float half = static_cast<float>(c.size) / 2;
+
+  result.fps = timeFrames(seconds, [&] {
+    move(movers);
+    SDL_SetRenderDrawColor(renderer, 25, 25, 38, 255);
+    SDL_RenderClear(renderer);
+    for (const Mover& m : movers) {
+      // SDL counts y downwards; the same places seen upside down are the same work.
+      SDL_FRect target{m.x - half, m.y - half, static_cast<float>(c.size), static_cast<float>(c.size)};
+      SDL_RenderCopyF(renderer, texture, nullptr, &target);
+    }
+    SDL_RenderPresent(renderer);
+    if (!software) glFinish();
+  });
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  return result;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double seconds = 1.5;
+  int rounds = 3;
+  std::string only;
+  std::string side;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string option = argv[i];
+    if (option == "--seconds") seconds = std::atof(argv[i + 1]);
+    if (option == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
+    if (option == "--only") only = argv[i + 1];
+    if (option == "--side") side = argv[i + 1];
+  }
+  // A developer may try a real display with SDL_VIDEODRIVER set; by default no display is needed.
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "SDL does not start: %s\n", SDL_GetError());
+    return 1;
+  }
+  // Keep the GL driver loaded between the runs (each run opens and closes its window).
+  SDL_GL_LoadLibrary(nullptr);
+
+  const Case cases[] = {{64, 1000}, {64, 5000}, {64, 20000}, {16, 20000}, {16, 50000}};
+  for (const Case& c : cases) {
+    if (!only.empty() && only != std::to_string(c.size) + "x" + std::to_string(c.count)) continue;
+    const bool small = c.size == 16;
+    std::vector<double> ours, reference, soft;
+    Result last;
+    for (int round = 0; round < rounds; ++round) {
+      if (side.empty() || side == "ours") last = runOurs(c, seconds);
+      ours.push_back(last.fps);
+      reference.push_back(side.empty() || side == "ref" ? runSdl(c, seconds, false).fps : 0);
+      if (small) soft.push_back(side.empty() || side == "sw" ? runSdl(c, seconds, true).fps : 0);
+    }
+    double oursFps = median(ours);
+    double referenceFps = median(reference);
+    double ratio = referenceFps > 0 ? oursFps / referenceFps : 0;
+    std::printf("size=%d n=%d ours_fps=%.1f ref_fps=%.1f", c.size, c.count, oursFps, referenceFps);
+    if (small) std::printf(" sw_fps=%.1f", median(soft));
+    std::printf(" ratio=%.2f", ratio);
+    if (!small) {
+      // Fill rate: pixels of sprites blended per second.
+      double pixels = static_cast<double>(c.count) * c.size * c.size;
+      std::printf(" ours_mpix_s=%.0f ref_mpix_s=%.0f", oursFps * pixels / 1e6, referenceFps * pixels / 1e6);
+    }
+    std::printf(" draws=%zu allocs_per_frame=%.2f\n", last.drawCalls, last.allocationsPerFrame);
+    std::fflush(stdout);
+  }
+  SDL_GL_UnloadLibrary();
+  SDL_Quit();
+  return 0;
+}
