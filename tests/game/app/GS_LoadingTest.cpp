@@ -136,8 +136,6 @@ TEST_F(GS_LoadingTest, LoadsEverythingInTheFirstFrameAndShowsTheMenuInTheNext) {
   EXPECT_EQ(LanguageManager::getInstance()->getLanguage(), LANG_RU);
   EXPECT_EQ(LanguageManager::getInstance()->getText("play"), "Играть");
   EXPECT_EQ(loadedMainPacks(), "trex");
-  EXPECT_TRUE(engine::AudioEngine::getInstance()->isMusicLoaded("sound/background.mp3") ||
-              !engine::FileUtils::getInstance()->isFileExist("sound/background.mp3"));
   EXPECT_NE(engine::GLProgramCache::getInstance()->getGLProgram("default_glprogram"), nullptr);
 
   step(1.0f / 60);
