@@ -141,6 +141,8 @@ class InputTranslatorTest : public ::testing::Test {
     dispatcher.addEventListenerWithFixedPriority(keys, 1);
     input.setWindowSize(200, 100);
   }
+  // The listeners were handed out autoreleased; no frame drains the pool here.
+  void TearDown() override { AutoreleasePool::getInstance().clear(); }
 
   void note(const char* what, Touch* touch) {
     Vec2 at = touch->getLocation();
