@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMaxPage = 2048;
+// Beside the baked files: the list of what the bake wrote, for removing stale files.
+constexpr const char* kWrittenList = ".artgen-files";
 constexpr int kPadding = 2;
 
 bool writeText(const fs::path& path, const std::string& text) {
@@ -205,6 +207,7 @@ bool Bake::writeSheet(const std::string& outDir, const std::string& sheet, Sheet
       std::memcpy(&page.px[size_t(items[i].y + y) * size_t(page.w) + size_t(items[i].x)],
                   &src.px[size_t(y) * size_t(src.w)], size_t(src.w) * 4);
   }
+  for (size_t p = 0; p < pages.size(); ++p) written.push_back(pageFile(p));
   std::vector<char> pageOk(pages.size(), 1);
   parallelFor(pages.size(), 2, [&](size_t p) {
     const fs::path path = fs::path(outDir) / pageFile(p);
@@ -244,6 +247,7 @@ bool Bake::writeSheet(const std::string& outDir, const std::string& sheet, Sheet
       const std::string plist = p == 0 ? sheet : sheet + "_" + std::to_string(p + 1);
       SheetMeta meta{baseName(pageFile(p)), pages[p].w, pages[p].h};
       ok = writeText(fs::path(outDir) / (plist + ".plist"), sheetPlist(entries, meta)) && ok;
+      written.push_back(plist + ".plist");
       def.plists.push_back(plist);
     }
   } else {
@@ -266,6 +270,7 @@ bool Bake::writeSheet(const std::string& outDir, const std::string& sheet, Sheet
     }
     SheetMeta meta{baseName(pageFile(0)), pages.empty() ? 1 : pages[0].w, pages.empty() ? 1 : pages[0].h};
     ok = writeText(fs::path(outDir) / (sheet + ".plist"), sheetPlist(entries, meta)) && ok;
+    written.push_back(sheet + ".plist");
     def.plists.push_back(sheet);
   }
   std::printf("artgen: %-22s %4zu frames on %zu page(s)", sheet.c_str(), frames.size(), pages.size());
@@ -306,6 +311,7 @@ bool Bake::run(const std::string& outDir, int threads) {
   for (size_t i = 0; i < frameJobs.size(); ++i) bySheet[frameJobs[i].sheet].push_back(&rendered[i]);
   for (auto& [name, def] : sheets) ok = writeSheet(outDir, name, def, bySheet[name]) && ok;
 
+  for (const PictureJob& p : pictureJobs) written.push_back(p.path);
   std::vector<char> picOk(pictureJobs.size(), 1);
   parallelFor(pictureJobs.size(), threads, [&](size_t i) {
     const PictureJob& p = pictureJobs[i];
@@ -331,8 +337,26 @@ bool Bake::run(const std::string& outDir, int threads) {
           }
         }
     ok = writeText(fs::path(outDir) / pack, animationPackXml(sheetPaths, animations)) && ok;
+    written.push_back(pack);
   }
-  return ok;
+  return removeStaleFiles(outDir) && ok;
+}
+
+bool Bake::removeStaleFiles(const std::string& outDir) {
+  // The list of what the last bake wrote: anything on it that this bake did not write again
+  // (the third page of a sheet that now fits two) is removed, so no stale art is loaded.
+  const fs::path listFile = fs::path(outDir) / kWrittenList;
+  std::set<std::string> now(written.begin(), written.end());
+  std::ifstream previous(listFile);
+  for (std::string line; std::getline(previous, line);) {
+    if (line.empty() || now.count(line) || line.find("..") != std::string::npos) continue;
+    std::error_code error;
+    fs::remove(fs::path(outDir) / line, error);
+  }
+  previous.close();
+  std::string text;
+  for (const std::string& f : now) text += f + "\n";
+  return writeText(listFile, text);
 }
 
 }  // namespace artgen

@@ -107,6 +107,7 @@ class Bake {
     std::vector<std::string> plists;  // filled by run: the property lists written
   };
 
+  bool removeStaleFiles(const std::string& outDir);
   bool writeSheet(const std::string& outDir, const std::string& sheet, SheetDef& def,
                   std::vector<const RenderedFrame*> frames);
 
@@ -117,6 +118,7 @@ class Bake {
   std::map<std::string, std::vector<PackAnimation>> packAnimations;
   std::map<std::string, std::vector<std::string>> packSheets;
   std::vector<RenderedFrame> rendered;
+  std::vector<std::string> written;  // content-relative paths written by `run`
   std::map<std::string, size_t> renderedIndex;
 };
 
