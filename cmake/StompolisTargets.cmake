@@ -35,9 +35,16 @@ function(stompolis_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE stompolis_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  set(environment "")
+  if("render" IN_LIST ARG_LABELS)
+    # Tests on a real GL context keep every AddressSanitizer check but the leak check: the
+    # leak checker crashes reading the dynamic thread-local storage of Mesa's software
+    # driver. The same code is leak-checked by the null-device tests.
+    set(environment ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-    PROPERTIES LABELS "${ARG_LABELS}"
+    PROPERTIES LABELS "${ARG_LABELS}" ${environment}
     DISCOVERY_TIMEOUT 60)
   add_dependencies(${name} content)
 endfunction()
