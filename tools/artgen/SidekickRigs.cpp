@@ -401,22 +401,42 @@ struct WingLook {
 };
 
 void drawWingHalf(cairo_t* cr, const PartContext& ctx, const std::string& side, const WingLook& w, bool isFar) {
-  // The membrane runs from the body along the arm and hand bones to the wing tip; its
-  // trailing edge always lies towards the tail, whichever way the wing is swung.
+  // The membrane is stretched from the shoulder along the arm and the long finger to the
+  // wing tip, its trailing edge sagging in a curve back to the flank; it always trails
+  // towards the tail, whichever way the wing is swung.
   const P2 o = ctx.at("root", 0, 0), back = ctx.at("root", -1, 0);
   const double t = (back.y - o.y) >= 0 ? 1.0 : -1.0;
   const std::string arm = "wing" + side + "U", hand = "wing" + side + "L";
-  const std::vector<Pt> m = skinPoints(ctx, {{"root", 10, 0}, {arm, 0, -2 * t}, {arm, w.arm, -2 * t}, {hand, w.hand, 0},
-                                             {hand, w.hand * 0.55, w.chord * 0.35 * t}, {arm, w.arm * 0.5, w.chord * 0.8 * t},
-                                             {"root", -14, 0}});
+  const P2 shoulder = ctx.at(arm, 0, -2 * t), wrist = ctx.at(arm, w.arm, -1.5 * t), tip = ctx.at(hand, w.hand, 0);
+  const P2 flank = ctx.at("root", -14, 0);
+  const P2 sag1 = ctx.at(hand, w.hand * 0.55, w.chord * 0.55 * t), sag2 = ctx.at(arm, w.arm * 0.35, w.chord * 0.9 * t);
+  auto membrane = [&](cairo_t* k) {
+    cairo_move_to(k, shoulder.x, shoulder.y);
+    cairo_line_to(k, wrist.x, wrist.y);
+    cairo_line_to(k, tip.x, tip.y);
+    cairo_curve_to(k, sag1.x, sag1.y, sag2.x, sag2.y, flank.x, flank.y);
+    cairo_close_path(k);
+  };
   const Rgb c = isFar ? farTone(w.membrane) : w.membrane;
-  paintShape(cr, [&](cairo_t* k) { blobPath(k, m, 0.6); }, c, kLine);
-  const std::vector<Pt> bone = skinPoints(ctx, {{arm, 0, -1 * t}, {arm, w.arm, -1 * t}, {hand, w.hand, 0}});
+  paintShape(cr, membrane, c, kLine);
+  withClip(cr, membrane, [&] {
+    // Darker wing tip and a few stretch lines.
+    paintFlat(cr, [&](cairo_t* k) { ellipsePath(k, tip.x, tip.y, w.hand * 0.42, w.hand * 0.42); }, shadowOf(c), 0, 0.7);
+    strokeInk(cr, [&](cairo_t* k) {
+      for (double f : {0.35, 0.7}) {
+        const P2 a = ctx.at(hand, w.hand * f, 0), b = ctx.at(arm, w.arm * (1 - f * 0.6), w.chord * 0.7 * t);
+        cairo_move_to(k, a.x, a.y);
+        cairo_line_to(k, b.x, b.y);
+      }
+    }, 1.2, shadowOf(c), 0.8);
+  });
+  strokeInk(cr, membrane, kLine);
   strokeInk(cr, [&](cairo_t* k) {
-    cairo_move_to(k, bone[0].x, bone[0].y);
-    cairo_line_to(k, bone[1].x, bone[1].y);
-    cairo_line_to(k, bone[2].x, bone[2].y);
-  }, 3.0, isFar ? farTone(w.body) : w.body);
+    cairo_move_to(k, shoulder.x, shoulder.y);
+    cairo_line_to(k, wrist.x, wrist.y);
+    cairo_line_to(k, tip.x, tip.y);
+  }, 4.0, isFar ? farTone(w.body) : w.body);
+  paintFlat(cr, [&](cairo_t* k) { ellipsePath(k, wrist.x, wrist.y, 3.2, 3.2); }, isFar ? farTone(w.body) : w.body, weight::detail);
 }
 
 std::shared_ptr<Puppet> buildFlyer(bool ptero) {

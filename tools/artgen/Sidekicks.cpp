@@ -187,12 +187,13 @@ void addPteranodon(Bake& bake) {
 void addDimorphodon(Bake& bake) {
   bake.defineSheet("dino/dimorphodon", true);
   // Anchored near the feet (0.5, 0.1): the box it carries hangs from there.
-  Pack p{bake, "dino/dimorphodon", "dino/dimorphodon.xml", buildSidekick(Sidekick::DIMORPHODON), {160, 170, 0.5, 0.1, false, 1.0}};
+  Pack p{bake, "dino/dimorphodon", "dino/dimorphodon.xml", buildSidekick(Sidekick::DIMORPHODON), {170, 200, 0.5, 0.1, false, 1.0}};
   p.add("dimorphodon", 0.07, sampled(6, [](int i) {
           Pose pose = flap(i, 6, 78);
-          pose.set("root.y", 34 + pose.get("root.y"));
-          pose.set("legN", 18);
-          pose.set("legF", 24);
+          // High enough that the box hanging from its feet does not hide it.
+          pose.set("root.y", 64 + pose.get("root.y"));
+          pose.set("legN", 14);
+          pose.set("legF", 22);
           return pose;
         }));
 }
