@@ -58,7 +58,7 @@ struct Pack {
 
 void addVelociraptor(Bake& bake) {
   bake.defineSheet("dino/velociraptor", true);
-  Pack p{bake, "dino/velociraptor", "dino/velociraptor.xml", buildSidekick(Sidekick::VELOCIRAPTOR), {160, 100, 0.55, 0.15, false, 1.0}};
+  Pack p{bake, "dino/velociraptor", "dino/velociraptor.xml", buildSidekick(Sidekick::VELOCIRAPTOR), {200, 125, 0.55, 0.15, false, 1.25}};
   auto run = [](int i) {
     const double s = wave(i, 6), c = wave2(i, 6);
     return Pose{{"hindNU", 38 * s}, {"hindFU", -38 * s}, {"hindNL", -(12 + 62 * std::max(0.0, c))},
