@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/Application.h"
 #include "app/Director.h"
 #include "app/GS_Loading.h"
 #include "app/ScreenSize.h"
 #include "base/Ref.h"
+#include "data/GameData.h"
+#include "data/PlayerInfo.h"
 #include "io/FileUtils.h"
+#include "io/UserDefault.h"
 
 namespace {
 
@@ -26,11 +30,25 @@ class LaunchTest : public ::testing::Test {
     static bool driverLoaded = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
     ASSERT_TRUE(driverLoaded) << SDL_GetError();
     engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_TEST_CONTENT_DIR);
+    // The game saves its profile on start: keep the player's own folder out of it.
+    std::string pattern = (std::filesystem::temp_directory_path() / "stompolis-launch-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    writableFolder = pattern;
+    engine::FileUtils::getInstance()->setWritablePath(writableFolder);
   }
   void TearDown() override {
+    // Every launch starts from nothing loaded and a profile of its own.
+    engine::UserDefault::destroyInstance();
+    PlayerInfo::destroyInstance();
+    GameData::destroyInstance();
+    loadFinished = false;
+    std::error_code ignored;
+    std::filesystem::remove_all(writableFolder, ignored);
     engine::Director::purgeDirector();
     engine::AutoreleasePool::getInstance().clear();
   }
+
+  std::string writableFolder;
 };
 
 TEST_F(LaunchTest, OpensTheWindowAtTheDesignResolutionAndShowsTheSplash) {
