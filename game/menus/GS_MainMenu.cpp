@@ -12,6 +12,7 @@
 #include "events/EventListener.h"
 #include "events/Touch.h"
 #include "io/FileUtils.h"
+#include "play/GS_GamePlay.h"
 #include "scene/DrawNode.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
@@ -131,9 +132,8 @@ void GS_MainMenu::addButton(const char* textKey, float y, void (GS_MainMenu::*ac
   ++buttonCount;
 }
 
-void GS_MainMenu::onPlay() {
-  engine::logInfo("MENU", "play: the level selection is not part of the game yet");
-}
+// Until the level selection is part of the game, play opens the level the player has reached.
+void GS_MainMenu::onPlay() { GS_GamePlay::startLevel(GS_GamePlay::getReachedLevel()); }
 
 void GS_MainMenu::onOption() {
   engine::logInfo("MENU", "option: the options screen is not part of the game yet");

@@ -1,0 +1,253 @@
+// The gameplay screen's life: set-up, the start of every level, the frame, and the end.
+
+#include "play/GS_GamePlay.h"
+
+#include <algorithm>
+
+#include "app/Director.h"
+#include "app/ScreenSize.h"
+#include "app/Singleton.h"
+#include "app/TransitionFade.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "content/SimpleSoundManager.h"
+#include "data/GameData.h"
+#include "data/PlayerInfo.h"
+#include "events/EventDispatcher.h"
+#include "events/EventListener.h"
+#include "menus/GS_MainMenu.h"
+#include "play/GameLevel.h"
+#include "play/LevelRecords.h"
+#include "scene/Camera.h"
+#include "scene/Layer.h"
+#include "scene/ParallaxNode.h"
+#include "scene/Sprite.h"
+#include "world/MyCamera.h"
+
+namespace {
+
+// Nothing moves for this long after a level (re)starts; then the display is built.
+constexpr float kLoadingSeconds = 0.2f;
+constexpr float kFadeSeconds = 0.3f;
+constexpr unsigned short kWorldCameraMask = 2;
+// The world camera stands in front of the map layer.
+constexpr float kWorldCameraZ = 100;
+constexpr int kMapDepth = 2;
+constexpr int kSkyDepth = 0;
+constexpr int kSkylineDepth = 1;
+// The skyline scrolls with 18 % of the view's horizontal and 80 % of its vertical motion.
+const engine::Vec2 kSkylineRatio(0.18f, 0.8f);
+constexpr float kSkylineRaise = 50;
+constexpr int kInterfaceDepth = 1;
+
+// Turns the controls' commands into the level's.
+class LevelCommands : public ControlCommands {
+ public:
+  explicit LevelCommands(GameLevel& level) : level(level) {}
+  void move(int direction) override { level.dinoMove(direction); }
+  void climb(int direction) override { level.dinoClimb(direction); }
+  void bite() override { level.dinoBite(); }
+  void skill() override { level.dinoSkill(); }
+  void jump() override { level.dinoJump(); }
+
+ private:
+  GameLevel& level;
+};
+
+}  // namespace
+
+GS_GamePlay* GS_GamePlay::create() {
+  auto* scene = new GS_GamePlay();
+  scene->init();
+  scene->autorelease();
+  return scene;
+}
+
+int GS_GamePlay::getReachedLevel() {
+  const int catalogueSize = static_cast<int>(GameData::getInstance()->getLevelInfos().size());
+  // The catalogue closes with a placeholder that is never started from the menus.
+  const int lastPlayable = std::max(0, catalogueSize - 2);
+  return std::clamp(PlayerInfo::getInstance()->getMaxCurrentLevel(), 0, lastPlayable);
+}
+
+void GS_GamePlay::startLevel(int index) {
+  GameData* data = GameData::getInstance();
+  PlayerInfo* player = PlayerInfo::getInstance();
+  data->setIsEndlessGame(false);
+  data->setLevelIndex(index);
+  player->setLevelIndex(index);
+  const engine::Vector<LevelInfo*> levels = data->getLevelInfos();
+  if (index >= 0 && index < static_cast<int>(levels.size())) {
+    data->setCurrentLevel(levels[static_cast<std::size_t>(index)]);
+  }
+  const engine::Vector<LevelStorage*> records = player->getLevelStorages();
+  if (index >= 0 && index < static_cast<int>(records.size())) {
+    player->setCurrentLevel(records[static_cast<std::size_t>(index)]);
+  }
+  engine::Director::getInstance()->replaceScene(
+      engine::TransitionFade::create(kFadeSeconds, GS_GamePlay::create()));
+}
+
+GS_GamePlay::~GS_GamePlay() {
+  // The pickups go with the level, once they are part of the game.
+  Singleton<GameLevel>::destroyInstance();
+  MyCamera::destroyInstance();
+}
+
+bool GS_GamePlay::init() {
+  GameState::init();
+  SimpleSoundManager::getInstance()->playMusic("background");
+  // Key releases arrive through the screen base (which also turns the back key into
+  // onBackKey); presses through this listener.
+  auto* keyboard = engine::EventListenerKeyboard::create();
+  keyboard->onKeyPressed = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
+    onKeyPressed(key, event);
+  };
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboard,
+                                                                                                this);
+
+  MyCamera::destroyInstance();
+  level = Singleton<GameLevel>::getInstance();
+  level->setGSGamePlay(this);
+
+  parallaxNode = engine::ParallaxNode::create();
+  addChild(parallaxNode);
+  interfaceLayer = engine::Layer::create();
+  interfaceLayer->setName("gui");
+  addChild(interfaceLayer, kInterfaceDepth);
+
+  initGame();
+  levelIndex = GameData::getInstance()->getLevelIndex();
+  return true;
+}
+
+void GS_GamePlay::initGame() {
+  selectController = nullptr;
+  mapLayer = engine::Layer::create();
+  paused = false;
+  screenshotTime = static_cast<float>(engine::random(5, 7));
+  startTimer = 0;
+  displayLoaded = false;
+  resultsShown = false;
+
+  level->setParent(mapLayer);
+  levelLoaded = level->initGame();
+  if (!levelLoaded) engine::logError("LEVEL", "the level cannot be started; back to the menu");
+
+  parallaxNode->addChild(mapLayer, kMapDepth, engine::Vec2(1, 1), engine::Vec2::ZERO);
+  addBackgrounds();
+
+  MyCamera* camera = MyCamera::getInstance();
+  engine::Camera* worldCamera = camera->getCamera();
+  worldCamera->setPosition3D(engine::Vec3(0, 0, kWorldCameraZ));
+  worldCamera->setCameraFlag(engine::CameraFlag::USER1);
+  mapLayer->addChild(worldCamera);
+  parallaxNode->setCameraMask(kWorldCameraMask, true);
+  camera->setParallaxNode(parallaxNode);
+  camera->setOffset(engine::Vec2::ZERO);
+  camera->trackingUnit(level->getDino());
+
+  controls.reset();
+}
+
+void GS_GamePlay::addBackgrounds() {
+  sky = engine::Sprite::create("background.png");
+  skyline = engine::Sprite::create("background_city.png");
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  // Both cover the screen's height whatever its shape.
+  const float scale = std::max(static_cast<float>(DESIGN_SIZE_WIDTH) / 1280, visible.height / 720);
+  if (sky) {
+    sky->setAnchorPoint(engine::Vec2::ZERO);
+    sky->setScale(scale);
+    parallaxNode->addChild(sky, kSkyDepth, engine::Vec2::ZERO, engine::Vec2::ZERO);
+  }
+  if (skyline) {
+    skyline->setAnchorPoint(engine::Vec2::ZERO);
+    skyline->setScale(scale);
+    const float width = skyline->getContentSize().width * scale;
+    parallaxNode->addChild(
+        skyline, kSkylineDepth, kSkylineRatio,
+        engine::Vec2((static_cast<float>(DESIGN_SIZE_WIDTH) - width) * 0.5f, kSkylineRaise));
+  }
+  laidOutFor = visible;
+}
+
+void GS_GamePlay::rebuildLevel() {
+  Singleton<GameLevel>::destroyInstance();
+  parallaxNode->removeAllChildren();
+  mapLayer = nullptr;
+  sky = skyline = nullptr;
+  MyCamera::destroyInstance();
+  level = Singleton<GameLevel>::getInstance();
+  level->setGSGamePlay(this);
+  initGame();
+}
+
+void GS_GamePlay::resetGame() { rebuildLevel(); }
+
+void GS_GamePlay::initNextCity() {
+  const int hitPoints = level->getDino()->getCurrentHp();
+  GameData* data = GameData::getInstance();
+  data->setNEndlessCity(data->getNEndlessCity() + 1);
+  rebuildLevel();
+  // Hit points carry over from city to city.
+  if (hitPoints > 0) level->getDino()->setCurrentHp(hitPoints);
+}
+
+void GS_GamePlay::update(float dt) {
+  if (!levelLoaded) {
+    if (!resultsShown) {
+      resultsShown = true;
+      leaveLevel();
+    }
+    return;
+  }
+  if (!displayLoaded) {
+    startTimer += dt;
+    if (startTimer > kLoadingSeconds) onDisplayLoaded();
+    return;
+  }
+  if (paused || resultsShown) return;
+
+  if (engine::Director::getInstance()->getVisibleSize() != laidOutFor) onVisibleSizeChanged();
+  showSkillAndHealth();
+  if (level->getEndGameType() != END_NONE) {
+    onLevelEnd();
+    return;
+  }
+  playFrame(dt);
+}
+
+void GS_GamePlay::playFrame(float dt) {
+  LevelCommands commands(*level);
+  controls.step(dt, commands);
+  level->update(dt);
+}
+
+void GS_GamePlay::onLevelEnd() {
+  resultsShown = true;
+  GameData* data = GameData::getInstance();
+  data->setNumGamePlayReward(data->getNumGamePlayReward() + engine::random(1, 3));
+  const EndGameType outcome = level->getEndGameType();
+  if (data->getIsEndlessGame()) {
+    if (outcome == END_WIN) {
+      initNextCity();
+      return;
+    }
+  } else {
+    storeLevelRecords(outcome, levelIndex, *level->getDino());
+  }
+  leaveLevel();
+}
+
+void GS_GamePlay::leaveLevel() { engine::Director::getInstance()->replaceScene(GS_MainMenu::create()); }
+
+void GS_GamePlay::onVisibleSizeChanged() {
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  const float scale = std::max(static_cast<float>(DESIGN_SIZE_WIDTH) / 1280, visible.height / 720);
+  if (sky) sky->setScale(scale);
+  if (skyline) skyline->setScale(scale);
+  placeTopBar();
+  controls.setScreenWidth(visible.width);
+  laidOutFor = visible;
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "app/GameState.h"
+#include "base/RefPtr.h"
+#include "play/GamePlayControls.h"
+#include "ui/Widget.h"
+
+namespace engine {
+class Layer;
+class Node;
+class ParallaxNode;
+class ProgressTimer;
+class Sprite;
+namespace ui {
+class Button;
+class LoadingBar;
+class Text;
+}  // namespace ui
+}  // namespace engine
+class GameLevel;
+
+// The screen a level is played on. It builds the world's layers and backgrounds around the
+// running level, shows the head-up display (hit points, skill cool-down, gold and diamonds,
+// the objective's panel), reads the player's input in the control scheme in force and turns
+// it into the dinosaur's commands once per frame before it advances the level. It plays the
+// flying-coin effect when money is earned, starts the next city of the endless game, and
+// offers the choice of control scheme in the first level.
+//
+// A level starts with 0.2 seconds of loading in which nothing moves; then the display is
+// built and play begins. When the level has ended the screen stores the level's records and
+// returns to the menu.
+class GS_GamePlay : public GameState {
+ public:
+  static GS_GamePlay* create();
+  // Makes level `index` of the catalogue the current one (in the catalogue and the
+  // profile) and opens its gameplay screen, fading in.
+  static void startLevel(int index);
+  // The level the player has reached: the last one unlocked, short of the closing
+  // placeholder of the catalogue.
+  static int getReachedLevel();
+
+  ~GS_GamePlay() override;
+  bool init() override;
+
+  // (Re)starts the level: new map layer, new level content, backgrounds and camera.
+  void initGame();
+  // Restarts the same level.
+  void resetGame();
+  // The next city of the endless game; the dinosaur's hit points carry over.
+  void initNextCity();
+
+  void update(float dt) override;
+
+  void loadHudLayer();
+  // Shows the display's buttons that the control scheme in force uses.
+  void updateControl();
+  void loadSelectController();
+  void buttonSelectControllerTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
+  bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+  void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+  void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+  void buttonBiteTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  void buttonJumpTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  void buttonSkillTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  void buttonPauseTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  void onKeyPressed(engine::EventKeyboard::KeyCode keyCode, engine::Event* event);
+  void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
+
+  // Credits money and shows it flying to its counter: type 0 gold, 1 diamonds; anything
+  // else does nothing. `worldPosition` is in the map layer.
+  void playMoneyEffect(int type, int amount, engine::Vec2 worldPosition);
+
+  // --- state, for the harness and tests ---
+  GameLevel* getLevel() const { return level; }
+  int getLevelIndex() const { return levelIndex; }
+  bool getIsDisplayLoaded() const { return displayLoaded; }
+  bool getIsPaused() const { return paused; }
+  bool getIsResultsShown() const { return resultsShown; }
+  GamePlayControls& getControls() { return controls; }
+  engine::Layer* getInterfaceLayer() const { return interfaceLayer; }
+  engine::Layer* getMapLayer() const { return mapLayer; }
+  engine::Node* getHud() const { return hud; }
+  engine::Node* getSelectController() const { return selectController; }
+  engine::ProgressTimer* getSkillCooldown() const { return skillCooldown; }
+
+  // The display's tag, and that of its bottom bar.
+  static constexpr int kHudTag = 101010;
+
+ protected:
+  GS_GamePlay() = default;
+
+ private:
+  void onDisplayLoaded();
+  void playFrame(float dt);
+  void showSkillAndHealth();
+  void onLevelEnd();
+  // The window changed shape: the top bar, the pad's side and the backgrounds follow.
+  void onVisibleSizeChanged();
+  // The level has ended and there is nothing more to show: back to the menu.
+  void leaveLevel();
+  void addBackgrounds();
+  void placeTopBar();
+  void showMoney();
+  void showCityBanner();
+  // The pad's knob and base as the controls hold them (held: opaque, knob at the touch).
+  void applyPadLook();
+  // A tutorial of `kind` for the scheme; the overlay itself is part of the first levels'
+  // teaching, the profile's flag is what the rest of the game reads.
+  void startTutorial(int kind, bool modern);
+  engine::Vec2 worldToInterface(engine::Vec2 worldPosition) const;
+  void pressButton(GamePlayControls::Command& command, engine::ui::Widget::TouchEventType type);
+  // Rebuilds the level and its layers (a restart or the next city).
+  void rebuildLevel();
+
+  GameLevel* level = nullptr;  // the level singleton, destroyed with the screen
+  int levelIndex = 0;
+  engine::ParallaxNode* parallaxNode = nullptr;  // children of the scene from here on
+  engine::Layer* mapLayer = nullptr;
+  engine::Layer* interfaceLayer = nullptr;
+  engine::Node* hud = nullptr;
+  engine::Node* selectController = nullptr;
+  engine::Node* topBar = nullptr;
+  engine::ui::Button* buttonBite = nullptr;
+  engine::ui::Button* buttonJump = nullptr;
+  engine::ui::Button* buttonSkill = nullptr;
+  engine::Node* skillPicture = nullptr;
+  engine::ProgressTimer* skillCooldown = nullptr;
+  engine::Node* padKnob = nullptr;
+  engine::Node* padBase = nullptr;
+  engine::ui::LoadingBar* healthBar = nullptr;
+  engine::ui::Text* goldText = nullptr;
+  engine::ui::Text* diamondText = nullptr;
+  engine::Node* goldIcon = nullptr;
+  engine::Node* diamondIcon = nullptr;
+  engine::Sprite* sky = nullptr;
+  engine::Sprite* skyline = nullptr;
+
+  GamePlayControls controls;
+  bool displayLoaded = false;
+  bool paused = false;
+  bool resultsShown = false;
+  bool levelLoaded = false;
+  float startTimer = 0;
+  float screenshotTime = 5;
+  engine::Size laidOutFor;
+  bool padShownHeld = false;
+};

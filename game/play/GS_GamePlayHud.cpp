@@ -1,0 +1,361 @@
+// The gameplay screen's display: the head-up display and its widgets, the choice of
+// control scheme in the first level, the money effect and the endless city's banner.
+
+#include <cstdio>
+#include <string>
+
+#include "actions/Actions.h"
+#include "app/Director.h"
+#include "app/Helpers.h"
+#include "base/Log.h"
+#include "content/LanguageManager.h"
+#include "content/ParticleManager.h"
+#include "content/SimpleSoundManager.h"
+#include "data/GameData.h"
+#include "data/PlayerInfo.h"
+#include "particles/ParticleSystem.h"
+#include "play/GS_GamePlay.h"
+#include "play/GameLevel.h"
+#include "scene/Camera.h"
+#include "scene/Label.h"
+#include "scene/Layer.h"
+#include "scene/ProgressTimer.h"
+#include "scene/Sprite.h"
+#include "scene/SpriteFrameCache.h"
+#include "ui/Button.h"
+#include "ui/Helper.h"
+#include "ui/ImageView.h"
+#include "ui/LayoutReader.h"
+#include "ui/LoadingBar.h"
+#include "ui/Text.h"
+#include "world/MyCamera.h"
+
+namespace {
+
+constexpr const char* kHudFile = "HudScene.csb";
+constexpr const char* kSelectControllerFile = "LayerSelectController.csb";
+constexpr const char* kBannerFont = "fonts/UTM Impact.ttf";
+constexpr int kHudDepth = 10;
+constexpr int kEffectDepth = 11;
+constexpr int kSelectControllerDepth = 19;
+constexpr std::uint8_t kPadIdleOpacity = 170;
+constexpr float kKnobReturnSeconds = 0.2f;
+
+using engine::ui::Widget;
+
+// A node of a layout by name; a missing one is a content problem, logged.
+template <typename T = engine::Node>
+T* findIn(engine::Node* root, const char* name, const char* file) {
+  engine::Node* node = root ? engine::ui::Helper::seekNodeByName(root, name) : nullptr;
+  T* found = dynamic_cast<T*>(node);
+  if (!found)
+    engine::logError("CONTENT", "%s: no %s \"%s\"", file, node ? "widget of the right kind" : "widget", name);
+  return found;
+}
+
+// A sprite of an interface picture: the frame of that name if a sheet holds it, else the file.
+engine::Sprite* createPicture(const std::string& name) {
+  if (engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
+    return engine::Sprite::createWithSpriteFrameName(name);
+  }
+  return engine::Sprite::create(name);
+}
+
+void showPicture(engine::Node* node, const std::string& name) {
+  if (auto* image = dynamic_cast<engine::ui::ImageView*>(node)) {
+    const bool inSheet = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name) != nullptr;
+    image->loadTexture(name, inSheet ? engine::ui::TextureResType::PLIST : engine::ui::TextureResType::LOCAL);
+  } else if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+    if (engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
+      sprite->setSpriteFrame(name);
+    } else {
+      sprite->setTexture(name);
+    }
+  }
+}
+
+engine::Action* pulse(float scale) {
+  return engine::Sequence::create(engine::ScaleTo::create(0.25f, scale), engine::ScaleTo::create(0.25f, 1));
+}
+
+}  // namespace
+
+void GS_GamePlay::onDisplayLoaded() {
+  interfaceLayer->removeAllChildren();
+  loadHudLayer();
+  showMoney();
+  level->getLevelMode()->initGUI(topBar);
+
+  GameData* data = GameData::getInstance();
+  if (!data->getIsEndlessGame() && levelIndex == 0) {
+    loadSelectController();
+  } else if (!data->getIsEndlessGame() && levelIndex == 2) {
+    startTutorial(1, controls.getControlType() == CONTROL_MODERN);
+  } else {
+    PlayerInfo::getInstance()->setIsTutorial(false);
+  }
+  if (data->getIsEndlessGame()) showCityBanner();
+  displayLoaded = true;
+  startTimer = 0;
+}
+
+void GS_GamePlay::loadHudLayer() {
+  hud = engine::ui::LayoutReader::createNode(kHudFile);
+  interfaceLayer->addChild(hud, kHudDepth, "hudLayer");
+  hud->setTag(kHudTag);
+
+  topBar = findIn(hud, "Panel_top", kHudFile);
+  placeTopBar();
+  if (engine::Node* bottomBar = findIn(hud, "Panel_bot", kHudFile)) bottomBar->setTag(kHudTag);
+
+  buttonBite = findIn<engine::ui::Button>(hud, "Button_Bite", kHudFile);
+  buttonJump = findIn<engine::ui::Button>(hud, "Button_Jump", kHudFile);
+  buttonSkill = findIn<engine::ui::Button>(hud, "Button_Skill", kHudFile);
+  using Type = Widget::TouchEventType;
+  if (buttonBite)
+    buttonBite->addTouchEventListener([this](engine::Ref* s, Type t) { buttonBiteTouch(s, t); });
+  if (buttonJump)
+    buttonJump->addTouchEventListener([this](engine::Ref* s, Type t) { buttonJumpTouch(s, t); });
+  if (buttonSkill)
+    buttonSkill->addTouchEventListener([this](engine::Ref* s, Type t) { buttonSkillTouch(s, t); });
+  if (auto* pause = findIn<engine::ui::Button>(hud, "Button_Pause", kHudFile)) {
+    pause->addTouchEventListener([this](engine::Ref* s, Type t) { buttonPauseTouch(s, t); });
+  }
+
+  skillPicture = findIn(hud, "Sprite_Skill", kHudFile);
+  if (skillPicture) {
+    showPicture(skillPicture, "gui/skill_" + PlayerInfo::getInstance()->getMainDinoName() + ".png");
+    auto* blink = engine::Sequence::create(engine::FadeOut::create(1), engine::FadeIn::create(1));
+    skillPicture->runAction(engine::RepeatForever::create(blink));
+    skillPicture->setVisible(false);
+  }
+  skillCooldown = nullptr;
+  if (engine::Sprite* bar = createPicture("gui/bar_skill.png"); bar && buttonSkill) {
+    skillCooldown = engine::ProgressTimer::create(bar);
+    skillCooldown->setType(engine::ProgressTimer::Type::RADIAL);
+    skillCooldown->setRotation(90);
+    const engine::Size size = buttonSkill->getContentSize();
+    skillCooldown->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    buttonSkill->addChild(skillCooldown);
+  }
+
+  padKnob = findIn(hud, "Sprite_Move", kHudFile);
+  padBase = findIn(hud, "Sprite_Bg_Move", kHudFile);
+  if (padKnob) controls.setPadCentre(padKnob->getParent()->convertToWorldSpace(padKnob->getPosition()));
+  padShownHeld = true;  // so that the idle look is applied below
+  controls.reset();
+  applyPadLook();
+  controls.setScreenWidth(engine::Director::getInstance()->getVisibleSize().width);
+
+  healthBar = findIn<engine::ui::LoadingBar>(hud, "LoadingBar_Heal", kHudFile);
+  goldText = findIn<engine::ui::Text>(hud, "Text_money", kHudFile);
+  diamondText = findIn<engine::ui::Text>(hud, "Text_diamond", kHudFile);
+  goldIcon = findIn(hud, "money", kHudFile);
+  diamondIcon = findIn(hud, "diamond", kHudFile);
+
+  controls.setControlType(PlayerInfo::getInstance()->getControlType());
+  updateControl();
+}
+
+void GS_GamePlay::placeTopBar() {
+  if (!topBar) return;
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  topBar->setPosition(engine::Vec2(visible.width / 2, visible.height));
+}
+
+void GS_GamePlay::updateControl() {
+  const ControlType type = controls.getControlType();
+  if (buttonJump) buttonJump->setVisible(type == CONTROL_CLASSIC);
+  if (buttonBite) buttonBite->setVisible(type != CONTROL_MODERN);
+  if (buttonSkill) buttonSkill->setVisible(true);
+}
+
+void GS_GamePlay::applyPadLook() {
+  const bool held = controls.getPadTouch() != -1;
+  if (padKnob) {
+    padKnob->stopAllActions();
+    const engine::Vec2 knob = padKnob->getParent()->convertToNodeSpace(controls.getKnobPosition());
+    if (held) {
+      padKnob->setPosition(knob);
+    } else if (padShownHeld) {
+      padKnob->runAction(engine::MoveTo::create(kKnobReturnSeconds, knob));
+    }
+  }
+  if (held != padShownHeld) {
+    const std::uint8_t opacity = held ? 255 : kPadIdleOpacity;
+    if (padKnob) padKnob->setOpacity(opacity);
+    if (padBase) padBase->setOpacity(opacity);
+  }
+  padShownHeld = held;
+}
+
+void GS_GamePlay::showSkillAndHealth() {
+  Dino* dino = level->getDino();
+  const float cooldown = dino->getCurrentSkillCooldown();
+  if (skillCooldown) {
+    skillCooldown->setVisible(cooldown > 0);
+    if (cooldown > 0) skillCooldown->setPercentage((1 - cooldown) * 100);
+  }
+  if (skillPicture) skillPicture->setVisible(cooldown <= 0);
+  if (healthBar && dino->getHp() > 0) {
+    healthBar->setPercent(static_cast<float>(dino->getCurrentHp()) * 100 / static_cast<float>(dino->getHp()));
+  }
+}
+
+void GS_GamePlay::showMoney() {
+  PlayerInfo* player = PlayerInfo::getInstance();
+  if (goldText) goldText->setString(formatString(static_cast<long>(player->getGold())));
+  if (diamondText) diamondText->setString(formatString(static_cast<long>(player->getDiamond())));
+}
+
+void GS_GamePlay::loadSelectController() {
+  selectController = engine::ui::LayoutReader::createNode(kSelectControllerFile);
+  interfaceLayer->addChild(selectController, kSelectControllerDepth);
+  if (engine::Node* ui = findIn(selectController, "Node_UI", kSelectControllerFile)) {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    ui->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
+  }
+  const struct {
+    const char* widget;
+    const char* key;
+  } texts[] = {{"Text_Title", "title_select_controller"},
+               {"Text_Control_Classic", "option_jump_classic"},
+               {"Text_Control_Swipe", "option_jump_modern"},
+               {"Text_Classic_Tip", "option_jump_hint_classic"},
+               {"Text_Modern_Tip", "option_jump_hint_modern"}};
+  for (const auto& text : texts) {
+    if (auto* widget = findIn<engine::ui::Text>(selectController, text.widget, kSelectControllerFile)) {
+      widget->setString(LanguageManager::getInstance()->getText(text.key));
+    }
+  }
+  for (const char* name : {"Button_4", "Button_4_0"}) {
+    if (auto* button = findIn<Widget>(selectController, name, kSelectControllerFile)) {
+      button->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) {
+        buttonSelectControllerTouch(sender, type);
+      });
+    }
+  }
+}
+
+void GS_GamePlay::buttonSelectControllerTouch(engine::Ref* sender, Widget::TouchEventType type) {
+  if (type != Widget::TouchEventType::ENDED || !selectController) return;
+  auto* button = dynamic_cast<engine::Node*>(sender);
+  if (!button) return;
+  ControlType choice;
+  if (button->getName() == "Button_4") {
+    choice = CONTROL_CLASSIC;
+  } else if (button->getName() == "Button_4_0") {
+    choice = CONTROL_MODERN;
+  } else {
+    return;
+  }
+  SimpleSoundManager::getInstance()->playEffect("click");
+  startTutorial(0, choice == CONTROL_MODERN);
+  PlayerInfo* player = PlayerInfo::getInstance();
+  player->setControlType(choice);
+  player->saveConfig();
+  controls.setControlType(choice);
+  updateControl();
+  selectController->removeFromParent();
+  selectController = nullptr;
+}
+
+// The teaching overlay of the first levels hooks in here (it is handed to the level with
+// GameLevel::setTutorial); the profile's flag is what the rest of the game reads.
+void GS_GamePlay::startTutorial(int, bool) { PlayerInfo::getInstance()->setIsTutorial(true); }
+
+engine::Vec2 GS_GamePlay::worldToInterface(engine::Vec2 worldPosition) const {
+  engine::Vec2 onScreen = mapLayer->convertToWorldSpace(worldPosition);
+  // The world camera shows its view, whose lower-left corner is its world position, over
+  // the whole screen.
+  if (engine::Camera* camera = MyCamera::getInstance()->getCamera(); camera && camera->getParent()) {
+    onScreen -= camera->getParent()->convertToWorldSpace(camera->getPosition());
+    const engine::Size view = camera->getViewSize();
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    if (view.width > 0 && view.height > 0) {
+      onScreen =
+          engine::Vec2(onScreen.x * visible.width / view.width, onScreen.y * visible.height / view.height);
+    }
+  }
+  return interfaceLayer->convertToNodeSpace(onScreen);
+}
+
+void GS_GamePlay::playMoneyEffect(int type, int amount, engine::Vec2 worldPosition) {
+  if (type != 0 && type != 1) return;
+  PlayerInfo* player = PlayerInfo::getInstance();
+  const bool gold = type == 0;
+  // Credited at once in memory; storing it is the business of the level's end and the menus.
+  if (gold) {
+    player->setGold(static_cast<float>(static_cast<int>(player->getGold() + static_cast<float>(amount))));
+  } else {
+    player->setDiamond(
+        static_cast<float>(static_cast<int>(player->getDiamond() + static_cast<float>(amount))));
+  }
+  if (!interfaceLayer || !mapLayer) return;
+
+  const engine::Vec2 start = worldToInterface(worldPosition);
+  engine::Node* icon = gold ? goldIcon : diamondIcon;
+  engine::ui::Text* counter = gold ? goldText : diamondText;
+  engine::Vec2 end = start;
+  if (icon && icon->getParent())
+    end = interfaceLayer->convertToNodeSpace(icon->getParent()->convertToWorldSpace(icon->getPosition()));
+
+  engine::Sprite* coin = createPicture(gold ? "gui/gui_coin.png" : "gui/gui_diamond.png");
+  if (coin) {
+    coin->setPosition(start);
+    interfaceLayer->addChild(coin, kEffectDepth);
+    if (!gold) {
+      const engine::Size size = coin->getContentSize();
+      engine::ParticleSystem* sparkle = ParticleManager::getInstance()->createParticle(
+          engine::Vec2(size.width / 2, size.height / 2), coin, "particles/particleDiamond.plist");
+      // Drawn with the interface, not the world.
+      sparkle->setCameraMask(coin->getCameraMask(), true);
+    }
+    const float flight = gold ? 0.5f : 1.0f;
+    const float rate = gold ? 2.0f : 1.2f;
+    auto* arrive = engine::CallFunc::create([this, icon, counter, gold] {
+      // The display may have been rebuilt meanwhile (a restart): only touch what is current.
+      if (!hud || icon != (gold ? goldIcon : diamondIcon)) return;
+      if (icon) {
+        icon->stopAllActions();
+        icon->runAction(pulse(1.2f));
+      }
+      if (counter) showMoney();
+    });
+    coin->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0.1f, 1.5f), engine::ScaleTo::create(0.2f, 1),
+                                 engine::EaseOut::create(engine::MoveTo::create(flight, end), rate), arrive,
+                                 engine::RemoveSelf::create()));
+  }
+  if (!gold) return;
+  engine::Label* number = engine::Label::createWithCharMap("gui/atlas_money.png", 26, 35, '.');
+  if (!number) return;
+  char text[24];
+  std::snprintf(text, sizeof text, "/%d", amount);
+  number->setString(text);
+  number->setBlendFunc(engine::BlendFunc::ADDITIVE);
+  number->setPosition(start + engine::Vec2(0, 60));
+  number->setScale(1.2f);
+  interfaceLayer->addChild(number, kEffectDepth);
+  number->runAction(
+      engine::Sequence::create(engine::Spawn::create(engine::FadeOut::create(1.5f),
+                                                     engine::MoveBy::create(1.5f, engine::Vec2(0, 200))),
+                               engine::RemoveSelf::create()));
+}
+
+void GS_GamePlay::showCityBanner() {
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  char text[32];
+  std::snprintf(text, sizeof text, "CITY %d", GameData::getInstance()->getNEndlessCity() + 1);
+  engine::Label* banner = engine::Label::createWithTTF(text, kBannerFont, 100);
+  banner->setTextColor(engine::Color4B(255, 0, 0, 255));
+  banner->enableOutline(engine::Color4B(255, 255, 0, 255), 3);
+  banner->setName("cityBanner");
+  banner->setPosition(engine::Vec2(-150, visible.height / 2));
+  interfaceLayer->addChild(banner);
+  const engine::Vec2 step(visible.width / 2 + 150, 0);
+  banner->runAction(engine::Sequence::create(
+      engine::DelayTime::create(0.5f), engine::EaseOut::create(engine::MoveBy::create(0.5f, step), 2.5f),
+      engine::DelayTime::create(1), engine::EaseIn::create(engine::MoveBy::create(0.5f, step), 2.5f),
+      engine::RemoveSelf::create()));
+}

@@ -1,0 +1,63 @@
+// The gameplay screen's input: touches that no button took, the display's buttons and the
+// keyboard. What they hold is kept by the controls; the frame turns it into commands.
+
+#include "events/Event.h"
+#include "events/Touch.h"
+#include "play/GS_GamePlay.h"
+
+using engine::ui::Widget;
+
+bool GS_GamePlay::onTouchBegan(engine::Touch* touch, engine::Event*) {
+  if (!displayLoaded) return false;
+  controls.touchBegan(touch->getId(), touch->getLocation());
+  applyPadLook();
+  return true;
+}
+
+void GS_GamePlay::onTouchMoved(engine::Touch* touch, engine::Event*) {
+  controls.touchMoved(touch->getId(), touch->getLocation());
+  if (touch->getId() == controls.getPadTouch()) applyPadLook();
+}
+
+void GS_GamePlay::onTouchEnded(engine::Touch* touch, engine::Event*) {
+  controls.touchEnded(touch->getId(), touch->getLocation());
+  applyPadLook();
+}
+
+void GS_GamePlay::pressButton(GamePlayControls::Command& command, Widget::TouchEventType type) {
+  switch (type) {
+    case Widget::TouchEventType::BEGAN: command.press(); break;
+    case Widget::TouchEventType::ENDED:
+    case Widget::TouchEventType::CANCELED: command.release(); break;
+    case Widget::TouchEventType::MOVED: break;
+  }
+}
+
+void GS_GamePlay::buttonBiteTouch(engine::Ref*, Widget::TouchEventType type) {
+  pressButton(controls.getBite(), type);
+}
+
+void GS_GamePlay::buttonJumpTouch(engine::Ref*, Widget::TouchEventType type) {
+  pressButton(controls.getJump(), type);
+}
+
+void GS_GamePlay::buttonSkillTouch(engine::Ref*, Widget::TouchEventType type) {
+  pressButton(controls.getSkill(), type);
+}
+
+// The pause menu opens from here and from the back key; until it is part of the game,
+// both leave the level running.
+void GS_GamePlay::buttonPauseTouch(engine::Ref*, Widget::TouchEventType) {}
+
+void GS_GamePlay::onKeyPressed(engine::EventKeyboard::KeyCode keyCode, engine::Event*) {
+  controls.keyPressed(keyCode);
+}
+
+void GS_GamePlay::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) {
+  if (keyCode == engine::EventKeyboard::KeyCode::KEY_BACK) {
+    // The back key belongs to the level once its display is up.
+    if (displayLoaded && event) event->stopPropagation();
+    return;
+  }
+  controls.keyReleased(keyCode);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "world/MapServices.h"
+
+// The services the map, its buildings and blocks use during a level: effect sounds through
+// the sound manager and one-shot particle effects through the particle manager. Pickup
+// drops come with the pickup tracker; until then a breaking block drops nothing.
+class LevelServices : public MapServices {
+ public:
+  void playEffect(const std::string& name) override;
+  void createParticle(engine::Vec2 position, engine::Node* parent, const std::string& file,
+                      std::optional<float> duration) override;
+  void dropRandomItem(int chance, engine::Node* layer, engine::Vec2 position) override;
+};
