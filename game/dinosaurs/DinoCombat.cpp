@@ -179,6 +179,7 @@ void Dino::setEffect(Effect* effect) {
 }
 
 engine::Rect Dino::toLayer(const engine::Rect& box) const {
+  if (!sprite) return engine::Rect::ZERO;  // taken out of its layer: nothing to hit
   engine::Rect placed = box;
   if (sprite->isFlippedX()) placed.origin.x = -placed.origin.x - placed.size.width;
   placed.origin += sprite->getPosition();
