@@ -25,11 +25,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kMainDinosaurs[] = {"trex", "giganoto", "spino", "acrocantho", "yutyrannus", "gigantoraptor"};
-const char* const kActions[] = {"idle",    "air",     "walk",       "run",       "jump",         "land",
-                                "die",     "pre_eat", "eat",        "post_eat",  "attack1",      "attack2",
-                                "air_attack", "wall_idle", "wall_attack1", "wall_attack2", "climb_up", "climb_down",
-                                "skill"};
+const char* const kMainDinosaurs[] = {"trex",       "giganoto",   "spino",
+                                      "acrocantho", "yutyrannus", "gigantoraptor"};
+const char* const kActions[] = {"idle",         "air",      "walk",       "run",       "jump",
+                                "land",         "die",      "pre_eat",    "eat",       "post_eat",
+                                "attack1",      "attack2",  "air_attack", "wall_idle", "wall_attack1",
+                                "wall_attack2", "climb_up", "climb_down", "skill"};
 
 struct ManifestLine {
   std::string kind, name;
@@ -72,13 +73,16 @@ class ArtContentTest : public ::testing::Test {
   void loadStartUpArt(const std::string& mainDinosaur = "") {
     for (const char* sheet : {"objects.plist", "items.plist", "map.plist"})
       engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-    for (const char* pack : {"objects.xml", "dino/velociraptor.xml", "dino/ankylosaurus.xml", "dino/pteranodon.xml",
-                             "dino/triceratops.xml", "dino/dimorphodon.xml", "dino/stegosaurus.xml", "dino/main_dino.xml"})
+    for (const char* pack :
+         {"objects.xml", "dino/velociraptor.xml", "dino/ankylosaurus.xml", "dino/pteranodon.xml",
+          "dino/triceratops.xml", "dino/dimorphodon.xml", "dino/stegosaurus.xml", "dino/main_dino.xml"})
       packer.loadAnimations(pack);
     if (!mainDinosaur.empty()) packer.loadAnimations(("dino/dino_" + mainDinosaur + ".xml").c_str());
   }
 
-  engine::Animation* animation(const std::string& name) { return engine::AnimationCache::getInstance()->getAnimation(name); }
+  engine::Animation* animation(const std::string& name) {
+    return engine::AnimationCache::getInstance()->getAnimation(name);
+  }
   bool hasFrame(const std::string& name) {
     return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name) != nullptr;
   }

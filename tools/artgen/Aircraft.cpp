@@ -25,52 +25,75 @@ constexpr const char* kPack = "objects.xml";
 // A two-blade rotor seen from the side at turn `phase` (0 … 1 for half a revolution), with
 // the blur of its disc.
 void drawRotor(cairo_t* cr, double hubX, double hubY, double radius, double phase) {
-  paintFlat(cr, [&](cairo_t* k) { ellipsePath(k, hubX, hubY, radius, 4); }, hex(0xd9dde3), 0, 0.35);
+  paintFlat(
+      cr, [&](cairo_t* k) { ellipsePath(k, hubX, hubY, radius, 4); }, hex(0xd9dde3), 0, 0.35);
   const double a = phase * M_PI;
   const double front = std::cos(a) * radius, lift = std::sin(a) * 2.5;
   for (double side : {1.0, -1.0}) {
     const double tip = hubX + side * front;
-    paintShape(cr, [&](cairo_t* k) {
-      polyPath(k, {{hubX, hubY - 2.2}, {tip, hubY - 1.6 - side * lift}, {tip, hubY + 1.6 - side * lift}, {hubX, hubY + 2.2}});
-    }, hex(0x3b3f48), weight::small, 0.5);
+    paintShape(
+        cr,
+        [&](cairo_t* k) {
+          polyPath(k, {{hubX, hubY - 2.2},
+                       {tip, hubY - 1.6 - side * lift},
+                       {tip, hubY + 1.6 - side * lift},
+                       {hubX, hubY + 2.2}});
+        },
+        hex(0x3b3f48), weight::small, 0.5);
   }
-  paintShape(cr, [&](cairo_t* k) { roundRectPath(k, hubX - 7, hubY - 4, 14, 8, 3); }, hex(0x59606b), weight::small);
+  paintShape(
+      cr, [&](cairo_t* k) { roundRectPath(k, hubX - 7, hubY - 4, 14, 8, 3); }, hex(0x59606b), weight::small);
 }
 
 void drawTailRotor(cairo_t* cr, double cx, double cy, double r, double phase) {
-  paintFlat(cr, [&](cairo_t* k) { ellipsePath(k, cx, cy, r, r); }, hex(0xd9dde3), 0, 0.3);
-  strokeInk(cr, [&](cairo_t* k) { ellipsePath(k, cx, cy, r, r); }, 1.0, hex(0x59606b), 0.5);
+  paintFlat(
+      cr, [&](cairo_t* k) { ellipsePath(k, cx, cy, r, r); }, hex(0xd9dde3), 0, 0.3);
+  strokeInk(
+      cr, [&](cairo_t* k) { ellipsePath(k, cx, cy, r, r); }, 1.0, hex(0x59606b), 0.5);
   for (int i = 0; i < 2; ++i) {
     const double a = phase * M_PI + i * M_PI / 2;
-    strokeInk(cr, [&](cairo_t* k) {
-      cairo_move_to(k, cx - std::cos(a) * r, cy - std::sin(a) * r);
-      cairo_line_to(k, cx + std::cos(a) * r, cy + std::sin(a) * r);
-    }, 3.0, hex(0x3b3f48));
+    strokeInk(
+        cr,
+        [&](cairo_t* k) {
+          cairo_move_to(k, cx - std::cos(a) * r, cy - std::sin(a) * r);
+          cairo_line_to(k, cx + std::cos(a) * r, cy + std::sin(a) * r);
+        },
+        3.0, hex(0x3b3f48));
   }
-  paintFlat(cr, [&](cairo_t* k) { ellipsePath(k, cx, cy, 3, 3); }, hex(0x59606b), weight::detail);
+  paintFlat(
+      cr, [&](cairo_t* k) { ellipsePath(k, cx, cy, 3, 3); }, hex(0x59606b), weight::detail);
 }
 
 void drawSkids(cairo_t* cr, double x0, double x1, double y, double strutA, double strutB, double bodyY) {
-  strokeInk(cr, [&](cairo_t* k) {
-    cairo_move_to(k, strutA, bodyY);
-    cairo_line_to(k, strutA - 6, y);
-    cairo_move_to(k, strutB, bodyY);
-    cairo_line_to(k, strutB + 4, y);
-  }, 5.0);
-  strokeInk(cr, [&](cairo_t* k) {
-    cairo_move_to(k, strutA, bodyY);
-    cairo_line_to(k, strutA - 6, y);
-    cairo_move_to(k, strutB, bodyY);
-    cairo_line_to(k, strutB + 4, y);
-  }, 2.4, hex(0x59606b));
-  paintShape(cr, [&](cairo_t* k) {
-    cairo_move_to(k, x0 - 6, y - 5);
-    cairo_curve_to(k, x0 - 2, y, x0, y + 2, x0 + 8, y + 2);
-    cairo_line_to(k, x1, y + 2);
-    cairo_line_to(k, x1, y - 2);
-    cairo_line_to(k, x0 + 8, y - 2);
-    cairo_close_path(k);
-  }, hex(0x59606b), weight::small);
+  strokeInk(
+      cr,
+      [&](cairo_t* k) {
+        cairo_move_to(k, strutA, bodyY);
+        cairo_line_to(k, strutA - 6, y);
+        cairo_move_to(k, strutB, bodyY);
+        cairo_line_to(k, strutB + 4, y);
+      },
+      5.0);
+  strokeInk(
+      cr,
+      [&](cairo_t* k) {
+        cairo_move_to(k, strutA, bodyY);
+        cairo_line_to(k, strutA - 6, y);
+        cairo_move_to(k, strutB, bodyY);
+        cairo_line_to(k, strutB + 4, y);
+      },
+      2.4, hex(0x59606b));
+  paintShape(
+      cr,
+      [&](cairo_t* k) {
+        cairo_move_to(k, x0 - 6, y - 5);
+        cairo_curve_to(k, x0 - 2, y, x0, y + 2, x0 + 8, y + 2);
+        cairo_line_to(k, x1, y + 2);
+        cairo_line_to(k, x1, y - 2);
+        cairo_line_to(k, x0 + 8, y - 2);
+        cairo_close_path(k);
+      },
+      hex(0x59606b), weight::small);
 }
 
 // The army helicopter, 300 × 140.
@@ -78,67 +101,127 @@ void drawHelicopter(cairo_t* cr, double phase) {
   const Rgb body = hex(0x62703a), dark = hex(0x434d26);
   drawSkids(cr, 66, 206, 134, 100, 176, 108);
   // Tail boom, fin and tail rotor.
-  paintShape(cr, [](cairo_t* k) { polyPath(k, {{186, 54}, {282, 62}, {282, 72}, {186, 84}}); }, body, weight::large);
-  paintShape(cr, [](cairo_t* k) { polyPath(k, {{266, 64}, {276, 34}, {292, 32}, {290, 70}}); }, dark, weight::large);
+  paintShape(
+      cr,
+      [](cairo_t* k) {
+        polyPath(k, {{186, 54}, {282, 62}, {282, 72}, {186, 84}});
+      },
+      body, weight::large);
+  paintShape(
+      cr,
+      [](cairo_t* k) {
+        polyPath(k, {{266, 64}, {276, 34}, {292, 32}, {290, 70}});
+      },
+      dark, weight::large);
   drawTailRotor(cr, 282, 50, 17, phase);
   // Cabin.
   auto cabin = [](cairo_t* k) {
-    blobPath(k, {{36, 84}, {52, 56}, {96, 40}, {150, 38}, {196, 48}, {204, 76}, {186, 102}, {120, 112}, {66, 108}}, 0.9);
+    blobPath(
+        k, {{36, 84}, {52, 56}, {96, 40}, {150, 38}, {196, 48}, {204, 76}, {186, 102}, {120, 112}, {66, 108}},
+        0.9);
   };
   paintShape(cr, cabin, body, weight::large);
   withClip(cr, cabin, [&] {
     for (const Pt& p : std::vector<Pt>{{130, 58}, {170, 90}, {90, 100}})
-      paintFlat(cr, [&](cairo_t* k) { ellipsePath(k, p.x, p.y, 18, 9); }, dark, 0, 0.8);
-    paintFlat(cr, [](cairo_t* k) { cairo_rectangle(k, 0, 96, 300, 20); }, darker(body, 0.85));
+      paintFlat(
+          cr, [&](cairo_t* k) { ellipsePath(k, p.x, p.y, 18, 9); }, dark, 0, 0.8);
+    paintFlat(
+        cr, [](cairo_t* k) { cairo_rectangle(k, 0, 96, 300, 20); }, darker(body, 0.85));
   });
-  drawGlass(cr, [](cairo_t* k) { blobPath(k, {{42, 82}, {56, 58}, {92, 46}, {98, 80}}, 0.6); }, hex(0xaee0f4));
+  drawGlass(
+      cr,
+      [](cairo_t* k) {
+        blobPath(k, {{42, 82}, {56, 58}, {92, 46}, {98, 80}}, 0.6);
+      },
+      hex(0xaee0f4));
   // Side door with its window and the number.
-  paintShape(cr, [](cairo_t* k) { roundRectPath(k, 112, 56, 44, 40, 5); }, body, weight::small, 0.5);
-  drawGlass(cr, [](cairo_t* k) { roundRectPath(k, 118, 60, 32, 16, 4); }, hex(0xaee0f4));
+  paintShape(
+      cr, [](cairo_t* k) { roundRectPath(k, 112, 56, 44, 40, 5); }, body, weight::small, 0.5);
+  drawGlass(
+      cr, [](cairo_t* k) { roundRectPath(k, 118, 60, 32, 16, 4); }, hex(0xaee0f4));
   Lettering l;
   l.height = 11;
   l.outline = 1.5;
   l.weight = 0.28;
   drawTextCentred(cr, "07", 175, 78, l);
   // Engine hump, exhausts and mast.
-  paintShape(cr, [](cairo_t* k) { roundRectPath(k, 104, 26, 66, 18, 8); }, dark, weight::large);
-  paintShape(cr, [](cairo_t* k) { roundRectPath(k, 164, 32, 14, 8, 3); }, paint::gunmetal, weight::small);
-  paintShape(cr, [](cairo_t* k) { cairo_rectangle(k, 131, 14, 8, 14); }, paint::gunmetal, weight::small);
+  paintShape(
+      cr, [](cairo_t* k) { roundRectPath(k, 104, 26, 66, 18, 8); }, dark, weight::large);
+  paintShape(
+      cr, [](cairo_t* k) { roundRectPath(k, 164, 32, 14, 8, 3); }, paint::gunmetal, weight::small);
+  paintShape(
+      cr, [](cairo_t* k) { cairo_rectangle(k, 131, 14, 8, 14); }, paint::gunmetal, weight::small);
   // Stub wing with a rocket pod.
-  paintShape(cr, [](cairo_t* k) { polyPath(k, {{128, 92}, {178, 90}, {176, 97}, {128, 100}}); }, dark, weight::small);
-  paintShape(cr, [](cairo_t* k) { roundRectPath(k, 136, 98, 34, 10, 5); }, paint::gunmetal, weight::small);
+  paintShape(
+      cr,
+      [](cairo_t* k) {
+        polyPath(k, {{128, 92}, {178, 90}, {176, 97}, {128, 100}});
+      },
+      dark, weight::small);
+  paintShape(
+      cr, [](cairo_t* k) { roundRectPath(k, 136, 98, 34, 10, 5); }, paint::gunmetal, weight::small);
   // Chin turret over the gun's pivot at (90, 90).
-  paintShape(cr, [](cairo_t* k) { ellipsePath(k, 90, 92, 12, 10); }, hex(0x3b4149), weight::small);
+  paintShape(
+      cr, [](cairo_t* k) { ellipsePath(k, 90, 92, 12, 10); }, hex(0x3b4149), weight::small);
   drawRotor(cr, 135, 14, 134, phase);
 }
 
 // The helicopter's chin gun, 50 × 10, pointing left; it pivots at its right end.
 void drawHelicopterGun(cairo_t* cr) {
-  paintShape(cr, [](cairo_t* k) { cairo_rectangle(k, 4, 3.5, 36, 3.5); }, paint::gunmetal, weight::small);
-  paintShape(cr, [](cairo_t* k) { roundRectPath(k, 0.5, 2.5, 6, 5.5, 1.2); }, hex(0x2b2f36), weight::small);
-  paintShape(cr, [](cairo_t* k) { roundRectPath(k, 30, 1, 19, 8.5, 2.5); }, hex(0x3b4149), weight::small);
+  paintShape(
+      cr, [](cairo_t* k) { cairo_rectangle(k, 4, 3.5, 36, 3.5); }, paint::gunmetal, weight::small);
+  paintShape(
+      cr, [](cairo_t* k) { roundRectPath(k, 0.5, 2.5, 6, 5.5, 1.2); }, hex(0x2b2f36), weight::small);
+  paintShape(
+      cr, [](cairo_t* k) { roundRectPath(k, 30, 1, 19, 8.5, 2.5); }, hex(0x3b4149), weight::small);
 }
 
 // The police helicopter, 240 × 120; its gun pod's muzzle is at (60, 10).
 void drawPoliceHelicopter(cairo_t* cr, double phase) {
   const Rgb white = hex(0xf3f4f7), blue = paint::policeBlue;
   drawSkids(cr, 60, 170, 114, 86, 150, 86);
-  paintShape(cr, [](cairo_t* k) { polyPath(k, {{160, 44}, {228, 54}, {228, 62}, {160, 72}}); }, white, weight::large);
-  withClip(cr, [](cairo_t* k) { polyPath(k, {{160, 44}, {228, 54}, {228, 62}, {160, 72}}); }, [&] {
-    paintFlat(cr, [](cairo_t* k) { cairo_rectangle(k, 150, 56, 90, 6); }, blue);
-  });
-  paintShape(cr, [](cairo_t* k) { polyPath(k, {{214, 56}, {222, 30}, {236, 28}, {234, 62}}); }, blue, weight::large);
+  paintShape(
+      cr,
+      [](cairo_t* k) {
+        polyPath(k, {{160, 44}, {228, 54}, {228, 62}, {160, 72}});
+      },
+      white, weight::large);
+  withClip(
+      cr,
+      [](cairo_t* k) {
+        polyPath(k, {{160, 44}, {228, 54}, {228, 62}, {160, 72}});
+      },
+      [&] {
+        paintFlat(
+            cr, [](cairo_t* k) { cairo_rectangle(k, 150, 56, 90, 6); }, blue);
+      });
+  paintShape(
+      cr,
+      [](cairo_t* k) {
+        polyPath(k, {{214, 56}, {222, 30}, {236, 28}, {234, 62}});
+      },
+      blue, weight::large);
   drawTailRotor(cr, 228, 44, 14, phase);
   auto cabin = [](cairo_t* k) {
-    blobPath(k, {{30, 66}, {44, 36}, {90, 22}, {140, 22}, {172, 36}, {176, 64}, {160, 88}, {96, 96}, {50, 90}}, 0.9);
+    blobPath(k,
+             {{30, 66}, {44, 36}, {90, 22}, {140, 22}, {172, 36}, {176, 64}, {160, 88}, {96, 96}, {50, 90}},
+             0.9);
   };
   paintShape(cr, cabin, white, weight::large);
   withClip(cr, cabin, [&] {
-    paintFlat(cr, [](cairo_t* k) { cairo_rectangle(k, 0, 70, 240, 12); }, blue);
-    paintFlat(cr, [](cairo_t* k) { cairo_rectangle(k, 0, 82, 240, 20); }, hex(0x1d3770));
+    paintFlat(
+        cr, [](cairo_t* k) { cairo_rectangle(k, 0, 70, 240, 12); }, blue);
+    paintFlat(
+        cr, [](cairo_t* k) { cairo_rectangle(k, 0, 82, 240, 20); }, hex(0x1d3770));
   });
-  drawGlass(cr, [](cairo_t* k) { blobPath(k, {{36, 64}, {48, 40}, {84, 30}, {90, 64}}, 0.6); }, hex(0xaee0f4));
-  drawGlass(cr, [](cairo_t* k) { roundRectPath(k, 100, 36, 34, 24, 5); }, hex(0xaee0f4));
+  drawGlass(
+      cr,
+      [](cairo_t* k) {
+        blobPath(k, {{36, 64}, {48, 40}, {84, 30}, {90, 64}}, 0.6);
+      },
+      hex(0xaee0f4));
+  drawGlass(
+      cr, [](cairo_t* k) { roundRectPath(k, 100, 36, 34, 24, 5); }, hex(0xaee0f4));
   Lettering l;
   l.height = 7;
   l.outline = 1.2;
@@ -147,10 +230,18 @@ void drawPoliceHelicopter(cairo_t* cr, double phase) {
   // Beacons, mast, the gun pod on its pylon at the front of the roof.
   drawLamp(cr, 150, 26, 3, paint::sirenRed);
   drawLamp(cr, 140, 94, 3, paint::sirenBlue);
-  paintShape(cr, [](cairo_t* k) { cairo_rectangle(k, 106, 6, 8, 18); }, paint::gunmetal, weight::small);
-  paintShape(cr, [](cairo_t* k) { polyPath(k, {{70, 24}, {74, 12}, {80, 12}, {84, 24}}); }, hex(0x3b4149), weight::small);
-  paintShape(cr, [](cairo_t* k) { roundRectPath(k, 70, 6, 20, 9, 3); }, hex(0x3b4149), weight::small);
-  paintShape(cr, [](cairo_t* k) { cairo_rectangle(k, 60.5, 8.5, 10, 3.5); }, paint::gunmetal, weight::small);
+  paintShape(
+      cr, [](cairo_t* k) { cairo_rectangle(k, 106, 6, 8, 18); }, paint::gunmetal, weight::small);
+  paintShape(
+      cr,
+      [](cairo_t* k) {
+        polyPath(k, {{70, 24}, {74, 12}, {80, 12}, {84, 24}});
+      },
+      hex(0x3b4149), weight::small);
+  paintShape(
+      cr, [](cairo_t* k) { roundRectPath(k, 70, 6, 20, 9, 3); }, hex(0x3b4149), weight::small);
+  paintShape(
+      cr, [](cairo_t* k) { cairo_rectangle(k, 60.5, 8.5, 10, 3.5); }, paint::gunmetal, weight::small);
   drawRotor(cr, 110, 5, 106, phase);
 }
 

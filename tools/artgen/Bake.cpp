@@ -70,7 +70,8 @@ Image renderImage(int w, int h, const DrawFn& draw) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
     // Cairo refuses pictures above 32767 pixels a side (or out of memory).
-    std::fprintf(stderr, "ART: cannot make a %dx%d picture: %s\n", w, h, cairo_status_to_string(cairo_surface_status(s)));
+    std::fprintf(stderr, "ART: cannot make a %dx%d picture: %s\n", w, h,
+                 cairo_status_to_string(cairo_surface_status(s)));
     cairo_surface_destroy(s);
     return Image{};
   }
@@ -136,10 +137,11 @@ std::vector<std::string> Bake::addPuppetAnimation(const std::string& sheet, cons
     std::snprintf(buf, sizeof buf, "%s_%04d.png", prefix.c_str(), i + 1);
     names.push_back(buf);
     const Pose pose = motion.sample(i);
-    addFrame(sheet, buf, canvas.w, canvas.h, canvas.anchorX, canvas.anchorY, [puppet, pose, canvas](cairo_t* cr) {
-      enterSpriteSpace(cr, canvas);
-      puppet->render(cr, pose);
-    });
+    addFrame(sheet, buf, canvas.w, canvas.h, canvas.anchorX, canvas.anchorY,
+             [puppet, pose, canvas](cairo_t* cr) {
+               enterSpriteSpace(cr, canvas);
+               puppet->render(cr, pose);
+             });
   }
   addAnimation(pack, name, delay, names);
   packUsesSheet(pack, sheet);
@@ -149,10 +151,11 @@ std::vector<std::string> Bake::addPuppetAnimation(const std::string& sheet, cons
 void Bake::addPuppetFrame(const std::string& sheet, const std::string& frame,
                           std::shared_ptr<const Puppet> puppet, const Pose& pose,
                           const SpriteCanvas& canvas) {
-  addFrame(sheet, frame, canvas.w, canvas.h, canvas.anchorX, canvas.anchorY, [puppet, pose, canvas](cairo_t* cr) {
-    enterSpriteSpace(cr, canvas);
-    puppet->render(cr, pose);
-  });
+  addFrame(sheet, frame, canvas.w, canvas.h, canvas.anchorX, canvas.anchorY,
+           [puppet, pose, canvas](cairo_t* cr) {
+             enterSpriteSpace(cr, canvas);
+             puppet->render(cr, pose);
+           });
 }
 
 void Bake::addGuides(const std::string& prefix, std::vector<Guide> boxes) {
@@ -184,8 +187,8 @@ bool Bake::writeSheet(const std::string& outDir, const std::string& sheet, Sheet
   bool ok = true;
   for (size_t i = 0; i < items.size(); ++i) {
     if (items[i].page < 0) {
-      std::fprintf(stderr, "ART: frame %s (%dx%d) does not fit a page of sheet %s\n",
-                   frames[i]->name.c_str(), items[i].w, items[i].h, sheet.c_str());
+      std::fprintf(stderr, "ART: frame %s (%dx%d) does not fit a page of sheet %s\n", frames[i]->name.c_str(),
+                   items[i].w, items[i].h, sheet.c_str());
       ok = false;
     }
   }
@@ -242,7 +245,8 @@ bool Bake::writeSheet(const std::string& outDir, const std::string& sheet, Sheet
         if (items[i].page == int(p)) entries.push_back(entryFor(i, frames[i]->name));
       for (const auto& [alias, target] : def.aliases) {
         auto it = byName.find(target);
-        if (it != byName.end() && items[it->second].page == int(p)) entries.push_back(entryFor(it->second, alias));
+        if (it != byName.end() && items[it->second].page == int(p))
+          entries.push_back(entryFor(it->second, alias));
       }
       const std::string plist = p == 0 ? sheet : sheet + "_" + std::to_string(p + 1);
       SheetMeta meta{baseName(pageFile(p)), pages[p].w, pages[p].h};
@@ -324,7 +328,8 @@ bool Bake::run(const std::string& outDir, int threads) {
   for (const auto& [pack, animations] : packAnimations) {
     std::vector<std::string> sheetPaths;
     for (const std::string& sheet : packSheets[pack])
-      for (const std::string& plist : sheets[sheet].plists) sheetPaths.push_back(relativeTo(pack, plist + ".plist"));
+      for (const std::string& plist : sheets[sheet].plists)
+        sheetPaths.push_back(relativeTo(pack, plist + ".plist"));
     for (const PackAnimation& a : animations)
       for (const std::string& f : a.frames)
         if (!renderedIndex.count(f)) {

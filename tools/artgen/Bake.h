@@ -25,8 +25,8 @@ using DrawFn = std::function<void(cairo_t*)>;
 struct SpriteCanvas {
   int w = 64, h = 64;
   double anchorX = 0.5, anchorY = 0.5;  // the game's anchor point (y from the bottom)
-  bool faceLeft = false;  // puppets are built facing right; true mirrors them
-  double scale = 1.0;     // puppet units per pixel (outlines keep their pixel width)
+  bool faceLeft = false;                // puppets are built facing right; true mirrors them
+  double scale = 1.0;                   // puppet units per pixel (outlines keep their pixel width)
 };
 
 // A box the game tests against a sprite (a hit box, an attack box, a gun's pivot), in the
@@ -73,8 +73,7 @@ class Bake {
                                               const Motion& motion, const SpriteCanvas& canvas);
   // One still frame of a puppet.
   void addPuppetFrame(const std::string& sheet, const std::string& frame,
-                      std::shared_ptr<const Puppet> puppet, const Pose& pose,
-                      const SpriteCanvas& canvas);
+                      std::shared_ptr<const Puppet> puppet, const Pose& pose, const SpriteCanvas& canvas);
 
   // Frames whose name starts with `prefix` are previewed with these boxes.
   void addGuides(const std::string& prefix, std::vector<Guide> boxes);
@@ -104,7 +103,7 @@ class Bake {
   struct SheetDef {
     bool splittable = false;
     std::vector<std::pair<std::string, std::string>> aliases;  // alias → frame
-    std::vector<std::string> plists;  // filled by run: the property lists written
+    std::vector<std::string> plists;                           // filled by run: the property lists written
   };
 
   bool removeStaleFiles(const std::string& outDir);

@@ -57,38 +57,74 @@ std::vector<Row> layout() {
   };
   rows.push_back({dino("trex"), dino("giganoto"), dino("spino")});
   rows.push_back({dino("acrocantho"), dino("yutyrannus"), dino("gigantoraptor")});
-  rows.push_back({{"velociraptor", {stand("velociraptor_run_0001.png"), stand("velociraptor_attack_0002.png")}},
-                  {"triceratops", {stand("triceratops_idle_0001.png"), stand("triceratops_run_0002.png")}},
-                  {"ankylosaurus", {stand("ankylosaurus_idle_0001.png"), stand("ankylosaurus_attack_0007.png")}},
-                  {"stegosaurus", {stand("stegosaurus_idle_0001.png"), stand("stegosaurus_spin_0002.png")}}});
-  rows.push_back({{"pteranodon", {fly("pteranodon_fly_0001.png", 110), fly("pteranodon_attack_0002.png", 80)}},
-                  {"dimorphodon", {Shot{"dimorphodon_0001.png", {{"box_tnt.png", 0.5, 0.5, 85, 20, 0, true}}, 80, 0, 0}}},
-                  {"egg", {stand("gigantoraptor_egg_0001.png")}},
-                  {"sheriff", {Shot{"sheriff_idle_0001.png", {{"sheriff_text.png", 0.5, 0.5, 40, 150}, {"sheriff_pointer.png", 0.5, 0.5, 40, 118}}, 0, 10, 10},
-                               Shot{"sheriff_fire_0001.png", {{"bullet_flash_0001.png", 0.5, 0.5, 10, 104}}, 0, 10, 0}}},
-                  {"police", {stand("police_idle_0001.png"), Shot{"police_fire_1_0001.png", {{"bullet_flash_0001.png", 0.5, 0.5, 10, 66}}, 0, 10, 0}}},
-                  {"soldier", {stand("soldier_idle_0001.png"), Shot{"soldier_fire_1_0001.png", {{"bullet_flash_0001.png", 0.5, 0.5, 0, 44}}, 0, 12, 0},
-                               Shot{"soldier_air_0001.png", {{"parachute.png", 0.5, 0.5, 45, 120, 0, true}}, 60, 20, 20}}},
-                  {"bazooka", {stand("bazooka_idle_0001.png"), Shot{"bazooka_fire_1_0002.png", {{"bullet_flash_2_0001.png", 0.5, 0.5, 10, 50}}, 0, 30, 0}}}});
+  rows.push_back(
+      {{"velociraptor", {stand("velociraptor_run_0001.png"), stand("velociraptor_attack_0002.png")}},
+       {"triceratops", {stand("triceratops_idle_0001.png"), stand("triceratops_run_0002.png")}},
+       {"ankylosaurus", {stand("ankylosaurus_idle_0001.png"), stand("ankylosaurus_attack_0007.png")}},
+       {"stegosaurus", {stand("stegosaurus_idle_0001.png"), stand("stegosaurus_spin_0002.png")}}});
+  rows.push_back(
+      {{"pteranodon", {fly("pteranodon_fly_0001.png", 110), fly("pteranodon_attack_0002.png", 80)}},
+       {"dimorphodon",
+        {Shot{"dimorphodon_0001.png", {{"box_tnt.png", 0.5, 0.5, 85, 20, 0, true}}, 80, 0, 0}}},
+       {"egg", {stand("gigantoraptor_egg_0001.png")}},
+       {"sheriff",
+        {Shot{"sheriff_idle_0001.png",
+              {{"sheriff_text.png", 0.5, 0.5, 40, 150}, {"sheriff_pointer.png", 0.5, 0.5, 40, 118}},
+              0,
+              10,
+              10},
+         Shot{"sheriff_fire_0001.png", {{"bullet_flash_0001.png", 0.5, 0.5, 10, 104}}, 0, 10, 0}}},
+       {"police",
+        {stand("police_idle_0001.png"),
+         Shot{"police_fire_1_0001.png", {{"bullet_flash_0001.png", 0.5, 0.5, 10, 66}}, 0, 10, 0}}},
+       {"soldier",
+        {stand("soldier_idle_0001.png"),
+         Shot{"soldier_fire_1_0001.png", {{"bullet_flash_0001.png", 0.5, 0.5, 0, 44}}, 0, 12, 0},
+         Shot{"soldier_air_0001.png", {{"parachute.png", 0.5, 0.5, 45, 120, 0, true}}, 60, 20, 20}}},
+       {"bazooka",
+        {stand("bazooka_idle_0001.png"),
+         Shot{"bazooka_fire_1_0002.png", {{"bullet_flash_2_0001.png", 0.5, 0.5, 10, 50}}, 0, 30, 0}}}});
   Row people;
   for (int k = 1; k <= 10; ++k)
-    people.push_back({k == 1 ? "civilians" : "", {stand("human_idle_" + std::to_string(k) + "_0001.png"), stand("human_run_" + std::to_string(k) + "_0002.png")}});
+    people.push_back({k == 1 ? "civilians" : "",
+                      {stand("human_idle_" + std::to_string(k) + "_0001.png"),
+                       stand("human_run_" + std::to_string(k) + "_0002.png")}});
   rows.push_back(people);
-  rows.push_back({{"cars and trucks", {stand("car_1.png"), stand("car_2.png"), stand("car_3.png"), stand("car_4.png")}},
-                  {"police car", {Shot{"car_police.png", {{"police_light_0001.png", 0.5, 0.5, 85, 66}}, 0, 0, 0}}}});
-  rows.push_back({{"jeep", {Shot{"jeep.png", {{"jeep_gun.png", 1, 0.9, 130, 75, 18, true}, {"bullet_flash_0001.png", 0.5, 0.5, -6, 110}}, 0, 20, 0}}},
-                  {"tank", {Shot{"tank_0001.png", {{"tank_gun.png", 1, 0.9, 90, 70, 12, true}, {"bullet_flash_2_0001.png", 0.5, 0.5, -44, 98}}, 0, 80, 0}}},
-                  {"helicopter", {Shot{"helicopter_0001.png", {{"helicopter_gun.png", 1, 0.5, 90, 50, -25, true}}, 60, 0, 0}}},
-                  {"police helicopter", {fly("police_helicopter_0002.png", 70)}}});
-  rows.push_back({{"shots", {fly("bullet.png", 60), fly("bullet_2.png", 60), fly("rocket.png", 60), fly("fire_ball.png", 50),
-                             fly("asteroid.png", 80), fly("sonic.png", 90)}},
-                  {"flashes", {fly("bullet_flash_0001.png", 60), fly("bullet_flash_2_0002.png", 60), fly("bullet_explode_0002.png", 60)}},
-                  {"pickups", {Shot{"item_diamond.png", {{"effect_item_glow_hard.png", 0.5, 0.5, 28, 26, 0, true}}, 50, 40, 40},
-                               fly("item_money.png", 40), fly("item_meat.png", 40), fly("item_energy_can.png", 40),
-                               stand("box_item.png"), stand("box_tnt.png")}}});
+  rows.push_back(
+      {{"cars and trucks", {stand("car_1.png"), stand("car_2.png"), stand("car_3.png"), stand("car_4.png")}},
+       {"police car", {Shot{"car_police.png", {{"police_light_0001.png", 0.5, 0.5, 85, 66}}, 0, 0, 0}}}});
+  rows.push_back(
+      {{"jeep",
+        {Shot{"jeep.png",
+              {{"jeep_gun.png", 1, 0.9, 130, 75, 18, true}, {"bullet_flash_0001.png", 0.5, 0.5, -6, 110}},
+              0,
+              20,
+              0}}},
+       {"tank",
+        {Shot{"tank_0001.png",
+              {{"tank_gun.png", 1, 0.9, 90, 70, 12, true}, {"bullet_flash_2_0001.png", 0.5, 0.5, -44, 98}},
+              0,
+              80,
+              0}}},
+       {"helicopter",
+        {Shot{"helicopter_0001.png", {{"helicopter_gun.png", 1, 0.5, 90, 50, -25, true}}, 60, 0, 0}}},
+       {"police helicopter", {fly("police_helicopter_0002.png", 70)}}});
+  rows.push_back(
+      {{"shots",
+        {fly("bullet.png", 60), fly("bullet_2.png", 60), fly("rocket.png", 60), fly("fire_ball.png", 50),
+         fly("asteroid.png", 80), fly("sonic.png", 90)}},
+       {"flashes",
+        {fly("bullet_flash_0001.png", 60), fly("bullet_flash_2_0002.png", 60),
+         fly("bullet_explode_0002.png", 60)}},
+       {"pickups",
+        {Shot{"item_diamond.png", {{"effect_item_glow_hard.png", 0.5, 0.5, 28, 26, 0, true}}, 50, 40, 40},
+         fly("item_money.png", 40), fly("item_meat.png", 40), fly("item_energy_can.png", 40),
+         stand("box_item.png"), stand("box_tnt.png")}}});
   rows.push_back({{"street", {stand("ground_0001.png"), stand("brick.png")}},
-                  {"furniture", {stand("tree_1.png"), stand("tree_2.png"), stand("lamp.png"), stand("bench.png"), stand("hydrant.png"),
-                                 stand("bin.png"), stand("bus_stop.png"), stand("traffic_light.png"), stand("bush.png"), stand("postbox.png")}}});
+                  {"furniture",
+                   {stand("tree_1.png"), stand("tree_2.png"), stand("lamp.png"), stand("bench.png"),
+                    stand("hydrant.png"), stand("bin.png"), stand("bus_stop.png"), stand("traffic_light.png"),
+                    stand("bush.png"), stand("postbox.png")}}});
   return rows;
 }
 
@@ -101,16 +137,16 @@ struct Canvas {
 
 // Paints a frame with its untrimmed picture's bottom-left corner at (x, bottom), turned
 // `degrees` clockwise around the point (pivotX, pivotY) of that picture (y up).
-void paintFrame(const Canvas& c, const RenderedFrame& f, double x, double bottom, double degrees = 0, double pivotX = 0,
-                double pivotY = 0) {
+void paintFrame(const Canvas& c, const RenderedFrame& f, double x, double bottom, double degrees = 0,
+                double pivotX = 0, double pivotY = 0) {
   cairo_t* cr = c.cr;
   cairo_save(cr);
   cairo_translate(cr, x + pivotX, bottom - pivotY);
   cairo_rotate(cr, degrees * M_PI / 180);
   cairo_translate(cr, -pivotX, pivotY - f.sourceH);
   cairo_surface_t* s = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(f.trimmed.px.data())), CAIRO_FORMAT_ARGB32, f.trimmed.w,
-      f.trimmed.h, f.trimmed.w * 4);
+      reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(f.trimmed.px.data())), CAIRO_FORMAT_ARGB32,
+      f.trimmed.w, f.trimmed.h, f.trimmed.w * 4);
   cairo_set_source_surface(cr, s, f.trim.x, f.trim.y);
   cairo_paint(cr);
   cairo_surface_destroy(s);
@@ -148,7 +184,8 @@ double drawShot(const Canvas& c, const Shot& s, double cursor, double baseline, 
 }
 
 // A building of one style, its damage frames and its rubble.
-double drawBuilding(const Canvas& c, const std::string& style, double cursor, double baseline, bool draw, bool& ok) {
+double drawBuilding(const Canvas& c, const std::string& style, double cursor, double baseline, bool draw,
+                    bool& ok) {
   double x = cursor, width = 0;
   double y = baseline;
   for (const char* v : {"base", "b", "a", "roof"}) {
@@ -179,7 +216,8 @@ void drawStreetStrip(const Canvas& c, double width, double baseline, bool& ok) {
   cairo_save(c.cr);
   cairo_rectangle(c.cr, 0, baseline - 2, width, 56);
   cairo_clip(c.cr);
-  for (double x = 0; x < width; x += street->sourceW) paintFrame(c, *street, x, baseline - 2 + street->sourceH);
+  for (double x = 0; x < width; x += street->sourceW)
+    paintFrame(c, *street, x, baseline - 2 + street->sourceH);
   cairo_restore(c.cr);
 }
 
@@ -223,11 +261,13 @@ bool writeContactSheet(const Bake& bake, const std::string& path) {
   double buildingsWidth = 0, buildingsHeight = 0;
   for (size_t i = 0; i < kStyles.size(); i += 2) {
     double w = kMargin;
-    for (size_t k = i; k < std::min(i + 2, kStyles.size()); ++k) w += drawBuilding(measure, kStyles[k], 0, 0, false, ok) + kEntryGap;
+    for (size_t k = i; k < std::min(i + 2, kStyles.size()); ++k)
+      w += drawBuilding(measure, kStyles[k], 0, 0, false, ok) + kEntryGap;
     buildingsWidth = std::max(buildingsWidth, w + kMargin);
   }
   for (const std::string& style : kStyles)
-    if (const RenderedFrame* f = bake.frame(style + "_a.png")) buildingsHeight = std::max(buildingsHeight, 4.0 * f->sourceH + 20);
+    if (const RenderedFrame* f = bake.frame(style + "_a.png"))
+      buildingsHeight = std::max(buildingsHeight, 4.0 * f->sourceH + 20);
   const size_t buildingRows = (kStyles.size() + 1) / 2;
   const double width = std::max(*std::max_element(rowWidth.begin(), rowWidth.end()), buildingsWidth);
   double height = kMargin;

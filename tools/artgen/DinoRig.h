@@ -36,7 +36,5 @@ struct DinoStance {
 
 DinoStance stanceOf(const DinoLook& look);
 std::shared_ptr<Puppet> buildDino(const DinoLook& look);
-// The head alone (skull, jaw, eye) in head space, for icons.
-void drawDinoHead(cairo_t* cr, const DinoLook& look, double jawOpen);
 
 }  // namespace artgen

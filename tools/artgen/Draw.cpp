@@ -15,9 +15,7 @@ void catmullSegment(cairo_t* cr, Pt p0, Pt p1, Pt p2, Pt p3, double tension) {
 
 }  // namespace
 
-void setColour(cairo_t* cr, Rgb c, double alpha) {
-  cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
+void setColour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 void blobPath(cairo_t* cr, const std::vector<Pt>& pts, double tension) {
   const size_t n = pts.size();
@@ -84,8 +82,7 @@ void paintShape(cairo_t* cr, const PathFn& path, Rgb base, double line, double s
   paintShape2(cr, path, base, shadowOf(base), line, shadeAmount);
 }
 
-void paintShape2(cairo_t* cr, const PathFn& path, Rgb base, Rgb shadow, double line,
-                 double shadeAmount) {
+void paintShape2(cairo_t* cr, const PathFn& path, Rgb base, Rgb shadow, double line, double shadeAmount) {
   cairo_save(cr);
   cairo_new_path(cr);
   path(cr);
@@ -171,22 +168,32 @@ void withClip(cairo_t* cr, const PathFn& clip, const std::function<void()>& inne
 }
 
 void drawEye(cairo_t* cr, double cx, double cy, double r, double look, double lid, Rgb lidColour) {
-  paintFlat(cr, [&](cairo_t* c) { ellipsePath(c, cx, cy, r, r); }, ink::eye);
-  paintFlat(cr, [&](cairo_t* c) { ellipsePath(c, cx + r * look, cy, r * 0.55, r * 0.62); },
-            ink::pupil);
-  paintFlat(cr, [&](cairo_t* c) {
-    ellipsePath(c, cx + r * look - r * 0.18, cy + r * 0.22, r * 0.2, r * 0.2);
-  }, ink::white);
+  paintFlat(
+      cr, [&](cairo_t* c) { ellipsePath(c, cx, cy, r, r); }, ink::eye);
+  paintFlat(
+      cr, [&](cairo_t* c) { ellipsePath(c, cx + r * look, cy, r * 0.55, r * 0.62); }, ink::pupil);
+  paintFlat(
+      cr, [&](cairo_t* c) { ellipsePath(c, cx + r * look - r * 0.18, cy + r * 0.22, r * 0.2, r * 0.2); },
+      ink::white);
   if (lid > 0.02) {
     // The lid comes down from the top (puppet space has y up).
     const double edge = cy + r - 2.1 * r * std::min(lid, 1.0);
-    withClip(cr, [&](cairo_t* c) { ellipsePath(c, cx, cy, r, r); }, [&] {
-      paintFlat(cr, [&](cairo_t* c) { cairo_rectangle(c, cx - 2 * r, edge, 4 * r, 4 * r); }, lidColour);
-      strokeInk(cr, [&](cairo_t* c) { cairo_move_to(c, cx - 2 * r, edge); cairo_line_to(c, cx + 2 * r, edge); },
-                weight::detail);
-    });
+    withClip(
+        cr, [&](cairo_t* c) { ellipsePath(c, cx, cy, r, r); },
+        [&] {
+          paintFlat(
+              cr, [&](cairo_t* c) { cairo_rectangle(c, cx - 2 * r, edge, 4 * r, 4 * r); }, lidColour);
+          strokeInk(
+              cr,
+              [&](cairo_t* c) {
+                cairo_move_to(c, cx - 2 * r, edge);
+                cairo_line_to(c, cx + 2 * r, edge);
+              },
+              weight::detail);
+        });
   }
-  strokeInk(cr, [&](cairo_t* c) { ellipsePath(c, cx, cy, r, r); }, weight::detail);
+  strokeInk(
+      cr, [&](cairo_t* c) { ellipsePath(c, cx, cy, r, r); }, weight::detail);
 }
 
 unsigned Dice::next() {

@@ -40,8 +40,7 @@ void paintShape2(cairo_t* cr, const PathFn& path, Rgb base, Rgb shadow, double l
 // One flat colour, optional outline.
 void paintFlat(cairo_t* cr, const PathFn& path, Rgb colour, double line = 0, double alpha = 1.0);
 // Strokes the path with the outline ink (inner detail lines, creases, seams).
-void strokeInk(cairo_t* cr, const PathFn& path, double width, Rgb colour = ink::outline,
-               double alpha = 1.0);
+void strokeInk(cairo_t* cr, const PathFn& path, double width, Rgb colour = ink::outline, double alpha = 1.0);
 // Runs `inner` clipped to `clip`: stripes, bellies and markings that must stay inside a part.
 void withClip(cairo_t* cr, const PathFn& clip, const std::function<void()>& inner);
 

@@ -30,30 +30,30 @@ struct HumanLook {
   Rgb shirt = hex(0x4f86c6);
   Rgb trousers = hex(0x3a3f58);
   Rgb shoes = hex(0x2d2326);
-  bool skirt = false;       // a skirt or a dress instead of trousers
+  bool skirt = false;  // a skirt or a dress instead of trousers
   bool longSleeves = true;
   Rgb jacket = hex(0x000000);
-  bool hasJacket = false;   // an open jacket, vest or coat over the shirt
+  bool hasJacket = false;  // an open jacket, vest or coat over the shirt
   Rgb tie = hex(0x000000);
   bool hasTie = false;
   bool glasses = false;
   bool moustache = false;
-  bool badge = false;       // police badge on the chest
-  bool star = false;        // the sheriff's star
+  bool badge = false;  // police badge on the chest
+  bool star = false;   // the sheriff's star
   bool backpack = false;
   Rgb backpackColour = hex(0x485223);
   bool belt = false;
   Headgear hat = Headgear::NONE;
   Rgb hatColour = hex(0x000000);
   Weapon weapon = Weapon::NONE;
-  double build = 1.0;       // width of the torso
+  double build = 1.0;  // width of the torso
 };
 
 // Bone lengths at scale 1.
 namespace body {
-constexpr double hipY = 25;     // the hips above the soles
+constexpr double hipY = 25;  // the hips above the soles
 constexpr double thigh = 12.5, shin = 11.5;
-constexpr double torso = 19;    // hips to shoulders
+constexpr double torso = 19;  // hips to shoulders
 constexpr double upperArm = 11.5, forearm = 11;
 constexpr double neck = 3;
 }  // namespace body

@@ -15,9 +15,7 @@ Rgb shadowOf(Rgb base) {
   return mix(dark, shade, 0.18);
 }
 
-Rgb lightOf(Rgb base, double amount) {
-  return mix(base, hex(0xfffbe8), amount);
-}
+Rgb lightOf(Rgb base, double amount) { return mix(base, hex(0xfffbe8), amount); }
 
 Rgb darker(Rgb base, double k) {
   return Rgb{std::clamp(base.r * k, 0.0, 1.0), std::clamp(base.g * k, 0.0, 1.0),

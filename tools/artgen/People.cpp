@@ -27,39 +27,94 @@ constexpr const char* kPack = "objects.xml";
 std::vector<HumanLook> civilianLooks() {
   std::vector<HumanLook> v(10);
   // 1: office worker in a grey suit.
-  v[0].skin = hex(0xf1c9a0); v[0].hair = hex(0x3b2a20); v[0].hairStyle = Hair::SHORT;
-  v[0].shirt = hex(0xf4f1ea); v[0].hasJacket = true; v[0].jacket = hex(0x6c7480); v[0].trousers = hex(0x565d68);
-  v[0].hasTie = true; v[0].tie = hex(0xc8352f);
+  v[0].skin = hex(0xf1c9a0);
+  v[0].hair = hex(0x3b2a20);
+  v[0].hairStyle = Hair::SHORT;
+  v[0].shirt = hex(0xf4f1ea);
+  v[0].hasJacket = true;
+  v[0].jacket = hex(0x6c7480);
+  v[0].trousers = hex(0x565d68);
+  v[0].hasTie = true;
+  v[0].tie = hex(0xc8352f);
   // 2: young man in a green t-shirt and jeans.
-  v[1].skin = hex(0xe8b48a); v[1].hair = hex(0xe6c35c); v[1].hairStyle = Hair::SPIKY;
-  v[1].shirt = hex(0x5fae4a); v[1].longSleeves = false; v[1].trousers = hex(0x3f5f9a);
+  v[1].skin = hex(0xe8b48a);
+  v[1].hair = hex(0xe6c35c);
+  v[1].hairStyle = Hair::SPIKY;
+  v[1].shirt = hex(0x5fae4a);
+  v[1].longSleeves = false;
+  v[1].trousers = hex(0x3f5f9a);
   // 3: old man with glasses and a cardigan.
-  v[2].skin = hex(0xf3d2b3); v[2].hair = hex(0xd9d6d0); v[2].hairStyle = Hair::BALD; v[2].glasses = true;
-  v[2].shirt = hex(0xe9e1c9); v[2].hasJacket = true; v[2].jacket = hex(0x9a6b3f); v[2].trousers = hex(0xb9a98a);
+  v[2].skin = hex(0xf3d2b3);
+  v[2].hair = hex(0xd9d6d0);
+  v[2].hairStyle = Hair::BALD;
+  v[2].glasses = true;
+  v[2].shirt = hex(0xe9e1c9);
+  v[2].hasJacket = true;
+  v[2].jacket = hex(0x9a6b3f);
+  v[2].trousers = hex(0xb9a98a);
   v[2].build = 1.1;
   // 4: road worker in a high-visibility vest and a hard hat.
-  v[3].skin = hex(0xc68642); v[3].hair = hex(0x2a1d17); v[3].hairStyle = Hair::SHORT;
-  v[3].shirt = hex(0x3f5f9a); v[3].hasJacket = true; v[3].jacket = hex(0xff8a1e); v[3].trousers = hex(0x36507e);
-  v[3].hat = Headgear::HARD_HAT; v[3].hatColour = hex(0xf6cf2e); v[3].build = 1.15;
+  v[3].skin = hex(0xc68642);
+  v[3].hair = hex(0x2a1d17);
+  v[3].hairStyle = Hair::SHORT;
+  v[3].shirt = hex(0x3f5f9a);
+  v[3].hasJacket = true;
+  v[3].jacket = hex(0xff8a1e);
+  v[3].trousers = hex(0x36507e);
+  v[3].hat = Headgear::HARD_HAT;
+  v[3].hatColour = hex(0xf6cf2e);
+  v[3].build = 1.15;
   // 5: teenager in a red hoodie.
-  v[4].skin = hex(0x8d5524); v[4].hair = hex(0x1c1412); v[4].hairStyle = Hair::CURLY;
-  v[4].shirt = hex(0xd8433a); v[4].trousers = hex(0x2f3140); v[4].shoes = hex(0xf2efe8);
+  v[4].skin = hex(0x8d5524);
+  v[4].hair = hex(0x1c1412);
+  v[4].hairStyle = Hair::CURLY;
+  v[4].shirt = hex(0xd8433a);
+  v[4].trousers = hex(0x2f3140);
+  v[4].shoes = hex(0xf2efe8);
   // 6: woman in a pink dress with long hair.
-  v[5].skin = hex(0xf6d0b1); v[5].hair = hex(0x7a4322); v[5].hairStyle = Hair::LONG;
-  v[5].shirt = hex(0xe86a9a); v[5].skirt = true; v[5].longSleeves = false; v[5].shoes = hex(0xb0244a); v[5].build = 0.9;
+  v[5].skin = hex(0xf6d0b1);
+  v[5].hair = hex(0x7a4322);
+  v[5].hairStyle = Hair::LONG;
+  v[5].shirt = hex(0xe86a9a);
+  v[5].skirt = true;
+  v[5].longSleeves = false;
+  v[5].shoes = hex(0xb0244a);
+  v[5].build = 0.9;
   // 7: business woman with a bun.
-  v[6].skin = hex(0xf1c9a0); v[6].hair = hex(0xe9cf74); v[6].hairStyle = Hair::BUN;
-  v[6].shirt = hex(0xf4f1ea); v[6].hasJacket = true; v[6].jacket = hex(0x2f4a7a); v[6].trousers = hex(0x2f4a7a);
-  v[6].skirt = true; v[6].build = 0.9;
+  v[6].skin = hex(0xf1c9a0);
+  v[6].hair = hex(0xe9cf74);
+  v[6].hairStyle = Hair::BUN;
+  v[6].shirt = hex(0xf4f1ea);
+  v[6].hasJacket = true;
+  v[6].jacket = hex(0x2f4a7a);
+  v[6].trousers = hex(0x2f4a7a);
+  v[6].skirt = true;
+  v[6].build = 0.9;
   // 8: red-haired woman in a teal top and jeans.
-  v[7].skin = hex(0xfadcc4); v[7].hair = hex(0xc8502a); v[7].hairStyle = Hair::PONYTAIL;
-  v[7].shirt = hex(0x2fa6a0); v[7].longSleeves = false; v[7].trousers = hex(0x4a6aa6); v[7].build = 0.9;
+  v[7].skin = hex(0xfadcc4);
+  v[7].hair = hex(0xc8502a);
+  v[7].hairStyle = Hair::PONYTAIL;
+  v[7].shirt = hex(0x2fa6a0);
+  v[7].longSleeves = false;
+  v[7].trousers = hex(0x4a6aa6);
+  v[7].build = 0.9;
   // 9: grandmother in a purple coat.
-  v[8].skin = hex(0xf3d2b3); v[8].hair = hex(0xe4e2ea); v[8].hairStyle = Hair::CURLY; v[8].glasses = true;
-  v[8].shirt = hex(0x8a5aa8); v[8].skirt = true; v[8].shoes = hex(0x4a3040); v[8].build = 1.05;
+  v[8].skin = hex(0xf3d2b3);
+  v[8].hair = hex(0xe4e2ea);
+  v[8].hairStyle = Hair::CURLY;
+  v[8].glasses = true;
+  v[8].shirt = hex(0x8a5aa8);
+  v[8].skirt = true;
+  v[8].shoes = hex(0x4a3040);
+  v[8].build = 1.05;
   // 10: jogger with a bob.
-  v[9].skin = hex(0xa8683a); v[9].hair = hex(0x1c1412); v[9].hairStyle = Hair::BOB;
-  v[9].shirt = hex(0xf5c842); v[9].longSleeves = false; v[9].trousers = hex(0x2a2a34); v[9].shoes = hex(0xe84a6a);
+  v[9].skin = hex(0xa8683a);
+  v[9].hair = hex(0x1c1412);
+  v[9].hairStyle = Hair::BOB;
+  v[9].shirt = hex(0xf5c842);
+  v[9].longSleeves = false;
+  v[9].trousers = hex(0x2a2a34);
+  v[9].shoes = hex(0xe84a6a);
   v[9].build = 0.9;
   return v;
 }
@@ -136,7 +191,8 @@ void placeHand(Pose& p, const Puppet& rig, const std::string& side, Pt hand, dou
 void aim(Pose& p, const Puppet& rig, Weapon w, Pt muzzle, double angle) {
   const double a = angle * M_PI / 180;
   const Muzzle m = muzzleOf(w);
-  const Pt hand{muzzle.x - (m.x * std::cos(a) - m.y * std::sin(a)), muzzle.y - (m.x * std::sin(a) + m.y * std::cos(a))};
+  const Pt hand{muzzle.x - (m.x * std::cos(a) - m.y * std::sin(a)),
+                muzzle.y - (m.x * std::sin(a) + m.y * std::cos(a))};
   placeHand(p, rig, "N", hand, angle, true);
   if (w == Weapon::RIFLE || w == Weapon::BAZOOKA) {
     const double along = w == Weapon::RIFLE ? 6 : 10;
@@ -156,29 +212,49 @@ void runLegs(Pose& p, double t, double stride = 34) {
 
 Pose idlePose(double t, bool nervous) {
   const double b = std::sin(2 * M_PI * t);
-  Pose p{{"root.y", -0.3 + 0.3 * b}, {"torso", 1.5 * b}, {"head", nervous ? 6 * b : 2 * b},
-         {"armNU", 8 + 2 * b}, {"armNL", 12}, {"armFU", -6 - 2 * b}, {"armFL", 14},
-         {"legNU", 4}, {"legNL", -2}, {"legFU", -4}, {"legFL", -2}};
+  Pose p{{"root.y", -0.3 + 0.3 * b},
+         {"torso", 1.5 * b},
+         {"head", nervous ? 6 * b : 2 * b},
+         {"armNU", 8 + 2 * b},
+         {"armNL", 12},
+         {"armFU", -6 - 2 * b},
+         {"armFL", 14},
+         {"legNU", 4},
+         {"legNL", -2},
+         {"legFU", -4},
+         {"legFL", -2}};
   if (nervous) p.set("brows", -0.6);
   return p;
 }
 
 Pose panicRun(double t) {
   const double f = 2 * M_PI * t;
-  Pose p{{"torso", -8}, {"head", 6}, {"mouth", 1}, {"brows", -1},
-         {"armNU", 150 + 25 * std::sin(f)}, {"armNL", 25 + 15 * std::cos(f)},
-         {"armFU", 150 - 25 * std::sin(f)}, {"armFL", 25 - 15 * std::cos(f)}};
+  Pose p{{"torso", -8},
+         {"head", 6},
+         {"mouth", 1},
+         {"brows", -1},
+         {"armNU", 150 + 25 * std::sin(f)},
+         {"armNL", 25 + 15 * std::cos(f)},
+         {"armFU", 150 - 25 * std::sin(f)},
+         {"armFL", 25 - 15 * std::cos(f)}};
   runLegs(p, t);
   return p;
 }
 
 Pose flail(double t) {
   const double f = 2 * M_PI * t;
-  return Pose{{"torso", 10}, {"head", 10}, {"mouth", 1}, {"brows", -1},
-              {"armNU", 160 + 22 * std::sin(f)}, {"armNL", 30 + 10 * std::sin(f + 1)},
-              {"armFU", 140 - 22 * std::sin(f)}, {"armFL", 30},
-              {"legNU", 30 + 22 * std::sin(f)}, {"legNL", -50 - 10 * std::cos(f)},
-              {"legFU", -10 - 22 * std::sin(f)}, {"legFL", -35}};
+  return Pose{{"torso", 10},
+              {"head", 10},
+              {"mouth", 1},
+              {"brows", -1},
+              {"armNU", 160 + 22 * std::sin(f)},
+              {"armNL", 30 + 10 * std::sin(f + 1)},
+              {"armFU", 140 - 22 * std::sin(f)},
+              {"armFL", 30},
+              {"legNU", 30 + 22 * std::sin(f)},
+              {"legNL", -50 - 10 * std::cos(f)},
+              {"legFU", -10 - 22 * std::sin(f)},
+              {"legFL", -35}};
 }
 
 Motion sampled(int frames, const std::function<Pose(double)>& at) {
@@ -192,20 +268,20 @@ Motion sampled(int frames, const std::function<Pose(double)>& at) {
 
 // ---------------------------------------------------------------- armed people
 
-struct ArmedSpec {
-  std::string name;     // animation prefix ("police")
+struct ArmedKind {
+  std::string name;  // animation prefix ("police")
   HumanLook look;
   double scale;
-  int w, h;             // canvas
+  int w, h;  // canvas
   double anchorY;
-  Pt muzzle;            // world space, right-facing, from the anchor
-  double aimAngle;      // degrees up
-  double idleDrop;      // how far the weapon is lowered at rest (degrees)
-  std::string fireName; // "police_fire_1"
-  bool fireLoops;       // the sheriff's fire loops for ever
+  Pt muzzle;             // world space, right-facing, from the anchor
+  double aimAngle;       // degrees up
+  double idleDrop;       // how far the weapon is lowered at rest (degrees)
+  std::string fireName;  // "police_fire_1"
+  bool fireLoops;        // the sheriff's fire loops for ever
 };
 
-void addArmed(Bake& bake, const ArmedSpec& s) {
+void addArmed(Bake& bake, const ArmedKind& s) {
   auto rig = buildHuman(s.look);
   const SpriteCanvas canvas{s.w, s.h, 0.5, s.anchorY, true, s.scale};
   const Pt target{s.muzzle.x / s.scale, s.muzzle.y / s.scale};
@@ -246,8 +322,13 @@ void addArmed(Bake& bake, const ArmedSpec& s) {
     return p;
   };
   auto firePose = [&](double recoil) {
-    Pose p{{"torso", -2 - 2 * recoil}, {"brows", 1}, {"mouth", w == Weapon::BAZOOKA ? 0.0 : 0.3},
-           {"legNU", 14}, {"legNL", -6}, {"legFU", -16}, {"legFL", -2}};
+    Pose p{{"torso", -2 - 2 * recoil},
+           {"brows", 1},
+           {"mouth", w == Weapon::BAZOOKA ? 0.0 : 0.3},
+           {"legNU", 14},
+           {"legNL", -6},
+           {"legFU", -16},
+           {"legFL", -2}};
     aim(p, *rig, w, target, s.aimAngle);
     if (recoil > 0) {
       // The kick: muzzle up and back, then back on target.
@@ -260,10 +341,13 @@ void addArmed(Bake& bake, const ArmedSpec& s) {
     return p;
   };
 
-  bake.addPuppetAnimation(kSheet, kPack, s.name + "_idle", s.name + "_idle", 0.16, rig, sampled(4, armedIdle), canvas);
-  bake.addPuppetAnimation(kSheet, kPack, s.name + "_run", s.name + "_run", 0.08, rig, sampled(6, armedRun), canvas);
+  bake.addPuppetAnimation(kSheet, kPack, s.name + "_idle", s.name + "_idle", 0.16, rig, sampled(4, armedIdle),
+                          canvas);
+  bake.addPuppetAnimation(kSheet, kPack, s.name + "_run", s.name + "_run", 0.08, rig, sampled(6, armedRun),
+                          canvas);
   if (s.name != "sheriff")
-    bake.addPuppetAnimation(kSheet, kPack, s.name + "_air", s.name + "_air", 0.08, rig, sampled(4, armedAir), canvas);
+    bake.addPuppetAnimation(kSheet, kPack, s.name + "_air", s.name + "_air", 0.08, rig, sampled(4, armedAir),
+                            canvas);
   // The first frame is the aim itself: the game restarts this animation at every shot.
   Motion fire;
   fire.frames = 4;
@@ -296,23 +380,30 @@ void drawParachute(cairo_t* cr, int w, int h) {
     cairo_close_path(k);
   };
   // Lines first, behind the canopy.
-  strokeInk(cr, [&](cairo_t* k) {
-    for (int i = -3; i <= 3; ++i) {
-      cairo_move_to(k, cx + i * 16 + (i < 0 ? 2 : (i > 0 ? -2 : 0)), bottom - 4);
-      cairo_line_to(k, cx + (i < 0 ? -5 : 5), h - 4);
-    }
-  }, 1.0, hex(0x4a4a44));
+  strokeInk(
+      cr,
+      [&](cairo_t* k) {
+        for (int i = -3; i <= 3; ++i) {
+          cairo_move_to(k, cx + i * 16 + (i < 0 ? 2 : (i > 0 ? -2 : 0)), bottom - 4);
+          cairo_line_to(k, cx + (i < 0 ? -5 : 5), h - 4);
+        }
+      },
+      1.0, hex(0x4a4a44));
   paintShape(cr, canopy, a, weight::small, 0.8);
   withClip(cr, canopy, [&] {
     for (int i = -3; i <= 3; i += 2)
-      paintFlat(cr, [&](cairo_t* k) {
-        cairo_move_to(k, cx + i * 16 - 8, bottom + 4);
-        cairo_curve_to(k, cx + i * 12 - 6, top + 20, cx + i * 6 - 3, top, cx + i * 4, top - 4);
-        cairo_line_to(k, cx + i * 4 + 8, top - 4);
-        cairo_curve_to(k, cx + i * 6 + 6, top, cx + i * 12 + 6, top + 20, cx + i * 16 + 8, bottom + 4);
-        cairo_close_path(k);
-      }, b, 0, 0.9);
-    paintFlat(cr, [&](cairo_t* k) { ellipsePath(k, cx - 22, top + 16, 16, 7); }, ink::white, 0, 0.35);
+      paintFlat(
+          cr,
+          [&](cairo_t* k) {
+            cairo_move_to(k, cx + i * 16 - 8, bottom + 4);
+            cairo_curve_to(k, cx + i * 12 - 6, top + 20, cx + i * 6 - 3, top, cx + i * 4, top - 4);
+            cairo_line_to(k, cx + i * 4 + 8, top - 4);
+            cairo_curve_to(k, cx + i * 6 + 6, top, cx + i * 12 + 6, top + 20, cx + i * 16 + 8, bottom + 4);
+            cairo_close_path(k);
+          },
+          b, 0, 0.9);
+    paintFlat(
+        cr, [&](cairo_t* k) { ellipsePath(k, cx - 22, top + 16, 16, 7); }, ink::white, 0, 0.35);
   });
   strokeInk(cr, canopy, weight::small);
 }
@@ -331,19 +422,24 @@ void addPeople(Bake& bake) {
     const SpriteCanvas canvas{80, 80, 0.5, 0.0, true, 1.0};
     const double shift = 0.13 * double(i);  // every look breathes at its own moment
     bake.addPuppetAnimation(kSheet, kPack, "human_idle_" + k, "human_idle_" + k, 0.16, rig,
-                            sampled(4, [&](double t) {
-                              Pose p = idlePose(t + shift, true);
-                              if (std::fabs(t - 0.5) < 0.01) p.set("blink", 1);
-                              return p;
-                            }), canvas);
-    bake.addPuppetAnimation(kSheet, kPack, "human_run_" + k, "human_run_" + k, 0.07, rig, sampled(6, panicRun), canvas);
-    bake.addPuppetAnimation(kSheet, kPack, "human_air_" + k, "human_air_" + k, 0.08, rig, sampled(4, flail), canvas);
+                            sampled(4,
+                                    [&](double t) {
+                                      Pose p = idlePose(t + shift, true);
+                                      if (std::fabs(t - 0.5) < 0.01) p.set("blink", 1);
+                                      return p;
+                                    }),
+                            canvas);
+    bake.addPuppetAnimation(kSheet, kPack, "human_run_" + k, "human_run_" + k, 0.07, rig,
+                            sampled(6, panicRun), canvas);
+    bake.addPuppetAnimation(kSheet, kPack, "human_air_" + k, "human_air_" + k, 0.08, rig, sampled(4, flail),
+                            canvas);
   }
 
   // Police: flash at (w - 10, h - 16) facing right.
   addArmed(bake, {"police", policeLook(), 1.08, 66, 82, 0.0, {23, 66}, 25, 35, "police_fire_1", false});
   // Soldier: flash at (w, h - 45); 90 wide so that the parachute at x = 45 is centred.
-  addArmed(bake, {"soldier", soldierLook(false), 1.05, 90, 89, 0.0, {45, 44}, 8, 25, "soldier_fire_1", false});
+  addArmed(bake,
+           {"soldier", soldierLook(false), 1.05, 90, 89, 0.0, {45, 44}, 8, 25, "soldier_fire_1", false});
   // Bazooka soldier: flash at (w - 10, h - 35).
   addArmed(bake, {"bazooka", soldierLook(true), 1.05, 84, 85, 0.0, {32, 50}, 8, 12, "bazooka_fire_1", false});
   // Sheriff: anchor (0.5, 0.1), flash at (w - 10, h - 16); taller than everyone else.

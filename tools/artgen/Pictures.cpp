@@ -22,7 +22,8 @@ constexpr int kScreenW = 1280, kScreenH = 720;
 // 7800 points either way from its centred start.
 constexpr int kSkylineW = 4096, kSkylineH = 520;
 
-void verticalGradient(cairo_t* cr, double y0, double y1, std::initializer_list<std::pair<double, Rgb>> stops, double w) {
+void verticalGradient(cairo_t* cr, double y0, double y1, std::initializer_list<std::pair<double, Rgb>> stops,
+                      double w) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
   for (const auto& [t, c] : stops) cairo_pattern_add_color_stop_rgb(g, t, c.r, c.g, c.b);
   cairo_set_source(cr, g);
@@ -37,12 +38,20 @@ void drawCloud(cairo_t* cr, double x, double y, double s, double alpha) {
   cairo_save(cr);
   cairo_push_group(cr);
   for (size_t i = 0; i < puffs.size(); ++i)
-    paintFlat(cr, [&](cairo_t* k) { ellipsePath(k, x + puffs[i].x * s, y + puffs[i].y * s, radii[i] * s, radii[i] * s * 0.8); },
-              hex(0xd9e4f4));
+    paintFlat(
+        cr,
+        [&](cairo_t* k) {
+          ellipsePath(k, x + puffs[i].x * s, y + puffs[i].y * s, radii[i] * s, radii[i] * s * 0.8);
+        },
+        hex(0xd9e4f4));
   for (size_t i = 0; i < puffs.size(); ++i)
-    paintFlat(cr, [&](cairo_t* k) {
-      ellipsePath(k, x + puffs[i].x * s - 4 * s, y + puffs[i].y * s - 5 * s, radii[i] * s * 0.9, radii[i] * s * 0.7);
-    }, hex(0xffffff));
+    paintFlat(
+        cr,
+        [&](cairo_t* k) {
+          ellipsePath(k, x + puffs[i].x * s - 4 * s, y + puffs[i].y * s - 5 * s, radii[i] * s * 0.9,
+                      radii[i] * s * 0.7);
+        },
+        hex(0xffffff));
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, alpha);
   cairo_restore(cr);
@@ -52,7 +61,8 @@ void drawSky(cairo_t* cr, int w, int h) {
   verticalGradient(cr, 0, h, {{0, paint::skyHigh}, {0.6, paint::sky}, {1, hex(0xf6e7c8)}}, w);
   // The sun in the upper left, where the light of every picture comes from.
   drawGlow(cr, w * 0.14, h * 0.16, 220, hex(0xfffbe0), hex(0xffe9a6), 0.75);
-  paintFlat(cr, [&](cairo_t* k) { ellipsePath(k, w * 0.14, h * 0.16, 46, 46); }, hex(0xfff6d0));
+  paintFlat(
+      cr, [&](cairo_t* k) { ellipsePath(k, w * 0.14, h * 0.16, 46, 46); }, hex(0xfff6d0));
   Dice d(5);
   for (int i = 0; i < 9; ++i) {
     const double x = d.range(-60, w - 60), y = d.range(h * 0.06, h * 0.5), s = d.range(0.7, 1.5);
@@ -61,11 +71,14 @@ void drawSky(cairo_t* cr, int w, int h) {
   // Birds.
   for (int i = 0; i < 5; ++i) {
     const double x = w * 0.55 + i * 28 + d.range(-8, 8), y = h * 0.22 + d.range(-14, 14);
-    strokeInk(cr, [&](cairo_t* k) {
-      cairo_move_to(k, x - 7, y - 2);
-      cairo_curve_to(k, x - 4, y - 5, x - 1, y - 3, x, y);
-      cairo_curve_to(k, x + 1, y - 3, x + 4, y - 5, x + 7, y - 2);
-    }, 1.6, hex(0x3a4a6a), 0.7);
+    strokeInk(
+        cr,
+        [&](cairo_t* k) {
+          cairo_move_to(k, x - 7, y - 2);
+          cairo_curve_to(k, x - 4, y - 5, x - 1, y - 3, x, y);
+          cairo_curve_to(k, x + 1, y - 3, x + 4, y - 5, x + 7, y - 2);
+        },
+        1.6, hex(0x3a4a6a), 0.7);
   }
 }
 
@@ -105,26 +118,44 @@ void drawSkylineRow(cairo_t* cr, int w, int h, unsigned seed, Rgb tone, double l
     };
     paintFlat(cr, shape, tone);
     // A lit edge towards the sun on the left, a shade on the right.
-    paintFlat(cr, [&](cairo_t* k) { cairo_rectangle(k, x, top + (roof == 1 ? 24 : 0), 4, bh); }, lightOf(tone, 0.25));
-    paintFlat(cr, [&](cairo_t* k) { cairo_rectangle(k, x + bw - 10, top + (roof == 1 ? 24 : 30 * (roof == 0)), 10, bh); },
-              shadowOf(tone), 0, 0.35);
+    paintFlat(
+        cr, [&](cairo_t* k) { cairo_rectangle(k, x, top + (roof == 1 ? 24 : 0), 4, bh); },
+        lightOf(tone, 0.25));
+    paintFlat(
+        cr,
+        [&](cairo_t* k) {
+          cairo_rectangle(k, x + bw - 10, top + (roof == 1 ? 24 : 30 * (roof == 0)), 10, bh);
+        },
+        shadowOf(tone), 0, 0.35);
     if (roof == 3) {
       // A water tank on legs.
-      paintFlat(cr, [&](cairo_t* k) { cairo_rectangle(k, x + bw * 0.6, top - 22, 22, 16); }, tone);
-      strokeInk(cr, [&](cairo_t* k) {
-        cairo_move_to(k, x + bw * 0.6 + 3, top - 6);
-        cairo_line_to(k, x + bw * 0.6 + 3, top);
-        cairo_move_to(k, x + bw * 0.6 + 19, top - 6);
-        cairo_line_to(k, x + bw * 0.6 + 19, top);
-      }, 2, tone);
+      paintFlat(
+          cr, [&](cairo_t* k) { cairo_rectangle(k, x + bw * 0.6, top - 22, 22, 16); }, tone);
+      strokeInk(
+          cr,
+          [&](cairo_t* k) {
+            cairo_move_to(k, x + bw * 0.6 + 3, top - 6);
+            cairo_line_to(k, x + bw * 0.6 + 3, top);
+            cairo_move_to(k, x + bw * 0.6 + 19, top - 6);
+            cairo_line_to(k, x + bw * 0.6 + 19, top);
+          },
+          2, tone);
     } else if (roof == 4) {
-      strokeInk(cr, [&](cairo_t* k) { cairo_move_to(k, x + bw * 0.3, top); cairo_line_to(k, x + bw * 0.3, top - 28); }, 2, tone);
+      strokeInk(
+          cr,
+          [&](cairo_t* k) {
+            cairo_move_to(k, x + bw * 0.3, top);
+            cairo_line_to(k, x + bw * 0.3, top - 28);
+          },
+          2, tone);
     }
     if (windows) {
       const Rgb lit = mix(tone, hex(0xfff3c4), 0.45), dark = mix(tone, hex(0x1d2a4a), 0.25);
       for (double wy = top + 36; wy < h - 16; wy += 22)
         for (double wx = x + 10; wx < x + bw - 14; wx += 16)
-          paintFlat(cr, [&](cairo_t* k) { cairo_rectangle(k, wx, wy, 7, 10); }, d.unit() < 0.22 ? lit : dark, 0, 0.8);
+          paintFlat(
+              cr, [&](cairo_t* k) { cairo_rectangle(k, wx, wy, 7, 10); }, d.unit() < 0.22 ? lit : dark, 0,
+              0.8);
     }
     x += bw + d.range(-10, 16);
   }
@@ -158,7 +189,8 @@ void drawLogo(cairo_t* cr, double cx, double y, double height) {
   const std::string word = "STOMPOLIS";
   const double w = textWidth(word, deep);
   // Extrusion down and to the right, away from the light.
-  for (int i = 6; i >= 1; --i) drawText(cr, word, cx - w / 2 + i * height * 0.02, y + i * height * 0.025, deep);
+  for (int i = 6; i >= 1; --i)
+    drawText(cr, word, cx - w / 2 + i * height * 0.02, y + i * height * 0.025, deep);
   Lettering face = deep;
   face.outline = height * 0.08;
   face.rim = hex(0x24191a);
@@ -176,14 +208,22 @@ void drawLogo(cairo_t* cr, double cx, double y, double height) {
   // Claw marks across the last letters.
   for (int i = 0; i < 3; ++i) {
     const double x0 = cx + w * 0.18 + i * height * 0.16, y0 = y - height * 1.05;
-    strokeInk(cr, [&](cairo_t* k) {
-      cairo_move_to(k, x0, y0);
-      cairo_curve_to(k, x0 + height * 0.1, y0 + height * 0.4, x0 + height * 0.16, y0 + height * 0.7, x0 + height * 0.2, y0 + height * 1.1);
-    }, height * 0.07, hex(0x24191a));
-    strokeInk(cr, [&](cairo_t* k) {
-      cairo_move_to(k, x0 + 1, y0 + 4);
-      cairo_curve_to(k, x0 + height * 0.1, y0 + height * 0.4, x0 + height * 0.16, y0 + height * 0.7, x0 + height * 0.19, y0 + height * 1.0);
-    }, height * 0.025, hex(0xf7f1de));
+    strokeInk(
+        cr,
+        [&](cairo_t* k) {
+          cairo_move_to(k, x0, y0);
+          cairo_curve_to(k, x0 + height * 0.1, y0 + height * 0.4, x0 + height * 0.16, y0 + height * 0.7,
+                         x0 + height * 0.2, y0 + height * 1.1);
+        },
+        height * 0.07, hex(0x24191a));
+    strokeInk(
+        cr,
+        [&](cairo_t* k) {
+          cairo_move_to(k, x0 + 1, y0 + 4);
+          cairo_curve_to(k, x0 + height * 0.1, y0 + height * 0.4, x0 + height * 0.16, y0 + height * 0.7,
+                         x0 + height * 0.19, y0 + height * 1.0);
+        },
+        height * 0.025, hex(0xf7f1de));
   }
 }
 
@@ -192,39 +232,68 @@ void drawTitle(cairo_t* cr, int w, int h) {
   cairo_save(cr);
   cairo_translate(cr, w / 2.0, h * 0.5);
   cairo_scale(cr, 2.3, 1.0);
-  paintFlat(cr, [&](cairo_t* k) { starPath(k, 0, 0, h * 0.3, h * 0.46, 16, 0.1); }, hex(0xffe9a6), weight::large, 0.95);
-  paintFlat(cr, [&](cairo_t* k) { starPath(k, 0, 0, h * 0.24, h * 0.38, 16, 0.3); }, hex(0xfff6d0), 0, 0.9);
+  paintFlat(
+      cr, [&](cairo_t* k) { starPath(k, 0, 0, h * 0.3, h * 0.46, 16, 0.1); }, hex(0xffe9a6), weight::large,
+      0.95);
+  paintFlat(
+      cr, [&](cairo_t* k) { starPath(k, 0, 0, h * 0.24, h * 0.38, 16, 0.3); }, hex(0xfff6d0), 0, 0.9);
   cairo_restore(cr);
   drawLogo(cr, w / 2.0 - 8, h * 0.64, 80);
   // Footprints of a giant walking under the word.
   for (int i = 0; i < 3; ++i) {
     const double fx = w * 0.3 + i * w * 0.2, fy = h * 0.86 + (i % 2) * 8;
     for (int t = -1; t <= 1; ++t)
-      paintFlat(cr, [&](cairo_t* k) {
-        polyPath(k, {{fx, fy}, {fx + t * 10 - 3, fy - 16}, {fx + t * 10 + 3, fy - 16}});
-      }, hex(0x7a4a26), 0, 0.8);
-    paintFlat(cr, [&](cairo_t* k) { ellipsePath(k, fx, fy, 8, 6); }, hex(0x7a4a26), 0, 0.8);
+      paintFlat(
+          cr,
+          [&](cairo_t* k) {
+            polyPath(k, {{fx, fy}, {fx + t * 10 - 3, fy - 16}, {fx + t * 10 + 3, fy - 16}});
+          },
+          hex(0x7a4a26), 0, 0.8);
+    paintFlat(
+        cr, [&](cairo_t* k) { ellipsePath(k, fx, fy, 8, 6); }, hex(0x7a4a26), 0, 0.8);
   }
 }
 
 void drawSimpleBuilding(cairo_t* cr, double x, double groundY, double w, double h, Rgb wall, unsigned seed) {
-  paintShape(cr, [&](cairo_t* k) { cairo_rectangle(k, x, groundY - h, w, h); }, wall, weight::giant, 0.5);
+  paintShape(
+      cr, [&](cairo_t* k) { cairo_rectangle(k, x, groundY - h, w, h); }, wall, weight::giant, 0.5);
   Dice d(seed);
   for (double wy = groundY - h + 18; wy < groundY - 40; wy += 44)
     for (double wx = x + 14; wx < x + w - 30; wx += 40) {
       const bool lit = d.unit() < 0.3;
-      paintShape2(cr, [&](cairo_t* k) { cairo_rectangle(k, wx, wy, 24, 28); }, lit ? hex(0xffe9a6) : paint::window, paint::windowDark,
-                  weight::small, 1.2);
+      paintShape2(
+          cr, [&](cairo_t* k) { cairo_rectangle(k, wx, wy, 24, 28); }, lit ? hex(0xffe9a6) : paint::window,
+          paint::windowDark, weight::small, 1.2);
     }
-  paintShape(cr, [&](cairo_t* k) { cairo_rectangle(k, x - 6, groundY - h - 12, w + 12, 14); }, lightOf(wall, 0.35), weight::small, 0.6);
+  paintShape(
+      cr, [&](cairo_t* k) { cairo_rectangle(k, x - 6, groundY - h - 12, w + 12, 14); }, lightOf(wall, 0.35),
+      weight::small, 0.6);
 }
 
 void drawTinyPerson(cairo_t* cr, double x, double groundY, Rgb shirt, double flip) {
-  paintShape(cr, [&](cairo_t* k) { taperPath(k, {x, groundY - 20}, {x + flip * 6, groundY}, 3, 2.5); }, hex(0x3a3f58), weight::small);
-  paintShape(cr, [&](cairo_t* k) { taperPath(k, {x, groundY - 20}, {x - flip * 5, groundY - 2}, 3, 2.5); }, hex(0x3a3f58), weight::small);
-  paintShape(cr, [&](cairo_t* k) { roundRectPath(k, x - 6, groundY - 40, 12, 22, 4); }, shirt, weight::small);
-  paintShape(cr, [&](cairo_t* k) { taperPath(k, {x, groundY - 38}, {x - flip * 8, groundY - 54}, 2.5, 2.2); }, shirt, weight::small);
-  paintShape(cr, [&](cairo_t* k) { ellipsePath(k, x + flip * 1, groundY - 47, 7, 7); }, hex(0xf1c9a0), weight::small);
+  paintShape(
+      cr,
+      [&](cairo_t* k) {
+        taperPath(k, {x, groundY - 20}, {x + flip * 6, groundY}, 3, 2.5);
+      },
+      hex(0x3a3f58), weight::small);
+  paintShape(
+      cr,
+      [&](cairo_t* k) {
+        taperPath(k, {x, groundY - 20}, {x - flip * 5, groundY - 2}, 3, 2.5);
+      },
+      hex(0x3a3f58), weight::small);
+  paintShape(
+      cr, [&](cairo_t* k) { roundRectPath(k, x - 6, groundY - 40, 12, 22, 4); }, shirt, weight::small);
+  paintShape(
+      cr,
+      [&](cairo_t* k) {
+        taperPath(k, {x, groundY - 38}, {x - flip * 8, groundY - 54}, 2.5, 2.2);
+      },
+      shirt, weight::small);
+  paintShape(
+      cr, [&](cairo_t* k) { ellipsePath(k, x + flip * 1, groundY - 47, 7, 7); }, hex(0xf1c9a0),
+      weight::small);
 }
 
 void drawSplash(cairo_t* cr, int w, int h) {
@@ -235,10 +304,15 @@ void drawSplash(cairo_t* cr, int w, int h) {
   cairo_restore(cr);
   const double ground = h - 70;
   // Street.
-  paintShape(cr, [&](cairo_t* k) { cairo_rectangle(k, -10, ground, w + 20, 90); }, paint::asphalt, weight::giant, 0.4);
-  paintShape(cr, [&](cairo_t* k) { cairo_rectangle(k, -10, ground - 4, w + 20, 12); }, paint::pavement, weight::small, 0.5);
+  paintShape(
+      cr, [&](cairo_t* k) { cairo_rectangle(k, -10, ground, w + 20, 90); }, paint::asphalt, weight::giant,
+      0.4);
+  paintShape(
+      cr, [&](cairo_t* k) { cairo_rectangle(k, -10, ground - 4, w + 20, 12); }, paint::pavement,
+      weight::small, 0.5);
   for (double x = 40; x < w; x += 160)
-    paintFlat(cr, [&](cairo_t* k) { roundRectPath(k, x, ground + 40, 80, 7, 3); }, hex(0xf3efe2));
+    paintFlat(
+        cr, [&](cairo_t* k) { roundRectPath(k, x, ground + 40, 80, 7, 3); }, hex(0xf3efe2));
   // Buildings on either side, one with a bite out of its top.
   drawSimpleBuilding(cr, 900, ground, 240, 420, hex(0xb5523b), 1);
   drawSimpleBuilding(cr, 1150, ground, 180, 300, hex(0x5e86b8), 2);
@@ -259,14 +333,18 @@ void drawSplash(cairo_t* cr, int w, int h) {
 void drawFrame(cairo_t* cr, int w, int h) {
   // A photo card: soft shadow, off-white paper, tape on the top corners. The game lays the
   // snapshot over it, centred at (275, 327.5).
-  paintFlat(cr, [&](cairo_t* k) { roundRectPath(k, 8, 10, w - 10, h - 12, 10); }, hex(0x2a2530), 0, 0.3);
-  paintShape(cr, [&](cairo_t* k) { roundRectPath(k, 2, 2, w - 12, h - 12, 8); }, hex(0xfbf6e9), weight::large, 0.25);
-  paintFlat(cr, [&](cairo_t* k) { cairo_rectangle(k, 20, 96, w - 50, h - 200); }, hex(0x3a3440));
+  paintFlat(
+      cr, [&](cairo_t* k) { roundRectPath(k, 8, 10, w - 10, h - 12, 10); }, hex(0x2a2530), 0, 0.3);
+  paintShape(
+      cr, [&](cairo_t* k) { roundRectPath(k, 2, 2, w - 12, h - 12, 8); }, hex(0xfbf6e9), weight::large, 0.25);
+  paintFlat(
+      cr, [&](cairo_t* k) { cairo_rectangle(k, 20, 96, w - 50, h - 200); }, hex(0x3a3440));
   for (const Pt& p : std::vector<Pt>{{74, 18}, {w - 94.0, 18}}) {
     cairo_save(cr);
     cairo_translate(cr, p.x, p.y);
     cairo_rotate(cr, p.x < w / 2 ? -0.3 : 0.3);
-    paintFlat(cr, [](cairo_t* k) { cairo_rectangle(k, -42, -12, 84, 24); }, hex(0xf2e6b8), weight::detail, 0.85);
+    paintFlat(
+        cr, [](cairo_t* k) { cairo_rectangle(k, -42, -12, 84, 24); }, hex(0xf2e6b8), weight::detail, 0.85);
     cairo_restore(cr);
   }
   Lettering l;
@@ -282,11 +360,20 @@ void drawSeal(cairo_t* cr, int size) {
   const double c = size / 2.0;
   // Ribbon tails, the rosette, a pale middle where the game prints the city count.
   for (double side : {-1.0, 1.0})
-    paintShape(cr, [&](cairo_t* k) {
-      polyPath(k, {{c + side * 20, c + 30}, {c + side * 52, c + 96}, {c + side * 34, c + 88}, {c + side * 26, c + 98}, {c + side * 4, c + 40}});
-    }, hex(0xc8352f), weight::small);
-  paintShape(cr, [&](cairo_t* k) { starPath(k, c, c - 6, c * 0.72, c * 0.8, 20, 0); }, paint::gold, weight::large);
-  paintShape(cr, [&](cairo_t* k) { ellipsePath(k, c, c - 6, c * 0.62, c * 0.62); }, hex(0xfff3c4), weight::small);
+    paintShape(
+        cr,
+        [&](cairo_t* k) {
+          polyPath(k, {{c + side * 20, c + 30},
+                       {c + side * 52, c + 96},
+                       {c + side * 34, c + 88},
+                       {c + side * 26, c + 98},
+                       {c + side * 4, c + 40}});
+        },
+        hex(0xc8352f), weight::small);
+  paintShape(
+      cr, [&](cairo_t* k) { starPath(k, c, c - 6, c * 0.72, c * 0.8, 20, 0); }, paint::gold, weight::large);
+  paintShape(
+      cr, [&](cairo_t* k) { ellipsePath(k, c, c - 6, c * 0.62, c * 0.62); }, hex(0xfff3c4), weight::small);
   Lettering l;
   l.height = 15;
   l.outline = 0;
@@ -294,18 +381,23 @@ void drawSeal(cairo_t* cr, int size) {
   l.fill = hex(0xc8352f);
   drawTextCentred(cr, "ENDLESS", c, c - 26, l);
   for (int i = -1; i <= 1; ++i)
-    paintFlat(cr, [&](cairo_t* k) { starPath(k, c + i * 18, c + 36 - std::abs(i) * 4, 2.4, 6, 5, -M_PI / 2); }, hex(0xc8352f));
+    paintFlat(
+        cr, [&](cairo_t* k) { starPath(k, c + i * 18, c + 36 - std::abs(i) * 4, 2.4, 6, 5, -M_PI / 2); },
+        hex(0xc8352f));
 }
 
 void drawBrokenMark(cairo_t* cr, int size) {
   const double c = size / 2.0, r = size * 0.36;
   auto cross = [&](double width, Rgb colour) {
-    strokeInk(cr, [&](cairo_t* k) {
-      cairo_move_to(k, c - r, c - r);
-      cairo_line_to(k, c + r, c + r);
-      cairo_move_to(k, c + r, c - r);
-      cairo_line_to(k, c - r, c + r);
-    }, width, colour);
+    strokeInk(
+        cr,
+        [&](cairo_t* k) {
+          cairo_move_to(k, c - r, c - r);
+          cairo_line_to(k, c + r, c + r);
+          cairo_move_to(k, c + r, c - r);
+          cairo_line_to(k, c - r, c + r);
+        },
+        width, colour);
   };
   cross(size * 0.3, ink::outline);
   cross(size * 0.22, ink::white);
@@ -316,8 +408,10 @@ void drawBrokenMark(cairo_t* cr, int size) {
 
 void addPictures(Bake& bake) {
   bake.addPicture("background.png", kScreenW, kScreenH, [](cairo_t* cr) { drawSky(cr, kScreenW, kScreenH); });
-  bake.addPicture("background_city.png", kSkylineW, kSkylineH, [](cairo_t* cr) { drawSkyline(cr, kSkylineW, kSkylineH); });
-  bake.addPicture("gui/splashscreen.png", kScreenW, kScreenH, [](cairo_t* cr) { drawSplash(cr, kScreenW, kScreenH); });
+  bake.addPicture("background_city.png", kSkylineW, kSkylineH,
+                  [](cairo_t* cr) { drawSkyline(cr, kSkylineW, kSkylineH); });
+  bake.addPicture("gui/splashscreen.png", kScreenW, kScreenH,
+                  [](cairo_t* cr) { drawSplash(cr, kScreenW, kScreenH); });
   bake.addPicture("tittle.png", 760, 300, [](cairo_t* cr) { drawTitle(cr, 760, 300); });
   bake.addPicture("frame.png", 560, 665, [](cairo_t* cr) { drawFrame(cr, 560, 665); });
   bake.addPicture("endless_seal.png", 200, 200, [](cairo_t* cr) { drawSeal(cr, 200); });

@@ -9,8 +9,8 @@ namespace artgen {
 
 struct SheetEntry {
   std::string name;
-  int x = 0, y = 0, w = 0, h = 0;  // place of the trimmed picture in its page
-  double offsetX = 0, offsetY = 0; // trimmed centre minus untrimmed centre, y up
+  int x = 0, y = 0, w = 0, h = 0;   // place of the trimmed picture in its page
+  double offsetX = 0, offsetY = 0;  // trimmed centre minus untrimmed centre, y up
   int sourceW = 0, sourceH = 0;
   std::string page;  // page file when the sheet has several pages, else empty
 };

@@ -31,8 +31,7 @@ Pose Pose::blend(const Pose& a, const Pose& b, double t) {
   return out;
 }
 
-int Puppet::addBone(const std::string& name, const std::string& parent, double x, double y,
-                    double angle) {
+int Puppet::addBone(const std::string& name, const std::string& parent, double x, double y, double angle) {
   Bone b;
   b.name = name;
   b.parent = parent.empty() ? -1 : bone(parent);
@@ -130,9 +129,7 @@ LimbAngles solveLimb(double rootX, double rootY, double targetX, double targetY,
 Pose Motion::sample(double frame) const {
   assert(!keys.empty());
   if (keys.size() == 1) return keys[0].pose;
-  auto shape = [this](double t) {
-    return ease == Ease::LINEAR ? t : t * t * (3 - 2 * t);
-  };
+  auto shape = [this](double t) { return ease == Ease::LINEAR ? t : t * t * (3 - 2 * t); };
   if (loop) {
     frame = std::fmod(frame, double(frames));
     if (frame < 0) frame += frames;

@@ -71,8 +71,7 @@ struct Part {
 
 class Puppet {
  public:
-  int addBone(const std::string& name, const std::string& parent, double x, double y,
-              double angle = 0);
+  int addBone(const std::string& name, const std::string& parent, double x, double y, double angle = 0);
   int bone(const std::string& name) const;  // asserts when missing
   void addPart(const std::string& bone, int z, std::function<void(cairo_t*, const PartContext&)> draw,
                bool farSide = false);
@@ -99,8 +98,8 @@ class Puppet {
 struct LimbAngles {
   double upper = 0, lower = 0;
 };
-LimbAngles solveLimb(double rootX, double rootY, double targetX, double targetY, double l1,
-                     double l2, double bendSign);
+LimbAngles solveLimb(double rootX, double rootY, double targetX, double targetY, double l1, double l2,
+                     double bendSign);
 
 struct Key {
   double frame = 0;

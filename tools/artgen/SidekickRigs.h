@@ -21,9 +21,6 @@ enum class Sidekick { VELOCIRAPTOR, TRICERATOPS, PTERANODON, ANKYLOSAURUS, DIMOR
 
 std::shared_ptr<Puppet> buildSidekick(Sidekick kind);
 
-// Height of the hips above the feet for the walkers (for posing).
-double sidekickHipHeight(Sidekick kind);
-
 // The egg, in picture space (y down), `w` × `h`, standing at 30 % of the height (where the
 // game anchors it); `tilt` in radians rocks it on its base, `crack` (0 … 1) splits it.
 void drawEgg(cairo_t* cr, int w, int h, double tilt, double crack);

@@ -12,13 +12,13 @@
 namespace artgen {
 
 struct Lettering {
-  double height = 40;       // cap height in pixels
-  double weight = 0.22;     // stroke width as a fraction of the height
-  double outline = 4;       // dark rim around the strokes; 0 for none
-  double spacing = 1.0;     // advance multiplier
+  double height = 40;    // cap height in pixels
+  double weight = 0.22;  // stroke width as a fraction of the height
+  double outline = 4;    // dark rim around the strokes; 0 for none
+  double spacing = 1.0;  // advance multiplier
   Rgb fill = ink::white;
   Rgb rim = ink::outline;
-  double slant = 0;         // shear to the right per unit of height
+  double slant = 0;  // shear to the right per unit of height
 };
 
 // Width of the text in pixels.

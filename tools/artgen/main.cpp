@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!contactSheet.empty() && !artgen::writeContactSheet(bake, contactSheet)) return 1;
-  if (!previewFile.empty() && !artgen::writePreview(bake, previewFilter, previewFile, zoom > 0 ? zoom : 1.0)) return 1;
+  if (!previewFile.empty() && !artgen::writePreview(bake, previewFilter, previewFile, zoom > 0 ? zoom : 1.0))
+    return 1;
   return 0;
 }

@@ -136,7 +136,8 @@ TEST_F(BakeTest, FilesAnEarlierBakeWroteAndThisOneDoesNotAreRemoved) {
   {
     artgen::Bake bake;
     bake.defineSheet("dino/big", true);
-    for (int i = 0; i < 2; ++i) bake.addFrame("dino/big", "b" + std::to_string(i) + ".png", 1500, 1500, rectangle(0, 0, 1500, 1500));
+    for (int i = 0; i < 2; ++i)
+      bake.addFrame("dino/big", "b" + std::to_string(i) + ".png", 1500, 1500, rectangle(0, 0, 1500, 1500));
     ASSERT_TRUE(bake.run(folder.string(), 1));
   }
   ASSERT_TRUE(fs::exists(folder / "dino/big_2.plist"));

@@ -27,8 +27,8 @@ std::vector<PackItem> mixedItems(int count, unsigned seed) {
 
 bool overlap(const PackItem& a, const PackItem& b) {
   // With the padding every frame keeps to itself.
-  return a.page == b.page && a.x < b.x + b.w + kPadding && b.x < a.x + a.w + kPadding && a.y < b.y + b.h + kPadding &&
-         b.y < a.y + a.h + kPadding;
+  return a.page == b.page && a.x < b.x + b.w + kPadding && b.x < a.x + a.w + kPadding &&
+         a.y < b.y + b.h + kPadding && b.y < a.y + a.h + kPadding;
 }
 
 void expectValidPacking(const std::vector<PackItem>& items, const std::vector<PageSize>& pages) {
@@ -44,7 +44,8 @@ void expectValidPacking(const std::vector<PackItem>& items, const std::vector<Pa
     EXPECT_GE(a.y, 0);
     EXPECT_LE(a.x + a.w, pages[size_t(a.page)].w) << "item " << i;
     EXPECT_LE(a.y + a.h, pages[size_t(a.page)].h) << "item " << i;
-    for (size_t j = i + 1; j < items.size(); ++j) EXPECT_FALSE(overlap(a, items[j])) << "items " << i << " and " << j;
+    for (size_t j = i + 1; j < items.size(); ++j)
+      EXPECT_FALSE(overlap(a, items[j])) << "items " << i << " and " << j;
   }
 }
 

@@ -52,14 +52,15 @@ TEST(SheetWritersTest, NumbersAreShortAndNeverNegativeZero) {
     double value;
     const char* text;
   };
-  for (const Case& c : {Case{0, "0"}, Case{-0.0, "0"}, Case{-1e-12, "0"}, Case{2.5, "2.5"}, Case{-3, "-3"}, Case{0.05, "0.05"}})
+  for (const Case& c : {Case{0, "0"}, Case{-0.0, "0"}, Case{-1e-12, "0"}, Case{2.5, "2.5"}, Case{-3, "-3"},
+                        Case{0.05, "0.05"}})
     EXPECT_EQ(artgen::number(c.value), c.text) << c.value;
 }
 
 TEST(SheetWritersTest, APackListsItsSheetsFirstThenEveryAnimationInOrder) {
   const std::string xml = artgen::animationPackXml(
-      {"trex.plist", "trex_2.plist"},
-      {{"trex_idle", 0.12, {"trex_idle_0001.png", "trex_idle_0002.png"}}, {"trex_run", 0.07, {"trex_run_0001.png"}}});
+      {"trex.plist", "trex_2.plist"}, {{"trex_idle", 0.12, {"trex_idle_0001.png", "trex_idle_0002.png"}},
+                                       {"trex_run", 0.07, {"trex_run_0001.png"}}});
   const size_t sheets = xml.find("<sheets>"), animations = xml.find("<animations>");
   ASSERT_NE(sheets, std::string::npos);
   ASSERT_NE(animations, std::string::npos);
@@ -68,7 +69,8 @@ TEST(SheetWritersTest, APackListsItsSheetsFirstThenEveryAnimationInOrder) {
   EXPECT_EQ(xml.find('<', xml.find("<pack>") + 1), sheets);
   EXPECT_LT(xml.find("<sheet>trex.plist</sheet>"), xml.find("<sheet>trex_2.plist</sheet>"));
   EXPECT_EQ(count(xml, "<animation>"), 2u);
-  EXPECT_NE(xml.find("<name>trex_idle</name>\n      <delay>0.12</delay>\n      <spriteFrame>trex_idle_0001.png</spriteFrame>\n"
+  EXPECT_NE(xml.find("<name>trex_idle</name>\n      <delay>0.12</delay>\n      "
+                     "<spriteFrame>trex_idle_0001.png</spriteFrame>\n"
                      "      <spriteFrame>trex_idle_0002.png</spriteFrame>"),
             std::string::npos);
   EXPECT_LT(xml.find("trex_idle"), xml.find("trex_run"));
