@@ -113,7 +113,7 @@ void drawHelicopter(cairo_t* cr, double phase) {
         polyPath(k, {{266, 64}, {276, 34}, {292, 32}, {290, 70}});
       },
       dark, weight::large);
-  drawTailRotor(cr, 282, 50, 17, phase);
+  drawTailRotor(cr, 282, 50, 14, phase);
   // Cabin.
   auto cabin = [](cairo_t* k) {
     blobPath(
@@ -201,7 +201,7 @@ void drawPoliceHelicopter(cairo_t* cr, double phase) {
         polyPath(k, {{214, 56}, {222, 30}, {236, 28}, {234, 62}});
       },
       blue, weight::large);
-  drawTailRotor(cr, 228, 44, 14, phase);
+  drawTailRotor(cr, 224, 44, 12, phase);
   auto cabin = [](cairo_t* k) {
     blobPath(k,
              {{30, 66}, {44, 36}, {90, 22}, {140, 22}, {172, 36}, {176, 64}, {160, 88}, {96, 96}, {50, 90}},
@@ -242,7 +242,7 @@ void drawPoliceHelicopter(cairo_t* cr, double phase) {
       cr, [](cairo_t* k) { roundRectPath(k, 70, 6, 20, 9, 3); }, hex(0x3b4149), weight::small);
   paintShape(
       cr, [](cairo_t* k) { cairo_rectangle(k, 60.5, 8.5, 10, 3.5); }, paint::gunmetal, weight::small);
-  drawRotor(cr, 110, 5, 106, phase);
+  drawRotor(cr, 110, 6, 106, phase);
 }
 
 }  // namespace

@@ -228,6 +228,11 @@ std::vector<DinoAction> dinoActions(const DinoLook& look) {
                                    {"armN", 40},
                                    {"armF", 40}});
          Pose rest = with(down, {{"hip.y", -53}, {"neck", -36}, {"head", 12}, {"jaw", -6}});
+         // The tail curls up as it falls, so the longest tails stay inside the picture.
+         for (Pose* p : {&down, &rest}) {
+           p->set("tail2", p->get("tail2") - 10);
+           p->set("tail3", p->get("tail3") - 14);
+         }
          for (Pose* p : {&buckle, &down, &rest}) {
            foot(*p, "N", 36, 0, 0, st);
            foot(*p, "F", -30, 0, -8, st);

@@ -472,8 +472,8 @@ void drawBack(cairo_t* cr, const PartContext& ctx, const DinoLook& L, const Dims
                 const Pt base = at("tail3", d.tail3 * 0.4, 0);
                 const double a = std::atan2(tip.y - base.y, tip.x - base.x) + k * 0.28;
                 polyPath(c, {{base.x, base.y},
-                             {base.x + std::cos(a - 0.1) * 64, base.y + std::sin(a - 0.1) * 64},
-                             {base.x + std::cos(a + 0.1) * 68, base.y + std::sin(a + 0.1) * 68}});
+                             {base.x + std::cos(a - 0.1) * 50, base.y + std::sin(a - 0.1) * 50},
+                             {base.x + std::cos(a + 0.1) * 54, base.y + std::sin(a + 0.1) * 54}});
               },
               k % 2 ? L.accent2 : L.accent, weight::large);
       }

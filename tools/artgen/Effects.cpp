@@ -166,7 +166,10 @@ void addEffects(Bake& bake) {
   const std::vector<std::string> arrow = {"sheriff_pointer.png", "sheriff_pointer_2.png",
                                           "sheriff_pointer_3.png"};
   for (int f = 0; f < 3; ++f)
-    bake.addFrame(kSheet, arrow[size_t(f)], 32, 40, [f](cairo_t* cr) { drawSheriffPointer(cr, f); });
+    bake.addFrame(kSheet, arrow[size_t(f)], 40, 46, [f](cairo_t* cr) {
+      cairo_translate(cr, 4, 3);  // the pulsing arrow grows; keep it off the edges
+      drawSheriffPointer(cr, f);
+    });
   bake.addAnimation(kPack, "sheriff_pointer", 0.12, {arrow[0], arrow[1], arrow[2], arrow[1]});
 }
 

@@ -342,10 +342,16 @@ void addMapProps(Bake& bake) {
 
   bake.addFrame(kSheet, "tree_1.png", 120, 190, 0.5, 0.0, [](cairo_t* cr) { drawTree(cr, 120, 190, 0); });
   bake.addFrame(kSheet, "tree_2.png", 90, 200, 0.5, 0.0, [](cairo_t* cr) { drawTree(cr, 90, 200, 1); });
-  bake.addFrame(kSheet, "lamp.png", 70, 170, 0.5, 0.0, [](cairo_t* cr) { drawStreetLamp(cr, 70, 170); });
+  bake.addFrame(kSheet, "lamp.png", 90, 170, 0.5, 0.0, [](cairo_t* cr) { drawStreetLamp(cr, 90, 170); });
   bake.addFrame(kSheet, "bench.png", 82, 44, 0.5, 0.0, [](cairo_t* cr) { drawBench(cr); });
-  bake.addFrame(kSheet, "hydrant.png", 32, 44, 0.5, 0.0, [](cairo_t* cr) { drawHydrant(cr); });
-  bake.addFrame(kSheet, "bin.png", 36, 48, 0.5, 0.0, [](cairo_t* cr) { drawBin(cr); });
+  bake.addFrame(kSheet, "hydrant.png", 32, 45, 0.5, 0.0, [](cairo_t* cr) {
+    cairo_translate(cr, 0, 1);
+    drawHydrant(cr);
+  });
+  bake.addFrame(kSheet, "bin.png", 36, 49, 0.5, 0.0, [](cairo_t* cr) {
+    cairo_translate(cr, 0, 1);
+    drawBin(cr);
+  });
   bake.addFrame(kSheet, "bus_stop.png", 126, 130, 0.5, 0.0, [](cairo_t* cr) { drawBusStop(cr, 126, 130); });
   bake.addFrame(kSheet, "traffic_light.png", 40, 150, 0.5, 0.0,
                 [](cairo_t* cr) { drawTrafficLight(cr, 40, 150); });

@@ -335,7 +335,7 @@ void addArmed(Bake& bake, const ArmedKind& s) {
       Pose kicked = p;
       aim(kicked, *rig, w, {target.x - 3 * recoil, target.y + 1.5 * recoil}, s.aimAngle + 10 * recoil);
       kicked.set("recoil", recoil);
-      if (w == Weapon::BAZOOKA) kicked.set("blast", recoil);
+      if (w == Weapon::BAZOOKA) kicked.set("blast", recoil * 0.6);
       return kicked;
     }
     return p;

@@ -193,10 +193,20 @@ void drawAsteroid(cairo_t* cr) {
 
 void addProjectiles(Bake& bake) {
   bake.defineSheet(kSheet, false);
-  bake.addFrame(kSheet, "bullet.png", 16, 10, [](cairo_t* cr) { drawBullet(cr); });
+  // Each drawing is moved in a little so that its glow is not cut by the picture's edge.
+  bake.addFrame(kSheet, "bullet.png", 18, 14, [](cairo_t* cr) {
+    cairo_translate(cr, 1, 2);
+    drawBullet(cr);
+  });
   bake.addFrame(kSheet, "bullet_2.png", 36, 14, [](cairo_t* cr) { drawShell(cr); });
-  bake.addFrame(kSheet, "rocket.png", 70, 22, [](cairo_t* cr) { drawRocket(cr); });
-  bake.addFrame(kSheet, "fire_ball.png", 100, 56, [](cairo_t* cr) { drawFireBall(cr); });
+  bake.addFrame(kSheet, "rocket.png", 74, 26, [](cairo_t* cr) {
+    cairo_translate(cr, 2, 2);
+    drawRocket(cr);
+  });
+  bake.addFrame(kSheet, "fire_ball.png", 110, 64, [](cairo_t* cr) {
+    cairo_translate(cr, 4, 4);
+    drawFireBall(cr);
+  });
   bake.addFrame(kSheet, "asteroid.png", 150, 150, [](cairo_t* cr) { drawAsteroid(cr); });
 }
 

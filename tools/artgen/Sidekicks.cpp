@@ -200,8 +200,8 @@ void addAnkylosaurus(Bake& bake) {
           return pose;
         }));
   // The club swings up and over and comes down behind on the seventh frame (0.42 s).
-  const std::vector<double> tail1 = {0, -14, -26, -32, -20, 6, 24, 10};
-  const std::vector<double> tail2 = {0, -12, -22, -28, -10, 14, 26, 8};
+  const std::vector<double> tail1 = {0, -14, -26, -32, -20, 4, 14, 8};
+  const std::vector<double> tail2 = {0, -12, -22, -28, -10, 10, 16, 6};
   p.add("ankylosaurus_attack", 0.07, sampled(8, [&](int i) {
           Pose pose{{"tail1", tail1[size_t(i)]},         {"tail2", tail2[size_t(i)]},
                     {"tail3", tail2[size_t(i)] * 0.8},   {"body", i >= 5 && i <= 6 ? 3 : -2},

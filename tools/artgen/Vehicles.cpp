@@ -154,7 +154,7 @@ void drawTruck(cairo_t* cr, const CarStyle& s) {
   // Chassis.
   paintShape(
       cr, [](cairo_t* k) { roundRectPath(k, 8, 84, 216, 12, 3); }, hex(0x45454c), weight::small);
-  drawLamp(cr, 218, 70, 4, hex(0xfff1a8));
+  drawLamp(cr, 216, 70, 3.2, hex(0xfff1a8));
   paintShape(
       cr, [](cairo_t* k) { roundRectPath(k, 2, 70, 6, 10, 2); }, hex(0xe23b3b), weight::detail);
   for (double wx : {40.0, 118.0, 192.0}) drawWheel(cr, wx, wy, wheelR, wx * 0.05);
@@ -296,7 +296,7 @@ void drawJeep(cairo_t* cr) {
   drawStar(cr, 90, 52, 8, ink::white);
   // Spare tyre on the tail, front bumper and headlight.
   paintShape(
-      cr, [](cairo_t* k) { ellipsePath(k, 146, 50, 6, 14); }, paint::tyre, weight::small);
+      cr, [](cairo_t* k) { ellipsePath(k, 143, 50, 5, 13); }, paint::tyre, weight::small);
   paintShape(
       cr, [](cairo_t* k) { roundRectPath(k, 0, 54, 12, 7, 2); }, paint::gunmetal, weight::detail);
   drawLamp(cr, 9, 41, 3.5, hex(0xfff1a8));
@@ -400,7 +400,7 @@ void drawTank(cairo_t* cr, double phase) {
     paintFlat(
         cr,
         [&](cairo_t* k) {
-          ellipsePath(k, 212 + i * 5 + phase * 3, 62 - i * 7 - phase * 4, 4 + i * 2, 3 + i * 2);
+          ellipsePath(k, 206 + i * 4 + phase * 3, 60 - i * 7 - phase * 4, 3 + i * 1.5, 2.5 + i * 1.5);
         },
         paint::smoke, 0, 0.5 - 0.15 * i);
 }
@@ -444,7 +444,10 @@ void addVehicles(Bake& bake) {
     char name[64];
     std::snprintf(name, sizeof name, "police_light_%04d.png", f + 1);
     light.push_back(name);
-    bake.addFrame(kSheet, name, 80, 40, [f](cairo_t* cr) { drawPoliceLight(cr, f); });
+    bake.addFrame(kSheet, name, 84, 48, [f](cairo_t* cr) {
+      cairo_translate(cr, 2, 4);  // room for the glow
+      drawPoliceLight(cr, f);
+    });
   }
   bake.addAnimation(kPack, "police_light", 0.12, light);
 
