@@ -4,11 +4,14 @@
 
 #include "app/Director.h"
 #include "app/Singleton.h"
+#include "Checks.h"
 #include "content/AnimatePacker3.h"
 #include "render/NullDevice.h"
 #include "scene/Animation.h"
 #include "scene/AnimationCache.h"
 #include "scene/SpriteFrameCache.h"
+#include "world/Block.h"
+#include "world/LevelFile.h"
 
 namespace {
 
@@ -105,5 +108,31 @@ void checkAnimations(const std::vector<ManifestEntry>& manifest, ArtLoader& art,
   if (raptor && raptor->getFrames().size() < 2) report.problem("attack needs two frames", "velociraptor_attack");
   if (duration("ankylosaurus_attack") < 0.41f) {
     report.problem("attack shorter than its blow at 0.41 s", "ankylosaurus_attack", seconds(duration("ankylosaurus_attack")));
+  }
+}
+
+void checkLevelFrames(ArtLoader& art, Report& report) {
+  art.load(report);
+  engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+  report.captureLoaderLog();
+  std::vector<LevelFileName> files = listLevelFiles();
+  report.releaseLoaderLog();
+  for (const LevelFileName& name : files) {
+    LevelFile level;
+    if (!level.load(name.file, name.needsTime)) continue;  // checkLevels reports why
+    for (const engine::Value& object : level.getObjects()) {
+      const engine::ValueMap& entry = object.asValueMap();
+      std::string texture = readString(entry, "texture");
+      // A texture starting with "_" asks for an empty sprite.
+      if (texture.empty() || texture[0] == '_') continue;
+      std::vector<std::string> needed{texture};
+      if (readString(entry, "name") == "block") {
+        for (int damage = 1; damage <= 3; ++damage) needed.push_back(Block::damageFrameName(texture, damage));
+        needed.push_back(Block::rubbleFrameName(texture));
+      }
+      for (const std::string& frame : needed) {
+        if (!frames->getSpriteFrameByName(frame)) report.problem(name.file + ": sprite frame in no loaded sheet", frame);
+      }
+    }
   }
 }

@@ -22,5 +22,8 @@ class ArtLoader {
 // Every "frame" entry matching `pattern` is in a sheet the game loads.
 void checkFrames(const std::vector<ManifestEntry>& manifest, const std::string& pattern, ArtLoader& art,
                  Report& report);
+// Every sprite frame the level files name is in a loaded sheet, with the damage and rubble
+// frames of every block.
+void checkLevelFrames(ArtLoader& art, Report& report);
 // Every "animation" entry is registered with frames, and the bites last past their hit moments.
 void checkAnimations(const std::vector<ManifestEntry>& manifest, ArtLoader& art, Report& report);

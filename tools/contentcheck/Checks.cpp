@@ -98,17 +98,25 @@ void checkDataFiles(Report& report) {
   report.releaseLoaderLog();
 }
 
-void checkLevels(Report& report) {
-  report.captureLoaderLog();
+std::vector<LevelFileName> listLevelFiles() {
+  std::vector<LevelFileName> names;
   engine::Vector<LevelInfo*> levels;
   readLevelCatalogue("level/levelinfo.plist", levels);
-  for (LevelInfo* level : levels) {
-    LevelFile file;
-    file.load("level/" + level->getMapUrl(), level->getGameMode() == kHuntingMode);
-  }
-  for (const char* city : kEndlessCities) {
-    LevelFile file;
-    file.load(std::string("level/endless/") + city + ".plist", true);
-  }
+  for (LevelInfo* level : levels) names.push_back({"level/" + level->getMapUrl(), level->getGameMode() == kHuntingMode});
+  for (const char* city : kEndlessCities) names.push_back({std::string("level/endless/") + city + ".plist", true});
+  return names;
+}
+
+void checkLevelFile(const std::string& file, bool needsTime, Report& report) {
+  report.captureLoaderLog();
+  LevelFile level;
+  level.load(file, needsTime);
   report.releaseLoaderLog();
+}
+
+void checkLevels(Report& report) {
+  report.captureLoaderLog();
+  std::vector<LevelFileName> files = listLevelFiles();
+  report.releaseLoaderLog();
+  for (const LevelFileName& level : files) checkLevelFile(level.file, level.needsTime, report);
 }

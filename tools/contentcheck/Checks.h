@@ -22,3 +22,13 @@ void checkDataFiles(Report& report);
 // Every level the catalogue names and every endless city loads without a problem; the
 // destruction-score levels and the endless cities have their score target.
 void checkLevels(Report& report);
+// One level file: every required key, valid building and wave indexes, the score target
+// when `needsTime`.
+void checkLevelFile(const std::string& file, bool needsTime, Report& report);
+// The level files the game can open: the catalogue's and the endless cities, with whether
+// each needs a score target.
+struct LevelFileName {
+  std::string file;
+  bool needsTime;
+};
+std::vector<LevelFileName> listLevelFiles();
