@@ -1,11 +1,13 @@
 #include "render/GLES2Device.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
 #include "base/Log.h"
 #include "render/GLCheck.h"
+#include "render/Shaders.h"
 
 namespace engine {
 
@@ -36,6 +38,41 @@ GLuint compileShader(GLenum kind, const std::string& source, std::string& errorL
 }
 
 GLint toGLFilter(TextureFilter filter) { return filter == TextureFilter::NEAREST ? GL_NEAREST : GL_LINEAR; }
+
+// The sprite program for vertices of opaque white: the texel as it is. Interpolating and
+// multiplying the colour is a good share of what a software rasteriser spends on a pixel.
+const char* const PLAIN_TEXTURE_FRAGMENT = R"(
+#ifdef GL_ES
+precision lowp float;
+#endif
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+  gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+
+bool allOpaque(int width, int height, const std::uint8_t* rgbaPixels) {
+  if (!rgbaPixels) return false;
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (rgbaPixels[i * 4 + 3] != 255) return false;
+  }
+  return true;
+}
+
+bool allWhite(const DrawBatch& batch) {
+  for (std::size_t i = 0; i < batch.vertexCount; ++i) {
+    const Color4B& c = batch.vertices[i].color;
+    if ((c.r & c.g & c.b & c.a) != 255) return false;
+  }
+  return true;
+}
+
+// Blend functions that give the source itself where the source is opaque.
+bool isOver(const BlendFunc& blend) {
+  return blend.dst == gl::ONE_MINUS_SRC_ALPHA && (blend.src == gl::ONE || blend.src == gl::SRC_ALPHA);
+}
 
 }  // namespace
 
@@ -71,6 +108,7 @@ void GLES2Device::setUpContext() {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
+  blendEnabled = true;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glActiveTexture(GL_TEXTURE0);
@@ -90,7 +128,7 @@ void GLES2Device::deleteEverything() {
     if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
     if (target.depthStencil) glDeleteRenderbuffers(1, &target.depthStencil);
   }
-  for (GLuint texture : liveTextures) glDeleteTextures(1, &texture);
+  for (const auto& [texture, info] : liveTextures) glDeleteTextures(1, &texture);
   if (vertexBuffer) glDeleteBuffers(1, &vertexBuffer);
   if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
   programs.clear();
@@ -151,13 +189,20 @@ TextureHandle GLES2Device::createTexture(int width, int height, const std::uint8
     currentTexture = 0;
     return 0;
   }
-  liveTextures.insert(texture);
+  TextureInfo& info = liveTextures[texture];
+  info.width = width;
+  info.height = height;
+  info.opaque = allOpaque(width, height, rgbaPixels);
+  info.filter = toGLFilter(filter);
+  info.sampling = info.filter;
   return texture;
 }
 
 void GLES2Device::updateTexture(TextureHandle texture, int x, int y, int width, int height,
                                 const std::uint8_t* rgbaPixels) {
   ENGINE_ASSERT(liveTextures.count(texture) == 1, "updateTexture with a texture of another device");
+  // New pixels may bring transparency; checking the whole texture again is not worth it.
+  liveTextures[texture].opaque = false;
   bindTexture(texture);
   GL_CHECK(glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgbaPixels));
 }
@@ -172,6 +217,18 @@ void GLES2Device::destroyTexture(TextureHandle texture) {
 
 ProgramHandle GLES2Device::createProgram(const std::string& vertexSource, const std::string& fragmentSource,
                                          std::string& errorLog) {
+  ProgramHandle handle = buildProgram(vertexSource, fragmentSource, errorLog);
+  if (handle != 0 && vertexSource == shaders::positionTextureColorVertex &&
+      fragmentSource == shaders::positionTextureColorFragment) {
+    std::string ignored;
+    ProgramHandle plain = buildProgram(vertexSource, PLAIN_TEXTURE_FRAGMENT, ignored);
+    programs[handle - 1].plainVariant = plain;
+  }
+  return handle;
+}
+
+ProgramHandle GLES2Device::buildProgram(const std::string& vertexSource, const std::string& fragmentSource,
+                                        std::string& errorLog) {
   GLuint vertexShader = compileShader(GL_VERTEX_SHADER, vertexSource, errorLog);
   if (!vertexShader) return 0;
   GLuint fragmentShader = compileShader(GL_FRAGMENT_SHADER, fragmentSource, errorLog);
@@ -226,9 +283,11 @@ ProgramHandle GLES2Device::createProgram(const std::string& vertexSource, const 
 void GLES2Device::destroyProgram(ProgramHandle handle) {
   Program* program = programFor(handle);
   if (!program) return;
+  ProgramHandle plain = program->plainVariant;
   glDeleteProgram(program->glName);
   *program = Program();
   if (currentProgram == handle) currentProgram = 0;
+  if (plain != 0) destroyProgram(plain);
 }
 
 GLES2Device::Program* GLES2Device::programFor(ProgramHandle handle) {
@@ -301,6 +360,7 @@ void GLES2Device::sendUniforms(Program& program, const DrawBatch& batch) {
 
 RenderTargetHandle GLES2Device::createRenderTarget(TextureHandle texture, int width, int height) {
   if (liveTextures.count(texture) == 0) return 0;
+  liveTextures[texture].opaque = false;  // what is drawn into it is not known here
   RenderTarget target;
   glGenFramebuffers(1, &target.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
@@ -367,11 +427,66 @@ void GLES2Device::endFrame() {
   if (config.finishEveryFrame) glFinish();
 }
 
-void GLES2Device::setViewport(int x, int y, int width, int height) { GL_CHECK(glViewport(x, y, width, height)); }
+void GLES2Device::setViewport(int x, int y, int width, int height) {
+  viewport[0] = x;
+  viewport[1] = y;
+  viewport[2] = width;
+  viewport[3] = height;
+  GL_CHECK(glViewport(x, y, width, height));
+}
 
 void GLES2Device::clear(const Color4F& color) {
   glClearColor(color.r, color.g, color.b, color.a);
-  GL_CHECK(glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT));
+  GL_CHECK(glClear(GL_COLOR_BUFFER_BIT));
+}
+
+bool GLES2Device::isPixelExact(const DrawBatch& batch, const TextureInfo& texture) const {
+  if (batch.vertexCount != 4 || batch.indexCount != 6 || texture.filter != GL_LINEAR) return false;
+  const float* m = batch.projection.m;
+  if (m[3] != 0 || m[7] != 0 || m[15] != 1) return false;  // not an orthographic view
+  constexpr float SLACK = 1e-3f;
+  auto whole = [](float value) { return std::fabs(value - std::round(value)) < SLACK; };
+  float x[4];
+  float y[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vec3& p = batch.vertices[i].position;
+    float clipX = m[0] * p.x + m[4] * p.y + m[12];
+    float clipY = m[1] * p.x + m[5] * p.y + m[13];
+    x[i] = viewport[0] + (clipX + 1) * 0.5f * static_cast<float>(viewport[2]);
+    y[i] = viewport[1] + (clipY + 1) * 0.5f * static_cast<float>(viewport[3]);
+    if (!whole(x[i]) || !whole(y[i])) return false;
+  }
+  // Every edge runs along an axis, u changing with x alone and v with y alone, one texel
+  // per pixel (either way round: mirrored pictures too).
+  for (int a = 0; a < 4; ++a) {
+    for (int b = a + 1; b < 4; ++b) {
+      const Vertex& va = batch.vertices[a];
+      const Vertex& vb = batch.vertices[b];
+      float du = (vb.u - va.u) * static_cast<float>(texture.width);
+      float dv = (vb.v - va.v) * static_cast<float>(texture.height);
+      float dx = x[b] - x[a];
+      float dy = y[b] - y[a];
+      if (std::fabs(std::fabs(du) - std::fabs(dx)) > SLACK || std::fabs(std::fabs(dv) - std::fabs(dy)) > SLACK) {
+        return false;
+      }
+      if ((std::fabs(dx) < SLACK) != (std::fabs(du) < SLACK) || (std::fabs(dy) < SLACK) != (std::fabs(dv) < SLACK)) {
+        return false;
+      }
+    }
+    // Texel edges on pixel edges: the texture coordinate of a corner is a whole texel.
+    if (!whole(batch.vertices[a].u * static_cast<float>(texture.width)) ||
+        !whole(batch.vertices[a].v * static_cast<float>(texture.height))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void GLES2Device::setSampling(TextureInfo& texture, int sampling) {
+  if (texture.sampling == sampling) return;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
+  texture.sampling = sampling;
 }
 
 void GLES2Device::bindTexture(TextureHandle texture) {
@@ -381,7 +496,18 @@ void GLES2Device::bindTexture(TextureHandle texture) {
   ++frame.textureChanges;
 }
 
+void GLES2Device::enableBlending(bool enabled) {
+  if (blendEnabled == enabled) return;
+  if (enabled) {
+    glEnable(GL_BLEND);
+  } else {
+    glDisable(GL_BLEND);
+  }
+  blendEnabled = enabled;
+}
+
 void GLES2Device::setBlend(const BlendFunc& blend) {
+  enableBlending(true);
   if (blendKnown && currentBlend == blend) return;
   glBlendFunc(blend.src, blend.dst);
   currentBlend = blend;
@@ -401,10 +527,25 @@ void GLES2Device::drawTriangles(const DrawBatch& batch) {
   if (batch.indexCount == 0 || batch.vertexCount == 0) return;
   Program* program = programFor(batch.program);
   if (!program) return;  // a program that did not build draws nothing (its failure was logged)
-  useProgram(batch.program, *program);
+  ProgramHandle handle = batch.program;
+  bool plain = program->plainVariant != 0 && batch.uniformCount == 0 && allWhite(batch);
+  if (plain) {
+    handle = program->plainVariant;
+    program = programFor(handle);
+  }
+  useProgram(handle, *program);
   sendUniforms(*program, batch);
   bindTexture(batch.texture);
-  setBlend(batch.blend);
+  auto texture = liveTextures.find(batch.texture);
+  if (texture != liveTextures.end()) {
+    TextureInfo& info = texture->second;
+    setSampling(info, isPixelExact(batch, info) ? GL_NEAREST : info.filter);
+  }
+  if (plain && isOver(batch.blend) && texture != liveTextures.end() && texture->second.opaque) {
+    enableBlending(false);
+  } else {
+    setBlend(batch.blend);
+  }
   upload(batch);
   GL_CHECK(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT, nullptr));
   ++frame.drawCalls;

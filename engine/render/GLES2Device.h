@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Mat4.h"
@@ -20,6 +20,14 @@ namespace engine {
 // and the device remembers the bound program, texture, blend function and each program's
 // projection, so a draw that changes nothing but the geometry costs one buffer upload and
 // one glDrawElements.
+//
+// Shortcuts that give the same pixels for less work per pixel (what bounds a software
+// rasteriser): a batch of the built-in sprite program whose vertex colours are all opaque
+// white is drawn with a variant that only samples the texture, and such a batch of an
+// opaque texture under an "over" blend function is drawn without blending; a single quad
+// that maps texels one to one onto whole pixels (a background at its own size) is sampled
+// nearest, which is what linear filtering gives there. Only the colour buffer is cleared:
+// nothing is drawn with depth or stencil.
 class GLES2Device : public RenderDevice {
  public:
   struct Config {
@@ -72,6 +80,8 @@ class GLES2Device : public RenderDevice {
  private:
   struct Program {
     std::uint32_t glName = 0;  // 0: a free slot
+    // For the built-in sprite program: the handle of its texture-only variant (0: none).
+    ProgramHandle plainVariant = 0;
     int mvpLocation = -1;
     int textureLocation = -1;
     Mat4 projection;
@@ -87,6 +97,9 @@ class GLES2Device : public RenderDevice {
   void setUpContext();
   void deleteEverything();
   Program* programFor(ProgramHandle handle);
+  ProgramHandle buildProgram(const std::string& vertexSource, const std::string& fragmentSource,
+                             std::string& errorLog);
+  void enableBlending(bool enabled);
   void useProgram(ProgramHandle handle, Program& program);
   void bindTexture(TextureHandle texture);
   void setBlend(const BlendFunc& blend);
@@ -97,7 +110,21 @@ class GLES2Device : public RenderDevice {
   Config config;
   std::vector<Program> programs;            // handle = index + 1
   std::vector<RenderTarget> renderTargets;  // handle = index + 1
-  std::unordered_set<std::uint32_t> liveTextures;  // deleted with the device
+  struct TextureInfo {
+    int width = 0;
+    int height = 0;
+    bool opaque = false;  // every pixel's alpha is 255
+    int filter = 0;    // the GL filter as made
+    int sampling = 0;  // as set now (nearest for pixel-exact quads)
+  };
+  // The textures made here (deleted with the device).
+  std::unordered_map<std::uint32_t, TextureInfo> liveTextures;
+  int viewport[4] = {0, 0, 0, 0};
+
+  // Whether the batch is one quad drawn texel for pixel on whole pixels.
+  bool isPixelExact(const DrawBatch& batch, const TextureInfo& texture) const;
+  void setSampling(TextureInfo& texture, int sampling);
+
 
   std::uint32_t vertexBuffer = 0;
   std::uint32_t indexBuffer = 0;
@@ -107,6 +134,7 @@ class GLES2Device : public RenderDevice {
   TextureHandle currentTexture = 0;
   BlendFunc currentBlend;
   bool blendKnown = false;
+  bool blendEnabled = true;
   RenderTargetHandle currentTarget = 0;
 
   FrameStats frame;

@@ -79,6 +79,62 @@ TEST_F(GLES2DeviceTest, SpritesShowTheirPictureTintedMirroredAndBlended) {
   EXPECT_TRUE(pixelNear(pixelAt(600, 300), BLUE)) << "the clear colour where nothing is drawn";
 }
 
+// The device draws white sprites with a texture-only program, opaque ones without
+// blending and pixel-exact single quads sampled nearest; none of it may show.
+TEST_F(GLES2DeviceTest, DrawingShortcutsLeaveThePictureAsItIs) {
+  Scene* scene = runScene();
+  director->getRenderer()->setClearColor(Color4F(0, 0, 1, 1));
+
+  // Left half opaque red, right half fully transparent: white but not opaque, so it blends.
+  std::vector<std::uint8_t> pixels(32 * 32 * 4, 0);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      pixels[(y * 32 + x) * 4 + 0] = 255;
+      pixels[(y * 32 + x) * 4 + 3] = 255;
+    }
+  }
+  Sprite* holed = Sprite::createWithTexture(Texture2D::createWithRGBA(pixels.data(), 32, 32));
+  holed->setPosition(Vec2(40, 40));
+  scene->addChild(holed);
+
+  // Opaque at first, then a transparent square painted into it.
+  Texture2D* repainted = makeRedGreenTexture();
+  repainted->setKeepPixels(true);
+  Sprite* patched = Sprite::createWithTexture(repainted);
+  patched->setPosition(Vec2(120, 40));
+  scene->addChild(patched);
+
+  // Two texels stretched to 64 pixels: linear filtering shows a blend in the middle.
+  const std::uint8_t two[8] = {255, 0, 0, 255, 0, 255, 0, 255};
+  Sprite* stretched = Sprite::createWithTexture(Texture2D::createWithRGBA(two, 2, 1));
+  stretched->setScale(32, 16);
+  stretched->setPosition(Vec2(240, 40));
+  scene->addChild(stretched);
+
+  // One texel per pixel but half a pixel off: still linear, so each pixel mixes two texels.
+  Sprite* offset = Sprite::createWithTexture(Texture2D::createWithRGBA(two, 2, 1));
+  offset->setPosition(Vec2(320.5f, 40.5f));
+  offset->setScale(1, 8);
+  scene->addChild(offset);
+
+  drawFrame();
+  const std::vector<std::uint8_t> clear(8 * 8 * 4, 0);
+  repainted->updatePixels(*device, 20, 10, 8, 8, clear.data());
+  drawFrame();
+
+  EXPECT_TRUE(pixelNear(pixelAt(32, 40), RED));
+  EXPECT_TRUE(pixelNear(pixelAt(48, 40), BLUE)) << "transparent texels of a white sprite";
+  EXPECT_TRUE(pixelNear(pixelAt(112, 40), RED));
+  EXPECT_TRUE(pixelNear(pixelAt(128, 42), BLUE)) << "a square made transparent after the upload";
+  EXPECT_TRUE(pixelNear(pixelAt(128, 30), GREEN));
+  const std::uint8_t* middle = pixelAt(240, 40);
+  EXPECT_GT(middle[0], 60);
+  EXPECT_GT(middle[1], 60) << "stretched texels are interpolated";
+  const std::uint8_t* between = pixelAt(320, 40);
+  EXPECT_GT(between[0], 60);
+  EXPECT_GT(between[1], 60) << "texels half a pixel off are interpolated";
+}
+
 TEST_F(GLES2DeviceTest, RotatedSheetFramesShowUpright) {
   // The picture (32 wide, 16 high, left half red) is stored turned a quarter clockwise:
   // 16 wide and 32 high in the page, its left half at the top.

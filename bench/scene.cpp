@@ -1,0 +1,308 @@
+// A busy frame of the game as the renderer sees it, drawn offscreen at 1280 × 720 on a
+// real OpenGL ES 2 context from the game's own content: the sky and the skyline scrolling
+// in a parallax node, 300 sprites of the unit and block sheets (the units animated and
+// walking), 5 of the game's particle effects, all under the world camera (flag 2), and
+// over it the interface under the default camera: 20 text labels (four of them counting
+// every frame), an atlas number, a radial cool-down and a few icons.
+//
+// Reports the frame-time percentiles of the whole frame (updates, actions, drawing and
+// the glFinish that ends each frame under the offscreen driver).
+//
+// Usage: bench_scene [--frames N] [--cores C]
+//   --cores C  runs on the first C processors with C rasteriser threads (as a CI machine
+//              with C cores would).
+
+#include <sched.h>
+#include <sys/resource.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "actions/ActionInterval.h"
+#include "actions/ActionMove.h"
+#include "actions/Animate.h"
+#include "app/Director.h"
+#include "base/Ref.h"
+#include "base/Vector.h"
+#include "particles/ParticleSystem.h"
+#include "render/GLES2Device.h"
+#include "render/GLWindow.h"
+#include "render/Renderer.h"
+#include "render/Texture2D.h"
+#include "scene/Animation.h"
+#include "scene/Camera.h"
+#include "scene/Label.h"
+#include "scene/ParallaxNode.h"
+#include "scene/ProgressTimer.h"
+#include "scene/Scene.h"
+#include "scene/SceneContext.h"
+#include "scene/Sprite.h"
+#include "scene/SpriteFrame.h"
+#include "scene/SpriteFrameCache.h"
+#include "scene/TextureCache.h"
+#include "io/FileUtils.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int WIDTH = 1280;
+constexpr int HEIGHT = 720;
+constexpr float DT = 1.0f / 60;
+
+// A picture painted by a function of the pixel (straight alpha).
+template <typename Paint>
+Texture2D* paintTexture(int width, int height, Paint paint) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      Color4B c = paint(x, y);
+      std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+    }
+  }
+  return Texture2D::createWithRGBA(pixels.data(), width, height);
+}
+
+// The game's unit animations: the frames of a sheet grouped by name, "soldier_fire_1_0003.png"
+// belonging to "soldier_fire_1".
+std::vector<Vector<SpriteFrame*>> animationsOf(const std::string& sheet) {
+  ValueMap dictionary = FileUtils::getInstance()->getValueMapFromFile(sheet);
+  const ValueMap& frames = dictionary["frames"].asValueMap();
+  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+  std::map<std::string, Vector<SpriteFrame*>> groups;
+  for (const auto& [name, value] : frames) {
+    std::size_t cut = name.find_last_of('_');
+    std::string group = cut == std::string::npos ? name : name.substr(0, cut);
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) groups[group].pushBack(frame);
+  }
+  std::vector<Vector<SpriteFrame*>> animations;
+  for (auto& [group, list] : groups) animations.push_back(list);
+  return animations;
+}
+
+ParticleSystem* makeEffect(const char* file, int index) {
+  ParticleSystem* effect = ParticleSystem::create(file);
+  if (!effect) return nullptr;
+  effect->setDuration(ParticleSystem::DURATION_INFINITY);
+  effect->setRandomSeed(11u + static_cast<unsigned>(index));
+  effect->setPositionType(ParticleSystem::PositionType::GROUPED);
+  return effect;
+}
+
+// Builds the scene from the game's own pictures, sheets, font and particle effects;
+// `counters` get a new text every frame.
+Scene* buildScene(std::vector<Label*>& counters, Node*& worldCamera, Node*& scrolled) {
+  Scene* scene = Scene::create();
+  const std::string font = "fonts/UTM Impact.ttf";
+  const std::vector<Vector<SpriteFrame*>> units = animationsOf("objects.plist");
+  const std::vector<Vector<SpriteFrame*>> blocks = animationsOf("map.plist");
+  if (units.empty() || blocks.empty()) {
+    std::fprintf(stderr, "the content folder %s lacks the sprite sheets\n", STOMPOLIS_CONTENT_DIR);
+    std::exit(1);
+  }
+
+  // --- the world: sky, skyline and the map layer in a parallax node ---
+  ParallaxNode* parallax = ParallaxNode::create();
+  scene->addChild(parallax);
+  scrolled = parallax;
+  Sprite* sky = Sprite::create("background.png");
+  Sprite* city = Sprite::create("background_city.png");
+  if (!sky || !city) std::exit(1);
+  sky->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+  city->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+  parallax->addChild(sky, 0, Vec2(0, 0), Vec2(0, 0));
+  parallax->addChild(city, 1, Vec2(0.18f, 0.8f), Vec2((WIDTH - city->getContentSize().width) * 0.5f, 50));
+  Node* map = Node::create();
+  parallax->addChild(map, 2, Vec2(1, 1), Vec2(0, 0));
+
+  // 300 sprites: the blocks of a dozen buildings, and people, vehicles and soldiers on the street.
+  for (int i = 0; i < 300; ++i) {
+    bool block = i % 3 == 0;
+    const Vector<SpriteFrame*>& frames = block ? blocks[static_cast<std::size_t>(i / 3) % blocks.size()]
+                                               : units[static_cast<std::size_t>(i) % units.size()];
+    Sprite* sprite = Sprite::createWithSpriteFrame(frames.at(0));
+    if (block) {
+      // Buildings of two columns and four floors of blocks side by side, 450 points apart.
+      const int index = i / 3;
+      const Size size = sprite->getContentSize();
+      sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+      sprite->setPosition(Vec2(static_cast<float>(300 + (index / 8) * 450) + static_cast<float>(index % 2) * size.width,
+                               100 + static_cast<float>(index % 8 / 2) * size.height));
+    } else {
+      sprite->setPosition(Vec2(static_cast<float>((i * 97) % 3200), static_cast<float>(90 + (i * 53) % 120)));
+      sprite->setFlippedX(i % 4 == 1);
+      if (frames.size() > 1) {
+        sprite->runAction(RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.08f))));
+      }
+      float step = (i % 2 ? 1.0f : -1.0f) * static_cast<float>(40 + i % 60);
+      sprite->runAction(RepeatForever::create(
+          Sequence::create(MoveBy::create(2, Vec2(step, 0)), MoveBy::create(2, Vec2(-step, 0)))));
+    }
+    map->addChild(sprite, block ? 0 : 5 + i % 5);
+  }
+  const char* effects[] = {"particles/particle_fire.plist", "particles/particle_area_fire.plist",
+                           "particles/particle_trailing_smoke.plist", "SmokeParticle.plist",
+                           "particles/particle_fire.plist"};
+  for (int i = 0; i < 5; ++i) {
+    ParticleSystem* effect = makeEffect(effects[i], i);
+    if (!effect) std::exit(1);
+    effect->setPosition(Vec2(400.0f + 600.0f * static_cast<float>(i), 200));
+    map->addChild(effect, 20);
+  }
+  Camera* camera = Camera::create();
+  camera->setCameraFlag(CameraFlag::USER1);
+  camera->setDepth(-1);
+  map->addChild(camera);
+  parallax->setCameraMask(static_cast<unsigned short>(CameraFlag::USER1));
+  worldCamera = camera;
+
+  // --- the interface ---
+  Node* gui = Node::create();
+  scene->addChild(gui, 10);
+  for (int i = 0; i < 20; ++i) {
+    Label* label = Label::createWithTTF(i < 4 ? "0" : "Destroy every building " + std::to_string(i), font,
+                                        static_cast<float>(18 + (i % 4) * 6));
+    label->setPosition(Vec2(static_cast<float>(120 + (i % 5) * 260), static_cast<float>(680 - (i / 5) * 40)));
+    if (i % 3 == 0) label->enableOutline(Color4B(0, 0, 0, 255), 2);
+    gui->addChild(label);
+    if (i < 4) counters.push_back(label);
+  }
+  Label* money = Label::createWithCharMap(paintTexture(312, 35, [](int x, int) {
+                                            return Color4B(255, 220, static_cast<std::uint8_t>(x % 26 * 9), 255);
+                                          }),
+                                          26, 35, '.');
+  money->setString("/12345");
+  money->setBlendFunc(BlendFunc::ADDITIVE);
+  money->setPosition(Vec2(640, 520));
+  gui->addChild(money);
+  ProgressTimer* cooldown = ProgressTimer::create(Sprite::createWithSpriteFrame(units[0].at(0)));
+  cooldown->setPercentage(62);
+  cooldown->setPosition(Vec2(1180, 110));
+  gui->addChild(cooldown);
+  for (int i = 0; i < 6; ++i) {
+    Sprite* icon = Sprite::createWithSpriteFrame(units[static_cast<std::size_t>(i) % units.size()].at(0));
+    icon->setPosition(Vec2(80.0f + 90.0f * static_cast<float>(i), 80));
+    gui->addChild(icon);
+  }
+  return scene;
+}
+
+double percentile(std::vector<double> values, double p) {
+  std::sort(values.begin(), values.end());
+  std::size_t at = static_cast<std::size_t>(std::ceil(p / 100.0 * static_cast<double>(values.size()))) - 1;
+  return values[std::min(at, values.size() - 1)];
+}
+
+double processCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void limitToCores(int cores) {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return;
+  cpu_set_t chosen;
+  CPU_ZERO(&chosen);
+  int taken = 0;
+  for (int cpu = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
+    if (CPU_ISSET(cpu, &allowed)) {
+      CPU_SET(cpu, &chosen);
+      ++taken;
+    }
+  }
+  sched_setaffinity(0, sizeof(chosen), &chosen);
+  // Mesa's rasteriser starts one thread per processor it is told of.
+  setenv("LP_NUM_THREADS", std::to_string(cores).c_str(), 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = 600;
+  int cores = 0;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string option = argv[i];
+    if (option == "--frames") frames = std::max(10, std::atoi(argv[i + 1]));
+    if (option == "--cores") cores = std::max(1, std::atoi(argv[i + 1]));
+  }
+  if (cores > 0) limitToCores(cores);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+
+  GLWindow::Options options;
+  options.width = WIDTH;
+  options.height = HEIGHT;
+  options.hidden = true;
+  options.vsync = false;
+  auto window = GLWindow::create(options);
+  if (!window) return 1;
+  GLES2Device::Config config;
+  GLWindow* shown = window.get();
+  config.present = [shown] { shown->swapBuffers(); };
+  config.finishEveryFrame = true;
+  auto device = std::make_unique<GLES2Device>(config);
+
+  Director* director = Director::getInstance();
+  director->setFrameSize(WIDTH, HEIGHT);
+  director->setDesignResolutionSize(WIDTH, HEIGHT);
+  director->setRenderDevice(device.get());
+
+  std::vector<double> times;
+  std::size_t drawCalls = 0;
+  double cpuBefore = 0;
+  double cpuAfter = 0;
+  {
+    std::vector<Label*> counters;
+    Node* camera = nullptr;
+    Node* parallax = nullptr;
+    director->runWithScene(buildScene(counters, camera, parallax));
+
+    auto frame = [&](int index) {
+      // The camera pans along the street and back, as it follows the dinosaur; the parallax
+      // node is kept at minus its position, which scrolls the layers at their rates.
+      float x = 900 + 900 * std::sin(static_cast<float>(index) * DT * 0.5f);
+      camera->setPosition(Vec2(x, 0));
+      parallax->setPosition(Vec2(-x, 0));
+      for (std::size_t i = 0; i < counters.size(); ++i) {
+        counters[i]->setString(std::to_string(index * (static_cast<int>(i) + 1)));
+      }
+      director->stepFrame(DT);
+    };
+    for (int i = 0; i < 30; ++i) frame(i);  // warm-up: textures uploaded, glyphs cached
+    times.reserve(static_cast<std::size_t>(frames));
+    cpuBefore = processCpuSeconds();
+    for (int i = 0; i < frames; ++i) {
+      Uint64 start = SDL_GetPerformanceCounter();
+      frame(30 + i);
+      times.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                      static_cast<double>(SDL_GetPerformanceFrequency()));
+      drawCalls += device->getLastFrameStats().drawCalls;
+    }
+    cpuAfter = processCpuSeconds();
+  }
+  // The processor time of all threads per frame tells what a frame costs even on a busy
+  // machine, where the wall-clock percentiles also measure the neighbours.
+  std::printf(
+      "scene frames=%d cores=%s p50_ms=%.2f p90_ms=%.2f p99_ms=%.2f max_ms=%.2f cpu_ms_per_frame=%.2f "
+      "draws_per_frame=%.1f\n",
+      frames, cores > 0 ? std::to_string(cores).c_str() : "all", percentile(times, 50), percentile(times, 90),
+      percentile(times, 99), percentile(times, 100), (cpuAfter - cpuBefore) * 1000.0 / frames,
+      static_cast<double>(drawCalls) / frames);
+  Director::purgeDirector();
+  AutoreleasePool::getInstance().clear();
+  device.reset();
+  window.reset();
+  SDL_Quit();
+  return 0;
+}
