@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "levelgen/LevelSpec.h"
+#include "levelgen/CityPlan.h"
 #include "levelgen/LevelWriter.h"
 
 namespace levelgen {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Value.h"
-#include "levelgen/LevelSpec.h"
+#include "levelgen/CityPlan.h"
 
 namespace levelgen {
 
