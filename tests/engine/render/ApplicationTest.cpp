@@ -122,6 +122,20 @@ TEST_F(ApplicationTest, ClosingTheWindowEndsTheLoop) {
   EXPECT_EQ(application->getFramesRun(), 0u);
 }
 
+TEST_F(ApplicationTest, ANewContextIsAnnouncedAndDrawnOn) {
+  application->setFrameLimit(1);
+  application->run();
+  int heard = 0;
+  Director::getInstance()->getEventDispatcher()->addCustomEventListener(EVENT_RENDERER_RECREATED,
+                                                                        [&heard](EventCustom*) { ++heard; });
+  const std::uint32_t generation = application->getRenderDevice()->getGeneration();
+  ASSERT_TRUE(application->recreateContext());
+  EXPECT_EQ(heard, 1);
+  EXPECT_NE(application->getRenderDevice()->getGeneration(), generation) << "every old handle is invalid";
+  Director::getInstance()->stepFrame(1.0f / 60);
+  EXPECT_EQ(Director::getInstance()->getTotalFrames(), 2u);
+}
+
 // --- input ---
 
 class InputTranslatorTest : public ::testing::Test {
