@@ -145,7 +145,8 @@ void GS_GamePlay::initGame() {
   parallaxNode->setCameraMask(kWorldCameraMask, true);
   camera->setParallaxNode(parallaxNode);
   camera->setOffset(engine::Vec2::ZERO);
-  camera->trackingUnit(level->getDino());
+  // A level that did not load has no dinosaur on the map to follow.
+  if (levelLoaded) camera->trackingUnit(level->getDino());
 
   controls.reset();
 }

@@ -143,7 +143,6 @@ void GS_GamePlay::loadHudLayer() {
   padBase = findIn(hud, "Sprite_Bg_Move", kHudFile);
   if (padKnob) controls.setPadCentre(padKnob->getParent()->convertToWorldSpace(padKnob->getPosition()));
   padShownHeld = true;  // so that the idle look is applied below
-  controls.reset();
   applyPadLook();
   controls.setScreenWidth(engine::Director::getInstance()->getVisibleSize().width);
 

@@ -15,6 +15,8 @@
 #include "data/GameData.h"
 #include "data/LevelInfo.h"
 #include "data/PlayerInfo.h"
+#include "io/FileUtils.h"
+#include "io/UserDefault.h"
 #include "play/GameLevel.h"
 #include "play/LevelTutorial.h"
 #include "render/GLProgramCache.h"
@@ -210,6 +212,8 @@ class PlayFixture : public EngineFixture {
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EngineFixture::SetUp();
+    // Whatever the game saves goes to the test's folder, never to the player's.
+    engine::FileUtils::getInstance()->setWritablePath(content.getFolder());
     resetSingletons();
     content.write("listUpgradeInfo.plist", kUpgradeTable);
     content.write("dino/dino_trex.xml", trexPack());
@@ -226,6 +230,7 @@ class PlayFixture : public EngineFixture {
 
   void TearDown() override {
     resetSingletons();
+    engine::UserDefault::destroyInstance();
     EngineFixture::TearDown();
   }
 

@@ -1,0 +1,365 @@
+#include "play/GS_GamePlay.h"
+
+#include <gtest/gtest.h>
+
+#include "app/ScreenSize.h"
+#include "data/LevelStorage.h"
+#include "events/EventDispatcher.h"
+#include "game/play/PlayTestSupport.h"
+#include "io/FileUtils.h"
+#include "io/UserDefault.h"
+#include "menus/GS_MainMenu.h"
+#include "scene/Label.h"
+#include "scene/ProgressTimer.h"
+#include "ui/Button.h"
+#include "ui/Helper.h"
+#include "ui/LoadingBar.h"
+#include "ui/Text.h"
+
+namespace {
+
+using namespace playtest;
+
+constexpr const char* kHud = R"(<?xml version="1.0" encoding="UTF-8"?>
+<UILayout version="1"><Node name="HudScene" size="1280,720">
+  <Panel name="Panel_top" anchor="0.5,1" position="640,720" size="1280,120">
+    <Button name="Button_Pause" position="60,60" normal="btn.png"/>
+    <ImageView name="icon_hp_10" position="160,60" picture="btn.png"/>
+    <LoadingBar name="LoadingBar_Heal" position="320,60" picture="bar.png"/>
+    <Panel name="Panel_money" position="900,20" size="300,80">
+      <ImageView name="money" position="40,40" picture="btn.png"/>
+      <Text name="Text_money" position="100,40"/>
+      <ImageView name="diamond" position="190,40" picture="btn.png"/>
+      <Text name="Text_diamond" position="250,40"/>
+    </Panel>
+    <Panel name="Panel_mode_building" position="500,10" size="300,100" visible="false">
+      <ImageView name="gui_city_1" position="30,50" picture="btn.png"/>
+      <Text name="Text_Point" position="120,50"/>
+    </Panel>
+  </Panel>
+  <Panel name="Panel_bot" size="1280,200">
+    <Button name="Button_Skill" position="850,100" normal="btn.png">
+      <Sprite name="Sprite_Skill" position="40,40"/>
+    </Button>
+    <Button name="Button_Jump" position="1000,100" normal="btn.png"/>
+    <Button name="Button_Bite" position="1150,100" normal="btn.png"/>
+  </Panel>
+  <Sprite name="Sprite_Bg_Move" position="200,150" picture="btn.png"/>
+  <Sprite name="Sprite_Move" position="200,150" picture="btn.png"/>
+</Node></UILayout>)";
+
+constexpr const char* kSelectController = R"(<?xml version="1.0" encoding="UTF-8"?>
+<UILayout version="1"><Node name="LayerSelectController" size="1280,720">
+  <Node name="Node_UI">
+    <Text name="Text_Title" position="0,200"/>
+    <Text name="Text_Control_Classic" position="-200,120"/>
+    <Text name="Text_Control_Swipe" position="200,120"/>
+    <Text name="Text_Classic_Tip" position="-200,-120"/>
+    <Text name="Text_Modern_Tip" position="200,-120"/>
+    <Button name="Button_4" position="-200,0" normal="btn.png"/>
+    <Button name="Button_4_0" position="200,0" normal="btn.png"/>
+  </Node>
+</Node></UILayout>)";
+
+class GS_GamePlayTest : public PlayFixture {
+ protected:
+  void SetUp() override {
+    PlayFixture::SetUp();
+    DESIGN_SIZE_WIDTH = 1280;
+    DESIGN_SIZE_HEIGHT = 720;
+    WINDOW_SIZE_WIDTH = 1280;
+    WINDOW_SIZE_HEIGHT = 720;
+    content.write("HudScene.csb", kHud);
+    content.write("LayerSelectController.csb", kSelectController);
+    for (const char* picture : {"btn.png", "gui/bar_skill.png", "gui/gui_coin.png", "gui/gui_diamond.png",
+                                "background.png", "background_city.png", "gui/skill_trex.png"}) {
+      content.writePng(picture, 80, 80);
+    }
+    content.writePng("bar.png", 200, 20);
+    content.writePng("gui/atlas_money.png", 26 * 12, 35);
+    content.write("localize/en.plist", R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
+      <key>title_select_controller</key><string>Choose your controls</string></dict></plist>)");
+    LanguageManager::getInstance()->loadLanguage(LANG_EN);
+
+    engine::Vector<LevelStorage*> records;
+    for (int i = 0; i < 3; ++i) {
+      LevelStorage* record = LevelStorage::create();
+      record->setLock(i > 0);
+      records.pushBack(record);
+    }
+    PlayerInfo::getInstance()->setLevelStorages(records);
+    PlayerInfo::getInstance()->setCurrentLevel(records[0]);
+    writeLevel(LevelFileBuilder().building(800, 2).building(1400, 2));
+  }
+
+  // A catalogue of three levels, all on the test's map, the current one at `levelIndex`.
+  static void setCatalogue(int levelIndex) {
+    engine::Vector<LevelInfo*> levels;
+    for (int i = 0; i < 3; ++i) {
+      LevelInfo* info = LevelInfo::create();
+      info->setMapUrl("test.plist");
+      levels.pushBack(info);
+    }
+    GameData::getInstance()->setLevelInfos(levels);
+    GameData::getInstance()->setLevelIndex(levelIndex);
+  }
+
+  // The screen running, its display loaded.
+  GS_GamePlay* open(int levelIndex = 1, ControlType type = CONTROL_CLASSIC) {
+    setCatalogue(levelIndex);
+    PlayerInfo::getInstance()->setControlType(type);
+    screen = GS_GamePlay::create();
+    director->runWithScene(screen);
+    step(kDt, 13);
+    EXPECT_TRUE(screen->getIsDisplayLoaded());
+    return screen;
+  }
+
+  template <typename T = engine::Node>
+  T* widget(const char* name) {
+    return dynamic_cast<T*>(engine::ui::Helper::seekNodeByName(screen, name));
+  }
+  engine::EventDispatcher* input() { return director->getEventDispatcher(); }
+  void tapOn(const char* name, int id = 5) {
+    engine::Node* node = widget(name);
+    ASSERT_NE(node, nullptr) << name;
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    input()->handleTouchBegan(id, at);
+    input()->handleTouchEnded(id, at);
+  }
+
+  GS_GamePlay* screen = nullptr;
+};
+
+TEST_F(GS_GamePlayTest, TheDisplayComesAfterAFifthOfASecondInWhichNothingMoves) {
+  setCatalogue(1);
+  screen = GS_GamePlay::create();
+  director->runWithScene(screen);
+  Dino* dino = screen->getLevel()->getDino();
+  input()->handleKey(engine::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, true);
+  const engine::Vec2 start = dino->getPosition();
+  step(kDt, 12);
+  EXPECT_FALSE(screen->getIsDisplayLoaded());
+  EXPECT_EQ(dino->getPosition(), start);
+  step(kDt);
+  ASSERT_TRUE(screen->getIsDisplayLoaded());
+
+  engine::Node* hud = screen->getHud();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->getName(), "hudLayer");
+  EXPECT_EQ(hud->getTag(), GS_GamePlay::kHudTag);
+  EXPECT_EQ(hud->getParent(), screen->getInterfaceLayer());
+  EXPECT_EQ(screen->getInterfaceLayer()->getName(), "gui");
+  EXPECT_EQ(widget("Panel_bot")->getTag(), GS_GamePlay::kHudTag);
+  EXPECT_EQ(widget("Panel_top")->getPosition(), engine::Vec2(640, 720));
+  EXPECT_EQ(widget("Sprite_Move")->getOpacity(), 170);
+  EXPECT_EQ(widget("Sprite_Bg_Move")->getOpacity(), 170);
+  EXPECT_EQ(screen->getControls().getPadCentre(), engine::Vec2(200, 150));
+  EXPECT_TRUE(widget("Panel_mode_building")->isVisible());
+  EXPECT_EQ(screen->getSelectController(), nullptr) << "only the first level asks for the scheme";
+
+  // The key held since the loading walks the dinosaur now.
+  step(kDt, 10);
+  EXPECT_GT(dino->getPosition().x, start.x);
+}
+
+TEST_F(GS_GamePlayTest, TheSchemeDecidesWhichButtonsShow) {
+  struct Case {
+    ControlType type;
+    bool jump, bite;
+  };
+  for (const Case& c : {Case{CONTROL_CLASSIC, true, true}, Case{CONTROL_ALTERNATIVE, false, true},
+                        Case{CONTROL_MODERN, false, false}}) {
+    engine::Director::purgeDirector();
+    director = engine::Director::getInstance();
+    director->setRenderDevice(&device);
+    director->setFrameSize(1280, 720);
+    open(1, c.type);
+    EXPECT_EQ(widget("Button_Jump")->isVisible(), c.jump) << c.type;
+    EXPECT_EQ(widget("Button_Bite")->isVisible(), c.bite) << c.type;
+    EXPECT_TRUE(widget("Button_Skill")->isVisible());
+    EXPECT_TRUE(widget("Button_Pause")->isVisible());
+    EXPECT_EQ(screen->getControls().getControlType(), c.type);
+  }
+}
+
+TEST_F(GS_GamePlayTest, TheFirstLevelAsksForTheSchemeAndStoresTheChoice) {
+  open(0, CONTROL_CLASSIC);
+  ASSERT_NE(screen->getSelectController(), nullptr);
+  EXPECT_EQ(widget<engine::ui::Text>("Text_Title")->getString(), "Choose your controls");
+  EXPECT_EQ(widget("Node_UI")->getPosition(), engine::Vec2(640, 360));
+  tapOn("Button_4_0");
+  EXPECT_EQ(screen->getSelectController(), nullptr);
+  EXPECT_EQ(widget("Button_4_0"), nullptr) << "the layout is gone";
+  EXPECT_EQ(PlayerInfo::getInstance()->getControlType(), CONTROL_MODERN);
+  EXPECT_TRUE(PlayerInfo::getInstance()->getIsTutorial());
+  EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("control_type", -1), CONTROL_MODERN);
+  EXPECT_FALSE(widget("Button_Jump")->isVisible());
+  EXPECT_FALSE(widget("Button_Bite")->isVisible());
+}
+
+TEST_F(GS_GamePlayTest, ABiteButtonTouchThatEndsBeforeTheNextFrameIssuesNoBite) {
+  open();
+  Dino* dino = screen->getLevel()->getDino();
+  step(kDt, 40);  // past the dinosaur's first bite interval
+  tapOn("Button_Bite");
+  step(kDt);
+  EXPECT_NE(dino->getState(), DINO_ATTACK);
+  EXPECT_NE(dino->getState(), DINO_PRE_EAT);
+
+  engine::Node* bite = widget("Button_Bite");
+  const engine::Vec2 at = bite->convertToWorldSpace(engine::Vec2(bite->getContentSize().width / 2, 40));
+  input()->handleTouchBegan(6, at);
+  step(kDt);
+  EXPECT_EQ(dino->getState(), DINO_ATTACK);
+  input()->handleTouchEnded(6, at);
+}
+
+TEST_F(GS_GamePlayTest, ThePadTakesALeftHalfTouchAndWalksTheDinosaur) {
+  open();
+  Dino* dino = screen->getLevel()->getDino();
+  const float x = dino->getPosition().x;
+  input()->handleTouchBegan(1, engine::Vec2(400, 150));
+  EXPECT_EQ(widget("Sprite_Move")->getOpacity(), 255);
+  EXPECT_EQ(widget("Sprite_Move")->getPosition(), engine::Vec2(270, 150)) << "at most 70 points out";
+  step(kDt, 20);
+  EXPECT_GT(dino->getPosition().x, x);
+  input()->handleTouchEnded(1, engine::Vec2(400, 150));
+  EXPECT_EQ(widget("Sprite_Move")->getOpacity(), 170);
+  step(kDt, 15);
+  EXPECT_EQ(widget("Sprite_Move")->getPosition(), engine::Vec2(200, 150)) << "back to the centre";
+}
+
+TEST_F(GS_GamePlayTest, TheDisplayShowsTheSkillCooldownAndTheHitPoints) {
+  open();
+  Dino* dino = screen->getLevel()->getDino();
+  dino->setCurrentSkillCooldown(0.75f);
+  dino->setCurrentHp(40);
+  step(kDt);
+  ASSERT_NE(screen->getSkillCooldown(), nullptr);
+  EXPECT_TRUE(screen->getSkillCooldown()->isVisible());
+  EXPECT_NEAR(screen->getSkillCooldown()->getPercentage(), 25, 0.5f);
+  EXPECT_FALSE(widget("Sprite_Skill")->isVisible());
+  EXPECT_FLOAT_EQ(widget<engine::ui::LoadingBar>("LoadingBar_Heal")->getPercent(), 40);
+  dino->setCurrentSkillCooldown(0);
+  step(kDt);
+  EXPECT_FALSE(screen->getSkillCooldown()->isVisible());
+  EXPECT_TRUE(widget("Sprite_Skill")->isVisible());
+}
+
+TEST_F(GS_GamePlayTest, MoneyIsCreditedAtOnceAndFliesToItsCounter) {
+  PlayerInfo::getInstance()->setGold(1000);
+  PlayerInfo::getInstance()->setDiamond(3);
+  open();
+  EXPECT_EQ(widget<engine::ui::Text>("Text_money")->getString(), "1,000");
+  EXPECT_EQ(widget<engine::ui::Text>("Text_diamond")->getString(), "3");
+  const std::size_t before = screen->getInterfaceLayer()->getChildrenCount();
+  screen->playMoneyEffect(0, 7, screen->getLevel()->getDino()->getPosition());
+  EXPECT_EQ(PlayerInfo::getInstance()->getGold(), 1007);
+  EXPECT_EQ(widget<engine::ui::Text>("Text_money")->getString(), "1,000") << "the counter waits for the coin";
+  // The coin and the amount "/7".
+  EXPECT_EQ(screen->getInterfaceLayer()->getChildrenCount(), before + 2);
+  bool amountShown = false;
+  for (engine::Node* child : screen->getInterfaceLayer()->getChildren()) {
+    if (auto* label = dynamic_cast<engine::Label*>(child))
+      amountShown = amountShown || label->getString() == "/7";
+  }
+  EXPECT_TRUE(amountShown);
+  step(kDt, 60);
+  EXPECT_EQ(widget<engine::ui::Text>("Text_money")->getString(), "1,007");
+
+  screen->playMoneyEffect(1, 2, screen->getLevel()->getDino()->getPosition());
+  EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), 5);
+  step(kDt, 90);
+  EXPECT_EQ(widget<engine::ui::Text>("Text_diamond")->getString(), "5");
+  step(kDt, 60);
+  EXPECT_EQ(screen->getInterfaceLayer()->getChildrenCount(), before) << "the effects removed themselves";
+
+  screen->playMoneyEffect(2, 50, engine::Vec2::ZERO);
+  EXPECT_EQ(PlayerInfo::getInstance()->getGold(), 1007);
+  EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), 5);
+}
+
+TEST_F(GS_GamePlayTest, AWonLevelUnlocksTheNextSavesAndReturnsToTheMenu) {
+  open();
+  const int rewardsBefore = GameData::getInstance()->getNumGamePlayReward();
+  for (Building* building : screen->getLevel()->getMapGame()->getBuildings()) building->setIsDestroyed(true);
+  // The screen goes in the frame that sees the end.
+  const int frames = [&] {
+    for (int i = 1; i < 400; ++i) {
+      step(kDt);
+      if (dynamic_cast<GS_MainMenu*>(director->getRunningScene())) return i;
+    }
+    return -1;
+  }();
+  EXPECT_GT(frames, 150) << "the win comes 2.5 seconds after the last building";
+  const int rewards = GameData::getInstance()->getNumGamePlayReward() - rewardsBefore;
+  EXPECT_GE(rewards, 1);
+  EXPECT_LE(rewards, 3);
+  EXPECT_FALSE(PlayerInfo::getInstance()->getLevelStorages()[2]->getLock());
+  EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(content.getFolder() + "SaveGame.xml"));
+}
+
+TEST_F(GS_GamePlayTest, ALevelThatCannotBeLoadedReturnsToTheMenu) {
+  content.write("level/test.plist", "not a level");
+  LogCapture log;
+  setCatalogue(1);
+  screen = GS_GamePlay::create();
+  director->runWithScene(screen);
+  step(kDt, 2);
+  EXPECT_NE(dynamic_cast<GS_MainMenu*>(director->getRunningScene()), nullptr);
+  EXPECT_TRUE(log.contains("level/test.plist"));
+}
+
+TEST_F(GS_GamePlayTest, EndlessCitiesFollowOneAnotherWithTheirBannerAndTheDinosaursHitPoints) {
+  LevelFileBuilder city;
+  city.building(800, 1).time(10);
+  for (const char* name :
+       {"level1.1", "level1.2", "level2.1", "level2.2", "level3.1", "level3.2", "level3.3"}) {
+    content.write(std::string("level/endless/") + name + ".plist", city.plist());
+  }
+  GameData::getInstance()->setIsEndlessGame(true);
+  GameData::getInstance()->setNEndlessCity(0);
+  open();
+  auto banner = [&] {
+    auto* label = dynamic_cast<engine::Label*>(screen->getInterfaceLayer()->getChildByName("cityBanner"));
+    return label ? label->getString() : std::string();
+  };
+  EXPECT_EQ(banner(), "CITY 1");
+
+  for (int city = 2; city <= 3; ++city) {
+    GameLevel* before = screen->getLevel();
+    before->getDino()->setCurrentHp(55);
+    before->getMapGame()->getBuildings()[0]->setIsDestroyed(true);
+    int frames = 0;
+    while (screen->getLevel() == before && frames < 3000) {
+      step(kDt);
+      ++frames;
+    }
+    ASSERT_NE(screen->getLevel(), before) << "city " << city;
+    EXPECT_EQ(GameData::getInstance()->getNEndlessCity(), city - 1);
+    EXPECT_EQ(screen->getLevel()->getDino()->getCurrentHp(), 55) << "hit points carry over";
+    EXPECT_FALSE(screen->getIsDisplayLoaded());
+    step(kDt, 13);
+    EXPECT_EQ(banner(), "CITY " + std::to_string(city));
+  }
+  step(kDt, 200);
+  EXPECT_EQ(banner(), "") << "the banner went on its way";
+}
+
+TEST_F(GS_GamePlayTest, ResizingTheWindowKeepsTheLevelAndMovesTheTopBar) {
+  open();
+  GameLevel* level = screen->getLevel();
+  const engine::Vec2 at = level->getDino()->getPosition();
+  director->setFrameSize(1500, 750);
+  step(kDt);
+  EXPECT_EQ(screen->getLevel(), level);
+  EXPECT_EQ(level->getDino()->getPosition(), at);
+  EXPECT_EQ(widget("Panel_top")->getPosition(), engine::Vec2(640, 640));
+  // The pad's side follows the new width (still 1280 design points wide).
+  input()->handleTouchBegan(1, engine::Vec2(630, 200));
+  EXPECT_EQ(screen->getControls().getPadTouch(), 1);
+}
+
+}  // namespace

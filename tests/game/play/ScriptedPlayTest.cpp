@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "content/LanguageManager.h"
+#include "data/PlayerInfo.h"
+#include "dinosaurs/Dino.h"
+#include "game/play/harness/GameHarness.h"
+#include "game/play/harness/LevelBot.h"
+#include "menus/GS_MainMenu.h"
+#include "play/GS_GamePlay.h"
+#include "play/GameLevel.h"
+#include "scene/Sprite.h"
+#include "world/MapBullet.h"
+#include "world/MapGame.h"
+
+namespace {
+
+// From a first start to the main menu.
+void reachMenu(GameHarness& game) {
+  ASSERT_TRUE(game.isBooted());
+  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
+  game.step(2);
+}
+
+// The menu's play button, then the level's display.
+void startFirstLevel(GameHarness& game) {
+  ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
+  ASSERT_GT(game.stepUntil(
+                [&] {
+                  GS_GamePlay* screen = game.getGamePlay();
+                  return screen && screen->getIsDisplayLoaded();
+                },
+                120),
+            0);
+  EXPECT_EQ(game.getGamePlay()->getLevelIndex(), 0);
+}
+
+TEST(ScriptedPlayTest, FromAFirstStartToTheFirstLevelWonWithTheClassicControls) {
+  GameHarness game;
+  reachMenu(game);
+  startFirstLevel(game);
+  ASSERT_NE(game.getLevel(), nullptr);
+  EXPECT_EQ(game.getLevel()->getLevelFile(), "level/level1.plist");
+
+  // The first level asks for the control scheme.
+  ASSERT_NE(game.getGamePlay()->getSelectController(), nullptr);
+  ASSERT_TRUE(game.clickNode("Button_4"));
+  EXPECT_EQ(game.getGamePlay()->getSelectController(), nullptr);
+  EXPECT_EQ(PlayerInfo::getInstance()->getControlType(), CONTROL_CLASSIC);
+  EXPECT_EQ(game.getGamePlay()->getControls().getControlType(), CONTROL_CLASSIC);
+
+  MapGame* map = game.getMap();
+  const std::size_t buildings = map->getBuildings().size();
+  ASSERT_GT(buildings, 0u);
+  Dino* dino = game.getDino();
+
+  // Walk, climb and bite with the pad and the display's buttons until the first falls.
+  LevelBot bot(game, LevelBot::Input::CLASSIC_TOUCHES);
+  const float startX = dino->getPosition().x;
+  bool climbed = false;
+  int frames = 0;
+  while (map->getBuildings().size() == buildings && frames < 60 * 60) {
+    bot.playFrame();
+    climbed = climbed || dino->getIsClimbing();
+    ++frames;
+  }
+  EXPECT_GT(dino->getPosition().x, startX) << "it walked";
+  EXPECT_TRUE(climbed);
+  EXPECT_GT(bot.getBitesPressed(), 0);
+  ASSERT_EQ(map->getBuildings().size(), buildings - 1) << "a building collapsed within a minute";
+  EXPECT_EQ(dino->getNumberBuildingKilled(), 1);
+
+  // And every other one, to the win.
+  EXPECT_EQ(bot.playLevel(60 * 60 * 5), END_WIN);
+  EXPECT_EQ(dino->getNumberBuildingKilled(), static_cast<int>(buildings));
+
+  // The end of the level goes back to the menu, with the next level unlocked and saved.
+  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
+  EXPECT_FALSE(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock());
+  EXPECT_EQ(GS_GamePlay::getReachedLevel(), 1);
+}
+
+TEST(ScriptedPlayTest, TheBotPlaysTheFirstLevelToItsEndWithTheKeyboard) {
+  GameHarness game;
+  reachMenu(game);
+  startFirstLevel(game);
+  game.setDrawing(false);
+  LevelBot bot(game);
+  EXPECT_EQ(bot.playLevel(60 * 60 * 5), END_WIN);
+  EXPECT_TRUE(game.getMap()->getBuildings().empty());
+  EXPECT_GT(bot.getJumpsPressed(), 0);
+}
+
+// An enemy shell that lands on the dinosaur: the map's projectile step applies it.
+class HeavyShell : public MapBullet {
+ public:
+  static HeavyShell* create(engine::Vec2 position) {
+    auto* shell = new HeavyShell();
+    shell->setSprite(engine::Sprite::create());
+    shell->getSprite()->setPosition(position);
+    shell->setBounding(engine::Rect(-20, -20, 40, 40));
+    shell->autorelease();
+    return shell;
+  }
+  int getDamage() const override { return 100000; }
+  bool getIsAvailable() const override { return false; }
+  void hit() override { isDestroyed = true; }
+  void hitObject(GameUnit*) override {}
+};
+
+TEST(ScriptedPlayTest, ADinosaurThatDiesLosesTheLevelAndLeavesTheNextOneLocked) {
+  GameHarness game;
+  reachMenu(game);
+  startFirstLevel(game);
+  Dino* dino = game.getDino();
+  game.step(30);
+  game.getMap()->pushBullet(HeavyShell::create(dino->getPosition() + engine::Vec2(0, 60)));
+  game.step();
+  EXPECT_EQ(dino->getState(), DINO_DIE);
+  const int frames = game.stepUntil([&] { return game.getLevel()->getEndGameType() != END_NONE; }, 600);
+  EXPECT_EQ(game.getLevel()->getEndGameType(), END_LOSE);
+  // The death animation on the street, then 1.2 seconds.
+  EXPECT_NEAR(frames, 72, 2);
+  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
+  EXPECT_TRUE(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock());
+  EXPECT_EQ(GS_GamePlay::getReachedLevel(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+#include "game/play/harness/GameHarness.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/Application.h"
+#include "app/Director.h"
+#include "app/GS_Loading.h"
+#include "app/GameState.h"
+#include "app/Singleton.h"
+#include "app/TransitionFade.h"
+#include "audio/AudioEngine.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "base/Ref.h"
+#include "content/AnimatePacker3.h"
+#include "content/LanguageManager.h"
+#include "content/ParticleManager.h"
+#include "content/SimpleSoundManager.h"
+#include "data/GameData.h"
+#include "data/PlayerInfo.h"
+#include "events/EventDispatcher.h"
+#include "io/FileUtils.h"
+#include "io/UserDefault.h"
+#include "play/GS_GamePlay.h"
+#include "play/GameLevel.h"
+#include "scene/Label.h"
+#include "scene/Scene.h"
+#include "ui/Button.h"
+#include "ui/Helper.h"
+#include "ui/Text.h"
+#include "world/MyCamera.h"
+
+namespace {
+
+bool visibleInTree(const engine::Node* node) {
+  for (; node; node = node->getParent()) {
+    if (!node->isVisible()) return false;
+  }
+  return true;
+}
+
+// The text a node shows, if it shows one.
+std::optional<std::string> shownText(const engine::Node* node) {
+  if (auto* label = dynamic_cast<const engine::Label*>(node)) return label->getString();
+  if (auto* text = dynamic_cast<const engine::ui::Text*>(node)) return text->getString();
+  if (auto* button = dynamic_cast<const engine::ui::Button*>(node)) return button->getTitleText();
+  return std::nullopt;
+}
+
+const engine::Node* findShowing(const engine::Node* node, const std::string& text) {
+  if (!visibleInTree(node)) return nullptr;
+  if (std::optional<std::string> shown = shownText(node); shown && *shown == text) return node;
+  for (const engine::Node* child : node->getChildren()) {
+    if (const engine::Node* found = findShowing(child, text)) return found;
+  }
+  return nullptr;
+}
+
+// The scene a fade is bringing in, or the scene itself.
+engine::Scene* innerScene(engine::Scene* scene) {
+  if (auto* fade = dynamic_cast<engine::TransitionFade*>(scene)) return fade->getInScene();
+  return scene;
+}
+
+}  // namespace
+
+GameHarness::GameHarness() : GameHarness(Options()) {}
+
+GameHarness::GameHarness(const Options& options) { boot(options); }
+
+GameHarness::~GameHarness() { shutDown(); }
+
+void GameHarness::boot(const Options& options) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // The GL driver stays loaded for the whole process: unloading it with the last window
+  // would orphan the driver's own allocations, and the leak checker would report them.
+  static const bool driverLoaded = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  if (!driverLoaded) {
+    engine::logError("HARNESS", "no GL under the offscreen driver: %s", SDL_GetError());
+    return;
+  }
+
+  std::string pattern = (std::filesystem::temp_directory_path() / "stompolis-play-XXXXXX").string();
+  if (const char* made = mkdtemp(pattern.data())) writableFolder = std::string(made) + "/";
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  files->setContentRoot(STOMPOLIS_CONTENT_DIR);
+  files->setWritablePath(writableFolder);
+  engine::Random::getInstance().seed(options.seed);
+
+  application = std::make_unique<engine::Application>(delegate);
+  delegate.initGLContextAttrs();
+  if (!application->createView("Stompolis", options.windowWidth, options.windowHeight)) return;
+  windowDevice = engine::Director::getInstance()->getRenderDevice();
+  booted = delegate.applicationDidFinishLaunching();
+}
+
+void GameHarness::shutDown() {
+  // The screens go first (the gameplay screen takes the level and the camera with it),
+  // then every singleton of the game, so that the next boot is a first start again.
+  engine::Director::purgeDirector();
+  engine::AutoreleasePool::getInstance().clear();
+  Singleton<GameLevel>::destroyInstance();
+  MyCamera::destroyInstance();
+  SimpleSoundManager::destroyInstance();
+  ParticleManager::destroyInstance();
+  LanguageManager::destroyInstance();
+  PlayerInfo::destroyInstance();
+  GameData::destroyInstance();
+  Singleton<AnimatePacker3>::destroyInstance();
+  engine::AudioEngine::destroyInstance();
+  engine::UserDefault::destroyInstance();
+  loadFinished = false;
+  application.reset();
+  engine::FileUtils::destroyInstance();
+  std::error_code ignored;
+  if (!writableFolder.empty()) std::filesystem::remove_all(writableFolder, ignored);
+}
+
+void GameHarness::step(int count) {
+  engine::Director* director = engine::Director::getInstance();
+  for (int i = 0; i < count; ++i) {
+    director->stepFrame(kFrame);
+    ++frames;
+  }
+}
+
+int GameHarness::stepUntil(const std::function<bool()>& condition, int limit) {
+  for (int i = 1; i <= limit; ++i) {
+    step();
+    if (condition()) return i;
+  }
+  return -1;
+}
+
+void GameHarness::setDrawing(bool on) {
+  if (on == drawing || !application) return;
+  drawing = on;
+  engine::Director::getInstance()->setRenderDevice(on ? windowDevice : nullptr);
+}
+
+// --- input ---
+
+void GameHarness::touchBegan(int id, engine::Vec2 point) {
+  engine::Director::getInstance()->getEventDispatcher()->handleTouchBegan(id, point);
+}
+
+void GameHarness::touchMoved(int id, engine::Vec2 point) {
+  engine::Director::getInstance()->getEventDispatcher()->handleTouchMoved(id, point);
+}
+
+void GameHarness::touchEnded(int id, engine::Vec2 point) {
+  engine::Director::getInstance()->getEventDispatcher()->handleTouchEnded(id, point);
+}
+
+SDL_Point GameHarness::toWindow(engine::Vec2 point) const {
+  // The inverse of the Director's window-to-design conversion.
+  engine::Director* director = engine::Director::getInstance();
+  const engine::Size frame = director->getFrameSize();
+  const engine::Size win = director->getWinSize();
+  const float scale = win.width / frame.width;
+  return SDL_Point{static_cast<int>(point.x / scale + 0.5f),
+                   static_cast<int>((win.height - point.y) / scale + 0.5f)};
+}
+
+void GameHarness::sendMouseButton(Uint32 type, engine::Vec2 point) {
+  const SDL_Point at = toWindow(point);
+  SDL_Event event{};
+  event.type = type;
+  event.button.which = 0;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button.x = at.x;
+  event.button.y = at.y;
+  application->handleEvent(event);
+}
+
+void GameHarness::mouseDown(engine::Vec2 point) { sendMouseButton(SDL_MOUSEBUTTONDOWN, point); }
+
+void GameHarness::mouseUp(engine::Vec2 point) { sendMouseButton(SDL_MOUSEBUTTONUP, point); }
+
+void GameHarness::mouseMove(engine::Vec2 point) {
+  const SDL_Point at = toWindow(point);
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.which = 0;
+  event.motion.x = at.x;
+  event.motion.y = at.y;
+  application->handleEvent(event);
+}
+
+void GameHarness::click(engine::Vec2 point) {
+  mouseDown(point);
+  step();
+  mouseUp(point);
+  step();
+}
+
+void GameHarness::sendKey(Uint32 type, SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.key.repeat = 0;
+  event.key.keysym.sym = key;
+  application->handleEvent(event);
+}
+
+void GameHarness::keyDown(SDL_Keycode key) { sendKey(SDL_KEYDOWN, key); }
+
+void GameHarness::keyUp(SDL_Keycode key) { sendKey(SDL_KEYUP, key); }
+
+void GameHarness::pressKey(SDL_Keycode key, int heldFrames) {
+  keyDown(key);
+  step(heldFrames);
+  keyUp(key);
+  step();
+}
+
+void GameHarness::resizeWindow(int width, int height) {
+  SDL_Window* window = application->getWindow()->getSDLWindow();
+  if (width > 0 && height > 0) SDL_SetWindowSize(window, width, height);
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  event.window.windowID = SDL_GetWindowID(window);
+  application->handleEvent(event);
+}
+
+void GameHarness::toggleFullscreen() { application->toggleFullscreen(); }
+
+// --- the screen ---
+
+engine::Scene* GameHarness::getRunningScene() const {
+  return engine::Director::getInstance()->getRunningScene();
+}
+
+GameState* GameHarness::getScreen() const { return GameState::getCurrentGameState(); }
+
+engine::Node* GameHarness::findNode(const std::string& name) const {
+  engine::Node* root = getScreen();
+  if (!root) root = innerScene(getRunningScene());
+  return root ? engine::ui::Helper::seekNodeByName(root, name) : nullptr;
+}
+
+engine::Vec2 GameHarness::centreOf(const engine::Node* node) {
+  const engine::Size size = node->getContentSize();
+  return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+}
+
+std::optional<engine::Vec2> GameHarness::findText(const std::string& text) const {
+  const engine::Node* root = getScreen();
+  if (!root) return std::nullopt;
+  const engine::Node* node = findShowing(root, text);
+  if (!node) return std::nullopt;
+  return centreOf(node);
+}
+
+bool GameHarness::clickNode(const std::string& name) {
+  const engine::Node* node = findNode(name);
+  if (!node || !visibleInTree(node)) return false;
+  click(centreOf(node));
+  return true;
+}
+
+bool GameHarness::clickText(const std::string& text) {
+  std::optional<engine::Vec2> at = findText(text);
+  if (!at) return false;
+  click(*at);
+  return true;
+}
+
+// --- the game ---
+
+GS_GamePlay* GameHarness::getGamePlay() const { return dynamic_cast<GS_GamePlay*>(getScreen()); }
+
+GameLevel* GameHarness::getLevel() const {
+  GS_GamePlay* screen = getGamePlay();
+  return screen ? screen->getLevel() : nullptr;
+}
+
+Dino* GameHarness::getDino() const {
+  GameLevel* level = getLevel();
+  return level ? level->getDino() : nullptr;
+}
+
+MapGame* GameHarness::getMap() const {
+  GameLevel* level = getLevel();
+  return level ? level->getMapGame() : nullptr;
+}
