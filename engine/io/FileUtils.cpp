@@ -84,7 +84,10 @@ FileUtils::FileUtils() {
 }
 
 void FileUtils::setContentRoot(const std::string& folder) {
-  contentRoot = path::withTrailingSlash(folder);
+  // A relative root would make fullPathForFilename hand out relative paths, and a caller
+  // that resolves such a path again (a sheet naming its texture beside it) would look for
+  // it inside the root a second time.
+  contentRoot = path::withTrailingSlash(path::absolute(folder));
   searchPaths = {contentRoot};
 }
 
@@ -205,7 +208,8 @@ std::string FileUtils::getWritablePath() const {
 }
 
 void FileUtils::setWritablePath(const std::string& folder) {
-  writablePath = path::withTrailingSlash(folder);
+  // Kept absolute: a relative path would be taken for a content name by the readers.
+  writablePath = path::withTrailingSlash(path::absolute(folder));
   writablePathReady = true;
 }
 

@@ -30,7 +30,8 @@ class FileUtils {
 
   // The folder the default search path points at (always ends in '/').
   std::string getContentRoot() const { return contentRoot; }
-  // Replaces the content root; the search paths become just the new root.
+  // Replaces the content root; the search paths become just the new root. A relative
+  // folder is taken from the working folder and kept as an absolute path.
   void setContentRoot(const std::string& folder);
   // A relative folder is taken inside the content root; an absolute one as it stands.
   void addSearchPath(const std::string& folder, bool front = false);
@@ -56,7 +57,8 @@ class FileUtils {
   // The per-user data folder ($XDG_DATA_HOME/Stompolis/ or ~/.local/share/Stompolis/),
   // created on first use; always ends in '/'.
   std::string getWritablePath() const;
-  // Tests and tools: use another folder (created when missing).
+  // Tests and tools: use another folder (created on first use; a relative one is taken
+  // from the working folder).
   void setWritablePath(const std::string& folder);
 
   // Atomic replacement of the file at the absolute `path`. Returns false and logs (tag

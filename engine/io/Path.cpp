@@ -9,6 +9,13 @@ namespace engine::path {
 
 bool isAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
 
+std::string absolute(const std::string& path) {
+  if (path.empty() || isAbsolute(path)) return path;
+  char buffer[PATH_MAX];
+  if (!getcwd(buffer, sizeof buffer)) return path;
+  return withTrailingSlash(buffer) + path;
+}
+
 std::string withTrailingSlash(const std::string& folder) {
   if (folder.empty()) return folder;
   std::string result = folder;

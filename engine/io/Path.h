@@ -6,6 +6,9 @@
 namespace engine::path {
 
 bool isAbsolute(const std::string& path);
+// `path` made absolute against the current working folder (unchanged when it already is,
+// or when the working folder cannot be told).
+std::string absolute(const std::string& path);
 // `folder` with exactly one '/' at the end ("" stays "").
 std::string withTrailingSlash(const std::string& folder);
 // Folds "." and ".." out of a relative name. Returns false when the name is empty,

@@ -1,6 +1,7 @@
 #include "io/FileUtils.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
@@ -73,6 +74,42 @@ TEST_F(FileUtilsTest, LookupsThatFindNothingAnswerEmpty) {
     EXPECT_EQ(files->getStringFromFile(c.name).empty(), expected.empty()) << c.name;
   }
   EXPECT_TRUE(log.has("CONTENT", "../outside.txt"));
+}
+
+// Runs a test from inside another working folder and returns to the old one.
+class ScopedWorkingFolder {
+ public:
+  explicit ScopedWorkingFolder(const std::string& folder) {
+    char buffer[4096];
+    if (getcwd(buffer, sizeof buffer)) previous = buffer;
+    EXPECT_EQ(chdir(folder.c_str()), 0) << folder;
+  }
+  ~ScopedWorkingFolder() {
+    if (!previous.empty()) {
+      EXPECT_EQ(chdir(previous.c_str()), 0);
+    }
+  }
+
+ private:
+  std::string previous;
+};
+
+TEST_F(FileUtilsTest, RelativeFoldersAreTakenFromTheWorkingFolder) {
+  ScopedWorkingFolder inside(content.path());
+  files->setContentRoot("content");
+  EXPECT_EQ(files->getContentRoot(), content.file("content/"));
+
+  // A resolved name resolves again to itself, as a sheet naming its texture needs.
+  content.write("content/sheet.plist", "<plist><dict><key>a</key><integer>1</integer></dict></plist>");
+  const std::string sheet = files->fullPathForFilename("sheet.plist");
+  EXPECT_EQ(sheet, content.file("content/sheet.plist"));
+  EXPECT_EQ(files->fullPathForFilename(sheet), sheet);
+  EXPECT_EQ(files->getValueMapFromFile(sheet).size(), 1u);
+
+  files->setWritablePath("saves");
+  EXPECT_EQ(files->getWritablePath(), content.file("saves/"));
+  ASSERT_TRUE(files->writeStringToFile("kept", files->getWritablePath() + "slot.txt"));
+  EXPECT_EQ(files->getStringFromFile(files->getWritablePath() + "slot.txt"), "kept");
 }
 
 TEST_F(FileUtilsTest, AbsolutePathsPassThrough) {
