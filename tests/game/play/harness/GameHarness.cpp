@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
+
+#include <SDL_image.h>
 
 #include "app/Application.h"
 #include "app/Director.h"
@@ -24,6 +27,7 @@
 #include "io/UserDefault.h"
 #include "play/GS_GamePlay.h"
 #include "play/GameLevel.h"
+#include "render/RenderDevice.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
 #include "ui/Button.h"
@@ -138,6 +142,21 @@ void GameHarness::setDrawing(bool on) {
   if (on == drawing || !application) return;
   drawing = on;
   engine::Director::getInstance()->setRenderDevice(on ? windowDevice : nullptr);
+}
+
+bool GameHarness::saveScreenshot(const std::string& path) {
+  if (!windowDevice || !application) return false;
+  int width = 0;
+  int height = 0;
+  application->getWindow()->getDrawableSize(width, height);
+  std::vector<std::uint8_t> pixels;
+  if (width <= 0 || height <= 0 || !windowDevice->readPixels(0, 0, width, height, pixels)) return false;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return false;
+  const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return saved;
 }
 
 // --- input ---

@@ -61,6 +61,8 @@ class GameHarness {
   std::uint64_t getFrames() const { return frames; }
   // Drawing off skips the rendering of frames (the simulation runs as ever).
   void setDrawing(bool on);
+  // Writes the last drawn frame as a PNG picture; false when nothing could be read.
+  bool saveScreenshot(const std::string& path);
 
   // --- input, in design points ---
   // Touches with ids of their own, straight to the engine's dispatcher (a touch screen).
