@@ -151,7 +151,7 @@ std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& filename
   return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
-ValueMap FileUtils::getValueMapFromFile(const std::string& filename) {
+Value FileUtils::readPropertyList(const std::string& filename, Value::Type topType, const char* topElement) {
   bool found = false;
   std::string text = readWholeFile(filename, found);
   if (!found) {
@@ -164,31 +164,21 @@ ValueMap FileUtils::getValueMapFromFile(const std::string& filename) {
     logError("CONTENT", "%s: malformed property list: %s", filename.c_str(), problem.c_str());
     return {};
   }
-  if (root.getType() != Value::Type::MAP) {
-    logError("CONTENT", "%s: the property list holds no <dict> at its top", filename.c_str());
+  if (root.getType() != topType) {
+    logError("CONTENT", "%s: the property list holds no %s at its top", filename.c_str(), topElement);
     return {};
   }
-  return std::move(root.asValueMap());
+  return root;
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) {
+  Value root = readPropertyList(filename, Value::Type::MAP, "<dict>");
+  return std::move(root.asValueMap());  // empty when nothing was read
 }
 
 ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) {
-  bool found = false;
-  std::string text = readWholeFile(filename, found);
-  if (!found) {
-    logError("CONTENT", "%s: property list not found", filename.c_str());
-    return {};
-  }
-  Value root;
-  std::string problem;
-  if (!parsePropertyList(text, root, problem)) {
-    logError("CONTENT", "%s: malformed property list: %s", filename.c_str(), problem.c_str());
-    return {};
-  }
-  if (root.getType() != Value::Type::VECTOR) {
-    logError("CONTENT", "%s: the property list holds no <array> at its top", filename.c_str());
-    return {};
-  }
-  return std::move(root.asValueVector());
+  Value root = readPropertyList(filename, Value::Type::VECTOR, "<array>");
+  return std::move(root.asValueVector());  // empty when nothing was read
 }
 
 std::string FileUtils::getWritablePath() const {

@@ -87,6 +87,9 @@ class FileUtils {
   bool writeBytes(const char* bytes, std::size_t size, const std::string& path);
   bool faultAt(WriteStep step, const std::string& path) const;
   std::string readWholeFile(const std::string& filename, bool& found);
+  // The top value of a property list when it has `topType`; a null value (after logging
+  // under "CONTENT") when the file is missing, malformed or holds something else.
+  Value readPropertyList(const std::string& filename, Value::Type topType, const char* topElement);
 
   std::string contentRoot;
   std::vector<std::string> searchPaths;
