@@ -31,6 +31,7 @@
 #include "app/Director.h"
 #include "base/Ref.h"
 #include "base/Vector.h"
+#include "io/FileUtils.h"
 #include "particles/ParticleSystem.h"
 #include "render/GLES2Device.h"
 #include "render/GLWindow.h"
@@ -47,7 +48,6 @@
 #include "scene/SpriteFrame.h"
 #include "scene/SpriteFrameCache.h"
 #include "scene/TextureCache.h"
-#include "io/FileUtils.h"
 
 namespace {
 
@@ -81,7 +81,8 @@ std::vector<Vector<SpriteFrame*>> animationsOf(const std::string& sheet) {
   for (const auto& [name, value] : frames) {
     std::size_t cut = name.find_last_of('_');
     std::string group = cut == std::string::npos ? name : name.substr(0, cut);
-    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) groups[group].pushBack(frame);
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
+      groups[group].pushBack(frame);
   }
   std::vector<Vector<SpriteFrame*>> animations;
   for (auto& [group, list] : groups) animations.push_back(list);
@@ -134,13 +135,15 @@ Scene* buildScene(std::vector<Label*>& counters, Node*& worldCamera, Node*& scro
       const int index = i / 3;
       const Size size = sprite->getContentSize();
       sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-      sprite->setPosition(Vec2(static_cast<float>(300 + (index / 8) * 450) + static_cast<float>(index % 2) * size.width,
-                               100 + static_cast<float>(index % 8 / 2) * size.height));
+      sprite->setPosition(
+          Vec2(static_cast<float>(300 + (index / 8) * 450) + static_cast<float>(index % 2) * size.width,
+               100 + static_cast<float>(index % 8 / 2) * size.height));
     } else {
       sprite->setPosition(Vec2(static_cast<float>((i * 97) % 3200), static_cast<float>(90 + (i * 53) % 120)));
       sprite->setFlippedX(i % 4 == 1);
       if (frames.size() > 1) {
-        sprite->runAction(RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.08f))));
+        sprite->runAction(
+            RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.08f))));
       }
       float step = (i % 2 ? 1.0f : -1.0f) * static_cast<float>(40 + i % 60);
       sprite->runAction(RepeatForever::create(
@@ -175,10 +178,10 @@ Scene* buildScene(std::vector<Label*>& counters, Node*& worldCamera, Node*& scro
     gui->addChild(label);
     if (i < 4) counters.push_back(label);
   }
-  Label* money = Label::createWithCharMap(paintTexture(312, 35, [](int x, int) {
-                                            return Color4B(255, 220, static_cast<std::uint8_t>(x % 26 * 9), 255);
-                                          }),
-                                          26, 35, '.');
+  Label* money = Label::createWithCharMap(
+      paintTexture(312, 35,
+                   [](int x, int) { return Color4B(255, 220, static_cast<std::uint8_t>(x % 26 * 9), 255); }),
+      26, 35, '.');
   money->setString("/12345");
   money->setBlendFunc(BlendFunc::ADDITIVE);
   money->setPosition(Vec2(640, 520));
@@ -204,7 +207,9 @@ double percentile(std::vector<double> values, double p) {
 double processCpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 

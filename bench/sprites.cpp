@@ -107,11 +107,15 @@ void move(std::vector<Mover>& movers) {
   }
 }
 
-double now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 // Runs frames for `seconds` after a short warm-up; returns frames per second.
 template <typename Frame>
-double timeFrames(double seconds, Frame frame, std::size_t* allocationsMeasured = nullptr, int* framesMeasured = nullptr) {
+double timeFrames(double seconds, Frame frame, std::size_t* allocationsMeasured = nullptr,
+                  int* framesMeasured = nullptr) {
   for (int i = 0; i < 10; ++i) frame();
   std::size_t before = allocations.load();
   int frames = 0;
@@ -150,7 +154,8 @@ Result runOurs(const Case& c, double seconds) {
   director->getRenderer()->setClearColor(engine::Color4F(0.1f, 0.1f, 0.15f, 1));
   {
     std::vector<std::uint8_t> pixels = discPixels(c.size);
-    engine::RefPtr<engine::Texture2D> texture = engine::Texture2D::createWithRGBA(pixels.data(), c.size, c.size);
+    engine::RefPtr<engine::Texture2D> texture =
+        engine::Texture2D::createWithRGBA(pixels.data(), c.size, c.size);
     engine::Scene* scene = engine::Scene::create();
     std::vector<engine::Sprite*> sprites;
     sprites.reserve(static_cast<std::size_t>(c.count));
@@ -193,8 +198,9 @@ Result runSdl(const Case& c, double seconds, bool software) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   }
-  SDL_Window* window = SDL_CreateWindow("reference", 0, 0, WIDTH, HEIGHT,
-                                        SDL_WINDOW_HIDDEN | (software ? 0u : static_cast<Uint32>(SDL_WINDOW_OPENGL)));
+  SDL_Window* window =
+      SDL_CreateWindow("reference", 0, 0, WIDTH, HEIGHT,
+                       SDL_WINDOW_HIDDEN | (software ? 0u : static_cast<Uint32>(SDL_WINDOW_OPENGL)));
   if (!window) return result;
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
@@ -207,7 +213,8 @@ Result runSdl(const Case& c, double seconds, bool software) {
     return result;
   }
   std::vector<std::uint8_t> pixels = discPixels(c.size);
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, c.size, c.size);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, c.size, c.size);
   SDL_UpdateTexture(texture, nullptr, pixels.data(), c.size * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   std::vector<Mover> movers = makeMovers(c.count);

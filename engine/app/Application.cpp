@@ -24,15 +24,16 @@ Application::Application(ApplicationDelegate& delegate) : delegate(delegate) {
   instance = this;
   if (SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0) {
     // Video and events are needed; without a controller subsystem the game still plays.
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) logError("APP", "SDL does not start: %s", SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      logError("APP", "SDL does not start: %s", SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
       logWarning("APP", "no game controllers: %s", SDL_GetError());
     }
     ownsSdl = true;
   }
   Director* director = Director::getInstance();
-  input = std::make_unique<InputTranslator>(director->getEventDispatcher(),
-                                            [](Vec2 point) { return Director::getInstance()->convertToGL(point); });
+  input = std::make_unique<InputTranslator>(
+      director->getEventDispatcher(), [](Vec2 point) { return Director::getInstance()->convertToGL(point); });
   director->setCurrentLanguageCode(DeviceInfo::getInstance()->getLanguageCode());
 }
 
@@ -117,8 +118,8 @@ int Application::run() {
 
 void Application::waitForNextFrame(std::uint64_t& deadline) {
   const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-  const auto interval =
-      static_cast<std::uint64_t>(Director::getInstance()->getAnimationInterval() * static_cast<double>(frequency));
+  const auto interval = static_cast<std::uint64_t>(Director::getInstance()->getAnimationInterval() *
+                                                   static_cast<double>(frequency));
   deadline += interval;
   std::uint64_t now = SDL_GetPerformanceCounter();
   if (now >= deadline) {
@@ -148,22 +149,14 @@ void Application::enterForeground() {
 
 void Application::handleEvent(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      quitRequested = true;
-      return;
-    case SDL_APP_WILLENTERBACKGROUND:
-      enterBackground();
-      return;
-    case SDL_APP_WILLENTERFOREGROUND:
-      enterForeground();
-      return;
+    case SDL_QUIT: quitRequested = true; return;
+    case SDL_APP_WILLENTERBACKGROUND: enterBackground(); return;
+    case SDL_APP_WILLENTERFOREGROUND: enterForeground(); return;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         // Minimising is the desktop's "background"; a window merely covered or on another
         // workspace keeps running, as it may still be seen.
-        case SDL_WINDOWEVENT_MINIMIZED:
-          enterBackground();
-          break;
+        case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
           enterForeground();
@@ -172,11 +165,8 @@ void Application::handleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           if (window) applyWindowSize();
           break;
-        case SDL_WINDOWEVENT_CLOSE:
-          quitRequested = true;
-          break;
-        default:
-          break;
+        case SDL_WINDOWEVENT_CLOSE: quitRequested = true; break;
+        default: break;
       }
       return;
     case SDL_CONTROLLERDEVICEADDED:
@@ -198,8 +188,7 @@ void Application::handleEvent(const SDL_Event& event) {
     case SDL_KEYUP:
       if (event.key.keysym.sym == SDLK_F11) return;
       break;
-    default:
-      break;
+    default: break;
   }
   // Tests may have made the Director anew since the last event.
   input->setDispatcher(Director::getInstance()->getEventDispatcher());

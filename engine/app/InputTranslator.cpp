@@ -30,86 +30,51 @@ KeyCode InputTranslator::keyFor(std::int32_t sdlKey) {
   if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F12) return offset(KeyCode::KEY_F1, sdlKey - SDLK_F1);
   switch (sdlKey) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-      return KeyCode::KEY_BACK;
-    case SDLK_LEFT:
-      return KeyCode::KEY_LEFT_ARROW;
-    case SDLK_RIGHT:
-      return KeyCode::KEY_RIGHT_ARROW;
-    case SDLK_UP:
-      return KeyCode::KEY_UP_ARROW;
-    case SDLK_DOWN:
-      return KeyCode::KEY_DOWN_ARROW;
-    case SDLK_SPACE:
-      return KeyCode::KEY_SPACE;
-    case SDLK_RETURN:
-      return KeyCode::KEY_ENTER;
-    case SDLK_KP_ENTER:
-      return KeyCode::KEY_ENTER;
-    case SDLK_BACKSPACE:
-      return KeyCode::KEY_BACKSPACE;
-    case SDLK_TAB:
-      return KeyCode::KEY_TAB;
-    case SDLK_CAPSLOCK:
-      return KeyCode::KEY_CAPS_LOCK;
+    case SDLK_AC_BACK: return KeyCode::KEY_BACK;
+    case SDLK_LEFT: return KeyCode::KEY_LEFT_ARROW;
+    case SDLK_RIGHT: return KeyCode::KEY_RIGHT_ARROW;
+    case SDLK_UP: return KeyCode::KEY_UP_ARROW;
+    case SDLK_DOWN: return KeyCode::KEY_DOWN_ARROW;
+    case SDLK_SPACE: return KeyCode::KEY_SPACE;
+    case SDLK_RETURN: return KeyCode::KEY_ENTER;
+    case SDLK_KP_ENTER: return KeyCode::KEY_ENTER;
+    case SDLK_BACKSPACE: return KeyCode::KEY_BACKSPACE;
+    case SDLK_TAB: return KeyCode::KEY_TAB;
+    case SDLK_CAPSLOCK: return KeyCode::KEY_CAPS_LOCK;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT:
-      return KeyCode::KEY_SHIFT;
+    case SDLK_RSHIFT: return KeyCode::KEY_SHIFT;
     case SDLK_LCTRL:
-    case SDLK_RCTRL:
-      return KeyCode::KEY_CTRL;
+    case SDLK_RCTRL: return KeyCode::KEY_CTRL;
     case SDLK_LALT:
-    case SDLK_RALT:
-      return KeyCode::KEY_ALT;
-    case SDLK_MENU:
-      return KeyCode::KEY_MENU;
-    case SDLK_INSERT:
-      return KeyCode::KEY_INSERT;
-    case SDLK_HOME:
-      return KeyCode::KEY_HOME;
-    case SDLK_PAGEUP:
-      return KeyCode::KEY_PG_UP;
-    case SDLK_DELETE:
-      return KeyCode::KEY_DELETE;
-    case SDLK_END:
-      return KeyCode::KEY_END;
-    case SDLK_PAGEDOWN:
-      return KeyCode::KEY_PG_DOWN;
-    case SDLK_PAUSE:
-      return KeyCode::KEY_PAUSE;
-    case SDLK_SCROLLLOCK:
-      return KeyCode::KEY_SCROLL_LOCK;
-    case SDLK_PRINTSCREEN:
-      return KeyCode::KEY_PRINT;
-    case SDLK_SYSREQ:
-      return KeyCode::KEY_SYSREQ;
-    default:
-      return KeyCode::KEY_NONE;
+    case SDLK_RALT: return KeyCode::KEY_ALT;
+    case SDLK_MENU: return KeyCode::KEY_MENU;
+    case SDLK_INSERT: return KeyCode::KEY_INSERT;
+    case SDLK_HOME: return KeyCode::KEY_HOME;
+    case SDLK_PAGEUP: return KeyCode::KEY_PG_UP;
+    case SDLK_DELETE: return KeyCode::KEY_DELETE;
+    case SDLK_END: return KeyCode::KEY_END;
+    case SDLK_PAGEDOWN: return KeyCode::KEY_PG_DOWN;
+    case SDLK_PAUSE: return KeyCode::KEY_PAUSE;
+    case SDLK_SCROLLLOCK: return KeyCode::KEY_SCROLL_LOCK;
+    case SDLK_PRINTSCREEN: return KeyCode::KEY_PRINT;
+    case SDLK_SYSREQ: return KeyCode::KEY_SYSREQ;
+    default: return KeyCode::KEY_NONE;
   }
 }
 
 KeyCode InputTranslator::keyForControllerButton(int button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      return KeyCode::KEY_LEFT_ARROW;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      return KeyCode::KEY_RIGHT_ARROW;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      return KeyCode::KEY_UP_ARROW;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      return KeyCode::KEY_DOWN_ARROW;
-    case SDL_CONTROLLER_BUTTON_A:
-      return KeyCode::KEY_Z;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::KEY_LEFT_ARROW;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::KEY_RIGHT_ARROW;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::KEY_UP_ARROW;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::KEY_DOWN_ARROW;
+    case SDL_CONTROLLER_BUTTON_A: return KeyCode::KEY_Z;
     case SDL_CONTROLLER_BUTTON_B:
-    case SDL_CONTROLLER_BUTTON_X:
-      return KeyCode::KEY_X;
-    case SDL_CONTROLLER_BUTTON_Y:
-      return KeyCode::KEY_SPACE;
+    case SDL_CONTROLLER_BUTTON_X: return KeyCode::KEY_X;
+    case SDL_CONTROLLER_BUTTON_Y: return KeyCode::KEY_SPACE;
     case SDL_CONTROLLER_BUTTON_START:
-    case SDL_CONTROLLER_BUTTON_BACK:
-      return KeyCode::KEY_BACK;
-    default:
-      return KeyCode::KEY_NONE;
+    case SDL_CONTROLLER_BUTTON_BACK: return KeyCode::KEY_BACK;
+    default: return KeyCode::KEY_NONE;
   }
 }
 
@@ -141,16 +106,20 @@ bool InputTranslator::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
       mouseDown = true;
-      dispatcher->handleTouchBegan(0, toDesign(Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
+      dispatcher->handleTouchBegan(
+          0, toDesign(Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
       return true;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) return true;
-      dispatcher->handleTouchMoved(0, toDesign(Vec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
+      dispatcher->handleTouchMoved(
+          0, toDesign(Vec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
       return true;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown) return true;
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown)
+        return true;
       mouseDown = false;
-      dispatcher->handleTouchEnded(0, toDesign(Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
+      dispatcher->handleTouchEnded(
+          0, toDesign(Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
       return true;
 
     case SDL_FINGERDOWN:
@@ -198,8 +167,7 @@ bool InputTranslator::handle(const SDL_Event& event) {
       }
       return true;
 
-    default:
-      return false;
+    default: return false;
   }
 }
 

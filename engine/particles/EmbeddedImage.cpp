@@ -49,7 +49,8 @@ bool decodeBase64(const std::string& text, std::vector<std::uint8_t>& bytes) {
   return padding <= 2 && digits % 4 == 0;
 }
 
-bool inflateIfCompressed(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& out, std::size_t limit) {
+bool inflateIfCompressed(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& out,
+                         std::size_t limit) {
   bool gzip = data.size() >= 2 && data[0] == 0x1f && data[1] == 0x8b;
   bool zlib = data.size() >= 2 && (data[0] & 0x0f) == 8 && ((data[0] << 8) | data[1]) % 31 == 0;
   if (!gzip && !zlib) {
@@ -110,7 +111,8 @@ Texture2D* textureFromEmbeddedImage(const std::string& text, std::string& proble
   const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
   for (int row = 0; row < rgba->h; ++row) {
     std::memcpy(pixels.data() + static_cast<std::size_t>(row) * rowBytes,
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch, rowBytes);
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch,
+                rowBytes);
   }
   SDL_UnlockSurface(rgba);
   Texture2D* texture = Texture2D::createWithRGBA(pixels.data(), rgba->w, rgba->h);

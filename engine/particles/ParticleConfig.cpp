@@ -17,13 +17,16 @@ ParticleConfig::Ranged ranged(const ValueMap& map, const std::string& key, const
 }
 
 Color4F color(const ValueMap& map, const std::string& prefix, Color4F fallback) {
-  return {number(map, (prefix + "Red").c_str(), fallback.r), number(map, (prefix + "Green").c_str(), fallback.g),
-          number(map, (prefix + "Blue").c_str(), fallback.b), number(map, (prefix + "Alpha").c_str(), fallback.a)};
+  return {number(map, (prefix + "Red").c_str(), fallback.r),
+          number(map, (prefix + "Green").c_str(), fallback.g),
+          number(map, (prefix + "Blue").c_str(), fallback.b),
+          number(map, (prefix + "Alpha").c_str(), fallback.a)};
 }
 
 // Blend factors arrive as GL enums; only the ones GLES2 blending accepts are taken.
 bool isBlendFactor(std::uint32_t factor) {
-  return factor == gl::ZERO || factor == gl::ONE || (factor >= gl::SRC_COLOR && factor <= gl::ONE_MINUS_DST_COLOR);
+  return factor == gl::ZERO || factor == gl::ONE ||
+         (factor >= gl::SRC_COLOR && factor <= gl::ONE_MINUS_DST_COLOR);
 }
 
 }  // namespace
@@ -74,23 +77,27 @@ bool ParticleConfig::fromValueMap(const ValueMap& map, ParticleConfig& config, s
   read.minRadius = ranged(map, "minRadius", "minRadiusVariance", read.minRadius);
   read.rotatePerSecond = ranged(map, "rotatePerSecond", "rotatePerSecondVariance", read.rotatePerSecond);
 
-  auto source = static_cast<std::uint32_t>(number(map, "blendFuncSource", static_cast<float>(read.blend.src)));
+  auto source =
+      static_cast<std::uint32_t>(number(map, "blendFuncSource", static_cast<float>(read.blend.src)));
   auto destination =
       static_cast<std::uint32_t>(number(map, "blendFuncDestination", static_cast<float>(read.blend.dst)));
   if (!isBlendFactor(source) || !isBlendFactor(destination)) {
-    problem = "blendFuncSource/blendFuncDestination " + std::to_string(source) + "/" + std::to_string(destination) +
-              " are not GL blend factors";
+    problem = "blendFuncSource/blendFuncDestination " + std::to_string(source) + "/" +
+              std::to_string(destination) + " are not GL blend factors";
     return false;
   }
   read.blend = BlendFunc{source, destination};
 
   // Without a rate of its own, an emitter keeps maxParticles alive at any time.
   float life = read.life.value;
-  read.emissionRate = number(map, "emissionRate", life > 0 ? static_cast<float>(read.maxParticles) / life : 0.0f);
+  read.emissionRate =
+      number(map, "emissionRate", life > 0 ? static_cast<float>(read.maxParticles) / life : 0.0f);
   if (read.emissionRate < 0) read.emissionRate = 0;
 
-  if (auto file = map.find("textureFileName"); file != map.end()) read.textureFileName = file->second.asString();
-  if (auto data = map.find("textureImageData"); data != map.end()) read.textureImageData = data->second.asString();
+  if (auto file = map.find("textureFileName"); file != map.end())
+    read.textureFileName = file->second.asString();
+  if (auto data = map.find("textureImageData"); data != map.end())
+    read.textureImageData = data->second.asString();
 
   config = std::move(read);
   return true;

@@ -30,7 +30,9 @@ Texture2D* loadPicture(const std::string& fullPath) {
   return Texture2D::createWithImageFile(fullPath);
 }
 
-std::uint8_t toByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t toByte(float value) {
+  return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 Color4F clamped(const Color4F& c) {
   return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
@@ -99,8 +101,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dictionary, const std::s
     }
   }
   if (!picture) {
-    logError("CONTENT", "%s: texture \"%s\" not found, particles are drawn as plain squares", fileForLogs.c_str(),
-             read.textureFileName.c_str());
+    logError("CONTENT", "%s: texture \"%s\" not found, particles are drawn as plain squares",
+             fileForLogs.c_str(), read.textureFileName.c_str());
   }
   return initWithConfig(read, picture);
 }
@@ -109,7 +111,8 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& newConfig, Texture2D* 
   if (!Node::init()) return false;
   config = newConfig;
   if (config.maxParticles > MOST_PARTICLES) {
-    logError("CONTENT", "%d particles in one system are too many; %d are used", config.maxParticles, MOST_PARTICLES);
+    logError("CONTENT", "%d particles in one system are too many; %d are used", config.maxParticles,
+             MOST_PARTICLES);
     config.maxParticles = MOST_PARTICLES;
   }
   setTotalParticles(config.maxParticles);
@@ -135,9 +138,11 @@ void ParticleSystem::setTotalParticles(int count) {
   particles.reserve(static_cast<std::size_t>(config.maxParticles));
   vertices.resize(static_cast<std::size_t>(config.maxParticles) * 4);
   indices.resize(static_cast<std::size_t>(config.maxParticles) * 6);
-  const std::uint16_t corners[6] = {0, 1, 2, 2, 1, 3};  // (top-left, bottom-left, top-right), (top-right, bottom-left, bottom-right)
+  const std::uint16_t corners[6] = {
+      0, 1, 2, 2, 1, 3};  // (top-left, bottom-left, top-right), (top-right, bottom-left, bottom-right)
   for (std::size_t quad = 0; quad < static_cast<std::size_t>(config.maxParticles); ++quad) {
-    for (std::size_t k = 0; k < 6; ++k) indices[quad * 6 + k] = static_cast<std::uint16_t>(quad * 4 + corners[k]);
+    for (std::size_t k = 0; k < 6; ++k)
+      indices[quad * 6 + k] = static_cast<std::uint16_t>(quad * 4 + corners[k]);
   }
 }
 
@@ -179,12 +184,9 @@ float ParticleSystem::randomMinus1To1() {
 
 Vec2 ParticleSystem::emitterPosition() const {
   switch (positionType) {
-    case PositionType::FREE:
-      return convertToWorldSpace(Vec2::ZERO);
-    case PositionType::RELATIVE:
-      return getPosition();
-    case PositionType::GROUPED:
-      break;
+    case PositionType::FREE: return convertToWorldSpace(Vec2::ZERO);
+    case PositionType::RELATIVE: return getPosition();
+    case PositionType::GROUPED: break;
   }
   return Vec2::ZERO;
 }
@@ -198,7 +200,8 @@ void ParticleSystem::emitParticle(const Vec2& origin) {
 
   auto vary = [this](const Color4F& value, const Color4F& variance) {
     return clamped(Color4F(value.r + variance.r * randomMinus1To1(), value.g + variance.g * randomMinus1To1(),
-                           value.b + variance.b * randomMinus1To1(), value.a + variance.a * randomMinus1To1()));
+                           value.b + variance.b * randomMinus1To1(),
+                           value.a + variance.a * randomMinus1To1()));
   };
   Color4F start = vary(config.startColor.value, config.startColor.variance);
   Color4F finish = vary(config.finishColor.value, config.finishColor.variance);
@@ -212,7 +215,8 @@ void ParticleSystem::emitParticle(const Vec2& origin) {
   if (config.finishSize.value == ParticleConfig::SIZE_EQUAL_TO_START) {
     p.deltaSize = 0;
   } else {
-    float finishSize = std::max(0.0f, config.finishSize.value + config.finishSize.variance * randomMinus1To1());
+    float finishSize =
+        std::max(0.0f, config.finishSize.value + config.finishSize.variance * randomMinus1To1());
     p.deltaSize = (finishSize - p.size) * perSecond;
   }
 
@@ -224,7 +228,8 @@ void ParticleSystem::emitParticle(const Vec2& origin) {
   if (config.emitterType == ParticleConfig::EmitterType::GRAVITY) {
     float speed = config.speed.value + config.speed.variance * randomMinus1To1();
     p.direction = Vec2(std::cos(angle), std::sin(angle)) * speed;
-    p.radialAcceleration = config.radialAcceleration.value + config.radialAcceleration.variance * randomMinus1To1();
+    p.radialAcceleration =
+        config.radialAcceleration.value + config.radialAcceleration.variance * randomMinus1To1();
     p.tangentialAcceleration =
         config.tangentialAcceleration.value + config.tangentialAcceleration.variance * randomMinus1To1();
     // Node rotation is clockwise; the direction's angle counter-clockwise.
@@ -236,7 +241,8 @@ void ParticleSystem::emitParticle(const Vec2& origin) {
     p.deltaRadius = (endRadius - startRadius) * perSecond;
     p.angle = angle;
     p.degreesPerSecond =
-        (config.rotatePerSecond.value + config.rotatePerSecond.variance * randomMinus1To1()) * DEGREES_TO_RADIANS;
+        (config.rotatePerSecond.value + config.rotatePerSecond.variance * randomMinus1To1()) *
+        DEGREES_TO_RADIANS;
     p.position = config.sourcePosition + Vec2(std::cos(p.angle), std::sin(p.angle)) * p.radius;
   }
   particles.push_back(p);
@@ -273,7 +279,8 @@ void ParticleSystem::update(float dt) {
     if (gravity) {
       Vec2 radial = (p.position - config.sourcePosition).getNormalized();
       Vec2 tangential(-radial.y, radial.x);
-      Vec2 acceleration = radial * p.radialAcceleration + tangential * p.tangentialAcceleration + config.gravity;
+      Vec2 acceleration =
+          radial * p.radialAcceleration + tangential * p.tangentialAcceleration + config.gravity;
       p.direction += acceleration * dt;
       p.position += p.direction * dt;
       if (config.rotationIsDir) p.rotation = -std::atan2(p.direction.y, p.direction.x) / DEGREES_TO_RADIANS;
@@ -313,7 +320,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
   Vertex* out = vertices.data();
   for (const Particle& p : particles) {
     // FREE and RELATIVE particles stay where they were emitted while the emitter moves on.
-    Vec2 center = positionType == PositionType::GROUPED ? p.position : p.position - (current - p.startPosition);
+    Vec2 center =
+        positionType == PositionType::GROUPED ? p.position : p.position - (current - p.startPosition);
     float half = p.size * 0.5f;
     float radians = -p.rotation * DEGREES_TO_RADIANS;
     float c = std::cos(radians) * half;

@@ -37,7 +37,8 @@ class ParticleSystem : public Node {
 
   bool initWithFile(const std::string& plistFile);
   // `folder` is where textureFileName is looked up (the property list's folder).
-  bool initWithDictionary(const ValueMap& dictionary, const std::string& folder, const std::string& fileForLogs);
+  bool initWithDictionary(const ValueMap& dictionary, const std::string& folder,
+                          const std::string& fileForLogs);
   bool initWithConfig(const ParticleConfig& config, Texture2D* texture);
 
   // --- emission ---
@@ -117,8 +118,8 @@ class ParticleSystem : public Node {
   ParticleConfig config;
   RefPtr<Texture2D> texture;
   std::vector<Particle> particles;
-  std::vector<Vertex> vertices;          // reused every frame
-  std::vector<std::uint16_t> indices;    // the quad pattern for maxParticles quads
+  std::vector<Vertex> vertices;        // reused every frame
+  std::vector<std::uint16_t> indices;  // the quad pattern for maxParticles quads
   PositionType positionType = PositionType::FREE;
   BlendFunc drawBlend = BlendFunc::ADDITIVE;
   bool active = true;

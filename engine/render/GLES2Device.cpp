@@ -271,7 +271,8 @@ ProgramHandle GLES2Device::buildProgram(const std::string& vertexSource, const s
     currentProgram = 0;
   }
 
-  auto freeSlot = std::find_if(programs.begin(), programs.end(), [](const Program& p) { return p.glName == 0; });
+  auto freeSlot =
+      std::find_if(programs.begin(), programs.end(), [](const Program& p) { return p.glName == 0; });
   if (freeSlot == programs.end()) {
     programs.push_back(std::move(program));
     return static_cast<ProgramHandle>(programs.size());
@@ -328,21 +329,13 @@ void GLES2Device::sendUniforms(Program& program, const DrawBatch& batch) {
     int location = uniformLocation(program, value.name);
     if (location < 0) continue;
     switch (value.type) {
-      case UniformValue::Type::FLOAT:
-        glUniform1f(location, value.vector.x);
-        break;
-      case UniformValue::Type::VEC2:
-        glUniform2f(location, value.vector.x, value.vector.y);
-        break;
+      case UniformValue::Type::FLOAT: glUniform1f(location, value.vector.x); break;
+      case UniformValue::Type::VEC2: glUniform2f(location, value.vector.x, value.vector.y); break;
       case UniformValue::Type::VEC4:
         glUniform4f(location, value.vector.x, value.vector.y, value.vector.z, value.vector.w);
         break;
-      case UniformValue::Type::INT:
-        glUniform1i(location, value.integer);
-        break;
-      case UniformValue::Type::MAT4:
-        glUniformMatrix4fv(location, 1, GL_FALSE, value.matrix.m);
-        break;
+      case UniformValue::Type::INT: glUniform1i(location, value.integer); break;
+      case UniformValue::Type::MAT4: glUniformMatrix4fv(location, 1, GL_FALSE, value.matrix.m); break;
       case UniformValue::Type::TEXTURE:
         // Unit 0 belongs to the sprite's own texture; extra ones go on their own units.
         if (value.integer > 0) {
@@ -374,7 +367,8 @@ RenderTargetHandle GLES2Device::createRenderTarget(TextureHandle texture, int wi
 
   // Back to what was bound before.
   GLuint previous = 0;
-  if (currentTarget != 0 && currentTarget <= renderTargets.size()) previous = renderTargets[currentTarget - 1].framebuffer;
+  if (currentTarget != 0 && currentTarget <= renderTargets.size())
+    previous = renderTargets[currentTarget - 1].framebuffer;
   glBindFramebuffer(GL_FRAMEBUFFER, previous);
 
   if (status != GL_FRAMEBUFFER_COMPLETE) {
@@ -383,8 +377,8 @@ RenderTargetHandle GLES2Device::createRenderTarget(TextureHandle texture, int wi
     glDeleteRenderbuffers(1, &target.depthStencil);
     return 0;
   }
-  auto freeSlot =
-      std::find_if(renderTargets.begin(), renderTargets.end(), [](const RenderTarget& t) { return t.framebuffer == 0; });
+  auto freeSlot = std::find_if(renderTargets.begin(), renderTargets.end(),
+                               [](const RenderTarget& t) { return t.framebuffer == 0; });
   if (freeSlot == renderTargets.end()) {
     renderTargets.push_back(target);
     return static_cast<RenderTargetHandle>(renderTargets.size());
@@ -466,10 +460,12 @@ bool GLES2Device::isPixelExact(const DrawBatch& batch, const TextureInfo& textur
       float dv = (vb.v - va.v) * static_cast<float>(texture.height);
       float dx = x[b] - x[a];
       float dy = y[b] - y[a];
-      if (std::fabs(std::fabs(du) - std::fabs(dx)) > SLACK || std::fabs(std::fabs(dv) - std::fabs(dy)) > SLACK) {
+      if (std::fabs(std::fabs(du) - std::fabs(dx)) > SLACK ||
+          std::fabs(std::fabs(dv) - std::fabs(dy)) > SLACK) {
         return false;
       }
-      if ((std::fabs(dx) < SLACK) != (std::fabs(du) < SLACK) || (std::fabs(dy) < SLACK) != (std::fabs(dv) < SLACK)) {
+      if ((std::fabs(dx) < SLACK) != (std::fabs(du) < SLACK) ||
+          (std::fabs(dy) < SLACK) != (std::fabs(dv) < SLACK)) {
         return false;
       }
     }

@@ -50,7 +50,8 @@ class GLES2Device : public RenderDevice {
   explicit GLES2Device(Config config);
   ~GLES2Device() override;
 
-  TextureHandle createTexture(int width, int height, const std::uint8_t* rgbaPixels, TextureFilter filter) override;
+  TextureHandle createTexture(int width, int height, const std::uint8_t* rgbaPixels,
+                              TextureFilter filter) override;
   void updateTexture(TextureHandle texture, int x, int y, int width, int height,
                      const std::uint8_t* rgbaPixels) override;
   void destroyTexture(TextureHandle texture) override;
@@ -114,8 +115,8 @@ class GLES2Device : public RenderDevice {
     int width = 0;
     int height = 0;
     bool opaque = false;  // every pixel's alpha is 255
-    int filter = 0;    // the GL filter as made
-    int sampling = 0;  // as set now (nearest for pixel-exact quads)
+    int filter = 0;       // the GL filter as made
+    int sampling = 0;     // as set now (nearest for pixel-exact quads)
   };
   // The textures made here (deleted with the device).
   std::unordered_map<std::uint32_t, TextureInfo> liveTextures;
@@ -124,7 +125,6 @@ class GLES2Device : public RenderDevice {
   // Whether the batch is one quad drawn texel for pixel on whole pixels.
   bool isPixelExact(const DrawBatch& batch, const TextureInfo& texture) const;
   void setSampling(TextureInfo& texture, int sampling);
-
 
   std::uint32_t vertexBuffer = 0;
   std::uint32_t indexBuffer = 0;

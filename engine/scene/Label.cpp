@@ -15,7 +15,9 @@ namespace {
 // A label's text of one cell per byte can hold this many cells in one 16-bit-indexed batch.
 constexpr std::size_t MOST_CELLS = 16383;
 
-Vertex cornerVertex(Vec2 position, float u, float v) { return Vertex{Vec3(position.x, position.y, 0), Color4B(), u, v}; }
+Vertex cornerVertex(Vec2 position, float u, float v) {
+  return Vertex{Vec3(position.x, position.y, 0), Color4B(), u, v};
+}
 
 }  // namespace
 
@@ -30,7 +32,8 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
   return label;
 }
 
-Label* Label::createWithCharMap(const std::string& pictureFile, int itemWidth, int itemHeight, int startCharacter) {
+Label* Label::createWithCharMap(const std::string& pictureFile, int itemWidth, int itemHeight,
+                                int startCharacter) {
   Texture2D* picture = nullptr;
   if (TextureCache* cache = SceneContext::get().textureCache) {
     picture = cache->addImage(pictureFile);
@@ -192,7 +195,8 @@ void Label::rebuildCharMapQuads() {
     localVertices.push_back(cornerVertex(Vec2(left, 0), u0, v1));            // bottom left
     localVertices.push_back(cornerVertex(Vec2(right, cellHeight), u1, v0));  // top right
     localVertices.push_back(cornerVertex(Vec2(right, 0), u1, v1));           // bottom right
-    for (std::uint16_t corner : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<std::uint16_t>(base + corner));
+    for (std::uint16_t corner : {0, 1, 2, 2, 1, 3})
+      indices.push_back(static_cast<std::uint16_t>(base + corner));
   }
   setContentSize(Size(static_cast<float>(cells * static_cast<std::size_t>(itemWidth)), cellHeight));
 }
@@ -201,7 +205,9 @@ Color4B Label::vertexColor() const {
   // Premultiplied, as the sprite program expects.
   const Color3B tint = getDisplayedColor();
   const unsigned opacity = getDisplayedOpacity();
-  auto scale = [opacity](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * opacity + 127) / 255); };
+  auto scale = [opacity](std::uint8_t channel) {
+    return static_cast<std::uint8_t>((channel * opacity + 127) / 255);
+  };
   return Color4B(scale(tint.r), scale(tint.g), scale(tint.b), static_cast<std::uint8_t>(opacity));
 }
 

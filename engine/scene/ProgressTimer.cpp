@@ -152,7 +152,9 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
   const Color3B tint = getDisplayedColor();
   const Color3B own = sprite->getDisplayedColor();
   const unsigned opacity = getDisplayedOpacity() * static_cast<unsigned>(sprite->getDisplayedOpacity()) / 255;
-  auto channel = [opacity](unsigned a, unsigned b) { return static_cast<std::uint8_t>(a * b / 255 * opacity / 255); };
+  auto channel = [opacity](unsigned a, unsigned b) {
+    return static_cast<std::uint8_t>(a * b / 255 * opacity / 255);
+  };
   const Color4B color(channel(tint.r, own.r), channel(tint.g, own.g), channel(tint.b, own.b),
                       static_cast<std::uint8_t>(opacity));
 
@@ -170,8 +172,8 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
     vertices[i].u = origin.u + s * (across.u - origin.u) + t * (up.u - origin.u);
     vertices[i].v = origin.v + s * (across.v - origin.v) + t * (up.v - origin.v);
   }
-  renderer.addTriangles(vertices.data(), vertices.size(), indices.data(), indices.size(), sprite->getTexture(),
-                        getGLProgramState(), sprite->getBlendFunc());
+  renderer.addTriangles(vertices.data(), vertices.size(), indices.data(), indices.size(),
+                        sprite->getTexture(), getGLProgramState(), sprite->getBlendFunc());
 }
 
 }  // namespace engine

@@ -49,7 +49,8 @@ void breakLongWord(TTF_Font* font, const std::string& word, int maxWidth, std::v
   }
 }
 
-void wrapParagraph(TTF_Font* font, const std::string& paragraph, int maxWidth, std::vector<std::string>& lines) {
+void wrapParagraph(TTF_Font* font, const std::string& paragraph, int maxWidth,
+                   std::vector<std::string>& lines) {
   std::string current;
   std::size_t at = 0;
   while (at <= paragraph.size()) {
@@ -92,7 +93,8 @@ void paintUnder(TextPicture& picture, SDL_Surface* surface, int left, int top, c
   for (int y = 0; y < surface->h; ++y) {
     int row = top + y;
     if (row < 0 || row >= picture.height) continue;
-    const auto* source = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    const auto* source =
+        static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
     for (int x = 0; x < surface->w; ++x) {
       int column = left + x;
       if (column < 0 || column >= picture.width) continue;
@@ -119,7 +121,8 @@ bool layoutText(const std::string& text, const TextStyle& style, TextLayout& lay
   if (!font) return false;
 
   const int outline = std::max(0, style.outlineSize);
-  const int wrapWidth = style.dimensions.width > 0 ? static_cast<int>(style.dimensions.width) - 2 * outline : 0;
+  const int wrapWidth =
+      style.dimensions.width > 0 ? static_cast<int>(style.dimensions.width) - 2 * outline : 0;
   std::size_t at = 0;
   while (at <= text.size()) {
     std::size_t newline = text.find('\n', at);
@@ -140,9 +143,11 @@ bool layoutText(const std::string& text, const TextStyle& style, TextLayout& lay
   for (const std::string& line : layout.lines) widest = std::max(widest, widthOf(font, line));
   layout.width = style.dimensions.width > 0 ? static_cast<int>(std::ceil(style.dimensions.width))
                                             : (layout.lines.empty() ? 0 : widest + 2 * outline);
-  layout.height = style.dimensions.height > 0
-                      ? static_cast<int>(std::ceil(style.dimensions.height))
-                      : (layout.lines.empty() ? 0 : static_cast<int>(layout.lines.size()) * layout.lineHeight + 2 * outline);
+  layout.height =
+      style.dimensions.height > 0
+          ? static_cast<int>(std::ceil(style.dimensions.height))
+          : (layout.lines.empty() ? 0
+                                  : static_cast<int>(layout.lines.size()) * layout.lineHeight + 2 * outline);
   return true;
 }
 
@@ -152,7 +157,8 @@ bool renderText(const TextLayout& layout, const TextStyle& style, TextPicture& p
   TTF_Font* font = FontCache::getInstance()->getFont(style.fontFile, pointSize(style));
   if (!font) return false;
   const int outline = std::max(0, style.outlineSize);
-  TTF_Font* outlined = outline > 0 ? FontCache::getInstance()->getFont(style.fontFile, pointSize(style), outline) : nullptr;
+  TTF_Font* outlined =
+      outline > 0 ? FontCache::getInstance()->getFont(style.fontFile, pointSize(style), outline) : nullptr;
 
   picture.width = layout.width;
   picture.height = layout.height;

@@ -10,12 +10,10 @@
 #include "render/Shaders.h"
 
 Effect::Effect() {
-  rendererRecreatedListener =
-      engine::EventListenerCustom::create(engine::EVENT_RENDERER_RECREATED, [this](engine::EventCustom*) {
-        rebuildProgram();
-      });
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(rendererRecreatedListener,
-                                                                                           -1);
+  rendererRecreatedListener = engine::EventListenerCustom::create(
+      engine::EVENT_RENDERER_RECREATED, [this](engine::EventCustom*) { rebuildProgram(); });
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
+      rendererRecreatedListener, -1);
 }
 
 Effect::~Effect() {
@@ -37,6 +35,7 @@ void Effect::rebuildProgram() {
   engine::GLProgram* program = glprogramstate->getGLProgram();
   program->reset();
   program->initWithByteArrays(engine::shaders::positionTextureColorVertex, fragSource.c_str());
-  if (engine::RenderDevice* device = engine::Director::getInstance()->getRenderDevice()) program->link(*device);
+  if (engine::RenderDevice* device = engine::Director::getInstance()->getRenderDevice())
+    program->link(*device);
   program->updateUniforms();
 }

@@ -49,7 +49,8 @@ class AudioEngineTest : public ::testing::Test {
 
   int audioLinesAbout(const std::string& text) const {
     int count = 0;
-    for (const auto& line : log.lines) count += line.tag == "AUDIO" && line.message.find(text) != std::string::npos;
+    for (const auto& line : log.lines)
+      count += line.tag == "AUDIO" && line.message.find(text) != std::string::npos;
     return count;
   }
 
@@ -71,7 +72,8 @@ TEST_F(AudioEngineTest, PlaysLoadedEffectsAndReportsBadFilesOnce) {
     const char* file;
     const char* logged;
   };
-  for (const Case& c : {Case{"sound/missing.mp3", "no such sound file"}, Case{"sound/broken.wav", "broken.wav"}}) {
+  for (const Case& c :
+       {Case{"sound/missing.mp3", "no such sound file"}, Case{"sound/broken.wav", "broken.wav"}}) {
     SCOPED_TRACE(c.file);
     for (int attempt = 0; attempt < 3; ++attempt) {
       EXPECT_EQ(audio->playEffect(c.file), AudioEngine::INVALID_AUDIO_ID);
@@ -117,7 +119,8 @@ TEST_F(AudioEngineTest, WithoutAnAudioDeviceEverythingIsSilentAndSafe) {
   EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.5f);
 
   EXPECT_EQ(audio->playEffect("sound/missing.mp3"), AudioEngine::INVALID_AUDIO_ID);
-  EXPECT_EQ(audioLinesAbout("sound/missing.mp3"), 1) << "missing files are still worth a line without a device";
+  EXPECT_EQ(audioLinesAbout("sound/missing.mp3"), 1)
+      << "missing files are still worth a line without a device";
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ ValueMap designerDictionary() {
   map["finishColorGreen"] = 0.0;
   map["finishColorBlue"] = 1.0;
   map["finishColorAlpha"] = 0.0;
-  map["blendFuncSource"] = 770;      // GL_SRC_ALPHA
+  map["blendFuncSource"] = 770;       // GL_SRC_ALPHA
   map["blendFuncDestination"] = 771;  // GL_ONE_MINUS_SRC_ALPHA
   return map;
 }
@@ -255,8 +255,9 @@ TEST_F(ParticleSystemTest, PositionTypesDecideWhetherParticlesFollowTheEmitter) 
   ASSERT_EQ(centres.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(static_cast<int>(cases[i].type));
-    auto drawn = std::find_if(centres.begin(), centres.end(),
-                              [i](Vec2 c) { return std::fabs(c.y - 100.0f * static_cast<float>(i)) < 0.01f; });
+    auto drawn = std::find_if(centres.begin(), centres.end(), [i](Vec2 c) {
+      return std::fabs(c.y - 100.0f * static_cast<float>(i)) < 0.01f;
+    });
     ASSERT_NE(drawn, centres.end());
     EXPECT_NEAR(drawn->x, cases[i].expectedX, 0.01);
   }

@@ -84,7 +84,8 @@ TEST_F(ApplicationTest, LaunchesTheGameAndRunsFrames) {
   EXPECT_EQ(Director::getInstance()->getRenderDevice(), application->getRenderDevice());
   EXPECT_EQ(Director::getInstance()->getFrameSize(), Size(320, 180));
   EXPECT_EQ(Director::getInstance()->getWinSize(), Size(1280, 720)) << "fixed width: 1280 × 1280·180/320";
-  EXPECT_EQ(application->getRenderDevice()->getLastFrameStats().drawCalls, 0u) << "an empty scene draws nothing";
+  EXPECT_EQ(application->getRenderDevice()->getLastFrameStats().drawCalls, 0u)
+      << "an empty scene draws nothing";
 }
 
 TEST_F(ApplicationTest, AFailedLaunchEndsWithAnError) {
@@ -150,8 +151,12 @@ class InputTranslatorTest : public ::testing::Test {
     touches->onTouchEnded = [this](Touch* t, Event*) { note("ended", t); };
     dispatcher.addEventListenerWithFixedPriority(touches, 1);
     auto* keys = EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](KeyCode code, Event*) { heard.push_back("press " + std::to_string(int(code))); };
-    keys->onKeyReleased = [this](KeyCode code, Event*) { heard.push_back("release " + std::to_string(int(code))); };
+    keys->onKeyPressed = [this](KeyCode code, Event*) {
+      heard.push_back("press " + std::to_string(int(code)));
+    };
+    keys->onKeyReleased = [this](KeyCode code, Event*) {
+      heard.push_back("release " + std::to_string(int(code)));
+    };
     dispatcher.addEventListenerWithFixedPriority(keys, 1);
     input.setWindowSize(200, 100);
   }
@@ -220,8 +225,8 @@ TEST_F(InputTranslatorTest, FingersAreTouchesWithIdsOfTheirOwn) {
   input.handle(finger(SDL_FINGERUP, 77, 0.25f, 0.5f));
   input.handle(finger(SDL_FINGERDOWN, 5, 1.0f, 0.0f));  // takes the freed id 1 again
   input.handle(finger(SDL_FINGERUP, 999, 0, 0));        // never went down: ignored
-  EXPECT_EQ(heard, (std::vector<std::string>{"began 1 100,50", "began 2 20,10", "moved 1 50,50", "ended 1 50,50",
-                                             "began 1 200,100"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"began 1 100,50", "began 2 20,10", "moved 1 50,50",
+                                             "ended 1 50,50", "began 1 200,100"}));
 }
 
 TEST_F(InputTranslatorTest, KeysMapToTheEngineCodesAndEscapeIsTheBackKey) {
@@ -230,14 +235,22 @@ TEST_F(InputTranslatorTest, KeysMapToTheEngineCodesAndEscapeIsTheBackKey) {
     KeyCode expected;
   };
   const Case cases[] = {
-      {SDLK_ESCAPE, KeyCode::KEY_BACK},         {SDLK_AC_BACK, KeyCode::KEY_BACK},
-      {SDLK_LEFT, KeyCode::KEY_LEFT_ARROW},     {SDLK_RIGHT, KeyCode::KEY_RIGHT_ARROW},
-      {SDLK_UP, KeyCode::KEY_UP_ARROW},         {SDLK_DOWN, KeyCode::KEY_DOWN_ARROW},
-      {SDLK_z, KeyCode::KEY_Z},                 {SDLK_x, KeyCode::KEY_X},
-      {SDLK_a, KeyCode::KEY_A},                 {SDLK_SPACE, KeyCode::KEY_SPACE},
-      {SDLK_0, KeyCode::KEY_0},                 {SDLK_9, KeyCode::KEY_9},
-      {SDLK_F11, KeyCode::KEY_F11},             {SDLK_RETURN, KeyCode::KEY_ENTER},
-      {SDLK_CAPSLOCK, KeyCode::KEY_CAPS_LOCK},  {SDLK_KP_5, KeyCode::KEY_NONE},
+      {SDLK_ESCAPE, KeyCode::KEY_BACK},
+      {SDLK_AC_BACK, KeyCode::KEY_BACK},
+      {SDLK_LEFT, KeyCode::KEY_LEFT_ARROW},
+      {SDLK_RIGHT, KeyCode::KEY_RIGHT_ARROW},
+      {SDLK_UP, KeyCode::KEY_UP_ARROW},
+      {SDLK_DOWN, KeyCode::KEY_DOWN_ARROW},
+      {SDLK_z, KeyCode::KEY_Z},
+      {SDLK_x, KeyCode::KEY_X},
+      {SDLK_a, KeyCode::KEY_A},
+      {SDLK_SPACE, KeyCode::KEY_SPACE},
+      {SDLK_0, KeyCode::KEY_0},
+      {SDLK_9, KeyCode::KEY_9},
+      {SDLK_F11, KeyCode::KEY_F11},
+      {SDLK_RETURN, KeyCode::KEY_ENTER},
+      {SDLK_CAPSLOCK, KeyCode::KEY_CAPS_LOCK},
+      {SDLK_KP_5, KeyCode::KEY_NONE},
   };
   for (const Case& c : cases) EXPECT_EQ(InputTranslator::keyFor(c.sdl), c.expected) << SDL_GetKeyName(c.sdl);
   EXPECT_EQ(static_cast<int>(InputTranslator::keyFor(SDLK_ESCAPE)), 6) << "the game compares with 6";
@@ -255,12 +268,16 @@ TEST_F(InputTranslatorTest, AControllerPlaysLikeTheKeyboard) {
     KeyCode expected;
   };
   const Case cases[] = {
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::KEY_LEFT_ARROW}, {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::KEY_UP_ARROW},
-      {SDL_CONTROLLER_BUTTON_A, KeyCode::KEY_Z},                  {SDL_CONTROLLER_BUTTON_X, KeyCode::KEY_X},
-      {SDL_CONTROLLER_BUTTON_Y, KeyCode::KEY_SPACE},              {SDL_CONTROLLER_BUTTON_START, KeyCode::KEY_BACK},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::KEY_LEFT_ARROW},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::KEY_UP_ARROW},
+      {SDL_CONTROLLER_BUTTON_A, KeyCode::KEY_Z},
+      {SDL_CONTROLLER_BUTTON_X, KeyCode::KEY_X},
+      {SDL_CONTROLLER_BUTTON_Y, KeyCode::KEY_SPACE},
+      {SDL_CONTROLLER_BUTTON_START, KeyCode::KEY_BACK},
       {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyCode::KEY_NONE},
   };
-  for (const Case& c : cases) EXPECT_EQ(InputTranslator::keyForControllerButton(c.button), c.expected) << c.button;
+  for (const Case& c : cases)
+    EXPECT_EQ(InputTranslator::keyForControllerButton(c.button), c.expected) << c.button;
 
   // The stick holds an arrow past half its travel and lets go near the middle.
   auto axis = [this](int value) {
@@ -276,8 +293,9 @@ TEST_F(InputTranslatorTest, AControllerPlaysLikeTheKeyboard) {
   axis(0);
   const int left = static_cast<int>(KeyCode::KEY_LEFT_ARROW);
   const int right = static_cast<int>(KeyCode::KEY_RIGHT_ARROW);
-  EXPECT_EQ(heard, (std::vector<std::string>{"press " + std::to_string(left), "release " + std::to_string(left),
-                                             "press " + std::to_string(right), "release " + std::to_string(right)}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"press " + std::to_string(left), "release " + std::to_string(left),
+                                      "press " + std::to_string(right), "release " + std::to_string(right)}));
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ TEST_F(GLES2DeviceTest, SpritesShowTheirPictureTintedMirroredAndBlended) {
       {"tinted", [](Sprite* s) { s->setColor(Color3B(128, 255, 255)); }, Color4B(128, 0, 0, 255), GREEN},
       {"half transparent over blue", [](Sprite* s) { s->setOpacity(128); }, Color4B(128, 0, 127, 255),
        Color4B(0, 128, 127, 255)},
-      {"additive over blue", [](Sprite* s) { s->setBlendFunc(BlendFunc::ADDITIVE); }, Color4B(255, 0, 255, 255),
-       Color4B(0, 255, 255, 255)},
+      {"additive over blue", [](Sprite* s) { s->setBlendFunc(BlendFunc::ADDITIVE); },
+       Color4B(255, 0, 255, 255), Color4B(0, 255, 255, 255)},
   };
   int column = 0;
   for (const Case& c : cases) {
@@ -148,7 +148,8 @@ TEST_F(GLES2DeviceTest, RotatedSheetFramesShowUpright) {
     }
   }
   Texture2D* texture = Texture2D::createWithRGBA(page.data(), 16, 32);
-  SpriteFrame* frame = SpriteFrame::createWithTexture(texture, Rect(0, 0, 32, 16), true, Vec2::ZERO, Size(32, 16));
+  SpriteFrame* frame =
+      SpriteFrame::createWithTexture(texture, Rect(0, 0, 32, 16), true, Vec2::ZERO, Size(32, 16));
   Sprite* sprite = Sprite::createWithSpriteFrame(frame);
   sprite->setPosition(Vec2(100, 100));
   runScene()->addChild(sprite);
@@ -205,7 +206,8 @@ TEST_F(GLES2DeviceTest, RenderTexturesDrawOffscreenAndSaveUpright) {
   ASSERT_TRUE(loadImage(folder.file("shot.png"), saved));
   ASSERT_EQ(saved.width, 64);
   ASSERT_EQ(saved.height, 64);
-  EXPECT_TRUE(pixelNear(saved.at(24, 64 - 48), RED)) << "the top of the saved picture is the top of the scene";
+  EXPECT_TRUE(pixelNear(saved.at(24, 64 - 48), RED))
+      << "the top of the saved picture is the top of the scene";
   EXPECT_TRUE(pixelNear(saved.at(24, 64 - 16), GREEN));
   EXPECT_TRUE(pixelNear(saved.at(60, 4), BLUE));
 
@@ -222,8 +224,9 @@ TEST_F(GLES2DeviceTest, RenderTexturesDrawOffscreenAndSaveUpright) {
 
 TEST_F(GLES2DeviceTest, ProgramsThatDoNotCompileAreRefusedWithTheCompilersWords) {
   std::string log;
-  EXPECT_EQ(device->createProgram(shaders::positionTextureColorVertex, "void main() { gl_FragColor = nope; }", log),
-            0u);
+  EXPECT_EQ(
+      device->createProgram(shaders::positionTextureColorVertex, "void main() { gl_FragColor = nope; }", log),
+      0u);
   EXPECT_NE(log.find("fragment shader"), std::string::npos) << log;
   EXPECT_NE(log.find("nope"), std::string::npos) << log;
 

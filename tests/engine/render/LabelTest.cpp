@@ -65,9 +65,11 @@ TEST_F(LabelTest, MeasuresTextOutlinesAndWrapping) {
 
   Label* outlined = Label::createWithTTF("Stomp", FONT, 40);
   outlined->enableOutline(Color4B(255, 255, 0, 255), 3);
-  EXPECT_EQ(outlined->getContentSize(), Size(word->getContentSize().width + 6, word->getContentSize().height + 6));
+  EXPECT_EQ(outlined->getContentSize(),
+            Size(word->getContentSize().width + 6, word->getContentSize().height + 6));
 
-  Label* wrapped = Label::createWithTTF("Stomp the city", FONT, 40, Size(longer->getContentSize().width * 0.6f, 0));
+  Label* wrapped =
+      Label::createWithTTF("Stomp the city", FONT, 40, Size(longer->getContentSize().width * 0.6f, 0));
   EXPECT_EQ(wrapped->getStringNumLines(), 2);
   EXPECT_EQ(wrapped->getContentSize().height, 2 * longer->getContentSize().height);
   EXPECT_EQ(wrapped->getContentSize().width, std::ceil(longer->getContentSize().width * 0.6f));
@@ -129,14 +131,14 @@ TEST_F(LabelTest, RendersAgainOnlyWhenTextOrStyleChange) {
 
 TEST_F(LabelTest, ShowsTheTextsOfAllEightLanguages) {
   const char* samples[] = {
-      "Play",                        // en
-      "Chơi ngay! Tiếng Việt",       // vi
-      "Configurações",               // pt
-      "¡Mañana! Opciones",           // es
-      "Paramètres: à bientôt",       // fr
-      "Größe für Übungen",           // de
-      "Играть. Настройки ЁЁ",        // ru
-      "Zażółć gęślą jaźń",           // pl
+      "Play",                   // en
+      "Chơi ngay! Tiếng Việt",  // vi
+      "Configurações",          // pt
+      "¡Mañana! Opciones",      // es
+      "Paramètres: à bientôt",  // fr
+      "Größe für Übungen",      // de
+      "Играть. Настройки ЁЁ",   // ru
+      "Zażółć gęślą jaźń",      // pl
   };
   TTF_Font* font = FontCache::getInstance()->getFont(FONT, 30);
   ASSERT_NE(font, nullptr);
@@ -148,7 +150,8 @@ TEST_F(LabelTest, ShowsTheTextsOfAllEightLanguages) {
       unsigned char lead = static_cast<unsigned char>(text[at]);
       std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
       std::uint32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-      for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
+      for (std::size_t k = 1; k < length; ++k)
+        code = (code << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
       EXPECT_TRUE(TTF_GlyphIsProvided32(font, code)) << "U+" << std::hex << code;
       at += length;
     }

@@ -19,18 +19,19 @@ bool loadImage(const std::string& path, Image& image) {
   image.height = rgba->h;
   image.pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
   for (int row = 0; row < rgba->h; ++row) {
-    std::memcpy(&image.pixels[static_cast<std::size_t>(row) * rgba->w * 4],
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
+    std::memcpy(
+        &image.pixels[static_cast<std::size_t>(row) * rgba->w * 4],
+        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
+        static_cast<std::size_t>(rgba->w) * 4);
   }
   SDL_FreeSurface(rgba);
   return true;
 }
 
 bool saveImage(const std::string& path, const Image& image) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()),
-                                                            image.width, image.height, 32, image.width * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
+                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return false;
   bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
   SDL_FreeSurface(surface);
@@ -40,7 +41,8 @@ bool saveImage(const std::string& path, const Image& image) {
 ImageDifference compareImages(const Image& expected, const Image& actual, int tolerance) {
   ImageDifference difference;
   if (expected.width != actual.width || expected.height != actual.height) {
-    difference.pixelsOff = static_cast<std::size_t>(std::max(expected.width * expected.height, actual.width * actual.height));
+    difference.pixelsOff =
+        static_cast<std::size_t>(std::max(expected.width * expected.height, actual.width * actual.height));
     difference.largestChannelDifference = 255;
     return difference;
   }
@@ -78,9 +80,9 @@ void keepGLDriverLoaded() {
   int want[4] = {expected.r, expected.g, expected.b, expected.a};
   for (int k = 0; k < 4; ++k) {
     if (std::abs(got[k] - want[k]) > tolerance) {
-      return ::testing::AssertionFailure() << "pixel is (" << got[0] << ", " << got[1] << ", " << got[2] << ", "
-                                           << got[3] << "), expected (" << want[0] << ", " << want[1] << ", "
-                                           << want[2] << ", " << want[3] << ") within " << tolerance;
+      return ::testing::AssertionFailure() << "pixel is (" << got[0] << ", " << got[1] << ", " << got[2]
+                                           << ", " << got[3] << "), expected (" << want[0] << ", " << want[1]
+                                           << ", " << want[2] << ", " << want[3] << ") within " << tolerance;
     }
   }
   return ::testing::AssertionSuccess();

@@ -25,7 +25,9 @@ struct Image {
   int height = 0;
   std::vector<std::uint8_t> pixels;
 
-  const std::uint8_t* at(int x, int y) const { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
+  const std::uint8_t* at(int x, int y) const {
+    return &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+  }
 };
 
 bool loadImage(const std::string& path, Image& image);

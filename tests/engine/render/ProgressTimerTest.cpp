@@ -74,11 +74,11 @@ TEST_F(ProgressTimerTest, RadialTimersSweepClockwiseFromTwelveOClock) {
   const Case cases[] = {
       {0, false, 0, Rect()},
       {12.5f, false, 625, Rect(50, 25, 50, 25)},  // up to the top-right corner
-      {25, false, 1250, Rect(50, 25, 50, 25)},  // pointing right: the top-right quarter
-      {50, false, 2500, Rect(50, 0, 50, 50)},   // the right half
+      {25, false, 1250, Rect(50, 25, 50, 25)},    // pointing right: the top-right quarter
+      {50, false, 2500, Rect(50, 0, 50, 50)},     // the right half
       {75, false, 3750, Rect(0, 0, 100, 50)},
       {100, false, 5000, Rect(0, 0, 100, 50)},
-      {25, true, 1250, Rect(0, 25, 50, 25)},  // counter-clockwise: the top-left quarter
+      {25, true, 1250, Rect(0, 25, 50, 25)},    // counter-clockwise: the top-left quarter
       {150, false, 5000, Rect(0, 0, 100, 50)},  // clamped
   };
   for (const Case& c : cases) {
@@ -126,7 +126,8 @@ TEST_F(ProgressTimerTest, BarsGrowFromTheirMidpoint) {
 TEST_F(ProgressTimerTest, ShowsThePictureWhereItWouldBeAndTakesTheSpritesColour) {
   // The frame is stored turned in its page; half a bar from the left shows the picture's
   // left half, which in the page is the top half of the frame's rectangle.
-  SpriteFrame* frame = SpriteFrame::createWithTexture(texture, Rect(0, 0, 40, 20), true, Vec2::ZERO, Size(40, 20));
+  SpriteFrame* frame =
+      SpriteFrame::createWithTexture(texture, Rect(0, 0, 40, 20), true, Vec2::ZERO, Size(40, 20));
   Sprite* sprite = Sprite::createWithSpriteFrame(frame);
   sprite->setColor(Color3B(255, 0, 0));
   sprite->setOpacity(128);

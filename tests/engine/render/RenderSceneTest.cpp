@@ -105,8 +105,8 @@ ParticleSystem* makeSparks(const std::string& folder) {
   config.startColor = {Color4F(1, 0.8f, 0.2f, 1), Color4F(0, 0.1f, 0.1f, 0)};
   config.finishColor = {Color4F(1, 0.2f, 0, 0), Color4F(0, 0, 0, 0)};
   config.blend = BlendFunc::ADDITIVE;
-  ParticleSystem* sparks =
-      ParticleSystem::createWithConfig(config, SceneContext::get().textureCache->addImage(folder + "dot.png"));
+  ParticleSystem* sparks = ParticleSystem::createWithConfig(
+      config, SceneContext::get().textureCache->addImage(folder + "dot.png"));
   sparks->setRandomSeed(2024);
   sparks->setPositionType(ParticleSystem::PositionType::GROUPED);
   return sparks;
@@ -141,7 +141,12 @@ TEST_F(RenderSceneTest, DrawsTheSceneAsTheReferencePicture) {
       {"arrow_stored_turned.png", {420, 280}, [](Sprite*) {}},
       {"arrow.png", {500, 280}, [](Sprite* s) { s->setColor(Color3B(80, 255, 120)); }},
       {"arrow.png", {580, 280}, [](Sprite* s) { s->setOpacity(110); }},
-      {"arrow.png", {660, 280}, [](Sprite* s) { s->setScale(1.5f, 0.75f); s->setFlippedY(true); }},
+      {"arrow.png",
+       {660, 280},
+       [](Sprite* s) {
+         s->setScale(1.5f, 0.75f);
+         s->setFlippedY(true);
+       }},
   };
   for (const Placed& p : placed) {
     Sprite* sprite = Sprite::createWithSpriteFrameName(p.frame);
@@ -189,7 +194,8 @@ TEST_F(RenderSceneTest, DrawsTheSceneAsTheReferencePicture) {
       << "the world camera shows world x 180 at screen x 80";
   EXPECT_TRUE(pixelNear(pixelAt(160 + 16, 280), Color4B(255, 220, 0, 255))) << "the mirrored arrow's shaft";
   EXPECT_TRUE(pixelNear(pixelAt(160 - 18, 280), Color4B(220, 40, 40, 255))) << "its head on the left";
-  EXPECT_TRUE(pixelNear(pixelAt(320 - 16, 280), Color4B(255, 220, 0, 255))) << "the frame stored turned shows upright";
+  EXPECT_TRUE(pixelNear(pixelAt(320 - 16, 280), Color4B(255, 220, 0, 255)))
+      << "the frame stored turned shows upright";
   EXPECT_TRUE(pixelNear(pixelAt(320 + 16, 280), Color4B(220, 40, 40, 255)));
   EXPECT_TRUE(pixelNear(pixelAt(600 - 19, 330 + 11), Color4B(40, 90, 255, 255)))
       << "the interface is not scrolled by the world camera";
@@ -209,8 +215,8 @@ TEST_F(RenderSceneTest, DrawsTheSceneAsTheReferencePicture) {
     saveImage(actualPath, shot);
     if (!difference.map.pixels.empty()) saveImage(diffPath, difference.map);
     ADD_FAILURE() << difference.pixelsOff << " pixels differ from the reference (at most " << allowed
-                  << " may), by up to " << difference.largestChannelDifference << "; see " << actualPath << " and "
-                  << diffPath;
+                  << " may), by up to " << difference.largestChannelDifference << "; see " << actualPath
+                  << " and " << diffPath;
   }
 }
 

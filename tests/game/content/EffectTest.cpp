@@ -33,7 +33,8 @@ class EffectTest : public EngineFixture {
     shaderPath = content.write("example_sepia.fsh", SEPIA);
     // What the loading scene does with the standard sprite program.
     auto* programs = engine::GLProgramCache::getInstance();
-    programs->addGLProgram(programs->getGLProgram(engine::ProgramNames::positionTextureColor), "default_glprogram");
+    programs->addGLProgram(programs->getGLProgram(engine::ProgramNames::positionTextureColor),
+                           "default_glprogram");
     const std::uint8_t white[4] = {255, 255, 255, 255};
     texture = engine::Texture2D::createWithRGBA(white, 1, 1);
   }
@@ -65,7 +66,8 @@ TEST_F(EffectTest, TwoEffectsFromOneFileHoldSeparateProgramsAndStates) {
   EXPECT_NE(first->getGLProgramState(), second->getGLProgramState());
   EXPECT_NE(first->getGLProgramState()->getGLProgram(), second->getGLProgramState()->getGLProgram());
   EXPECT_EQ(first->getFragmentSource(), SEPIA);
-  EXPECT_EQ(first->getGLProgramState()->getGLProgram()->getVertexSource(), engine::shaders::positionTextureColorVertex)
+  EXPECT_EQ(first->getGLProgramState()->getGLProgram()->getVertexSource(),
+            engine::shaders::positionTextureColorVertex)
       << "the engine's own sprite vertex shader";
 }
 
