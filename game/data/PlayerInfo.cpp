@@ -84,9 +84,8 @@ PlayerInfo::PlayerInfo() {
 PlayerInfo::~PlayerInfo() = default;
 
 LanguageTypez PlayerInfo::languageForCode(const std::string& code) {
-  static const char* const codes[] = {"vi", "pt", "es", "fr", "de", "ru", "pl"};
-  for (int i = 0; i < 7; ++i) {
-    if (code == codes[i]) return static_cast<LanguageTypez>(i + 1);
+  for (int language = 0; language < LANGUAGE_COUNT; ++language) {
+    if (code == getLanguageCode(language)) return static_cast<LanguageTypez>(language);
   }
   return LANG_EN;
 }
