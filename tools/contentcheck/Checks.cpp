@@ -3,22 +3,17 @@
 #include <set>
 
 #include "data/DataFiles.h"
+#include "data/GameTypes.h"
 #include "io/FileUtils.h"
+#include "io/Path.h"
 #include "world/LevelFile.h"
 
 namespace {
-
-std::string folderOf(const std::string& file) {
-  std::size_t slash = file.find_last_of('/');
-  return slash == std::string::npos ? "" : file.substr(0, slash + 1);
-}
 
 // The catalogue's objective whose level file must give a score target.
 constexpr int kHuntingMode = 2;
 const char* const kEndlessCities[] = {"level1.1", "level1.2", "level2.1", "level2.2",
                                       "level3.1", "level3.2", "level3.3"};
-
-const char* const kLanguageCodes[] = {"en", "vi", "pt", "es", "fr", "de", "ru", "pl"};
 
 }  // namespace
 
@@ -51,7 +46,7 @@ void checkParticles(const std::vector<ManifestEntry>& manifest, Report& report) 
     auto texture = definition.find("textureFileName");
     if (texture == definition.end() || texture->second.asString().empty()) {
       report.problem("particle definition without a texture", entry.name);
-    } else if (!files->isFileExist(folderOf(entry.name) + texture->second.asString())) {
+    } else if (!files->isFileExist(engine::path::folderOf(entry.name) + texture->second.asString())) {
       report.problem("particle texture not found", entry.name, texture->second.asString());
     }
   }
@@ -61,8 +56,8 @@ void checkTexts(const std::vector<ManifestEntry>& manifest, Report& report) {
   engine::FileUtils* files = engine::FileUtils::getInstance();
   std::set<std::string> firstKeys;
   bool first = true;
-  for (const char* code : kLanguageCodes) {
-    std::string table = std::string("localize/") + code + ".plist";
+  for (int language = 0; language < LANGUAGE_COUNT; ++language) {
+    std::string table = std::string("localize/") + getLanguageCode(language) + ".plist";
     engine::ValueMap texts = files->getValueMapFromFile(table);
     if (texts.empty()) {
       report.problem("missing or empty localisation table", table);
