@@ -89,9 +89,13 @@ void GS_GamePlay::startLevel(int index) {
 }
 
 GS_GamePlay::~GS_GamePlay() {
-  // The pickups go with the level, once they are part of the game.
-  Singleton<GameLevel>::destroyInstance();
-  MyCamera::destroyInstance();
+  // The level and the camera go with the screen that runs them; a newer gameplay screen
+  // (made before the engine drops this one) has its own. The pickups go with the level,
+  // once they are part of the game.
+  if (Singleton<GameLevel>::hasInstance() && Singleton<GameLevel>::getInstance()->getGSGamePlay() == this) {
+    Singleton<GameLevel>::destroyInstance();
+    MyCamera::destroyInstance();
+  }
 }
 
 bool GS_GamePlay::init() {
@@ -107,6 +111,8 @@ bool GS_GamePlay::init() {
                                                                                                 this);
 
   MyCamera::destroyInstance();
+  // Every level starts from a fresh object: one left by another screen was loaded already.
+  Singleton<GameLevel>::destroyInstance();
   level = Singleton<GameLevel>::getInstance();
   level->setGSGamePlay(this);
 
@@ -196,6 +202,9 @@ void GS_GamePlay::initNextCity() {
 }
 
 void GS_GamePlay::update(float dt) {
+  // A newer gameplay screen took the level over; this one is about to go.
+  if (!Singleton<GameLevel>::hasInstance() || Singleton<GameLevel>::getInstance()->getGSGamePlay() != this)
+    return;
   if (!levelLoaded) {
     if (!resultsShown) {
       resultsShown = true;

@@ -348,6 +348,23 @@ TEST_F(GS_GamePlayTest, EndlessCitiesFollowOneAnotherWithTheirBannerAndTheDinosa
   EXPECT_EQ(banner(), "") << "the banner went on its way";
 }
 
+TEST_F(GS_GamePlayTest, AGameplayScreenThatReplacesAnotherKeepsItsOwnLevel) {
+  open();
+  GS_GamePlay* first = screen;
+  GS_GamePlay* second = GS_GamePlay::create();
+  GameLevel* level = second->getLevel();
+  EXPECT_NE(first->getLevel(), level) << "a fresh level, not the one already loaded";
+  director->replaceScene(second);
+  step(kDt);
+  ASSERT_EQ(director->getRunningScene(), second);
+  ASSERT_TRUE(Singleton<GameLevel>::hasInstance());
+  EXPECT_EQ(Singleton<GameLevel>::getInstance(), level);
+  EXPECT_EQ(level->getGSGamePlay(), second);
+  step(kDt, 30);
+  EXPECT_TRUE(second->getIsDisplayLoaded());
+  EXPECT_EQ(level->getMapGame()->getBuildings().size(), 2u);
+}
+
 TEST_F(GS_GamePlayTest, ResizingTheWindowKeepsTheLevelAndMovesTheTopBar) {
   open();
   GameLevel* level = screen->getLevel();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Director.h"
 #include "content/LanguageManager.h"
 #include "data/PlayerInfo.h"
 #include "dinosaurs/Dino.h"
@@ -88,6 +89,44 @@ TEST(ScriptedPlayTest, TheBotPlaysTheFirstLevelToItsEndWithTheKeyboard) {
   EXPECT_EQ(bot.playLevel(60 * 60 * 5), END_WIN);
   EXPECT_TRUE(game.getMap()->getBuildings().empty());
   EXPECT_GT(bot.getJumpsPressed(), 0);
+}
+
+TEST(ScriptedPlayTest, AGameControllerWalksAndJumpsTheDinosaur) {
+  GameHarness game;
+  reachMenu(game);
+  startFirstLevel(game);
+  Dino* dino = game.getDino();
+  const float x = dino->getPosition().x;
+  game.controllerButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+  game.step(30);
+  EXPECT_GT(dino->getPosition().x, x + 50);
+  game.controllerButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+  game.controllerButton(SDL_CONTROLLER_BUTTON_A, true);
+  game.step(3);
+  EXPECT_TRUE(dino->getIsAir());
+  game.controllerButton(SDL_CONTROLLER_BUTTON_A, false);
+}
+
+TEST(ScriptedPlayTest, TheWindowCanBeResizedOrMadeFullscreenDuringPlay) {
+  GameHarness game;
+  reachMenu(game);
+  startFirstLevel(game);
+  GameLevel* level = game.getLevel();
+  LevelBot bot(game);
+  for (int i = 0; i < 120; ++i) bot.playFrame();
+  const float x = game.getDino()->getPosition().x;
+
+  game.resizeWindow(1000, 800);
+  for (int i = 0; i < 60; ++i) bot.playFrame();
+  EXPECT_EQ(game.getLevel(), level);
+  EXPECT_EQ(engine::Director::getInstance()->getVisibleSize(), engine::Size(1280, 1024));
+  game.toggleFullscreen();
+  for (int i = 0; i < 60; ++i) bot.playFrame();
+  game.toggleFullscreen();
+  game.resizeWindow(1600, 600);
+  EXPECT_EQ(game.getLevel(), level);
+  EXPECT_GE(game.getDino()->getPosition().x, x) << "play went on";
+  EXPECT_EQ(bot.playLevel(60 * 60 * 5), END_WIN);
 }
 
 // An enemy shell that lands on the dinosaur: the map's projectile step applies it.

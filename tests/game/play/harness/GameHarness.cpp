@@ -236,6 +236,14 @@ void GameHarness::pressKey(SDL_Keycode key, int heldFrames) {
   step();
 }
 
+void GameHarness::controllerButton(int button, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  event.cbutton.button = static_cast<Uint8>(button);
+  event.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+  application->handleEvent(event);
+}
+
 void GameHarness::resizeWindow(int width, int height) {
   SDL_Window* window = application->getWindow()->getSDLWindow();
   if (width > 0 && height > 0) SDL_SetWindowSize(window, width, height);

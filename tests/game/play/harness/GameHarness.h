@@ -79,6 +79,8 @@ class GameHarness {
   void keyDown(SDL_Keycode key);
   void keyUp(SDL_Keycode key);
   void pressKey(SDL_Keycode key, int heldFrames = 1);
+  // A game controller's button (SDL_GameControllerButton), as SDL events.
+  void controllerButton(int button, bool down);
   // The window changes size (the desktop's resize), or goes fullscreen and back.
   void resizeWindow(int width, int height);
   void toggleFullscreen();
