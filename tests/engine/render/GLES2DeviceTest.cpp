@@ -238,6 +238,51 @@ TEST_F(GLES2DeviceTest, ProgramsThatDoNotCompileAreRefusedWithTheCompilersWords)
   device->destroyProgram(built);
 }
 
+TEST_F(GLES2DeviceTest, ProgramStatesCarryTheirUniformsToTheirSprites) {
+  Scene* scene = runScene();
+  GLProgram* program = GLProgram::createWithByteArrays(shaders::positionTextureColorVertex, R"(
+    precision mediump float;
+    varying vec4 v_fragmentColor;
+    varying vec2 v_texCoord;
+    uniform sampler2D u_texture;
+    uniform sampler2D u_mask;
+    uniform vec4 u_tint;
+    uniform float u_strength;
+    void main() {
+      vec4 texel = texture2D(u_texture, v_texCoord) * v_fragmentColor;
+      gl_FragColor = vec4(mix(texel.rgb, u_tint.rgb, u_strength) * texture2D(u_mask, v_texCoord).a, texel.a);
+    })");
+  // A half-transparent mask on texture unit 1 halves the colour.
+  const std::uint8_t half[4] = {255, 255, 255, 128};
+  Texture2D* mask = Texture2D::createWithRGBA(half, 1, 1);
+
+  // Two states of one program: each sprite draws with its own values.
+  struct Case {
+    Vec4 tint;
+    float strength;
+    Color4B left;  // over the red half
+  };
+  const Case cases[] = {{Vec4(0, 0, 1, 1), 1.0f, Color4B(0, 0, 128, 255)},
+                        {Vec4(0, 1, 0, 1), 0.5f, Color4B(64, 64, 0, 255)}};
+  float x = 40;
+  for (const Case& c : cases) {
+    GLProgramState* state = GLProgramState::create(program);
+    state->setUniformVec4("u_tint", c.tint);
+    state->setUniformFloat("u_strength", c.strength);
+    state->setUniformTexture("u_mask", mask, 1);
+    state->setUniformInt("u_unused", 3);  // not in the program: ignored
+    Sprite* sprite = Sprite::createWithTexture(makeRedGreenTexture());
+    sprite->setGLProgramState(state);
+    sprite->setPosition(Vec2(x, 40));
+    scene->addChild(sprite);
+    x += 64;
+  }
+  drawFrame();
+  EXPECT_TRUE(pixelNear(pixelAt(32, 40), cases[0].left));
+  EXPECT_TRUE(pixelNear(pixelAt(96, 40), cases[1].left, 3));
+  EXPECT_EQ(device->getLastFrameStats().drawCalls, 2u) << "states with values of their own do not batch";
+}
+
 TEST_F(GLES2DeviceTest, ANewContextRebuildsTexturesAndProgramsOnFirstUse) {
   Scene* scene = runScene();
   Sprite* sprite = Sprite::createWithTexture(makeRedGreenTexture());
