@@ -1,5 +1,8 @@
 #include "base/Value.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -10,6 +13,15 @@ const Value Value::Null;
 namespace {
 const ValueVector emptyVector;
 const ValueMap emptyMap;
+
+// Converting a real outside the integer range is undefined behaviour, and a data file may
+// hold any real: it saturates instead, and NaN reads as 0.
+long long saturatingInteger(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(LLONG_MAX)) return LLONG_MAX;
+  if (value <= static_cast<double>(LLONG_MIN)) return LLONG_MIN;
+  return static_cast<long long>(value);
+}
 }  // namespace
 
 bool Value::asBool() const {
@@ -29,13 +41,13 @@ long long Value::asLongLong() const {
   switch (getType()) {
     case Type::BOOLEAN: return std::get<bool>(data) ? 1 : 0;
     case Type::INTEGER: return std::get<long long>(data);
-    case Type::DOUBLE: return static_cast<long long>(std::get<double>(data));
+    case Type::DOUBLE: return saturatingInteger(std::get<double>(data));
     case Type::STRING: return std::strtoll(std::get<std::string>(data).c_str(), nullptr, 10);
     default: return 0;
   }
 }
 
-int Value::asInt() const { return static_cast<int>(asLongLong()); }
+int Value::asInt() const { return static_cast<int>(std::clamp<long long>(asLongLong(), INT_MIN, INT_MAX)); }
 
 double Value::asDouble() const {
   switch (getType()) {

@@ -14,7 +14,8 @@ using ValueMap = std::map<std::string, Value>;
 
 // A loosely typed value as read from a property list: nothing, a boolean, an integer, a
 // real number, a text, a list or a dictionary. The `as…` conversions never fail: numbers
-// and texts convert into each other, and anything else gives the type's zero value.
+// and texts convert into each other (a number too large for an integer gives the nearest
+// one), and anything else gives the type's zero value.
 class Value {
  public:
   enum class Type { NONE, BOOLEAN, INTEGER, DOUBLE, STRING, VECTOR, MAP };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -27,6 +30,26 @@ TEST(ValueTest, NumbersAndTextsConvertIntoEachOther) {
     EXPECT_FLOAT_EQ(c.value.asFloat(), c.asFloat) << c.asString;
     EXPECT_EQ(c.value.asBool(), c.asBool) << c.asString;
     EXPECT_EQ(c.value.asString(), c.asString);
+  }
+}
+
+TEST(ValueTest, NumbersBeyondTheIntegerRangeSaturate) {
+  struct Case {
+    Value value;
+    int asInt;
+    long long asLongLong;
+  };
+  const Case cases[] = {
+      {Value(1e30), INT_MAX, LLONG_MAX},
+      {Value(-1e30), INT_MIN, LLONG_MIN},
+      {Value(std::nan("")), 0, 0},
+      {Value(5000000000LL), INT_MAX, 5000000000LL},
+      {Value(-5000000000.0), INT_MIN, -5000000000LL},
+      {Value("99999999999"), INT_MAX, 99999999999LL},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.value.asInt(), c.asInt) << c.value.asString();
+    EXPECT_EQ(c.value.asLongLong(), c.asLongLong) << c.value.asString();
   }
 }
 
