@@ -26,6 +26,7 @@
 #include "scene/Sprite.h"
 #include "scene/SpriteFrameCache.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryContent.h"
 #include "world/Block.h"
 #include "world/Building.h"
@@ -123,23 +124,6 @@ class FakePerson : public MapObject, public KnockUpTarget {
 
  private:
   FakePerson() : MapObject(UNIT_HUMAN) {}
-};
-
-// Records the log while it lives (and keeps it off the console).
-class LogCapture {
- public:
-  LogCapture() {
-    engine::setLogSink([this](engine::LogLevel, std::string_view tag, std::string_view message) {
-      lines.push_back(std::string(tag) + ": " + std::string(message));
-    });
-  }
-  ~LogCapture() { engine::setLogSink({}); }
-  int count(const std::string& part) const {
-    int n = 0;
-    for (const std::string& line : lines) n += line.find(part) != std::string::npos;
-    return n;
-  }
-  std::vector<std::string> lines;
 };
 
 // The engine with a running scene and a map layer, the test's upgrade table and the

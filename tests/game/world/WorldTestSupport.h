@@ -12,6 +12,7 @@
 #include "scene/SpriteFrame.h"
 #include "scene/SpriteFrameCache.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 #include "world/Building.h"
 #include "world/MapBullet.h"
 #include "world/MapDino.h"
@@ -21,29 +22,6 @@
 #include "world/MyCamera.h"
 
 // Doubles of what the world asks of the subsystems above it, and small helpers.
-
-// Records every log line while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    engine::setLogSink([this](engine::LogLevel, std::string_view tag, std::string_view message) {
-      lines.push_back(std::string(tag) + ": " + std::string(message));
-    });
-  }
-  ~LogCapture() { engine::setLogSink({}); }
-  bool contains(const std::string& part) const {
-    for (const std::string& line : lines) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::string all() const {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-  }
-  std::vector<std::string> lines;
-};
 
 struct RecordingServices : MapServices {
   struct Particle {
