@@ -10,28 +10,54 @@ namespace engine {
 
 namespace {
 
-void premultiply(std::vector<std::uint8_t>& rgba) {
-  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-    unsigned alpha = rgba[i + 3];
-    if (alpha == 255) continue;
-    // Rounded division by 255, so 255 × a / 255 gives a back exactly.
-    for (std::size_t k = 0; k < 3; ++k)
-      rgba[i + k] = static_cast<std::uint8_t>((rgba[i + k] * alpha + 127) / 255);
+// x × alpha / 255, rounded to the nearest: the exact value of (x × alpha + 127) / 255 without
+// a division.
+inline std::uint8_t scaleByAlpha(unsigned x, unsigned alpha) {
+  unsigned t = x * alpha + 128;
+  return static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
+}
+
+// Premultiplies `count` straight-alpha RGBA pixels from `source` into `target` (which may be
+// the same memory). Sheets are mostly fully opaque or fully clear, so those take a short path.
+void premultiplyPixels(const std::uint8_t* source, std::uint8_t* target, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i, source += 4, target += 4) {
+    unsigned alpha = source[3];
+    if (alpha == 255) {
+      std::memmove(target, source, 4);
+    } else if (alpha == 0) {
+      std::memset(target, 0, 4);
+    } else {
+      target[0] = scaleByAlpha(source[0], alpha);
+      target[1] = scaleByAlpha(source[1], alpha);
+      target[2] = scaleByAlpha(source[2], alpha);
+      target[3] = static_cast<std::uint8_t>(alpha);
+    }
   }
 }
 
-// Decodes a picture file into straight-alpha RGBA rows, top row first.
-bool decodeImage(const std::string& path, std::vector<std::uint8_t>& pixels, int& width, int& height) {
+void premultiply(std::vector<std::uint8_t>& rgba) {
+  premultiplyPixels(rgba.data(), rgba.data(), rgba.size() / 4);
+}
+
+// Decodes a picture file into premultiplied RGBA rows, top row first. Logs nothing (it runs
+// on worker threads); a failure is described in `problem`.
+bool decodeImage(const std::string& path, std::vector<std::uint8_t>& pixels, int& width, int& height,
+                 std::string& problem) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
-    logError("RENDER", "%s: cannot load picture (%s)", path.c_str(), IMG_GetError());
+    problem = std::string("cannot load picture (") + IMG_GetError() + ")";
     return false;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    logError("RENDER", "%s: cannot convert picture to RGBA (%s)", path.c_str(), SDL_GetError());
-    return false;
+  // PNGs with alpha already come as RGBA bytes; only other layouts need converting, which
+  // would otherwise copy every picture once more.
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+      problem = std::string("cannot convert picture to RGBA (") + SDL_GetError() + ")";
+      return false;
+    }
   }
   width = rgba->w;
   height = rgba->h;
@@ -39,9 +65,11 @@ bool decodeImage(const std::string& path, std::vector<std::uint8_t>& pixels, int
   SDL_LockSurface(rgba);
   const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
   std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+  // Copying and premultiplying in one pass walks the memory once.
   for (int row = 0; row < height; ++row) {
-    std::memcpy(pixels.data() + static_cast<std::size_t>(row) * rowBytes,
-                source + static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch), rowBytes);
+    premultiplyPixels(source + static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch),
+                      pixels.data() + static_cast<std::size_t>(row) * rowBytes,
+                      static_cast<std::size_t>(width));
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
@@ -50,16 +78,42 @@ bool decodeImage(const std::string& path, std::vector<std::uint8_t>& pixels, int
 
 }  // namespace
 
-Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
-  auto* texture = new Texture2D();
-  texture->path = fullPath;
-  if (!decodeImage(fullPath, texture->pixels, texture->width, texture->height)) {
-    delete texture;
+void Texture2D::initImageDecoding() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+Texture2D::DecodedImage Texture2D::decodeImageFile(const std::string& fullPath) {
+  DecodedImage image;
+  image.path = fullPath;
+  bool decoded = decodeImage(fullPath, image.pixels, image.width, image.height, image.problem);
+  if (decoded && (image.width <= 0 || image.height <= 0)) {
+    decoded = false;
+    image.problem = "picture has no pixels";
+  }
+  if (!decoded) {
+    image.pixels.clear();
+    image.width = image.height = 0;
+  }
+  return image;
+}
+
+Texture2D* Texture2D::createWithDecodedImage(DecodedImage image) {
+  if (!image.problem.empty()) {
+    logError("RENDER", "%s: %s", image.path.c_str(), image.problem.c_str());
     return nullptr;
   }
-  premultiply(texture->pixels);
+  ENGINE_ASSERT(image.width > 0 && image.height > 0 &&
+                    image.pixels.size() == static_cast<std::size_t>(image.width) * image.height * 4,
+                "decoded pixels do not match their size");
+  auto* texture = new Texture2D();
+  texture->path = std::move(image.path);
+  texture->width = image.width;
+  texture->height = image.height;
+  texture->pixels = std::move(image.pixels);
   texture->autorelease();
   return texture;
+}
+
+Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
+  return createWithDecodedImage(decodeImageFile(fullPath));
 }
 
 Texture2D* Texture2D::createWithRGBA(const std::uint8_t* rgbaPixels, int width, int height) {
@@ -96,13 +150,17 @@ Texture2D::~Texture2D() {
 bool Texture2D::reloadPixels() {
   if (path.empty()) return false;
   int reloadedWidth = 0, reloadedHeight = 0;
-  if (!decodeImage(path, pixels, reloadedWidth, reloadedHeight)) return false;
+  std::string problem;
+  if (!decodeImage(path, pixels, reloadedWidth, reloadedHeight, problem)) {
+    logError("RENDER", "%s: %s", path.c_str(), problem.c_str());
+    pixels.clear();
+    return false;
+  }
   if (reloadedWidth != width || reloadedHeight != height) {
     logError("RENDER", "%s: picture changed size on reload", path.c_str());
     pixels.clear();
     return false;
   }
-  premultiply(pixels);
   return true;
 }
 

@@ -17,6 +17,24 @@ namespace engine {
 // TextureCache; sprites and frames retain the ones they show.
 class Texture2D : public Ref {
  public:
+  // The pixels of a picture file, decoded and premultiplied but not yet a texture.
+  struct DecodedImage {
+    std::string path;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;  // premultiplied RGBA, top row first
+    std::string problem;               // why decoding failed; empty when it worked
+  };
+
+  // Prepares the picture decoders once; call it on the main thread before decoding on others.
+  static void initImageDecoding();
+  // Decodes a PNG or JPEG file (a full path) through SDL_image. Safe to call on several
+  // threads at once (after initImageDecoding); it logs nothing, a failure is in `problem`.
+  static DecodedImage decodeImageFile(const std::string& fullPath);
+  // The texture of decoded pixels, remembering their file so a lost context can reload it.
+  // Returns none and logs "RENDER: <path>: …" when the decoding had failed.
+  static Texture2D* createWithDecodedImage(DecodedImage image);
+
   // From a PNG or JPEG file (a full path), through SDL_image; no window is needed.
   // Returns none and logs "RENDER: <path>: …" when the file cannot be read or decoded.
   static Texture2D* createWithImageFile(const std::string& fullPath);

@@ -1,30 +1,148 @@
 #include "scene/TextureCache.h"
 
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <numeric>
+#include <set>
+#include <system_error>
+#include <thread>
+
 #include "base/Log.h"
 #include "io/FileUtils.h"
+#include "io/Path.h"
+#include "io/PropertyList.h"
 
 namespace engine {
+
+namespace {
+
+struct DecodeJob {
+  std::string key;
+  std::uintmax_t fileSize = 0;
+  Texture2D::DecodedImage image;
+};
+
+// Decodes every job on up to hardware_concurrency threads (at least two), the calling thread
+// among them. The largest files go first, so that with few cores a big page does not start
+// last and leave the other threads idle.
+void decodeInParallel(std::vector<DecodeJob>& jobs) {
+  std::vector<std::size_t> order(jobs.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return jobs[a].fileSize > jobs[b].fileSize; });
+
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < order.size(); i = next++) {
+      DecodeJob& job = jobs[order[i]];
+      job.image = Texture2D::decodeImageFile(job.key);
+    }
+  };
+
+  const std::size_t threadCount =
+      std::min<std::size_t>(std::max(2u, std::thread::hardware_concurrency()), jobs.size());
+  std::vector<std::thread> helpers;
+  for (std::size_t i = 1; i < threadCount; ++i) {
+    try {
+      helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: the ones running (and this one) share the rest
+    }
+  }
+  work();
+  for (std::thread& helper : helpers) helper.join();
+}
+
+const Value& entry(const ValueMap& map, const char* key) {
+  auto found = map.find(key);
+  return found == map.end() ? Value::Null : found->second;
+}
+
+// The page pictures a sprite sheet's frames are cut from, named as the sheet loader names
+// them (relative to the sheet's folder unless absolute), in order of first use. A sheet
+// that cannot be read, or is of a format the loader refuses, names none.
+void addPagesOfSheet(const std::string& plist, std::vector<std::string>& pages) {
+  FileUtils* files = FileUtils::getInstance();
+  std::string fullPath = files->fullPathForFilename(plist);
+  if (fullPath.empty()) return;
+  Value root;
+  std::string problem;
+  if (!parsePropertyList(files->getStringFromFile(fullPath), root, problem)) return;
+  if (root.getType() != Value::Type::MAP) return;
+  const ValueMap& sheet = root.asValueMap();
+  const ValueMap& metadata = entry(sheet, "metadata").asValueMap();
+  if (!metadata.empty() && entry(metadata, "format").asInt() != 2) return;
+
+  const std::string folder = path::folderOf(fullPath);
+  const std::string defaultPage = entry(metadata, "textureFileName").asString();
+  for (const auto& [name, frame] : entry(sheet, "frames").asValueMap()) {
+    std::string page = entry(frame.asValueMap(), "textureFileName").asString();
+    if (page.empty()) page = defaultPage;
+    if (page.empty()) continue;
+    std::string file = path::isAbsolute(page) ? page : folder + page;
+    if (std::find(pages.begin(), pages.end(), file) == pages.end()) pages.push_back(std::move(file));
+  }
+}
+
+}  // namespace
 
 std::string TextureCache::keyFor(const std::string& file) const {
   return FileUtils::getInstance()->fullPathForFilename(file);
 }
 
-Texture2D* TextureCache::addImage(const std::string& file) {
+std::string TextureCache::keyOfExisting(const std::string& file) {
   std::string key = keyFor(file);
-  if (key.empty()) {
-    if (failed.emplace(file, true).second) logError("RENDER", "%s: picture not found", file.c_str());
-    return nullptr;
+  if (key.empty() && failed.emplace(file, true).second) {
+    logError("RENDER", "%s: picture not found", file.c_str());
   }
-  auto found = textures.find(key);
-  if (found != textures.end()) return found->second.get();
-  if (failed.count(key) > 0) return nullptr;
-  Texture2D* texture = Texture2D::createWithImageFile(key);
+  return key;
+}
+
+Texture2D* TextureCache::keep(const std::string& key, Texture2D* texture) {
   if (!texture) {
     failed.emplace(key, true);  // logged by the texture
     return nullptr;
   }
   textures[key] = texture;
   return texture;
+}
+
+Texture2D* TextureCache::addImage(const std::string& file) {
+  std::string key = keyOfExisting(file);
+  if (key.empty()) return nullptr;
+  auto found = textures.find(key);
+  if (found != textures.end()) return found->second.get();
+  if (failed.count(key) > 0) return nullptr;
+  return keep(key, Texture2D::createWithImageFile(key));
+}
+
+void TextureCache::preloadImages(const std::vector<std::string>& files) {
+  std::vector<DecodeJob> jobs;
+  std::set<std::string> queued;
+  for (const std::string& file : files) {
+    std::string key = keyOfExisting(file);
+    if (key.empty() || textures.count(key) > 0 || failed.count(key) > 0) continue;
+    if (!queued.insert(key).second) continue;
+    DecodeJob job;
+    std::error_code unknownSize;
+    job.fileSize = std::filesystem::file_size(key, unknownSize);
+    if (unknownSize) job.fileSize = 0;
+    job.key = std::move(key);
+    jobs.push_back(std::move(job));
+  }
+  if (jobs.empty()) return;
+
+  // The decoders' one-time set-up is not thread-safe, so it happens here first.
+  Texture2D::initImageDecoding();
+  decodeInParallel(jobs);
+  for (DecodeJob& job : jobs) keep(job.key, Texture2D::createWithDecodedImage(std::move(job.image)));
+}
+
+void TextureCache::preloadSpriteSheetPages(const std::vector<std::string>& plists) {
+  std::vector<std::string> pages;
+  for (const std::string& plist : plists) addPagesOfSheet(plist, pages);
+  preloadImages(pages);
 }
 
 void TextureCache::addTexture(Texture2D* texture, const std::string& key) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/RefPtr.h"
 #include "render/Texture2D.h"
@@ -19,6 +20,16 @@ class TextureCache {
   // The texture of a picture file (a name resolved by FileUtils), loaded on first use.
   // None when the file is missing or not a picture (logged "RENDER: <file>: …" once per file).
   Texture2D* addImage(const std::string& file);
+  // Loads many picture files at once: they are decoded in parallel on worker threads, then
+  // their textures are made on the calling thread in list order, exactly as addImage would
+  // make them. Files already cached (or already failed) are skipped; a missing or broken
+  // file is logged as addImage logs it and skipped without holding up the others.
+  void preloadImages(const std::vector<std::string>& files);
+  // Preloads the page pictures of sprite sheets (property-list names resolved by FileUtils):
+  // the pages their frames are cut from, as adding the sheets would load them, so that
+  // adding the sheets afterwards finds every page cached. Sheets that cannot be read are
+  // left to the sheet loader to report.
+  void preloadSpriteSheetPages(const std::vector<std::string>& plists);
   // Registers a texture made elsewhere under a key (render textures, generated pictures).
   void addTexture(Texture2D* texture, const std::string& key);
   Texture2D* getTextureForKey(const std::string& file) const;
@@ -32,6 +43,10 @@ class TextureCache {
 
  private:
   std::string keyFor(const std::string& file) const;
+  // The key of `file`, or empty when the file is missing (logged once per name).
+  std::string keyOfExisting(const std::string& file);
+  // Keeps a made texture under `key`, or remembers that the key failed.
+  Texture2D* keep(const std::string& key, Texture2D* texture);
 
   std::map<std::string, RefPtr<Texture2D>> textures;
   std::map<std::string, bool> failed;  // files that could not be loaded (logged once)

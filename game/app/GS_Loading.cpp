@@ -1,7 +1,11 @@
 #include "app/GS_Loading.h"
 
+#include <tinyxml2.h>
+
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/AndroidPlatformHelper.h"
 #include "app/DesktopHost.h"
@@ -20,6 +24,7 @@
 #include "render/Shaders.h"
 #include "scene/Sprite.h"
 #include "scene/SpriteFrameCache.h"
+#include "scene/TextureCache.h"
 
 bool loadFinished = false;
 
@@ -32,6 +37,37 @@ constexpr const char* kSpriteSheets[] = {"objects.plist", "items.plist", "map.pl
 constexpr const char* kSharedPacks[] = {
     "objects.xml",          "dino/velociraptor.xml", "dino/ankylosaurus.xml", "dino/pteranodon.xml",
     "dino/triceratops.xml", "dino/dimorphodon.xml",  "dino/stegosaurus.xml",  "dino/main_dino.xml"};
+
+// The sheets an animation pack names, as AnimatePacker3 reads them: the texts of the
+// children of the root's first child, relative to the pack's folder. A pack that cannot be
+// read names none (loading it reports the problem).
+void addSheetsOfPack(const std::string& pack, std::vector<std::string>& sheets) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  std::string fullPath = files->fullPathForFilename(pack);
+  std::string text = fullPath.empty() ? "" : files->getStringFromFile(fullPath);
+  tinyxml2::XMLDocument document;
+  if (text.empty() || document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return;
+  const tinyxml2::XMLElement* root = document.RootElement();
+  const tinyxml2::XMLElement* sheetList = root ? root->FirstChildElement() : nullptr;
+  if (!sheetList) return;
+  const std::string folder = pack.substr(0, pack.find_last_of('/') + 1);
+  for (const tinyxml2::XMLElement* sheet = sheetList->FirstChildElement(); sheet;
+       sheet = sheet->NextSiblingElement()) {
+    const char* name = sheet->GetText();
+    sheets.push_back(folder + (name ? name : ""));
+  }
+}
+
+// Decodes the pictures of every sheet the next steps load in one go, on all cores, so that
+// loading the sheets one by one afterwards finds their pages ready. It changes nothing of
+// what is loaded or in which order the sheets are added.
+void preloadSheetPictures(int selectedMain) {
+  std::vector<std::string> sheets(std::begin(kSpriteSheets), std::end(kSpriteSheets));
+  for (const char* pack : kSharedPacks) addSheetsOfPack(pack, sheets);
+  if (selectedMain >= 0 && selectedMain < MAIN_DINO_COUNT)
+    addSheetsOfPack(GS_Loading::kMainDinoPacks[selectedMain], sheets);
+  engine::Director::getInstance()->getTextureCache()->preloadSpriteSheetPages(sheets);
+}
 }  // namespace
 
 GS_Loading* GS_Loading::create() {
@@ -74,13 +110,16 @@ void GS_Loading::loadEverything() {
   player->loadInfo();
   LanguageManager::getInstance()->loadLanguage(player->getLanguage());
 
+  const int selectedMain = player->getSelectedMain();
+  // The pictures of the sheets below, decoded together first (the slow part of loading).
+  preloadSheetPictures(selectedMain);
+
   for (const char* sheet : kSpriteSheets)
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
   AnimatePacker3* packer = Singleton<AnimatePacker3>::getInstance();
   for (const char* pack : kSharedPacks) packer->loadAnimations(pack);
   // Only the selected main dinosaur's pack; the others are loaded when one is bought or
   // chosen. An unknown value loads none.
-  const int selectedMain = player->getSelectedMain();
   if (selectedMain >= 0 && selectedMain < MAIN_DINO_COUNT)
     packer->loadAnimations(kMainDinoPacks[selectedMain]);
 
