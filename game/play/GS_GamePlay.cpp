@@ -144,10 +144,7 @@ void GS_GamePlay::initGame() {
   addBackgrounds();
 
   MyCamera* camera = MyCamera::getInstance();
-  engine::Camera* worldCamera = camera->getCamera();
-  worldCamera->setPosition3D(engine::Vec3(0, 0, kWorldCameraZ));
-  worldCamera->setCameraFlag(engine::CameraFlag::USER1);
-  mapLayer->addChild(worldCamera);
+  installWorldCamera();
   parallaxNode->setCameraMask(kWorldCameraMask, true);
   camera->setParallaxNode(parallaxNode);
   camera->setOffset(engine::Vec2::ZERO);
@@ -155,6 +152,22 @@ void GS_GamePlay::initGame() {
   if (levelLoaded) camera->trackingUnit(level->getDino());
 
   controls.reset();
+}
+
+void GS_GamePlay::installWorldCamera() {
+  // The world camera shows the screen's visible area in design points, so the city keeps
+  // its proportions whatever the window's shape.
+  MyCamera* camera = MyCamera::getInstance();
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  engine::Camera* previous = camera->getCamera();
+  if (previous && previous->getViewSize() == visible && previous->getParent() == mapLayer) return;
+  const engine::Vec2 position = previous ? previous->getPosition() : engine::Vec2::ZERO;
+  if (previous) previous->removeFromParent();
+  engine::Camera* worldCamera = engine::Camera::createOrthographic(visible.width, visible.height, 1, 1000);
+  worldCamera->setPosition3D(engine::Vec3(position.x, position.y, kWorldCameraZ));
+  worldCamera->setCameraFlag(engine::CameraFlag::USER1);
+  camera->setCamera(worldCamera);
+  mapLayer->addChild(worldCamera);
 }
 
 void GS_GamePlay::addBackgrounds() {
@@ -259,5 +272,6 @@ void GS_GamePlay::onVisibleSizeChanged() {
   if (skyline) skyline->setScale(scale);
   placeTopBar();
   controls.setScreenWidth(visible.width);
+  if (levelLoaded) installWorldCamera();
   laidOutFor = visible;
 }

@@ -100,6 +100,9 @@ class GS_GamePlay : public GameState {
   // The level has ended and there is nothing more to show: back to the menu.
   void leaveLevel();
   void addBackgrounds();
+  // The world camera for the screen's visible size, in the map layer (made anew when the
+  // window changes shape).
+  void installWorldCamera();
   void placeTopBar();
   void showMoney();
   void showCityBanner();

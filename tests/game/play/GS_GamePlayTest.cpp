@@ -9,6 +9,7 @@
 #include "io/FileUtils.h"
 #include "io/UserDefault.h"
 #include "menus/GS_MainMenu.h"
+#include "scene/Camera.h"
 #include "scene/Label.h"
 #include "scene/ProgressTimer.h"
 #include "ui/Button.h"
@@ -374,6 +375,11 @@ TEST_F(GS_GamePlayTest, ResizingTheWindowKeepsTheLevelAndMovesTheTopBar) {
   EXPECT_EQ(screen->getLevel(), level);
   EXPECT_EQ(level->getDino()->getPosition(), at);
   EXPECT_EQ(widget("Panel_top")->getPosition(), engine::Vec2(640, 640));
+  // The world keeps its proportions: the camera shows the new visible area.
+  engine::Camera* camera = MyCamera::getInstance()->getCamera();
+  EXPECT_EQ(camera->getViewSize(), engine::Size(1280, 640));
+  EXPECT_EQ(camera->getParent(), screen->getMapLayer());
+  EXPECT_EQ(camera->getCameraFlag(), engine::CameraFlag::USER1);
   // The pad's side follows the new width (still 1280 design points wide).
   input()->handleTouchBegan(1, engine::Vec2(630, 200));
   EXPECT_EQ(screen->getControls().getPadTouch(), 1);
