@@ -41,6 +41,20 @@ void requireCount(ContentReader& reader, const engine::ValueVector& list, const 
   }
 }
 
+bool isInteger(const engine::Value& value) { return value.getType() == engine::Value::Type::INTEGER; }
+
+// The array under `key`, each element of which must pass `fits`.
+void requireArrayOf(ContentReader& reader, const engine::ValueMap& entry, const std::string& where,
+                    const char* key, bool (*fits)(const engine::Value&), const char* expected) {
+  const engine::ValueVector* list = reader.requireArray(entry, where, key);
+  if (!list) return;
+  for (std::size_t n = 0; n < list->size(); ++n) {
+    if (!fits((*list)[n])) {
+      reader.report(where, std::string("\"") + key + "\"[" + std::to_string(n) + "] is not " + expected);
+    }
+  }
+}
+
 const char* const kTrackKeys[UPGRADE_TYPE_COUNT] = {"power", "hp", "speed", "jump", "skill"};
 // The upgrade pop-up draws six level marks per track.
 constexpr int kMaxTrackLevel = 6;
@@ -79,19 +93,8 @@ int readUpgradeTable(const std::string& file, engine::ValueVector& rows) {
     if (!row) continue;
     const std::string where = at("listUpgradeInfo", i);
     reader.requireNumber(*row, where, "DefaultValue");
-    if (const engine::ValueVector* values = reader.requireArray(*row, where, "Values")) {
-      for (std::size_t n = 0; n < values->size(); ++n) {
-        if (!isNumber((*values)[n]))
-          reader.report(where, "\"Values\"[" + std::to_string(n) + "] is not a number");
-      }
-    }
-    if (const engine::ValueVector* prices = reader.requireArray(*row, where, "Prices")) {
-      for (std::size_t n = 0; n < prices->size(); ++n) {
-        if ((*prices)[n].getType() != engine::Value::Type::INTEGER) {
-          reader.report(where, "\"Prices\"[" + std::to_string(n) + "] is not an <integer>");
-        }
-      }
-    }
+    requireArrayOf(reader, *row, where, "Values", isNumber, "a number");
+    requireArrayOf(reader, *row, where, "Prices", isInteger, "an <integer>");
   }
   rows.insert(rows.end(), table->begin(), table->end());
   return reader.getProblemCount();

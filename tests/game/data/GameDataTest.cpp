@@ -128,6 +128,8 @@ TEST_F(GameDataTest, AMissingOrIncompleteUpgradeTableIsReported) {
   engine::testing::LogCapture log;
   engine::ValueVector rows;
   EXPECT_EQ(readUpgradeTable("listUpgradeInfo.plist", rows), 3);
+  EXPECT_TRUE(log.has("CONTENT", "listUpgradeInfo[0]: \"Values\"[0] is not a number"));
+  EXPECT_TRUE(log.has("CONTENT", "listUpgradeInfo[0]: missing key \"Prices\""));
 }
 
 }  // namespace
