@@ -8,6 +8,7 @@
 #include "actions/Animate.h"
 #include "base/Log.h"
 #include "io/FileUtils.h"
+#include "io/Path.h"
 #include "scene/Animation.h"
 #include "scene/AnimationCache.h"
 #include "scene/SpriteFrameCache.h"
@@ -23,12 +24,6 @@ struct AnimationEntry {
 std::string elementText(const tinyxml2::XMLElement* element) {
   const char* text = element ? element->GetText() : nullptr;
   return text ? text : "";
-}
-
-// The folder part of a content path, with its trailing slash ("dino/" for "dino/a.xml").
-std::string folderOf(const std::string& file) {
-  std::size_t slash = file.find_last_of('/');
-  return slash == std::string::npos ? "" : file.substr(0, slash + 1);
 }
 
 // The leading number of the text; text without one reads as 0.
@@ -87,7 +82,8 @@ void AnimatePacker3::loadAnimations(const char* file, const std::string& prefix)
     }
   }
 
-  std::string folder = folderOf(file);
+  // Sheets are named relative to the pack's own folder.
+  std::string folder = engine::path::folderOf(file);
   engine::SpriteFrameCache* frameCache = engine::SpriteFrameCache::getInstance();
   for (const std::string& sheet : sheets) {
     frameCache->addSpriteFramesWithFile(folder + sheet);
