@@ -125,6 +125,13 @@ bool InputTranslator::handle(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+      // A laptop's touchpad reports fingers too, but it moves the pointer: only a screen's
+      // fingers are touches.
+      if (SDL_GetNumTouchDevices() > 0) {
+        SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.tfinger.touchId);
+        if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
+          return true;
+      }
       Vec2 point = toDesign(Vec2(event.tfinger.x * windowSize.width, event.tfinger.y * windowSize.height));
       auto known = fingerIds.find(event.tfinger.fingerId);
       if (event.type == SDL_FINGERDOWN) {

@@ -19,7 +19,7 @@ class EventDispatcher;
 //   touch with id 0 that begins, moves and ends.
 // - Touch-screen fingers become touches with ids of their own, 1 and up, for as long as
 //   each finger is down (SDL's mouse events synthesised from fingers are ignored, so a
-//   finger is not seen twice).
+//   finger is not seen twice; a touchpad's fingers move the pointer and are no touches).
 // - Keys map to the engine's key codes; Escape and the device's back key are both the back
 //   key (KEY_ESCAPE, code 6). Auto-repeated presses are dropped: a held key is one press.
 // - A game controller's D-pad (and left stick) gives the arrow keys, A jump (Z),
