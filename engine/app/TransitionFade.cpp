@@ -36,6 +36,7 @@ void TransitionFade::onEnter() {
   elapsed = 0;
   switched = false;
   finished = false;
+  handedOver = false;
   scheduleUpdate();
   if (duration <= 0) update(0);
 }
@@ -57,14 +58,22 @@ void TransitionFade::update(float dt) {
   }
   if (switched && elapsed + 1e-6f >= duration) {
     finished = true;
-    Director::getInstance()->replaceScene(inScene.get());
+    // Hand over only while this fade is what the Director shows and nothing else is
+    // waiting: a later fade drawing this one as its old scene, or a scene already asked
+    // for, decides what comes next, and the new scene here leaves with this fade.
+    Director* director = Director::getInstance();
+    if (director->getRunningScene() == this && !director->getNextScene()) {
+      handedOver = true;
+      director->replaceScene(inScene.get());
+    }
   }
 }
 
 void TransitionFade::onExit() {
   Director::getInstance()->getEventDispatcher()->setInputBlocked(false);
-  // Cut short by another replacement: whichever scene still runs here leaves with it.
-  if (!finished) {
+  // Cut short by another replacement (or ended without handing over): whichever scene
+  // still runs here leaves with it.
+  if (!handedOver) {
     if (switched && inScene->isRunning()) {
       inScene->onExit();
       inScene->cleanup();

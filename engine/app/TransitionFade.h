@@ -15,6 +15,8 @@ namespace engine {
 // running through the first half, and gets onExit and cleanup at the half-way point, where
 // it is released. The new scene gets onEnter at the half-way point and
 // onEnterTransitionDidFinish at the end, when the Director replaces the transition by it.
+// A fade that is itself faded out by a later one never hands over: its new scene leaves
+// with it when the later fade reaches black.
 class TransitionFade : public Scene {
  public:
   static TransitionFade* create(float duration, Scene* scene, const Color3B& color = Color3B::BLACK);
@@ -41,6 +43,7 @@ class TransitionFade : public Scene {
   float elapsed = 0;
   bool switched = false;  // the new scene entered (second half)
   bool finished = false;
+  bool handedOver = false;  // the Director was asked to replace this fade by the new scene
 };
 
 }  // namespace engine

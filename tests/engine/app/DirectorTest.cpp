@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,40 @@ TEST_F(DirectorTest, AFadeDrawsTheOldSceneThenTheNewOneAndBlocksInputMeanwhile) 
   EXPECT_EQ(director->getRunningScene(), next);
   EXPECT_FALSE(director->getEventDispatcher()->isInputBlocked());
   EXPECT_EQ(log, (std::vector<std::string>{"new update", "new update", "new update", "new entered"}));
+}
+
+TEST_F(DirectorTest, AFadeStartedDuringAFadeTakesOverFromItsNewScene) {
+  director->runWithScene(LoggingScene::create(&log, "a"));
+  LoggingScene* b = LoggingScene::create(&log, "b");
+  director->replaceScene(TransitionFade::create(0.2f, b));
+  step(0.05f, 3);  // the first fade is past black: "b" runs under it
+  ASSERT_TRUE(b->isRunning());
+
+  LoggingScene* c = LoggingScene::create(&log, "c");
+  director->replaceScene(TransitionFade::create(0.4f, c));
+  log.clear();
+  step(0.05f, 12);  // long past the end of both fades
+  EXPECT_EQ(director->getRunningScene(), c);
+  EXPECT_FALSE(director->getEventDispatcher()->isInputBlocked());
+  auto count = [&](const std::string& line) { return std::count(log.begin(), log.end(), line); };
+  // "b" never finishes entering: the second fade takes it away at black.
+  EXPECT_EQ(count("b enter"), 0) << ::testing::PrintToString(log);
+  EXPECT_EQ(count("b entered"), 0);
+  EXPECT_EQ(count("b exit"), 1);
+  EXPECT_EQ(count("c enter"), 1);
+  EXPECT_EQ(count("c entered"), 1);
+}
+
+TEST_F(DirectorTest, ASceneAskedForAsAFadeEndsReplacesItAndTheFadesNewSceneLeaves) {
+  director->runWithScene(LoggingScene::create(&log, "a"));
+  director->replaceScene(TransitionFade::create(0.2f, LoggingScene::create(&log, "b")));
+  step(0.05f, 4);  // one frame short of the end of the fade
+  LoggingScene* d = LoggingScene::create(&log, "d");
+  director->replaceScene(d);
+  log.clear();
+  step(0.05f, 2);
+  EXPECT_EQ(director->getRunningScene(), d);
+  EXPECT_EQ(log, (std::vector<std::string>{"b update", "b exit", "b destroyed", "d enter", "d entered", "d update"}));
 }
 
 TEST_F(DirectorTest, StoppedAnimationRunsNoFrames) {
