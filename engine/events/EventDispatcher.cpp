@@ -50,7 +50,11 @@ void EventDispatcher::addListener(EventListener* listener) {
   listener->registered = true;
   listener->removed = false;
   listener->arrival = nextArrival++;
-  listeners.emplace_back(listener);
+  // Removed during a dispatch and added again before the list was compacted: it is still
+  // held, and a second entry would make it hear every event twice.
+  const bool stillHeld = std::any_of(listeners.begin(), listeners.end(),
+                                     [&](const RefPtr<EventListener>& held) { return held.get() == listener; });
+  if (!stillHeld) listeners.emplace_back(listener);
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, EventTarget* node) {

@@ -166,6 +166,29 @@ TEST_F(EventDispatcherTest, AListenerRemovedDuringADispatchIsNotCalledAgain) {
   EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
 }
 
+TEST_F(EventDispatcherTest, AListenerRemovedAndAddedAgainDuringADispatchHearsEachEventOnce) {
+  EventListenerKeyboard* listener = EventListenerKeyboard::create();
+  bool reRegistered = false;
+  listener->onKeyPressed = [&](EventKeyboard::KeyCode, Event*) {
+    calls.push_back("key");
+    if (reRegistered) return;
+    reRegistered = true;
+    dispatcher->removeEventListener(listener);
+    dispatcher->addEventListenerWithFixedPriority(listener, 1);
+  };
+  dispatcher->addEventListenerWithFixedPriority(listener, 1);
+  dispatcher->handleKey(EventKeyboard::KeyCode::KEY_SPACE, true);
+  EXPECT_EQ(dispatcher->getListenerCount(), 1u);
+  calls.clear();
+  dispatcher->handleKey(EventKeyboard::KeyCode::KEY_SPACE, true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"key"}));
+  // Removing it once is enough.
+  dispatcher->removeEventListener(listener);
+  calls.clear();
+  dispatcher->handleKey(EventKeyboard::KeyCode::KEY_SPACE, true);
+  EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(EventDispatcherTest, BlockedInputCancelsTouchesInProgressAndDropsNewOnes) {
   EventListenerTouchOneByOne* listener = touchListener(scene, "scene", true, false);
   listener->onTouchCancelled = [&](Touch*, Event*) { calls.push_back("scene cancelled"); };
