@@ -7,7 +7,6 @@
 // frame:<pattern>, file:<pattern> ("file:*" for every file,
 // "file:sound/*" for a prefix, "frame:!gui/*" for all but a prefix). Each check lists every
 // problem it finds.
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -43,7 +42,7 @@ int main(int argc, char** argv) {
 
   std::vector<ManifestEntry> manifest;
   if (!readManifest(manifestFile, manifest)) return 2;
-  engine::FileUtils::getInstance()->setContentRoot(std::filesystem::absolute(contentFolder).string());
+  engine::FileUtils::getInstance()->setContentRoot(contentFolder);
 
   Report report;
   ArtLoader art;
