@@ -1,7 +1,5 @@
 #include "app/GS_Loading.h"
 
-#include <tinyxml2.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -38,34 +36,17 @@ constexpr const char* kSharedPacks[] = {
     "objects.xml",          "dino/velociraptor.xml", "dino/ankylosaurus.xml", "dino/pteranodon.xml",
     "dino/triceratops.xml", "dino/dimorphodon.xml",  "dino/stegosaurus.xml",  "dino/main_dino.xml"};
 
-// The sheets an animation pack names, as AnimatePacker3 reads them: the texts of the
-// children of the root's first child, relative to the pack's folder. A pack that cannot be
-// read names none (loading it reports the problem).
-void addSheetsOfPack(const std::string& pack, std::vector<std::string>& sheets) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  std::string fullPath = files->fullPathForFilename(pack);
-  std::string text = fullPath.empty() ? "" : files->getStringFromFile(fullPath);
-  tinyxml2::XMLDocument document;
-  if (text.empty() || document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return;
-  const tinyxml2::XMLElement* root = document.RootElement();
-  const tinyxml2::XMLElement* sheetList = root ? root->FirstChildElement() : nullptr;
-  if (!sheetList) return;
-  const std::string folder = pack.substr(0, pack.find_last_of('/') + 1);
-  for (const tinyxml2::XMLElement* sheet = sheetList->FirstChildElement(); sheet;
-       sheet = sheet->NextSiblingElement()) {
-    const char* name = sheet->GetText();
-    sheets.push_back(folder + (name ? name : ""));
-  }
-}
-
 // Decodes the pictures of every sheet the next steps load in one go, on all cores, so that
 // loading the sheets one by one afterwards finds their pages ready. It changes nothing of
 // what is loaded or in which order the sheets are added.
 void preloadSheetPictures(int selectedMain) {
   std::vector<std::string> sheets(std::begin(kSpriteSheets), std::end(kSpriteSheets));
-  for (const char* pack : kSharedPacks) addSheetsOfPack(pack, sheets);
-  if (selectedMain >= 0 && selectedMain < MAIN_DINO_COUNT)
-    addSheetsOfPack(GS_Loading::kMainDinoPacks[selectedMain], sheets);
+  std::vector<const char*> packs(std::begin(kSharedPacks), std::end(kSharedPacks));
+  if (selectedMain >= 0 && selectedMain < MAIN_DINO_COUNT) packs.push_back(GS_Loading::kMainDinoPacks[selectedMain]);
+  for (const char* pack : packs) {
+    std::vector<std::string> named = Singleton<AnimatePacker3>::getInstance()->getSheetFiles(pack);
+    sheets.insert(sheets.end(), named.begin(), named.end());
+  }
   engine::Director::getInstance()->getTextureCache()->preloadSpriteSheetPages(sheets);
 }
 }  // namespace

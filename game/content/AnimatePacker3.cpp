@@ -41,37 +41,54 @@ AnimationEntry readEntry(const tinyxml2::XMLElement* animation, const std::strin
   return entry;
 }
 
-}  // namespace
-
-void AnimatePacker3::loadAnimations(const char* file) { loadAnimations(file, ""); }
-
-void AnimatePacker3::loadAnimations(const char* file, const std::string& prefix) {
+// Reads and parses a pack; false when it cannot be read or parsed (logged when `report`).
+bool readPack(const char* file, tinyxml2::XMLDocument& document, bool report) {
   engine::FileUtils* files = engine::FileUtils::getInstance();
   std::string path = files->fullPathForFilename(file);
   std::string text = path.empty() ? "" : files->getStringFromFile(path);
   if (text.empty()) {
-    engine::logWarning("CONTENT", "%s: animation pack not found or empty", file);
-    return;
+    if (report) engine::logWarning("CONTENT", "%s: animation pack not found or empty", file);
+    return false;
   }
-
-  tinyxml2::XMLDocument document;
   if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-    engine::logError("CONTENT", "%s: animation pack is not valid XML (%s)", file, document.ErrorStr());
-    return;
+    if (report) engine::logError("CONTENT", "%s: animation pack is not valid XML (%s)", file, document.ErrorStr());
+    return false;
   }
-  const tinyxml2::XMLElement* root = document.RootElement();
-  if (!root) {
-    engine::logError("CONTENT", "%s: animation pack has no root element", file);
-    return;
+  if (!document.RootElement()) {
+    if (report) engine::logError("CONTENT", "%s: animation pack has no root element", file);
+    return false;
   }
+  return true;
+}
 
+// The sheets are the texts of the children of the root's first child, named relative to
+// the pack's own folder.
+std::vector<std::string> sheetsOf(const tinyxml2::XMLElement* root, const std::string& folder) {
   std::vector<std::string> sheets;
   if (const tinyxml2::XMLElement* sheetList = root->FirstChildElement()) {
     for (const tinyxml2::XMLElement* sheet = sheetList->FirstChildElement(); sheet;
          sheet = sheet->NextSiblingElement()) {
-      sheets.push_back(elementText(sheet));
+      sheets.push_back(folder + elementText(sheet));
     }
   }
+  return sheets;
+}
+
+}  // namespace
+
+void AnimatePacker3::loadAnimations(const char* file) { loadAnimations(file, ""); }
+
+std::vector<std::string> AnimatePacker3::getSheetFiles(const char* file) const {
+  tinyxml2::XMLDocument document;
+  if (!readPack(file, document, false)) return {};
+  return sheetsOf(document.RootElement(), engine::path::folderOf(file));
+}
+
+void AnimatePacker3::loadAnimations(const char* file, const std::string& prefix) {
+  tinyxml2::XMLDocument document;
+  if (!readPack(file, document, true)) return;
+  const tinyxml2::XMLElement* root = document.RootElement();
+  std::vector<std::string> sheets = sheetsOf(root, engine::path::folderOf(file));
 
   std::vector<AnimationEntry> entries;
   if (const tinyxml2::XMLElement* animations = root->FirstChildElement("animations")) {
@@ -82,11 +99,9 @@ void AnimatePacker3::loadAnimations(const char* file, const std::string& prefix)
     }
   }
 
-  // Sheets are named relative to the pack's own folder.
-  std::string folder = engine::path::folderOf(file);
   engine::SpriteFrameCache* frameCache = engine::SpriteFrameCache::getInstance();
   for (const std::string& sheet : sheets) {
-    frameCache->addSpriteFramesWithFile(folder + sheet);
+    frameCache->addSpriteFramesWithFile(sheet);
   }
 
   engine::AnimationCache* animationCache = engine::AnimationCache::getInstance();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Animate;
@@ -23,6 +24,11 @@ class AnimatePacker3 {
   // cannot be read or parsed adds nothing (and is reported in the log).
   void loadAnimations(const char* file);
   void loadAnimations(const char* file, const std::string& prefix);
+
+  // The sheet property lists a pack names, as content paths (resolved against the pack's
+  // folder), without loading anything; none for a pack that cannot be read (loading it
+  // reports why).
+  std::vector<std::string> getSheetFiles(const char* file) const;
 
   // A new animate action for the animation registered under `name`, set so that the
   // sprite keeps the last frame when it ends; nullptr when no pack registered the name.

@@ -155,6 +155,13 @@ TEST_F(AnimatePacker3Test, AFinishedAnimateLeavesTheSpriteOnTheLastFrame) {
   EXPECT_EQ(sprite->getSpriteFrame(), engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("walk_3.png"));
 }
 
+TEST_F(AnimatePacker3Test, ListsThePacksSheetsWithoutLoadingThem) {
+  content.write("dino/walk.xml", pack(kWalk));
+  EXPECT_EQ(packer.getSheetFiles("dino/walk.xml"), std::vector<std::string>{"dino/units.plist"});
+  EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameCount(), 0u);
+  EXPECT_TRUE(packer.getSheetFiles("dino/absent.xml").empty());
+}
+
 TEST_F(AnimatePacker3Test, AnUnknownNameGivesNoAction) { EXPECT_EQ(packer.getAnimate("nobody"), nullptr); }
 
 }  // namespace
