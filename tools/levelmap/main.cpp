@@ -14,6 +14,7 @@
 
 #include "base/Value.h"
 #include "io/FileUtils.h"
+#include "io/Path.h"
 
 namespace {
 
@@ -207,9 +208,18 @@ int main(int argc, char** argv) {
   }
   int failures = 0;
   for (int i = 1; i + 1 < argc; i += 2) {
-    const ValueMap level = engine::FileUtils::getInstance()->getValueMapFromFile(argv[i]);
-    if (level.empty() || !level.count("objects") || !level.count("groups") || !level.count("x_max")) {
-      std::fprintf(stderr, "levelmap: %s is not a level file\n", argv[i]);
+    // A relative name on the command line means the working folder, not the content folder.
+    const ValueMap level =
+        engine::FileUtils::getInstance()->getValueMapFromFile(engine::path::absolute(argv[i]));
+    const char* missing = nullptr;
+    for (const char* key : {"objects", "groups", "x_min", "x_max", "y_min"}) {
+      if (!level.count(key)) {
+        missing = key;
+        break;
+      }
+    }
+    if (missing) {
+      std::fprintf(stderr, "levelmap: %s is not a level file (no \"%s\")\n", argv[i], missing);
       ++failures;
       continue;
     }
