@@ -11,6 +11,7 @@
 #include <string>
 
 #include "io/FileUtils.h"
+#include "io/Path.h"
 #include "io/PropertyList.h"
 #include "levelgen/LevelWriter.h"
 
@@ -20,8 +21,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: levelgen [--check] <content folder>\n");
     return 2;
   }
-  std::string folder = argv[argc - 1];
-  if (folder.back() != '/') folder += '/';
+  // Files are written only to absolute paths; a relative folder means the working folder.
+  const std::string folder = engine::path::withTrailingSlash(engine::path::absolute(argv[argc - 1]));
+  if (folder.empty()) {
+    std::fprintf(stderr, "levelgen: no content folder given\n");
+    return 2;
+  }
   int differing = 0;
   for (const levelgen::City& city : levelgen::allCities()) {
     const std::string text = engine::writePropertyList(levelgen::writeCity(city));
