@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "engine/io/IoTestSupport.h"
@@ -41,6 +42,21 @@ TEST(PropertyListTest, EveryTypeSurvivesWriteAndRead) {
   EXPECT_EQ(read.asValueMap().at("integer").getType(), Value::Type::INTEGER);
   // The same contents always give the same text, so saved files diff cleanly.
   EXPECT_EQ(writePropertyList(read), text);
+}
+
+// A settings file holding a float that went wrong must still read back: an unreadable one
+// is moved aside, and every other setting with it.
+TEST(PropertyListTest, NonFiniteRealsSurviveWriteAndRead) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  const Value original(ValueVector{Value(infinity), Value(-infinity), Value(std::nan(""))});
+  Value read;
+  std::string problem;
+  ASSERT_TRUE(parsePropertyList(writePropertyList(original), read, problem)) << problem;
+  const ValueVector& reals = read.asValueVector();
+  ASSERT_EQ(reals.size(), 3u);
+  EXPECT_EQ(reals[0].asDouble(), infinity);
+  EXPECT_EQ(reals[1].asDouble(), -infinity);
+  EXPECT_TRUE(std::isnan(reals[2].asDouble()));
 }
 
 TEST(PropertyListTest, AcceptsHandWrittenFilesWithDateAndData) {
