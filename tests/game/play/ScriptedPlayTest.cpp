@@ -54,9 +54,21 @@ TEST(ScriptedPlayTest, FromAFirstStartToTheFirstLevelWonWithTheClassicControls) 
   ASSERT_GT(buildings, 0u);
   Dino* dino = game.getDino();
 
+  // The mouse drives the pad: held to the right of its centre, the dinosaur walks right;
+  // a click on the jump button jumps.
+  const float startX = dino->getPosition().x;
+  const engine::Vec2 pad = game.getGamePlay()->getControls().getPadCentre();
+  game.mouseDown(pad + engine::Vec2(60, 0));
+  game.step(40);
+  EXPECT_GT(dino->getPosition().x, startX + 50);
+  game.mouseUp(pad + engine::Vec2(60, 0));
+  game.step(20);
+  ASSERT_TRUE(game.clickNode("Button_Jump"));
+  EXPECT_TRUE(dino->getIsAir());
+  game.step(60);
+
   // Walk, climb and bite with the pad and the display's buttons until the first falls.
   LevelBot bot(game, LevelBot::Input::CLASSIC_TOUCHES);
-  const float startX = dino->getPosition().x;
   bool climbed = false;
   int frames = 0;
   while (map->getBuildings().size() == buildings && frames < 60 * 60) {
