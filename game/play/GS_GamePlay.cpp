@@ -101,8 +101,8 @@ GS_GamePlay::~GS_GamePlay() {
 bool GS_GamePlay::init() {
   GameState::init();
   SimpleSoundManager::getInstance()->playMusic("background");
-  // Key releases arrive through the screen base (which also turns the back key into
-  // onBackKey); presses through this listener.
+  // Key releases arrive through the screen base's listener (onKeyReleased, overridden
+  // here); presses through this one.
   auto* keyboard = engine::EventListenerKeyboard::create();
   keyboard->onKeyPressed = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
     onKeyPressed(key, event);
