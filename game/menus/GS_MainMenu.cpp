@@ -24,6 +24,16 @@ constexpr const char* kTitlePicture = "tittle.png";
 constexpr const char* kBackgroundPicture = "background.png";
 const engine::Size kButtonSize(360, 96);
 
+// A picture file that exists and decodes to a picture of some size; none otherwise (a
+// broken file is logged by the texture cache).
+engine::Sprite* pictureIfUsable(const char* file) {
+  if (!engine::FileUtils::getInstance()->isFileExist(file)) return nullptr;
+  engine::Sprite* picture = engine::Sprite::create(file);
+  if (!picture || picture->getContentSize().width <= 0 || picture->getContentSize().height <= 0)
+    return nullptr;
+  return picture;
+}
+
 // A plain button: a rounded panel with a title. It acts when a touch that began on it ends
 // on it, and shows that it is pressed meanwhile.
 class MenuButton : public engine::Node {
@@ -95,20 +105,18 @@ bool GS_MainMenu::init() {
   background->drawSolidRect(engine::Vec2::ZERO, engine::Vec2(visible.width, visible.height),
                             engine::Color4F(0.18f, 0.32f, 0.45f, 1));
   addChild(background);
-  if (engine::FileUtils::getInstance()->isFileExist(kBackgroundPicture)) {
+  if (engine::Sprite* picture = pictureIfUsable(kBackgroundPicture)) {
     // Centred and scaled uniformly so that it covers the whole visible area.
-    engine::Sprite* picture = engine::Sprite::create(kBackgroundPicture);
     const engine::Size size = picture->getContentSize();
     picture->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
     picture->setScale(std::max(visible.width / size.width, visible.height / size.height));
     addChild(picture);
   }
 
-  if (engine::FileUtils::getInstance()->isFileExist(kTitlePicture)) {
-    engine::Sprite* title = engine::Sprite::create(kTitlePicture);
-    title->setPosition(engine::Vec2(370, 540));
-    title->setScale(0.9f);
-    addChild(title);
+  if (engine::Sprite* picture = pictureIfUsable(kTitlePicture)) {
+    picture->setPosition(engine::Vec2(370, 540));
+    picture->setScale(0.9f);
+    addChild(picture);
   } else {
     engine::Label* title = engine::Label::createWithTTF("STOMPOLIS", kFont, 120);
     title->enableOutline(engine::Color4B(40, 20, 0, 255), 5);
