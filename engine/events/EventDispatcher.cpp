@@ -52,8 +52,9 @@ void EventDispatcher::addListener(EventListener* listener) {
   listener->arrival = nextArrival++;
   // Removed during a dispatch and added again before the list was compacted: it is still
   // held, and a second entry would make it hear every event twice.
-  const bool stillHeld = std::any_of(listeners.begin(), listeners.end(),
-                                     [&](const RefPtr<EventListener>& held) { return held.get() == listener; });
+  const bool stillHeld =
+      std::any_of(listeners.begin(), listeners.end(),
+                  [&](const RefPtr<EventListener>& held) { return held.get() == listener; });
   if (!stillHeld) listeners.emplace_back(listener);
 }
 

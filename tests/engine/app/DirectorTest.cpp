@@ -164,7 +164,8 @@ TEST_F(DirectorTest, ASceneAskedForAsAFadeEndsReplacesItAndTheFadesNewSceneLeave
   log.clear();
   step(0.05f, 2);
   EXPECT_EQ(director->getRunningScene(), d);
-  EXPECT_EQ(log, (std::vector<std::string>{"b update", "b exit", "b destroyed", "d enter", "d entered", "d update"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"b update", "b exit", "b destroyed", "d enter", "d entered",
+                                           "d update"}));
 }
 
 TEST_F(DirectorTest, StoppedAnimationRunsNoFrames) {
