@@ -11,12 +11,12 @@
 #include "scene/Sprite.h"
 #include "scene/SpriteFrameCache.h"
 #include "world/MapServices.h"
+#include "world/MyCamera.h"
 
 namespace {
 
 constexpr int kBlockHp = 3;
 constexpr int kBlockTag = 2;  // the map finds blocks and boxes by this tag
-constexpr unsigned short kWorldCameraMask = 2;
 constexpr const char* kDustParticle = "particle_texture.plist";
 // Blocks ask the pickup tracker with this chance in 100.
 constexpr int kDropChance = 35;
@@ -147,7 +147,7 @@ void Block::addBrokenMark() {
   if (!mark) return;
   const engine::Size size = sprite->getContentSize();
   mark->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-  mark->setCameraMask(kWorldCameraMask, true);
+  mark->setCameraMask(MyCamera::kWorldCameraMask, true);
   mark->setScale(0.1f);
   mark->runAction(engine::EaseBounceOut::create(engine::ScaleTo::create(kMarkGrowTime, 1.0f)));
   sprite->addChild(mark);

@@ -9,6 +9,7 @@
 #include "world/MapDino.h"
 #include "world/MapLevel.h"
 #include "world/MapServices.h"
+#include "world/MyCamera.h"
 
 namespace {
 // A sidekick's depth is this minus the street level.
@@ -160,8 +161,7 @@ void MapGame::pushBullet(MapBullet* bullet) { bullets.pushBack(bullet); }
 
 void MapGame::pushDinoBullet(MapBullet* bullet) {
   // Drawn by the world camera.
-  constexpr unsigned short kWorldCameraMask = 2;
-  if (bullet->getSprite()) bullet->getSprite()->setCameraMask(kWorldCameraMask, true);
+  if (bullet->getSprite()) bullet->getSprite()->setCameraMask(MyCamera::kWorldCameraMask, true);
   dinoBullets.pushBack(bullet);
 }
 

@@ -26,7 +26,6 @@ constexpr int kTagPerson = 1;
 constexpr int kTagBlock = 2;
 constexpr int kTagVehicle = 6;
 constexpr int kTagSheriff = 7;
-constexpr unsigned short kWorldCameraMask = 2;
 
 // A wall bite prefers a row that still stands over a nearer one that is all broken.
 constexpr float kBrokenRowPenalty = 200;
@@ -121,7 +120,7 @@ void MapGame::showBulletFlash(engine::Vec2 position) {
   if (!animate) return;
   engine::Sprite* flash = engine::Sprite::create();
   flash->setPosition(position);
-  flash->setCameraMask(kWorldCameraMask, true);
+  flash->setCameraMask(MyCamera::kWorldCameraMask, true);
   layer->addChild(flash);
   flash->runAction(engine::Sequence::create(
       animate, engine::CallFuncN::create([this, flash](engine::Node* node) { removeExplode(node, flash); })));
@@ -285,7 +284,7 @@ void MapGame::addSheriff() {
   sheriffPointer = loopingSprite("sheriff_pointer.png", "sheriff_pointer");
   sheriffPointer->setPosition(kArrowInLabel);
   sheriffText->addChild(sheriffPointer.get());
-  sheriffText->setCameraMask(kWorldCameraMask, true);
+  sheriffText->setCameraMask(MyCamera::kWorldCameraMask, true);
   if (layer) layer->addChild(sheriffText.get(), kLabelDepth);
 }
 

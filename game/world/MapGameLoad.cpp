@@ -6,6 +6,7 @@
 #include "world/Block.h"
 #include "world/LevelFile.h"
 #include "world/MapGame.h"
+#include "world/MyCamera.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ constexpr float kDesignHeight = 720;
 constexpr float kGroundSurface = 75;
 // The street level before any "ground" entry: this far above the camera's lower bound.
 constexpr float kDefaultGroundAboveFloor = 240;
-constexpr unsigned short kWorldCameraMask = 2;
 constexpr int kGroundDepth = 0;
 constexpr int kBlockDepth = 1;
 
@@ -87,7 +87,7 @@ engine::Sprite* MapGame::loadObject(const ValueMap& entry) {
   const engine::Vec2 anchor = readPoint(entry, "anchor");
   sprite->setAnchorPoint(engine::Vec2(anchor.x, 1 - anchor.y));
   sprite->setPosition(toLayer(readPoint(entry, "position")));
-  sprite->setCameraMask(kWorldCameraMask, true);
+  sprite->setCameraMask(MyCamera::kWorldCameraMask, true);
   if (name == "dino") return sprite;
 
   const bool hasHitBox = readString(entry, "boundbox") == "box";

@@ -6,10 +6,10 @@
 #include "content/AnimatePacker3.h"
 #include "scene/Sprite.h"
 #include "world/AIMapObject.h"
+#include "world/MyCamera.h"
 
 namespace {
 // The world camera draws what carries this flag.
-constexpr unsigned short kWorldCameraMask = 2;
 // Seconds a dead unit stays before it is removed.
 constexpr float kDeadUnitLinger = 2.0f;
 // The depth of a depth-sorted unit is this minus its height.
@@ -68,7 +68,7 @@ void MapObject::updateZOder() {
 
 void MapObject::createNewInstance() {
   setSprite(engine::Sprite::create());
-  sprite->setCameraMask(kWorldCameraMask, true);
+  sprite->setCameraMask(MyCamera::kWorldCameraMask, true);
 }
 
 void MapObject::freeze(float seconds) {

@@ -3,9 +3,9 @@
 #include "base/Geometry.h"
 #include "base/Ref.h"
 #include "base/RefPtr.h"
+#include "scene/Camera.h"
 
 namespace engine {
-class Camera;
 class ParallaxNode;
 }  // namespace engine
 class GameUnit;
@@ -22,6 +22,10 @@ class MyCamera : public engine::Ref {
  public:
   static MyCamera* getInstance();
   static void destroyInstance();
+
+  // The camera mask of everything drawn with the city (units, marks, effects): the flag the
+  // level gives the world camera, which draws beneath the interface.
+  static constexpr unsigned short kWorldCameraMask = static_cast<unsigned short>(engine::CameraFlag::USER1);
   ~MyCamera() override;
 
   virtual engine::Vec2 getOffset() const { return offset; }
