@@ -82,7 +82,8 @@ TEST(ScriptedPlayTest, FromAFirstStartToTheFirstLevelWonWithTheClassicControls) 
   ASSERT_EQ(map->getBuildings().size(), buildings - 1) << "a building collapsed within a minute";
   EXPECT_EQ(dino->getNumberBuildingKilled(), 1);
 
-  // And every other one, to the win.
+  // And every other one, to the win (the rest need not be drawn).
+  game.setDrawing(false);
   EXPECT_EQ(bot.playLevel(60 * 60 * 5), END_WIN);
   EXPECT_EQ(dino->getNumberBuildingKilled(), static_cast<int>(buildings));
 
@@ -138,6 +139,8 @@ TEST(ScriptedPlayTest, TheWindowCanBeResizedOrMadeFullscreenDuringPlay) {
   game.resizeWindow(1600, 600);
   EXPECT_EQ(game.getLevel(), level);
   EXPECT_GE(game.getDino()->getPosition().x, x) << "play went on";
+  game.step();
+  game.setDrawing(false);
   EXPECT_EQ(bot.playLevel(60 * 60 * 5), END_WIN);
 }
 
