@@ -104,6 +104,12 @@ void Button::setTitleColor(const Color3B& color) {
   if (title) title->setTextColor(Color4B(color, 255));
 }
 
+void Button::setTitleOutline(const Color4B& color, int size) {
+  titleOutlineColor = color;
+  titleOutlineSize = size;
+  updateTitle();
+}
+
 void Button::updateTitle() {
   // A title without a font cannot be measured: it waits for its font.
   if (!title && !titleText.empty() && !titleFontName.empty()) {
@@ -116,6 +122,11 @@ void Button::updateTitle() {
   title->setFontFile(titleFontName);
   title->setFontSize(titleFontSize);
   title->setTextColor(Color4B(titleColor, 255));
+  if (titleOutlineSize > 0) {
+    title->enableOutline(titleOutlineColor, titleOutlineSize);
+  } else {
+    title->disableEffect();
+  }
   title->setString(titleText);
   updateContentSizeFromRenderer();
 }
@@ -170,6 +181,8 @@ void Button::copySpecialProperties(const Widget* model) {
   titleFontName = button->titleFontName;
   titleFontSize = button->titleFontSize;
   titleColor = button->titleColor;
+  titleOutlineColor = button->titleOutlineColor;
+  titleOutlineSize = button->titleOutlineSize;
   updateTitle();
   updateContentSizeFromRenderer();
 }

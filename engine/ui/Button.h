@@ -50,6 +50,11 @@ class Button : public Widget {
   float getTitleFontSize() const { return titleFontSize; }
   void setTitleColor(const Color3B& color);
   const Color3B& getTitleColor() const { return titleColor; }
+  // An outline of `size` pixels round the title's glyphs (0 removes it); it stays when the
+  // title's text changes.
+  void setTitleOutline(const Color4B& color, int size);
+  int getTitleOutlineSize() const { return titleOutlineSize; }
+  const Color4B& getTitleOutlineColor() const { return titleOutlineColor; }
   // None until the title has both a text and a font.
   Label* getTitleRenderer() const { return title; }
 
@@ -84,6 +89,8 @@ class Button : public Widget {
   std::string titleFontName;
   float titleFontSize = 14;
   Color3B titleColor = Color3B::WHITE;
+  Color4B titleOutlineColor{0, 0, 0, 255};
+  int titleOutlineSize = 0;
 };
 
 }  // namespace engine::ui

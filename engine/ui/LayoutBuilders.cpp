@@ -203,6 +203,10 @@ Node* buildButton(Element& element, const LayoutHooks& hooks) {
   if (auto font = element.text("font")) button->setTitleFontName(*font);
   if (auto fontSize = element.number("fontSize")) button->setTitleFontSize(*fontSize);
   if (auto color = element.color3("titleColor")) button->setTitleColor(*color);
+  std::optional<Color4B> outlineColor = element.color4("titleOutlineColor");
+  std::optional<int> outlineSize = element.integer("titleOutlineSize");
+  if (outlineColor || outlineSize)
+    button->setTitleOutline(outlineColor.value_or(Color4B(0, 0, 0, 255)), outlineSize.value_or(1));
   if (auto title = readText(element, "title", "titleKey", hooks)) {
     if (button->getTitleFontName().empty() && !title->empty()) element.report("has a title but no 'font'");
     button->setTitleText(*title);
