@@ -23,6 +23,7 @@
 #include "scene/Sprite.h"
 #include "scene/SpriteFrameCache.h"
 #include "scene/TextureCache.h"
+#include "ui/LayoutReader.h"
 
 bool loadFinished = false;
 
@@ -31,7 +32,8 @@ constexpr const char* kSplashPicture = "gui/splashscreen.png";
 // Sprites whose shader an effect replaced get the standard one back under this name.
 constexpr const char* kDefaultProgramName = "default_glprogram";
 
-constexpr const char* kSpriteSheets[] = {"objects.plist", "items.plist", "map.plist"};
+// The world's three sheets and the interface's (buttons, boards, icons of every screen).
+constexpr const char* kSpriteSheets[] = {"objects.plist", "items.plist", "map.plist", "gui/interface.plist"};
 constexpr const char* kSharedPacks[] = {
     "objects.xml",          "dino/velociraptor.xml", "dino/ankylosaurus.xml", "dino/pteranodon.xml",
     "dino/triceratops.xml", "dino/dimorphodon.xml",  "dino/stegosaurus.xml",  "dino/main_dino.xml"};
@@ -90,6 +92,9 @@ void GS_Loading::loadEverything() {
   PlayerInfo* player = PlayerInfo::getInstance();
   player->loadInfo();
   LanguageManager::getInstance()->loadLanguage(player->getLanguage());
+  // Layouts name their texts by key; they show the language in force when they are built.
+  engine::ui::LayoutReader::setTextResolver(
+      [](const std::string& key) { return LanguageManager::getInstance()->getText(key); });
 
   const int selectedMain = player->getSelectedMain();
   // The pictures of the sheets below, decoded together first (the slow part of loading).

@@ -17,7 +17,7 @@ namespace {
 
 // Everything the game loads at start-up, plus every main dinosaur's pack (only the
 // selected one is loaded at start, but any of them can be bought and selected later).
-const char* const kSheets[] = {"objects.plist", "items.plist", "map.plist"};
+const char* const kSheets[] = {"objects.plist", "items.plist", "map.plist", "gui/interface.plist"};
 const char* const kPacks[] = {
     "objects.xml",           "dino/velociraptor.xml",    "dino/ankylosaurus.xml", "dino/pteranodon.xml",
     "dino/triceratops.xml",  "dino/dimorphodon.xml",     "dino/stegosaurus.xml",  "dino/main_dino.xml",
