@@ -131,11 +131,11 @@ class LevelFileBuilder {
   }
 
  private:
-  struct BuildingSpec {
+  struct BuildingPlan {
     float left;
     int blocks;
   };
-  struct WaveSpec {
+  struct WavePlan {
     float start;
     float cycle;
   };
@@ -167,8 +167,8 @@ class LevelFileBuilder {
   float xMax = 3000;
   float dinoX = 300;
   std::optional<float> timeValue;
-  std::vector<BuildingSpec> buildings;
-  std::vector<WaveSpec> waves;
+  std::vector<BuildingPlan> buildings;
+  std::vector<WavePlan> waves;
 };
 
 // Records what a tutorial would be told.
