@@ -19,6 +19,10 @@ void checkParticles(const std::vector<ManifestEntry>& manifest, Report& report);
 void checkTexts(const std::vector<ManifestEntry>& manifest, Report& report);
 // The catalogue, the upgrade table and the two dinosaur lists have every key they need.
 void checkDataFiles(Report& report);
+class ArtLoader;
+// Every layout reads cleanly, with its fonts and text keys, and every "widget" entry is in
+// its layout, of the kind and under the parent its screen uses (WidgetChecks.cpp).
+void checkWidgets(const std::vector<ManifestEntry>& manifest, ArtLoader& art, Report& report);
 // Every level the catalogue names and every endless city loads without a problem; the
 // destruction-score levels and the endless cities have their score target.
 void checkLevels(Report& report);

@@ -3,7 +3,7 @@
 //
 //   contentcheck --content <folder> --manifest <file> --check <what> [--check <what>…]
 //
-// <what> is one of: sound, particle, text, data, level, level-frames, animation,
+// <what> is one of: sound, particle, text, data, level, level-frames, animation, widget,
 // frame:<pattern>, file:<pattern> ("file:*" for every file,
 // "file:sound/*" for a prefix, "frame:!gui/*" for all but a prefix). Each check lists every
 // problem it finds.
@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     else if (check == "data") checkDataFiles(report);
     else if (check == "level") checkLevels(report);
     else if (check == "animation") checkAnimations(manifest, art, report);
+    else if (check == "widget") checkWidgets(manifest, art, report);
     else if (check == "level-frames") checkLevelFrames(art, report);
     else if (check.rfind("frame:", 0) == 0) checkFrames(manifest, check.substr(6), art, report);
     else if (check.rfind("file:", 0) == 0) checkFiles(manifest, check.substr(5), report);
