@@ -19,6 +19,8 @@
 #include "dinosaurs/Dino.h"
 #include "dinosaurs/DinoLevel.h"
 #include "dinosaurs/KnockUpTarget.h"
+#include "io/FileUtils.h"
+#include "io/UserDefault.h"
 #include "render/GLProgramCache.h"
 #include "render/Shaders.h"
 #include "scene/AnimationCache.h"
@@ -139,6 +141,8 @@ class DinoFixture : public EngineFixture {
     layer = engine::Layer::create();
     scene->addChild(layer);
     resetSingletons();
+    // The profile the dinosaur reads stays in the test's own folder, never the player's.
+    engine::FileUtils::getInstance()->setWritablePath(content.getFolder() + "saves/");
 
     content.write("listUpgradeInfo.plist", kUpgradeTable);
     content.write("dino/test_dino.plist", sheetPlist());
@@ -174,6 +178,7 @@ class DinoFixture : public EngineFixture {
     ParticleManager::destroyInstance();
     PlayerInfo::destroyInstance();
     GameData::destroyInstance();
+    engine::UserDefault::destroyInstance();
     engine::AnimationCache::destroyInstance();
     engine::SpriteFrameCache::destroyInstance();
     engine::AudioEngine::destroyInstance();
