@@ -5,8 +5,9 @@
 // The main menu: the title and two buttons, play and options. Every button plays "click"
 // and acts when a touch that began on it ends on it. The back key does nothing here.
 //
-// This is the menu's first form, built by code: the screens it leads to (level selection
-// and options) are not part of the game yet, so its buttons only say so in the log.
+// This is the menu's first form, built by code. Until the level selection is part of the
+// game, play opens the furthest level the player has reached; the options screen is not
+// part of the game yet, so that button only says so in the log.
 class GS_MainMenu : public GameState {
  public:
   static GS_MainMenu* create();
