@@ -224,19 +224,21 @@ void ScrollView::handlePressLogic(Touch* touch, Widget* sender) {
   stopAutoScroll();
   touchDown = true;
   dragging = false;
-  pressLocation = touch->getLocation();
+  // In the view's own space: a turned or scaled view scrolls along its own direction, and
+  // its content stays under the finger.
+  pressLocation = convertToNodeSpace(touch->getLocation());
   containerAtPress = innerContainer->getPosition();
 }
 
 void ScrollView::handleMoveLogic(Touch* touch, Widget* sender) {
   if (!touchDown) return;
-  if (!dragging && alongDirection(touch->getLocation() - pressLocation).length() > DRAG_THRESHOLD) {
+  const Vec2 moved = alongDirection(convertToNodeSpace(touch->getLocation()) - pressLocation);
+  if (!dragging && moved.length() > DRAG_THRESHOLD) {
     dragging = true;
     if (sender) sender->cancelTouchForParent();
   }
   // The content follows the finger from where it was pressed, the first few points included.
-  if (dragging)
-    setInnerContainerPosition(containerAtPress + alongDirection(touch->getLocation() - pressLocation));
+  if (dragging) setInnerContainerPosition(containerAtPress + moved);
 }
 
 void ScrollView::handleReleaseLogic(Touch* touch, Widget* sender) {

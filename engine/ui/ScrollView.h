@@ -103,7 +103,7 @@ class ScrollView : public Layout {
 
   bool touchDown = false;
   bool dragging = false;
-  Vec2 pressLocation;
+  Vec2 pressLocation;  // in the view's own space
   Vec2 containerAtPress;
 
   bool autoScrolling = false;
