@@ -24,7 +24,7 @@ void glowLine(cairo_t* cr, const std::function<void(cairo_t*)>& path, double wid
   const struct {
     double widthScale, alpha;
     Rgb colour;
-  } passes[] = {{3.2, 0.18, kHintLight}, {1.9, 0.35, kHintLight}, {1.0, 1.0, hex(0xfff6d6)}};
+  } passes[] = {{3.2, 0.2, kHintLight}, {1.9, 0.4, kHintLight}, {1.0, 0.9, hex(0xffd94a)}};
   for (const auto& pass : passes) {
     cairo_new_path(cr);
     path(cr);
