@@ -88,9 +88,10 @@ void addButtons(Catalogue& gui) {
   addRoundButton(gui, {"bite", tone::red, iconJaw}, 156, 0.62);
   addRoundButton(gui, {"jump", tone::blue, iconJump}, 132, 0.6);
   // The skill button is an empty steel socket: the skill's picture shows in it when ready,
-  // the recharge ring fills round it meanwhile.
-  addPair(gui, "btn_skill", 124, 124 + int(kRoundLip), [](cairo_t* cr, bool pressed) {
-    const Rect face = drawRoundButton(cr, 124, Tone{ui::steel, ui::steelDark}, pressed, kRoundLip);
+  // the recharge ring fills round it meanwhile. No lip: the screen centres the ring on the
+  // button, so the socket must sit in the middle of the picture.
+  addPair(gui, "btn_skill", 124, 124, [](cairo_t* cr, bool pressed) {
+    const Rect face = drawRoundButton(cr, 124, Tone{ui::steel, ui::steelDark}, pressed, 0);
     cairo_new_path(cr);
     cairo_arc(cr, face.cx(), face.cy(), face.w * 0.4, 0, 2 * M_PI);
     artgen::setColour(cr, ui::slot, 0.85);

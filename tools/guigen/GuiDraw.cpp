@@ -61,7 +61,7 @@ Rect drawBevelled(cairo_t* cr, double w, double h, const Tone& tone, bool presse
                   const std::function<void(double, double, double, double)>& shape) {
   const double o = kOutline / 2;
   const double faceH = h - 2 * o - lip;
-  const double sink = pressed ? lip - 3 : 0;
+  const double sink = pressed ? std::max(0.0, lip - 3) : 0;
   const Rect face{o, o + sink, w - 2 * o, faceH};
   const Rgb faceColour = pressed ? darker(tone.face, 0.86) : tone.face;
   const Rgb lipColour = pressed ? darker(tone.lip, 0.86) : tone.lip;

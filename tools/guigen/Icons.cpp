@@ -241,22 +241,31 @@ void iconJaw(cairo_t* cr, double cx, double cy, double s) {
 }
 
 void iconJump(cairo_t* cr, double cx, double cy, double s) {
+  // An arrow leaping up off the ground, with the dust it leaves.
   pictogramStroke(
       cr,
       [=](cairo_t* c) {
-        cairo_move_to(c, cx - s * 0.36, cy + s * 0.34);
-        cairo_line_to(c, cx + s * 0.36, cy + s * 0.34);
+        cairo_move_to(c, cx - s * 0.34, cy + s * 0.38);
+        cairo_line_to(c, cx + s * 0.34, cy + s * 0.38);
       },
       s * 0.07);
-  pictogramStroke(
-      cr,
-      [=](cairo_t* c) {
-        cairo_move_to(c, cx - s * 0.26, cy + s * 0.22);
-        cairo_curve_to(c, cx - s * 0.22, cy - s * 0.02, cx - s * 0.08, cy - s * 0.1, cx + s * 0.06,
-                       cy - s * 0.12);
-      },
-      s * 0.12);
-  pictogramFill(cr, shape(cx, cy, s, {{-0.02, -0.36}, {0.32, -0.1}, {-0.04, 0.08}}));
+  for (double side : {-1.0, 1.0}) {
+    pictogramStroke(
+        cr,
+        [=](cairo_t* c) {
+          cairo_move_to(c, cx + side * s * 0.18, cy + s * 0.26);
+          cairo_line_to(c, cx + side * s * 0.3, cy + s * 0.18);
+        },
+        s * 0.05);
+  }
+  pictogramFill(cr, shape(cx, cy, s,
+                          {{-0.1, 0.26},
+                           {-0.1, -0.04},
+                           {-0.28, -0.04},
+                           {0.0, -0.4},
+                           {0.28, -0.04},
+                           {0.1, -0.04},
+                           {0.1, 0.26}}));
 }
 
 void iconTap(cairo_t* cr, double cx, double cy, double s) {
