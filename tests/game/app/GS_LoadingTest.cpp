@@ -58,6 +58,11 @@ class GS_LoadingTest : public EngineFixture {
                    plist("<dict><key>listUpgradeInfo</key><array>" + rows + "</array></dict>"));
     content->write("localize/en.plist", plist("<dict><key>play</key><string>Play</string></dict>"));
     content->write("localize/ru.plist", plist("<dict><key>play</key><string>Играть</string></dict>"));
+    // The menu that follows, with the two buttons it wires.
+    content->write("MainMenuScene.csb",
+                   "<UILayout version=\"1\"><Node name=\"MainMenuScene\" size=\"1280,720\">"
+                   "<Button name=\"Button_Play\" size=\"300,90\"/><Button name=\"Button_Option\" size=\"300,90\"/>"
+                   "</Node></UILayout>");
 
     std::string frames;
     for (int i = 0; i < 6; ++i) {

@@ -10,9 +10,10 @@
 #include "content/LanguageManager.h"
 #include "content/SimpleSoundManager.h"
 #include "io/FileUtils.h"
-#include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "scene/TextureCache.h"
+#include "ui/Button.h"
+#include "ui/Helper.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryContent.h"
@@ -47,17 +48,24 @@ class GS_MainMenuTest : public EngineFixture {
   std::optional<TemporaryContent> content;
 };
 
-TEST_F(GS_MainMenuTest, PicturesThatDoNotDecodeLeaveTheMenuWithItsTitleAndButtons) {
+// The menu's layout, cut down to what the screen looks up.
+const char* kLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
+<UILayout version="1">
+  <Node name="MainMenuScene" size="1280,720">
+    <Sprite name="Sprite_1" position="640,360" picture="background.png"/>
+    <Button name="Button_Play" position="340,350" size="340,100" titleKey="play"/>
+    <Button name="Button_Option" position="340,220" size="300,88" titleKey="option"/>
+  </Node>
+</UILayout>)";
+
+TEST_F(GS_MainMenuTest, BuildsFromItsLayoutAndSurvivesPicturesThatDoNotDecode) {
   struct Case {
     const char* what;
     bool picturesDecode;
-    int pictures;  // the background and the title that could be shown
   };
-  const Case cases[] = {
-      {"pictures that decode", true, 2},
-      {"pictures that do not decode", false, 0},
-  };
+  const Case cases[] = {{"pictures that decode", true}, {"pictures that do not decode", false}};
   for (const Case& c : cases) {
+    content->write("MainMenuScene.csb", kLayout);
     for (const char* picture : {"background.png", "tittle.png"}) {
       if (c.picturesDecode) {
         content->writePng(picture, 64, 32);
@@ -68,10 +76,17 @@ TEST_F(GS_MainMenuTest, PicturesThatDoNotDecodeLeaveTheMenuWithItsTitleAndButton
     LogCapture log;
     GS_MainMenu* menu = GS_MainMenu::create();
     ASSERT_NE(menu, nullptr) << c.what;
-    EXPECT_EQ(menu->getButtonCount(), 2) << c.what;
-    EXPECT_EQ(countChildren<engine::Sprite>(menu), c.pictures) << c.what << "\n" << log.all();
-    // Without its picture the title is written.
-    EXPECT_EQ(countChildren<engine::Label>(menu), c.picturesDecode ? 0 : 1) << c.what;
+    EXPECT_EQ(menu->getButtonCount(), 2) << c.what << "\n" << log.all();
+
+    auto* play = dynamic_cast<engine::ui::Button*>(engine::ui::Helper::seekWidgetByName(menu, "Button_Play"));
+    ASSERT_NE(play, nullptr) << c.what;
+    // Moved 60 down and 30 right of its place in the layout (the window is 16:9, so the
+    // spreading over the screen's height keeps it there).
+    EXPECT_EQ(play->getPosition(), engine::Vec2(370, 290)) << c.what;
+    // The title picture is added to the layout only when it can be shown.
+    engine::Node* root = menu->getChildByName("MainMenuScene");
+    ASSERT_NE(root, nullptr) << c.what;
+    EXPECT_EQ(countChildren<engine::Sprite>(root), c.picturesDecode ? 2 : 1) << c.what << "\n" << log.all();
     engine::AutoreleasePool::getInstance().clear();
     engine::Director::getInstance()->getTextureCache()->removeAllTextures();
   }
