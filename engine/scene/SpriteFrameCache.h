@@ -33,6 +33,9 @@ class SpriteFrameCache {
   void addSpriteFrame(SpriteFrame* frame, const std::string& name);
   // The frame, or none (a missing name is logged once: "CONTENT: sprite frame '<name>' not found").
   SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+  // Whether a loaded sheet holds the frame; nothing is logged (for code that falls back to a
+  // picture file when no sheet has it).
+  bool hasSpriteFrame(const std::string& name) const { return frames.count(name) != 0; }
 
   // Drops every frame (textures stay in the texture cache).
   void removeSpriteFrames();

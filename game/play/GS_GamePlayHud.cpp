@@ -55,7 +55,7 @@ T* findIn(engine::Node* root, const char* name, const char* file) {
 
 // A sprite of an interface picture: the frame of that name if a sheet holds it, else the file.
 engine::Sprite* createPicture(const std::string& name) {
-  if (engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
+  if (engine::SpriteFrameCache::getInstance()->hasSpriteFrame(name)) {
     return engine::Sprite::createWithSpriteFrameName(name);
   }
   return engine::Sprite::create(name);
@@ -63,10 +63,10 @@ engine::Sprite* createPicture(const std::string& name) {
 
 void showPicture(engine::Node* node, const std::string& name) {
   if (auto* image = dynamic_cast<engine::ui::ImageView*>(node)) {
-    const bool inSheet = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name) != nullptr;
+    const bool inSheet = engine::SpriteFrameCache::getInstance()->hasSpriteFrame(name);
     image->loadTexture(name, inSheet ? engine::ui::TextureResType::PLIST : engine::ui::TextureResType::LOCAL);
   } else if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
-    if (engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
+    if (engine::SpriteFrameCache::getInstance()->hasSpriteFrame(name)) {
       sprite->setSpriteFrame(name);
     } else {
       sprite->setTexture(name);

@@ -146,6 +146,8 @@ TEST_F(SpriteTest, MissingFramesAndSheetsAreLoggedOnceAndAddNothing) {
   EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameCount(), 0u);
   EXPECT_EQ(Sprite::createWithSpriteFrameName("ghost.png"), nullptr);
   EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("ghost.png"), nullptr);
+  // Asking whether a sheet holds a frame is not a missing frame.
+  EXPECT_FALSE(SpriteFrameCache::getInstance()->hasSpriteFrame("phantom.png"));
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("CONTENT: nothing.plist"), std::string::npos);
   EXPECT_NE(lines[1].find("ghost.png"), std::string::npos);
