@@ -8,6 +8,8 @@
 #include <system_error>
 #include <thread>
 
+#include <SDL.h>
+
 #include "base/Log.h"
 #include "io/FileUtils.h"
 #include "io/Path.h"
@@ -45,7 +47,12 @@ void decodeInParallel(std::vector<DecodeJob>& jobs) {
   std::vector<std::thread> helpers;
   for (std::size_t i = 1; i < threadCount; ++i) {
     try {
-      helpers.emplace_back(work);
+      // A picture that fails to decode leaves SDL's error text in the thread's own storage,
+      // which SDL frees by itself only for threads it made.
+      helpers.emplace_back([&work] {
+        work();
+        SDL_TLSCleanup();
+      });
     } catch (const std::system_error&) {
       break;  // no more threads to be had: the ones running (and this one) share the rest
     }
