@@ -3,35 +3,27 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "io/FileUtils.h"
 
 TemporaryContent::TemporaryContent() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "stompolis-content-XXXXXX").string();
-  char* made = mkdtemp(pattern.data());
-  folder = made ? std::string(made) + "/" : std::string();
   previousRoot = engine::FileUtils::getInstance()->getContentRoot();
-  engine::FileUtils::getInstance()->setContentRoot(folder);
+  engine::FileUtils::getInstance()->setContentRoot(folder.path());
 }
 
-TemporaryContent::~TemporaryContent() {
-  engine::FileUtils::getInstance()->setContentRoot(previousRoot);
-  std::error_code ignored;
-  if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
-}
+TemporaryContent::~TemporaryContent() { engine::FileUtils::getInstance()->setContentRoot(previousRoot); }
 
 std::string TemporaryContent::write(const std::string& name, const std::string& text) {
-  std::filesystem::path path = std::filesystem::path(folder) / name;
+  std::filesystem::path path = std::filesystem::path(folder.path()) / name;
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << text;
   return path.string();
 }
 
 std::string TemporaryContent::writePng(const std::string& name, int width, int height) {
-  std::filesystem::path path = std::filesystem::path(folder) / name;
+  std::filesystem::path path = std::filesystem::path(folder.path()) / name;
   std::filesystem::create_directories(path.parent_path());
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 120, 40, 255));

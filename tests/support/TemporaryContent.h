@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "support/TemporaryFolder.h"
+
 // A content folder made for one test: files written into a fresh temporary folder that
 // FileUtils searches, removed again when the test ends.
 class TemporaryContent {
@@ -15,9 +17,9 @@ class TemporaryContent {
   std::string write(const std::string& name, const std::string& text);
   // Writes an opaque width × height PNG of one colour to `name`.
   std::string writePng(const std::string& name, int width, int height);
-  const std::string& getFolder() const { return folder; }
+  const std::string& getFolder() const { return folder.path(); }
 
  private:
-  std::string folder;
+  TemporaryFolder folder{"stompolis-content"};
   std::string previousRoot;
 };

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/Application.h"
 #include "app/Director.h"
@@ -15,6 +14,7 @@
 #include "data/PlayerInfo.h"
 #include "io/FileUtils.h"
 #include "io/UserDefault.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -31,10 +31,8 @@ class LaunchTest : public ::testing::Test {
     ASSERT_TRUE(driverLoaded) << SDL_GetError();
     engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_TEST_CONTENT_DIR);
     // The game saves its profile on start: keep the player's own folder out of it.
-    std::string pattern = (std::filesystem::temp_directory_path() / "stompolis-launch-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    writableFolder = pattern;
-    engine::FileUtils::getInstance()->setWritablePath(writableFolder);
+    ASSERT_FALSE(saves.path().empty());
+    engine::FileUtils::getInstance()->setWritablePath(saves.path());
   }
   void TearDown() override {
     // Every launch starts from nothing loaded and a profile of its own.
@@ -42,13 +40,11 @@ class LaunchTest : public ::testing::Test {
     PlayerInfo::destroyInstance();
     GameData::destroyInstance();
     loadFinished = false;
-    std::error_code ignored;
-    std::filesystem::remove_all(writableFolder, ignored);
     engine::Director::purgeDirector();
     engine::AutoreleasePool::getInstance().clear();
   }
 
-  std::string writableFolder;
+  TemporaryFolder saves{"stompolis-launch"};
 };
 
 TEST_F(LaunchTest, OpensTheWindowAtTheDesignResolutionAndShowsTheSplash) {

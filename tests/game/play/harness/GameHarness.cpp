@@ -1,7 +1,6 @@
 #include "game/play/harness/GameHarness.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include <SDL_image.h>
@@ -76,6 +75,7 @@ GameHarness::GameHarness(const Options& options) { boot(options); }
 GameHarness::~GameHarness() { shutDown(); }
 
 void GameHarness::boot(const Options& options) {
+  writableFolder.emplace("stompolis-play");
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   // The GL driver stays loaded for the whole process: unloading it with the last window
@@ -86,11 +86,9 @@ void GameHarness::boot(const Options& options) {
     return;
   }
 
-  std::string pattern = (std::filesystem::temp_directory_path() / "stompolis-play-XXXXXX").string();
-  if (const char* made = mkdtemp(pattern.data())) writableFolder = std::string(made) + "/";
   engine::FileUtils* files = engine::FileUtils::getInstance();
   files->setContentRoot(STOMPOLIS_CONTENT_DIR);
-  files->setWritablePath(writableFolder);
+  files->setWritablePath(writableFolder->path());
   engine::Random::getInstance().seed(options.seed);
 
   application = std::make_unique<engine::Application>(delegate);
@@ -118,8 +116,7 @@ void GameHarness::shutDown() {
   loadFinished = false;
   application.reset();
   engine::FileUtils::destroyInstance();
-  std::error_code ignored;
-  if (!writableFolder.empty()) std::filesystem::remove_all(writableFolder, ignored);
+  writableFolder.reset();
 }
 
 void GameHarness::step(int count) {

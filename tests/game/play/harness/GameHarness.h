@@ -10,6 +10,7 @@
 
 #include "app/AppDelegate.h"
 #include "base/Geometry.h"
+#include "support/TemporaryFolder.h"
 
 namespace engine {
 class Application;
@@ -110,7 +111,7 @@ class GameHarness {
   GameLevel* getLevel() const;
   Dino* getDino() const;
   MapGame* getMap() const;
-  const std::string& getWritableFolder() const { return writableFolder; }
+  const std::string& getWritableFolder() const { return writableFolder->path(); }
   engine::Application& getApplication() { return *application; }
 
  private:
@@ -124,7 +125,7 @@ class GameHarness {
   std::unique_ptr<engine::Application> application;
   // The window's device (the Application's), while drawing is off too.
   engine::RenderDevice* windowDevice = nullptr;
-  std::string writableFolder;
+  std::optional<TemporaryFolder> writableFolder;
   std::uint64_t frames = 0;
   bool booted = false;
   bool drawing = true;
