@@ -5,15 +5,15 @@
 
 #include <vector>
 
-#include "actions/Actions.h"
-#include "app/Director.h"
-#include "render/NullDevice.h"
-#include "render/Renderer.h"
-#include "render/Texture2D.h"
-#include "scene/ActionManager.h"
-#include "scene/Scene.h"
-#include "scene/Scheduler.h"
-#include "scene/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/app/Director.h"
+#include "engine/render/NullDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 

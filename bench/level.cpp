@@ -6,10 +6,10 @@
 
 #include <chrono>
 
+#include "game/menus/GS_MainMenu.h"
+#include "game/play/GS_GamePlay.h"
 #include "game/play/harness/GameHarness.h"
 #include "game/play/harness/LevelBot.h"
-#include "menus/GS_MainMenu.h"
-#include "play/GS_GamePlay.h"
 
 namespace {
 

@@ -3,19 +3,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/Director.h"
-#include "base/RefPtr.h"
-#include "render/NullDevice.h"
-#include "scene/Layer.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
-#include "world/Block.h"
-#include "world/Building.h"
-#include "world/MapBullet.h"
-#include "world/MapDino.h"
-#include "world/MapGame.h"
-#include "world/MapLevel.h"
-#include "world/MyCamera.h"
+#include "engine/app/Director.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/NullDevice.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/world/Block.h"
+#include "game/world/Building.h"
+#include "game/world/MapBullet.h"
+#include "game/world/MapDino.h"
+#include "game/world/MapGame.h"
+#include "game/world/MapLevel.h"
+#include "game/world/MyCamera.h"
 
 namespace {
 

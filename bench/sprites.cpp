@@ -26,14 +26,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Director.h"
-#include "base/Ref.h"
-#include "render/GLES2Device.h"
-#include "render/GLWindow.h"
-#include "render/Renderer.h"
-#include "render/Texture2D.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
+#include "engine/app/Director.h"
+#include "engine/base/Ref.h"
+#include "engine/render/GLES2Device.h"
+#include "engine/render/GLWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 // Heap allocations of this program (operator new), to show that a steady frame makes none.
 namespace {

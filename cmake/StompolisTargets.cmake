@@ -13,12 +13,12 @@ endif()
 
 # stompolis_add_library(<name> SOURCES <files…> [PUBLIC_DEPS <targets…>] [PRIVATE_DEPS <targets…>])
 # A static library of one engine module or game subsystem; includes are rooted at ROOT
-# (the module root, e.g. engine/ so that code writes #include "scene/Node.h").
+# (the project root by default, so that an include names its layer: "engine/scene/Node.h").
 function(stompolis_add_library name)
   cmake_parse_arguments(ARG "" "ROOT" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   if(NOT ARG_ROOT)
-    set(ARG_ROOT "${CMAKE_CURRENT_SOURCE_DIR}/..")
+    set(ARG_ROOT "${PROJECT_SOURCE_DIR}")
   endif()
   target_include_directories(${name} PUBLIC "${ARG_ROOT}")
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE stompolis_options ${ARG_PRIVATE_DEPS})

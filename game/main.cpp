@@ -1,7 +1,7 @@
 // The desktop entry point: the engine's application loop with the game's delegate.
-#include "app/AppDelegate.h"
-#include "app/Application.h"
-#include "io/UserDefault.h"
+#include "engine/app/Application.h"
+#include "engine/io/UserDefault.h"
+#include "game/app/AppDelegate.h"
 
 int main() {
   AppDelegate game;

@@ -1,9 +1,9 @@
-#include "actions/ActionEase.h"
+#include "engine/actions/ActionEase.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "actions/ActionFade.h"
+#include "engine/actions/ActionFade.h"
 
 #include <cmath>
 
-#include "scene/Node.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 

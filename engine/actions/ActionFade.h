@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "actions/ActionInterval.h"
-#include "base/Geometry.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Geometry.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "actions/ActionInstant.h"
+#include "engine/actions/ActionInstant.h"
 
-#include "scene/Node.h"
-#include "scene/Sprite.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 

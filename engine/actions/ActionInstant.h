@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "actions/Action.h"
-#include "base/Geometry.h"
+#include "engine/actions/Action.h"
+#include "engine/base/Geometry.h"
 
 namespace engine {
 

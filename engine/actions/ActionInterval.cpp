@@ -1,9 +1,9 @@
-#include "actions/ActionInterval.h"
+#include "engine/actions/ActionInterval.h"
 
 #include <algorithm>
 
-#include "actions/ActionTime.h"
-#include "base/Log.h"
+#include "engine/actions/ActionTime.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "actions/Action.h"
-#include "base/RefPtr.h"
+#include "engine/actions/Action.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 

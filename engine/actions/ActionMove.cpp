@@ -1,8 +1,8 @@
-#include "actions/ActionMove.h"
+#include "engine/actions/ActionMove.h"
 
 #include <cmath>
 
-#include "scene/Node.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "actions/ActionInterval.h"
-#include "base/Geometry.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Geometry.h"
 
 namespace engine {
 

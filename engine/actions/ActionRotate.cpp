@@ -1,8 +1,8 @@
-#include "actions/ActionRotate.h"
+#include "engine/actions/ActionRotate.h"
 
 #include <cmath>
 
-#include "scene/Node.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "actions/ActionScale.h"
+#include "engine/actions/ActionScale.h"
 
-#include "scene/Node.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 

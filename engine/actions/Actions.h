@@ -1,12 +1,12 @@
 #pragma once
 
 // Every action, for code that uses many of them.
-#include "actions/Action.h"
-#include "actions/ActionEase.h"
-#include "actions/ActionFade.h"
-#include "actions/ActionInstant.h"
-#include "actions/ActionInterval.h"
-#include "actions/ActionMove.h"
-#include "actions/ActionRotate.h"
-#include "actions/ActionScale.h"
-#include "actions/Animate.h"
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionFade.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionMove.h"
+#include "engine/actions/ActionRotate.h"
+#include "engine/actions/ActionScale.h"
+#include "engine/actions/Animate.h"

@@ -1,11 +1,11 @@
-#include "actions/Animate.h"
+#include "engine/actions/Animate.h"
 
 #include <cmath>
 
-#include "base/Log.h"
-#include "scene/Animation.h"
-#include "scene/Sprite.h"
-#include "scene/SpriteFrame.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 
 namespace engine {
 

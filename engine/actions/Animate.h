@@ -1,7 +1,7 @@
 #pragma once
 
-#include "actions/ActionInterval.h"
-#include "base/RefPtr.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "app/Application.h"
+#include "engine/app/Application.h"
 
 #include <SDL.h>
 
-#include "app/Director.h"
-#include "app/InputTranslator.h"
-#include "base/Log.h"
-#include "events/EventDispatcher.h"
-#include "io/DeviceInfo.h"
-#include "render/GLES2Device.h"
-#include "render/RenderDevice.h"
-#include "render/Renderer.h"
+#include "engine/app/Director.h"
+#include "engine/app/InputTranslator.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/io/DeviceInfo.h"
+#include "engine/render/GLES2Device.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "render/GLWindow.h"
+#include "engine/render/GLWindow.h"
 
 union SDL_Event;
 

@@ -1,25 +1,25 @@
-#include "app/Director.h"
+#include "engine/app/Director.h"
 
 #include <SDL.h>
 
 #include <memory>
 
-#include "app/TransitionFade.h"
-#include "base/Log.h"
-#include "base/Ref.h"
-#include "events/EventDispatcher.h"
-#include "events/NotificationCenter.h"
-#include "render/GLProgramCache.h"
-#include "render/GLProgramState.h"
-#include "render/RenderDevice.h"
-#include "render/Renderer.h"
-#include "scene/ActionManager.h"
-#include "scene/AnimationCache.h"
-#include "scene/Scene.h"
-#include "scene/SceneContext.h"
-#include "scene/Scheduler.h"
-#include "scene/SpriteFrameCache.h"
-#include "scene/TextureCache.h"
+#include "engine/app/TransitionFade.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/AnimationCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "base/Geometry.h"
-#include "base/RefPtr.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 

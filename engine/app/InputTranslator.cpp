@@ -1,10 +1,10 @@
-#include "app/InputTranslator.h"
+#include "engine/app/InputTranslator.h"
 
 #include <SDL.h>
 
 #include <utility>
 
-#include "events/EventDispatcher.h"
+#include "engine/events/EventDispatcher.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <map>
 
-#include "base/Geometry.h"
-#include "events/EventKeyboard.h"
+#include "engine/base/Geometry.h"
+#include "engine/events/EventKeyboard.h"
 
 union SDL_Event;
 

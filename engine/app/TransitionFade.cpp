@@ -1,10 +1,10 @@
-#include "app/TransitionFade.h"
+#include "engine/app/TransitionFade.h"
 
-#include "app/Director.h"
-#include "base/Log.h"
-#include "events/EventDispatcher.h"
-#include "render/RenderTypes.h"
-#include "render/Renderer.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Geometry.h"
-#include "base/RefPtr.h"
-#include "scene/Scene.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "audio/AudioEngine.h"
+#include "engine/audio/AudioEngine.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/Log.h"
-#include "io/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 
 namespace engine {
 

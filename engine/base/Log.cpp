@@ -1,4 +1,4 @@
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/AffineTransform.h"
+#include "engine/base/AffineTransform.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "base/Ref.h"
+#include "engine/base/Ref.h"
 
 #include <algorithm>
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "base/Value.h"
+#include "engine/base/Value.h"
 
 #include <algorithm>
 #include <climits>
@@ -79,7 +79,9 @@ const ValueVector& Value::asValueVector() const {
   return getType() == Type::VECTOR ? std::get<ValueVector>(data) : emptyVector;
 }
 
-const ValueMap& Value::asValueMap() const { return getType() == Type::MAP ? std::get<ValueMap>(data) : emptyMap; }
+const ValueMap& Value::asValueMap() const {
+  return getType() == Type::MAP ? std::get<ValueMap>(data) : emptyMap;
+}
 
 ValueVector& Value::asValueVector() {
   if (getType() != Type::VECTOR) data = ValueVector();

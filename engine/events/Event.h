@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "events/EventDispatcher.h"
+#include "engine/events/EventDispatcher.h"
 
 #include <algorithm>
 
-#include "base/Log.h"
-#include "events/EventTarget.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventTarget.h"
 
 namespace engine {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "base/Geometry.h"
-#include "base/RefPtr.h"
-#include "events/Event.h"
-#include "events/EventKeyboard.h"
-#include "events/EventListener.h"
-#include "events/Touch.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/Event.h"
+#include "engine/events/Event.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "events/EventListener.h"
+#include "engine/events/EventListener.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Ref.h"
-#include "events/EventKeyboard.h"
+#include "engine/base/Ref.h"
+#include "engine/events/EventKeyboard.h"
 
 namespace engine {
 

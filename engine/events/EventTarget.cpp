@@ -1,6 +1,6 @@
-#include "events/EventTarget.h"
+#include "engine/events/EventTarget.h"
 
-#include "events/EventDispatcher.h"
+#include "engine/events/EventDispatcher.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "events/NotificationCenter.h"
+#include "engine/events/NotificationCenter.h"
 
 #include <algorithm>
 #include <memory>

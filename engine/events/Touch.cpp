@@ -1,4 +1,4 @@
-#include "events/Touch.h"
+#include "engine/events/Touch.h"
 
 namespace engine {
 

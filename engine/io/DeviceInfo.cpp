@@ -1,4 +1,4 @@
-#include "io/DeviceInfo.h"
+#include "engine/io/DeviceInfo.h"
 
 #include <cctype>
 #include <cstdlib>

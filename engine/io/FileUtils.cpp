@@ -1,4 +1,4 @@
-#include "io/FileUtils.h"
+#include "engine/io/FileUtils.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -11,9 +11,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "base/Log.h"
-#include "io/Path.h"
-#include "io/PropertyList.h"
+#include "engine/base/Log.h"
+#include "engine/io/Path.h"
+#include "engine/io/PropertyList.h"
 
 namespace engine {
 namespace {

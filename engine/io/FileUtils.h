@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Value.h"
+#include "engine/base/Value.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // The writing half of FileUtils: every write is an atomic replacement.
-#include "io/FileUtils.h"
+#include "engine/io/FileUtils.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "base/Log.h"
-#include "io/Path.h"
-#include "io/PropertyList.h"
+#include "engine/base/Log.h"
+#include "engine/io/Path.h"
+#include "engine/io/PropertyList.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "io/Path.h"
+#include "engine/io/Path.h"
 
 #include <unistd.h>
 

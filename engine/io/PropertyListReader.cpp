@@ -1,4 +1,4 @@
-#include "io/PropertyList.h"
+#include "engine/io/PropertyList.h"
 
 #include <tinyxml2.h>
 

@@ -1,4 +1,4 @@
-#include "io/UserDefault.h"
+#include "engine/io/UserDefault.h"
 
 #include <cerrno>
 #include <charconv>
@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/Log.h"
-#include "io/FileUtils.h"
-#include "io/PropertyList.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/PropertyList.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/Value.h"
+#include "engine/base/Value.h"
 
 namespace engine {
 

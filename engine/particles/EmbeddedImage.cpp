@@ -1,4 +1,4 @@
-#include "particles/EmbeddedImage.h"
+#include "engine/particles/EmbeddedImage.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "render/Texture2D.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "particles/ParticleConfig.h"
+#include "engine/particles/ParticleConfig.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "base/Geometry.h"
-#include "base/Value.h"
-#include "render/BlendFunc.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Value.h"
+#include "engine/render/BlendFunc.h"
 
 namespace engine {
 

@@ -1,16 +1,16 @@
-#include "particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "base/Log.h"
-#include "io/FileUtils.h"
-#include "particles/EmbeddedImage.h"
-#include "render/Renderer.h"
-#include "render/Texture2D.h"
-#include "scene/SceneContext.h"
-#include "scene/TextureCache.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/particles/EmbeddedImage.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/TextureCache.h"
 
 namespace engine {
 

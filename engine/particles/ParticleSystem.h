@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "base/RefPtr.h"
-#include "particles/ParticleConfig.h"
-#include "render/RenderTypes.h"
-#include "scene/Node.h"
+#include "engine/base/RefPtr.h"
+#include "engine/particles/ParticleConfig.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 

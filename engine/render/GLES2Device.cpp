@@ -1,13 +1,13 @@
-#include "render/GLES2Device.h"
+#include "engine/render/GLES2Device.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
 
-#include "base/Log.h"
-#include "render/GLCheck.h"
-#include "render/Shaders.h"
+#include "engine/base/Log.h"
+#include "engine/render/GLCheck.h"
+#include "engine/render/Shaders.h"
 
 namespace engine {
 

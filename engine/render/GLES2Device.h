@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/Mat4.h"
-#include "render/RenderDevice.h"
+#include "engine/base/Mat4.h"
+#include "engine/render/RenderDevice.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "render/GLProgram.h"
+#include "engine/render/GLProgram.h"
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "base/Ref.h"
-#include "render/RenderDevice.h"
+#include "engine/base/Ref.h"
+#include "engine/render/RenderDevice.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "render/GLProgramCache.h"
+#include "engine/render/GLProgramCache.h"
 
 #include <memory>
 
-#include "base/Log.h"
-#include "render/Shaders.h"
+#include "engine/base/Log.h"
+#include "engine/render/Shaders.h"
 
 namespace engine {
 

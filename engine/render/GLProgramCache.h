@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/RefPtr.h"
-#include "render/GLProgram.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/GLProgram.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "render/GLProgramState.h"
+#include "engine/render/GLProgramState.h"
 
 #include <map>
 
-#include "base/Log.h"
-#include "render/Texture2D.h"
+#include "engine/base/Log.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 

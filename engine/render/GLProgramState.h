@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "base/Geometry.h"
-#include "base/Mat4.h"
-#include "base/Ref.h"
-#include "base/RefPtr.h"
-#include "render/GLProgram.h"
-#include "render/RenderTypes.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Mat4.h"
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "render/GLWindow.h"
+#include "engine/render/GLWindow.h"
 
 #include <SDL.h>
 
 #include <cstring>
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "render/NullDevice.h"
+#include "engine/render/NullDevice.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "render/RenderDevice.h"
+#include "engine/render/RenderDevice.h"
 
 namespace engine {
 

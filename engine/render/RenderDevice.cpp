@@ -1,4 +1,4 @@
-#include "render/RenderDevice.h"
+#include "engine/render/RenderDevice.h"
 
 namespace engine {
 

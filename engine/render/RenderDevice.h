@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "render/RenderTypes.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 

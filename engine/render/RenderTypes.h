@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "base/Geometry.h"
-#include "base/Mat4.h"
-#include "render/BlendFunc.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Mat4.h"
+#include "engine/render/BlendFunc.h"
 
 namespace engine {
 

@@ -1,14 +1,14 @@
-#include "render/Renderer.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "base/Log.h"
-#include "render/GLProgramCache.h"
-#include "render/GLProgramState.h"
-#include "render/Shaders.h"
-#include "render/Texture2D.h"
+#include "engine/base/Log.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 

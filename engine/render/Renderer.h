@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/Mat4.h"
-#include "render/BlendFunc.h"
-#include "render/RenderDevice.h"
-#include "render/RenderTypes.h"
+#include "engine/base/Mat4.h"
+#include "engine/render/BlendFunc.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 

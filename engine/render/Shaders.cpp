@@ -1,4 +1,4 @@
-#include "render/Shaders.h"
+#include "engine/render/Shaders.h"
 
 namespace engine::shaders {
 

@@ -1,10 +1,10 @@
-#include "render/Texture2D.h"
+#include "engine/render/Texture2D.h"
 
 #include <SDL_image.h>
 
 #include <cstring>
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "base/Geometry.h"
-#include "base/Ref.h"
-#include "render/RenderDevice.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/RenderDevice.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "scene/ActionManager.h"
+#include "engine/scene/ActionManager.h"
 
 #include <algorithm>
 
-#include "actions/Action.h"
-#include "base/Log.h"
-#include "scene/Node.h"
+#include "engine/actions/Action.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "scene/Animation.h"
+#include "engine/scene/Animation.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/RefPtr.h"
-#include "base/Vector.h"
-#include "scene/SpriteFrame.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Vector.h"
+#include "engine/scene/SpriteFrame.h"
 
 namespace engine {
 

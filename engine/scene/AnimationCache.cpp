@@ -1,8 +1,8 @@
-#include "scene/AnimationCache.h"
+#include "engine/scene/AnimationCache.h"
 
 #include <memory>
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "base/RefPtr.h"
-#include "scene/Animation.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Animation.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "scene/Camera.h"
+#include "engine/scene/Camera.h"
 
-#include "base/Log.h"
-#include "scene/Scene.h"
-#include "scene/SceneContext.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneContext.h"
 
 namespace engine {
 

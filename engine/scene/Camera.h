@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "base/Mat4.h"
-#include "scene/Node.h"
+#include "engine/base/Mat4.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 

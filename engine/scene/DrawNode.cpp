@@ -1,11 +1,11 @@
-#include "scene/DrawNode.h"
+#include "engine/scene/DrawNode.h"
 
 #include <cmath>
 #include <limits>
 #include <numbers>
 
-#include "base/Log.h"
-#include "render/Renderer.h"
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/BlendFunc.h"
-#include "render/RenderTypes.h"
-#include "scene/Node.h"
+#include "engine/render/BlendFunc.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "scene/FontCache.h"
+#include "engine/scene/FontCache.h"
 
 #include <SDL_ttf.h>
 
-#include "base/Log.h"
-#include "io/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 
 namespace engine {
 

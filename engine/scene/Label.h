@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "base/RefPtr.h"
-#include "render/BlendFunc.h"
-#include "render/RenderTypes.h"
-#include "scene/Node.h"
-#include "scene/TextRenderer.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/BlendFunc.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TextRenderer.h"
 
 namespace engine {
 

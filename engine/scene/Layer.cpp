@@ -1,6 +1,6 @@
-#include "scene/Layer.h"
+#include "engine/scene/Layer.h"
 
-#include "scene/SceneContext.h"
+#include "engine/scene/SceneContext.h"
 
 namespace engine {
 

@@ -1,16 +1,16 @@
-#include "scene/Node.h"
+#include "engine/scene/Node.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "actions/Action.h"
-#include "base/Log.h"
-#include "render/GLProgramState.h"
-#include "scene/ActionManager.h"
-#include "scene/Scene.h"
-#include "scene/SceneContext.h"
-#include "scene/Scheduler.h"
+#include "engine/actions/Action.h"
+#include "engine/base/Log.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/Scheduler.h"
 
 namespace engine {
 

@@ -4,13 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "base/AffineTransform.h"
-#include "base/Geometry.h"
-#include "base/Mat4.h"
-#include "base/Ref.h"
-#include "base/RefPtr.h"
-#include "base/Vector.h"
-#include "events/EventTarget.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Mat4.h"
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Vector.h"
+#include "engine/events/EventTarget.h"
 
 namespace engine {
 

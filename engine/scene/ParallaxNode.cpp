@@ -1,8 +1,8 @@
-#include "scene/ParallaxNode.h"
+#include "engine/scene/ParallaxNode.h"
 
 #include <algorithm>
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "scene/ProgressTimer.h"
+#include "engine/scene/ProgressTimer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "base/Log.h"
-#include "render/Renderer.h"
-#include "scene/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 

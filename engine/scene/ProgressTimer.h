@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/RefPtr.h"
-#include "render/RenderTypes.h"
-#include "scene/Node.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 

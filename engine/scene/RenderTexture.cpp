@@ -1,15 +1,15 @@
-#include "scene/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "base/Log.h"
-#include "io/FileUtils.h"
-#include "io/Path.h"
-#include "render/Renderer.h"
-#include "render/Texture2D.h"
-#include "scene/SceneContext.h"
-#include "scene/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Path.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "scene/Scene.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 
-#include "render/Renderer.h"
-#include "scene/Camera.h"
-#include "scene/SceneContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/SceneContext.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "scene/Node.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -32,8 +32,8 @@ class Scene : public Node {
   Scene() = default;
 
  private:
-  Camera* defaultCamera = nullptr;  // a child; the scene retains it as one
-  std::vector<Camera*> cameras;     // not retained: each is in the scene's tree
+  Camera* defaultCamera = nullptr;      // a child; the scene retains it as one
+  std::vector<Camera*> cameras;         // not retained: each is in the scene's tree
   std::vector<Camera*> drawingCameras;  // render's copy of `cameras`, kept to spare an allocation per frame
   bool camerasDirty = false;
 };

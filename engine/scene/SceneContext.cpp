@@ -1,4 +1,4 @@
-#include "scene/SceneContext.h"
+#include "engine/scene/SceneContext.h"
 
 namespace engine {
 

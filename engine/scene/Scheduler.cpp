@@ -1,8 +1,8 @@
-#include "scene/Scheduler.h"
+#include "engine/scene/Scheduler.h"
 
 #include <algorithm>
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

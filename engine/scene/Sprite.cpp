@@ -1,12 +1,12 @@
-#include "scene/Sprite.h"
+#include "engine/scene/Sprite.h"
 
-#include "base/Log.h"
-#include "render/Renderer.h"
-#include "render/Texture2D.h"
-#include "scene/SceneContext.h"
-#include "scene/SpriteFrame.h"
-#include "scene/SpriteFrameCache.h"
-#include "scene/TextureCache.h"
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 
 namespace engine {
 

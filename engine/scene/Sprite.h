@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "base/RefPtr.h"
-#include "render/BlendFunc.h"
-#include "render/RenderTypes.h"
-#include "scene/Node.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/BlendFunc.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 

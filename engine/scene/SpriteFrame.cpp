@@ -1,8 +1,8 @@
-#include "scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrame.h"
 
-#include "render/Texture2D.h"
-#include "scene/SceneContext.h"
-#include "scene/TextureCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/TextureCache.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "base/Geometry.h"
-#include "base/Ref.h"
-#include "base/RefPtr.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "scene/SpriteFrameCache.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "base/Log.h"
-#include "io/FileUtils.h"
-#include "io/Path.h"
-#include "render/Texture2D.h"
-#include "scene/SceneContext.h"
-#include "scene/TextureCache.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Path.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/TextureCache.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "base/RefPtr.h"
-#include "base/Value.h"
-#include "scene/SpriteFrame.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Value.h"
+#include "engine/scene/SpriteFrame.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "scene/TextRenderer.h"
+#include "engine/scene/TextRenderer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/Log.h"
-#include "scene/FontCache.h"
+#include "engine/base/Log.h"
+#include "engine/scene/FontCache.h"
 
 namespace engine {
 

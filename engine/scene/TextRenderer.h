@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "scene/TextureCache.h"
+#include "engine/scene/TextureCache.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,10 +10,10 @@
 
 #include <SDL.h>
 
-#include "base/Log.h"
-#include "io/FileUtils.h"
-#include "io/Path.h"
-#include "io/PropertyList.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Path.h"
+#include "engine/io/PropertyList.h"
 
 namespace engine {
 

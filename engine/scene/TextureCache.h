@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/RefPtr.h"
-#include "render/Texture2D.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 

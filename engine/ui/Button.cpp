@@ -1,9 +1,9 @@
-#include "ui/Button.h"
+#include "engine/ui/Button.h"
 
 #include <utility>
 
-#include "scene/Label.h"
-#include "ui/PictureLayout.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/PictureLayout.h"
 
 namespace engine::ui {
 

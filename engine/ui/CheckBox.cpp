@@ -1,6 +1,6 @@
-#include "ui/CheckBox.h"
+#include "engine/ui/CheckBox.h"
 
-#include "ui/PictureLayout.h"
+#include "engine/ui/PictureLayout.h"
 
 namespace engine::ui {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/Widget.h"
+#include "engine/ui/Widget.h"
 
 namespace engine::ui {
 

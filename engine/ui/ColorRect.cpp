@@ -1,6 +1,6 @@
-#include "ui/ColorRect.h"
+#include "engine/ui/ColorRect.h"
 
-#include "render/Renderer.h"
+#include "engine/render/Renderer.h"
 
 namespace engine::ui {
 

@@ -1,6 +1,6 @@
-#include "ui/ImageView.h"
+#include "engine/ui/ImageView.h"
 
-#include "ui/PictureLayout.h"
+#include "engine/ui/PictureLayout.h"
 
 namespace engine::ui {
 

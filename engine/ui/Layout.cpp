@@ -1,8 +1,8 @@
-#include "ui/Layout.h"
+#include "engine/ui/Layout.h"
 
-#include "render/Renderer.h"
-#include "ui/ColorRect.h"
-#include "ui/PictureLayout.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/ColorRect.h"
+#include "engine/ui/PictureLayout.h"
 
 namespace engine::ui {
 

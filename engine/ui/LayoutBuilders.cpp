@@ -1,21 +1,21 @@
-#include "ui/LayoutBuilders.h"
+#include "engine/ui/LayoutBuilders.h"
 
 #include <functional>
 #include <map>
 
-#include "io/FileUtils.h"
-#include "particles/ParticleSystem.h"
-#include "scene/Sprite.h"
-#include "scene/SpriteFrameCache.h"
-#include "ui/Button.h"
-#include "ui/CheckBox.h"
-#include "ui/ImageView.h"
-#include "ui/LayoutElement.h"
-#include "ui/ListView.h"
-#include "ui/LoadingBar.h"
-#include "ui/PageView.h"
-#include "ui/Text.h"
-#include "ui/TextAtlas.h"
+#include "engine/io/FileUtils.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
 
 namespace engine::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/LayoutReader.h"
+#include "engine/ui/LayoutReader.h"
 
 namespace engine::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/LayoutElement.h"
+#include "engine/ui/LayoutElement.h"
 
 #include <tinyxml2.h>
 
-#include "base/Log.h"
-#include "io/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 
 namespace engine::ui {
 

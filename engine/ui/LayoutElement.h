@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "base/Geometry.h"
-#include "ui/LayoutValues.h"
-#include "ui/PictureRenderer.h"
+#include "engine/base/Geometry.h"
+#include "engine/ui/LayoutValues.h"
+#include "engine/ui/PictureRenderer.h"
 
 namespace tinyxml2 {
 class XMLElement;

@@ -1,12 +1,12 @@
-#include "ui/LayoutReader.h"
+#include "engine/ui/LayoutReader.h"
 
 #include <tinyxml2.h>
 
-#include "base/Log.h"
-#include "io/FileUtils.h"
-#include "scene/Node.h"
-#include "ui/LayoutBuilders.h"
-#include "ui/LayoutElement.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/LayoutBuilders.h"
+#include "engine/ui/LayoutElement.h"
 
 namespace engine::ui {
 

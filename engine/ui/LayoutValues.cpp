@@ -1,4 +1,4 @@
-#include "ui/LayoutValues.h"
+#include "engine/ui/LayoutValues.h"
 
 #include <charconv>
 #include <cmath>

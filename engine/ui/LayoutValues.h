@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "base/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace engine::ui {
 

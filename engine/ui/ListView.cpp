@@ -1,9 +1,9 @@
-#include "ui/ListView.h"
+#include "engine/ui/ListView.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "events/Touch.h"
+#include "engine/events/Touch.h"
 
 namespace engine::ui {
 

@@ -1,8 +1,8 @@
-#include "ui/LoadingBar.h"
+#include "engine/ui/LoadingBar.h"
 
 #include <algorithm>
 
-#include "ui/PictureLayout.h"
+#include "engine/ui/PictureLayout.h"
 
 namespace engine::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/NodeCopy.h"
+#include "engine/ui/NodeCopy.h"
 
 #include <typeinfo>
 
-#include "scene/Sprite.h"
-#include "ui/Widget.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Widget.h"
 
 namespace engine::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/PageView.h"
+#include "engine/ui/PageView.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ui/NodeCopy.h"
+#include "engine/ui/NodeCopy.h"
 
 namespace engine::ui {
 

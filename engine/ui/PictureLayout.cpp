@@ -1,6 +1,6 @@
-#include "ui/PictureLayout.h"
+#include "engine/ui/PictureLayout.h"
 
-#include "ui/PictureRenderer.h"
+#include "engine/ui/PictureRenderer.h"
 
 namespace engine::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/PictureRenderer.h"
+#include "engine/ui/PictureRenderer.h"
 
 #include <algorithm>
 
-#include "render/Renderer.h"
-#include "scene/SpriteFrameCache.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 namespace engine::ui {
 

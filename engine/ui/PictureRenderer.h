@@ -3,9 +3,9 @@
 #include <string>
 
 // Sprite keeps RefPtrs to these; a subclass needs them complete.
-#include "render/Texture2D.h"
-#include "scene/Sprite.h"
-#include "scene/SpriteFrame.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 
 namespace engine::ui {
 

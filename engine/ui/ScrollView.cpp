@@ -1,11 +1,11 @@
-#include "ui/ScrollView.h"
+#include "engine/ui/ScrollView.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "events/Touch.h"
-#include "scene/SceneContext.h"
-#include "ui/NodeCopy.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/ui/NodeCopy.h"
 
 namespace engine::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Layout.h"
+#include "engine/ui/Layout.h"
 
 namespace engine::ui {
 

@@ -1,6 +1,6 @@
-#include "ui/Text.h"
+#include "engine/ui/Text.h"
 
-#include "scene/Label.h"
+#include "engine/scene/Label.h"
 
 namespace engine::ui {
 

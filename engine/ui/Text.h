@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "scene/TextRenderer.h"
-#include "ui/Widget.h"
+#include "engine/scene/TextRenderer.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 class Label;

@@ -1,6 +1,6 @@
-#include "ui/TextAtlas.h"
+#include "engine/ui/TextAtlas.h"
 
-#include "scene/Label.h"
+#include "engine/scene/Label.h"
 
 namespace engine::ui {
 

@@ -1,13 +1,13 @@
-#include "ui/Widget.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
 #include <climits>
 
-#include "events/EventDispatcher.h"
-#include "events/EventListener.h"
-#include "events/Touch.h"
-#include "scene/SceneContext.h"
-#include "ui/NodeCopy.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/ui/NodeCopy.h"
 
 namespace engine::ui {
 

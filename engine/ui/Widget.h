@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "base/RefPtr.h"
-#include "events/EventListener.h"
-#include "scene/Node.h"
-#include "ui/PictureRenderer.h"
+#include "engine/base/RefPtr.h"
+#include "engine/events/EventListener.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/PictureRenderer.h"
 
 namespace engine {
 class Event;

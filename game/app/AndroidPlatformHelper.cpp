@@ -1,12 +1,12 @@
-#include "app/AndroidPlatformHelper.h"
+#include "game/app/AndroidPlatformHelper.h"
 
 #include <jni.h>
 
-#include "app/Director.h"
-#include "app/GameState.h"
-#include "base/Log.h"
-#include "data/GameData.h"
-#include "scene/Scheduler.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scheduler.h"
+#include "game/core/GameState.h"
+#include "game/data/GameData.h"
 
 namespace {
 

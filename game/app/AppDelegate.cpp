@@ -1,9 +1,10 @@
-#include "app/AppDelegate.h"
+#include "game/app/AppDelegate.h"
 
-#include "app/Director.h"
-#include "app/GS_Loading.h"
-#include "app/ScreenSize.h"
-#include "io/UserDefault.h"
+#include "engine/app/Director.h"
+#include "engine/io/UserDefault.h"
+#include "game/app/GS_Loading.h"
+#include "game/app/ScreenBuilders.h"
+#include "game/core/ScreenSize.h"
 
 namespace {
 // Where the engine has no view of its own (the desktop), the game opens this window.
@@ -39,9 +40,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
   WINDOW_SIZE_HEIGHT = static_cast<int>(frame.height);
 
   // The whole design width is always visible; the visible height follows the window.
-  director->setDesignResolutionSize(static_cast<float>(DESIGN_SIZE_WIDTH), static_cast<float>(DESIGN_SIZE_HEIGHT),
+  director->setDesignResolutionSize(static_cast<float>(DESIGN_SIZE_WIDTH),
+                                    static_cast<float>(DESIGN_SIZE_HEIGHT),
                                     engine::ResolutionPolicy::FIXED_WIDTH);
   director->setAnimationInterval(1.0 / 60);
+  installScreenBuilders();
   director->runWithScene(GS_Loading::create());
   return true;
 }

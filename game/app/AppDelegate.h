@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Application.h"
+#include "engine/app/Application.h"
 
 // The game's side of the application's life: the GL framebuffer it asks for, the design
 // resolution and the first screen at launch, and the frame loop stopped while the game is

@@ -1,21 +1,21 @@
-#include "app/DesktopHost.h"
+#include "game/app/DesktopHost.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "actions/ActionFade.h"
-#include "actions/ActionInstant.h"
-#include "actions/ActionInterval.h"
-#include "app/Director.h"
-#include "app/NativeCallbacks.h"
-#include "base/Log.h"
-#include "events/EventDispatcher.h"
-#include "events/EventListener.h"
-#include "scene/DrawNode.h"
-#include "scene/Label.h"
-#include "scene/Node.h"
-#include "scene/Scene.h"
-#include "scene/Scheduler.h"
+#include "engine/actions/ActionFade.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "game/app/NativeCallbacks.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/AndroidPlatformHelper.h"
-#include "base/RefPtr.h"
+#include "engine/base/RefPtr.h"
+#include "game/app/AndroidPlatformHelper.h"
 
 namespace engine {
 class Node;

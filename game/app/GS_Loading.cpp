@@ -1,29 +1,29 @@
-#include "app/GS_Loading.h"
+#include "game/app/GS_Loading.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/AndroidPlatformHelper.h"
-#include "app/DesktopHost.h"
-#include "app/Director.h"
-#include "app/ScreenSize.h"
-#include "app/Singleton.h"
-#include "base/Log.h"
-#include "content/AnimatePacker3.h"
-#include "content/LanguageManager.h"
-#include "content/SimpleSoundManager.h"
-#include "data/GameData.h"
-#include "data/PlayerInfo.h"
-#include "io/FileUtils.h"
-#include "menus/GS_MainMenu.h"
-#include "render/GLProgramCache.h"
-#include "render/Shaders.h"
-#include "scene/Sprite.h"
-#include "scene/SpriteFrameCache.h"
-#include "scene/TextureCache.h"
-#include "ui/LayoutReader.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/Shaders.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
+#include "engine/ui/LayoutReader.h"
+#include "game/app/AndroidPlatformHelper.h"
+#include "game/app/DesktopHost.h"
+#include "game/content/AnimatePacker3.h"
+#include "game/content/LanguageManager.h"
+#include "game/content/SimpleSoundManager.h"
+#include "game/core/ScreenNavigator.h"
+#include "game/core/ScreenSize.h"
+#include "game/core/Singleton.h"
+#include "game/data/GameData.h"
+#include "game/data/PlayerInfo.h"
 
 bool loadFinished = false;
 
@@ -44,7 +44,8 @@ constexpr const char* kSharedPacks[] = {
 void preloadSheetPictures(int selectedMain) {
   std::vector<std::string> sheets(std::begin(kSpriteSheets), std::end(kSpriteSheets));
   std::vector<const char*> packs(std::begin(kSharedPacks), std::end(kSharedPacks));
-  if (selectedMain >= 0 && selectedMain < MAIN_DINO_COUNT) packs.push_back(GS_Loading::kMainDinoPacks[selectedMain]);
+  if (selectedMain >= 0 && selectedMain < MAIN_DINO_COUNT)
+    packs.push_back(GS_Loading::kMainDinoPacks[selectedMain]);
   for (const char* pack : packs) {
     std::vector<std::string> named = Singleton<AnimatePacker3>::getInstance()->getSheetFiles(pack);
     sheets.insert(sheets.end(), named.begin(), named.end());
@@ -79,7 +80,7 @@ bool GS_Loading::init() {
 
 void GS_Loading::update(float) {
   if (loadFinished) {
-    engine::Director::getInstance()->replaceScene(GS_MainMenu::create());
+    ScreenNavigator::getInstance()->open(SCREEN_MAIN_MENU);
     return;
   }
   loadEverything();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameState.h"
+#include "game/core/GameState.h"
 
 // Set once everything is loaded; it stays set for the rest of the process.
 extern bool loadFinished;

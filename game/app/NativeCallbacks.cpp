@@ -1,7 +1,7 @@
-#include "app/NativeCallbacks.h"
+#include "game/app/NativeCallbacks.h"
 
-#include "app/AndroidPlatformHelper.h"
-#include "app/Singleton.h"
+#include "game/app/AndroidPlatformHelper.h"
+#include "game/core/Singleton.h"
 
 extern "C" {
 

@@ -1,17 +1,17 @@
-#include "content/AnimatePacker3.h"
+#include "game/content/AnimatePacker3.h"
 
 #include <tinyxml2.h>
 
 #include <cstdlib>
 #include <vector>
 
-#include "actions/Animate.h"
-#include "base/Log.h"
-#include "io/FileUtils.h"
-#include "io/Path.h"
-#include "scene/Animation.h"
-#include "scene/AnimationCache.h"
-#include "scene/SpriteFrameCache.h"
+#include "engine/actions/Animate.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Path.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/AnimationCache.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 namespace {
 
@@ -27,7 +27,9 @@ std::string elementText(const tinyxml2::XMLElement* element) {
 }
 
 // The leading number of the text; text without one reads as 0.
-float leadingNumber(const std::string& text) { return static_cast<float>(std::strtod(text.c_str(), nullptr)); }
+float leadingNumber(const std::string& text) {
+  return static_cast<float>(std::strtod(text.c_str(), nullptr));
+}
 
 AnimationEntry readEntry(const tinyxml2::XMLElement* animation, const std::string& prefix) {
   AnimationEntry entry;
@@ -51,7 +53,8 @@ bool readPack(const char* file, tinyxml2::XMLDocument& document, bool report) {
     return false;
   }
   if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-    if (report) engine::logError("CONTENT", "%s: animation pack is not valid XML (%s)", file, document.ErrorStr());
+    if (report)
+      engine::logError("CONTENT", "%s: animation pack is not valid XML (%s)", file, document.ErrorStr());
     return false;
   }
   if (!document.RootElement()) {
@@ -118,7 +121,8 @@ void AnimatePacker3::loadAnimations(const char* file, const std::string& prefix)
       engine::logError("CONTENT", "%s: animation \"%s\" has none of its frames", file, entry.name.c_str());
       continue;
     }
-    animationCache->addAnimation(engine::Animation::createWithSpriteFrames(frames, entry.delay, 1), entry.name);
+    animationCache->addAnimation(engine::Animation::createWithSpriteFrames(frames, entry.delay, 1),
+                                 entry.name);
   }
 }
 

@@ -1,13 +1,13 @@
-#include "content/Effect.h"
+#include "game/content/Effect.h"
 
-#include "app/Director.h"
-#include "events/EventDispatcher.h"
-#include "events/EventListener.h"
-#include "io/FileUtils.h"
-#include "render/GLProgram.h"
-#include "render/GLProgramState.h"
-#include "render/RenderDevice.h"
-#include "render/Shaders.h"
+#include "engine/app/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Shaders.h"
 
 Effect::Effect() {
   rendererRecreatedListener = engine::EventListenerCustom::create(

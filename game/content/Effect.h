@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "base/Ref.h"
-#include "base/RefPtr.h"
-#include "events/EventListener.h"
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/events/EventListener.h"
 
 namespace engine {
 class GLProgramState;

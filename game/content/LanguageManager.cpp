@@ -1,8 +1,8 @@
-#include "content/LanguageManager.h"
+#include "game/content/LanguageManager.h"
 
-#include "base/Log.h"
-#include "base/Value.h"
-#include "io/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/Value.h"
+#include "engine/io/FileUtils.h"
 
 namespace {
 LanguageManager* instance = nullptr;

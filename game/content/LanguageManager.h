@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "data/GameTypes.h"
+#include "game/data/GameTypes.h"
 
 // The interface texts of the chosen language (a singleton). Every visible text of the
 // game is looked up here by a lower-case key; the table of one language is the property

@@ -1,8 +1,9 @@
-#include "content/ParticleManager.h"
+#include "game/content/ParticleManager.h"
 
-#include "base/Log.h"
-#include "particles/ParticleSystem.h"
-#include "scene/Node.h"
+#include "engine/base/Log.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Node.h"
+#include "game/core/CameraMasks.h"
 
 namespace {
 ParticleManager* instance = nullptr;

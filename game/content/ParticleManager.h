@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "base/Geometry.h"
-#include "scene/Camera.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Camera.h"
 
 namespace engine {
 class Node;
@@ -17,7 +17,6 @@ class ParticleManager {
   static void destroyInstance();
 
   // The world camera's flag: effects are drawn with the world, not with the interface.
-  static constexpr unsigned short kWorldCameraMask = static_cast<unsigned short>(engine::CameraFlag::USER1);
   // Above everything else in the parent.
   static constexpr int kParticleZOrder = 10000;
 

@@ -1,7 +1,7 @@
-#include "content/SimpleSoundManager.h"
+#include "game/content/SimpleSoundManager.h"
 
-#include "audio/AudioEngine.h"
-#include "data/PlayerInfo.h"
+#include "engine/audio/AudioEngine.h"
+#include "game/data/PlayerInfo.h"
 
 namespace {
 SimpleSoundManager* instance = nullptr;

@@ -1,6 +1,6 @@
-#include "data/ContentReader.h"
+#include "game/data/ContentReader.h"
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 bool isNumber(const engine::Value& value) {
   return value.getType() == engine::Value::Type::INTEGER || value.getType() == engine::Value::Type::DOUBLE;

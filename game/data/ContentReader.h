@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/Value.h"
+#include "engine/base/Value.h"
 
 // Reads the required keys of a data file's dictionaries. Every key that is missing or has
 // the wrong type is one content problem: it is logged under "CONTENT" with the file, the

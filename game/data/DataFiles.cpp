@@ -1,10 +1,10 @@
-#include "data/DataFiles.h"
+#include "game/data/DataFiles.h"
 
 #include <algorithm>
 
-#include "data/ContentReader.h"
-#include "data/GameTypes.h"
-#include "io/FileUtils.h"
+#include "engine/io/FileUtils.h"
+#include "game/data/ContentReader.h"
+#include "game/data/GameTypes.h"
 
 namespace {
 

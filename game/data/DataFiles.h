@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "base/Value.h"
-#include "base/Vector.h"
-#include "data/LevelInfo.h"
+#include "engine/base/Value.h"
+#include "engine/base/Vector.h"
+#include "game/data/LevelInfo.h"
 
 // Readers and checks of the game's data files. Each reports every content problem (a
 // missing file, a missing or mistyped required key, a wrong count) as one "CONTENT" log

@@ -1,4 +1,4 @@
-#include "data/DinoInfo.h"
+#include "game/data/DinoInfo.h"
 
 DinoInfo* DinoInfo::create(int id) {
   auto* info = new DinoInfo(id);

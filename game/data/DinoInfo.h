@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Ref.h"
+#include "engine/base/Ref.h"
 
 // The record of one main dinosaur: its five upgrade levels and whether the player owns it.
 // A dinosaur is owned exactly when its record is present in "SaveDino.xml".

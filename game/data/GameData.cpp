@@ -1,10 +1,10 @@
-#include "data/GameData.h"
+#include "game/data/GameData.h"
 
 #include <algorithm>
 
-#include "base/Log.h"
-#include "data/DataFiles.h"
-#include "io/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "game/data/DataFiles.h"
 
 namespace {
 GameData* instance = nullptr;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "base/Value.h"
-#include "base/Vector.h"
-#include "data/GameTypes.h"
-#include "data/LevelInfo.h"
+#include "engine/base/Value.h"
+#include "engine/base/Vector.h"
+#include "game/data/GameTypes.h"
+#include "game/data/LevelInfo.h"
 
 // The game's fixed content — the level catalogue and the upgrade table of the main
 // dinosaurs — and a few values that live only for the current run of the application.

@@ -1,4 +1,4 @@
-#include "data/GameTypes.h"
+#include "game/data/GameTypes.h"
 
 namespace {
 const char* const kMainDinoNames[MAIN_DINO_COUNT] = {"trex",       "giganoto",   "spino",

@@ -1,4 +1,4 @@
-#include "data/LevelInfo.h"
+#include "game/data/LevelInfo.h"
 
 LevelInfo* LevelInfo::create() {
   auto* info = new LevelInfo();

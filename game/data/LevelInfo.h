@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/Ref.h"
+#include "engine/base/Ref.h"
 
 // One level of the catalogue ("level/levelinfo.plist"), as read at start-up. Its position
 // in the catalogue is the level index used everywhere in the game.

@@ -1,4 +1,4 @@
-#include "data/LevelStorage.h"
+#include "game/data/LevelStorage.h"
 
 LevelStorage* LevelStorage::create() {
   auto* record = new LevelStorage();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Ref.h"
+#include "engine/base/Ref.h"
 
 // The player's record of one level: whether it is open and the best results. The n-th
 // record belongs to the n-th level of the catalogue.

@@ -1,14 +1,14 @@
-#include "data/PlayerInfo.h"
+#include "game/data/PlayerInfo.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
-#include "base/Log.h"
-#include "data/GameData.h"
-#include "data/LevelInfo.h"
-#include "io/DeviceInfo.h"
-#include "io/UserDefault.h"
+#include "engine/base/Log.h"
+#include "engine/io/DeviceInfo.h"
+#include "engine/io/UserDefault.h"
+#include "game/data/GameData.h"
+#include "game/data/LevelInfo.h"
 
 namespace {
 

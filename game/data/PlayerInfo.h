@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "base/RefPtr.h"
-#include "base/Vector.h"
-#include "data/DinoInfo.h"
-#include "data/GameTypes.h"
-#include "data/LevelStorage.h"
-#include "data/SaveLoadHelper.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Vector.h"
+#include "game/data/DinoInfo.h"
+#include "game/data/GameTypes.h"
+#include "game/data/LevelStorage.h"
+#include "game/data/SaveLoadHelper.h"
 
 // Everything the game remembers about the player between runs: settings, money, boxes,
 // the jump game's best score, the sidekicks bought and the one selected, the main

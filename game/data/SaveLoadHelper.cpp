@@ -1,4 +1,4 @@
-#include "data/SaveLoadHelper.h"
+#include "game/data/SaveLoadHelper.h"
 
 #include <tinyxml2.h>
 
@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "base/Log.h"
-#include "base/RefPtr.h"
-#include "data/DinoInfo.h"
-#include "data/LevelStorage.h"
-#include "data/PlayerInfo.h"
-#include "io/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/io/FileUtils.h"
+#include "game/data/DinoInfo.h"
+#include "game/data/LevelStorage.h"
+#include "game/data/PlayerInfo.h"
 
 namespace {
 

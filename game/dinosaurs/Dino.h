@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "base/Geometry.h"
-#include "base/RefPtr.h"
-#include "world/DinoState.h"
-#include "world/MapDino.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "game/world/DinoState.h"
+#include "game/world/MapDino.h"
 
 namespace engine {
 class Animate;

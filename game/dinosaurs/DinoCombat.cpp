@@ -1,16 +1,16 @@
 // The bite, the hit boxes, damage and death, power-ups and healing of the player's dinosaur.
 #include <algorithm>
 
-#include "base/Log.h"
-#include "base/Random.h"
-#include "content/Effect.h"
-#include "data/PlayerInfo.h"
-#include "dinosaurs/Dino.h"
-#include "dinosaurs/DinoSkill.h"
-#include "render/GLProgramCache.h"
-#include "render/GLProgramState.h"
-#include "render/Shaders.h"
-#include "scene/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/render/Shaders.h"
+#include "engine/scene/Sprite.h"
+#include "game/content/Effect.h"
+#include "game/data/PlayerInfo.h"
+#include "game/dinosaurs/Dino.h"
+#include "game/dinosaurs/DinoSkill.h"
 
 namespace {
 

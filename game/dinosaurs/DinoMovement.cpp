@@ -3,15 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "base/Random.h"
-#include "dinosaurs/Dino.h"
-#include "dinosaurs/DinoLevel.h"
-#include "dinosaurs/DinoSkill.h"
-#include "dinosaurs/KnockUpTarget.h"
-#include "scene/Sprite.h"
-#include "world/Building.h"
-#include "world/MapGame.h"
-#include "world/MyCamera.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Sprite.h"
+#include "game/dinosaurs/Dino.h"
+#include "game/dinosaurs/DinoLevel.h"
+#include "game/dinosaurs/DinoSkill.h"
+#include "game/dinosaurs/KnockUpTarget.h"
+#include "game/world/Building.h"
+#include "game/world/MapGame.h"
+#include "game/world/MyCamera.h"
 
 namespace {
 

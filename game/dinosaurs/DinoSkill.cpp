@@ -1,4 +1,4 @@
-#include "dinosaurs/DinoSkill.h"
+#include "game/dinosaurs/DinoSkill.h"
 
 bool DinoSkill::active() {
   if (isActive) return false;

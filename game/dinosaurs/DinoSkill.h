@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Ref.h"
+#include "engine/base/Ref.h"
 
 // The special skill of a main dinosaur: a timed action that the dinosaur starts with
 // `active()` once its cooldown has run out, advances every frame and ends itself. While it

@@ -1,6 +1,6 @@
-#include "dinosaurs/DinoSkillFactory.h"
+#include "game/dinosaurs/DinoSkillFactory.h"
 
-#include "dinosaurs/DinoSkill.h"
+#include "game/dinosaurs/DinoSkill.h"
 
 namespace {
 

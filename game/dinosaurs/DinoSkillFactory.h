@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/GameTypes.h"
+#include "game/data/GameTypes.h"
 
 class DinoSkill;
 

@@ -1,18 +1,18 @@
-#include "menus/GS_MainMenu.h"
+#include "game/menus/GS_MainMenu.h"
 
 #include <algorithm>
 
-#include "app/Director.h"
-#include "app/LayoutResize.h"
-#include "base/Log.h"
-#include "content/LanguageManager.h"
-#include "content/SimpleSoundManager.h"
-#include "io/FileUtils.h"
-#include "play/GS_GamePlay.h"
-#include "scene/Sprite.h"
-#include "ui/Button.h"
-#include "ui/Helper.h"
-#include "ui/LayoutReader.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/LayoutReader.h"
+#include "game/content/LanguageManager.h"
+#include "game/content/SimpleSoundManager.h"
+#include "game/core/LayoutResize.h"
+#include "game/core/ScreenNavigator.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ const engine::Vec2 kButtonShift(30, -60);
 engine::Sprite* pictureIfUsable(const char* file) {
   if (!engine::FileUtils::getInstance()->isFileExist(file)) return nullptr;
   engine::Sprite* picture = engine::Sprite::create(file);
-  if (!picture || picture->getContentSize().width <= 0 || picture->getContentSize().height <= 0) return nullptr;
+  if (!picture || picture->getContentSize().width <= 0 || picture->getContentSize().height <= 0)
+    return nullptr;
   return picture;
 }
 
@@ -84,7 +85,7 @@ void GS_MainMenu::wireButton(engine::Node* root, const char* name, const char* t
 }
 
 // Until the level selection is part of the game, play opens the level the player has reached.
-void GS_MainMenu::onPlay() { GS_GamePlay::startLevel(GS_GamePlay::getReachedLevel()); }
+void GS_MainMenu::onPlay() { ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL); }
 
 void GS_MainMenu::onOption() {
   engine::logInfo("MENU", "option: the options screen is not part of the game yet");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameState.h"
+#include "game/core/GameState.h"
 
 // The main menu, from "MainMenuScene.csb": the title and two buttons, play and options.
 // Every button plays "click" and acts when a touch that began on it ends on it. The back

@@ -1,11 +1,11 @@
-#include "play/BuildingMode.h"
+#include "game/play/BuildingMode.h"
 
 #include <cstdio>
 
-#include "actions/Actions.h"
-#include "play/GameLevel.h"
-#include "ui/Text.h"
-#include "world/MapGame.h"
+#include "engine/actions/Actions.h"
+#include "engine/ui/Text.h"
+#include "game/play/GameLevel.h"
+#include "game/world/MapGame.h"
 
 namespace {
 constexpr int kPulses = 3;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/RefPtr.h"
-#include "play/LevelMode.h"
-#include "scene/Node.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+#include "game/play/LevelMode.h"
 
 namespace engine::ui {
 class Text;

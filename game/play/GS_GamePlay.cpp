@@ -1,35 +1,33 @@
 // The gameplay screen's life: set-up, the start of every level, the frame, and the end.
 
-#include "play/GS_GamePlay.h"
+#include "game/play/GS_GamePlay.h"
 
 #include <algorithm>
 
-#include "app/Director.h"
-#include "app/ScreenSize.h"
-#include "app/Singleton.h"
-#include "app/TransitionFade.h"
-#include "base/Log.h"
-#include "base/Random.h"
-#include "content/SimpleSoundManager.h"
-#include "data/GameData.h"
-#include "data/PlayerInfo.h"
-#include "events/EventDispatcher.h"
-#include "events/EventListener.h"
-#include "menus/GS_MainMenu.h"
-#include "play/GameLevel.h"
-#include "play/LevelRecords.h"
-#include "scene/Camera.h"
-#include "scene/Layer.h"
-#include "scene/ParallaxNode.h"
-#include "scene/Sprite.h"
-#include "world/MyCamera.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/ParallaxNode.h"
+#include "engine/scene/Sprite.h"
+#include "game/content/SimpleSoundManager.h"
+#include "game/core/CameraMasks.h"
+#include "game/core/ScreenNavigator.h"
+#include "game/core/ScreenSize.h"
+#include "game/core/Singleton.h"
+#include "game/data/GameData.h"
+#include "game/data/PlayerInfo.h"
+#include "game/play/GameLevel.h"
+#include "game/play/LevelRecords.h"
+#include "game/world/MyCamera.h"
 
 namespace {
 
 // Nothing moves for this long after a level (re)starts; then the display is built.
 constexpr float kLoadingSeconds = 0.2f;
-constexpr float kFadeSeconds = 0.3f;
-constexpr unsigned short kWorldCameraMask = 2;
 // The world camera stands in front of the map layer.
 constexpr float kWorldCameraZ = 100;
 constexpr int kMapDepth = 2;
@@ -71,6 +69,10 @@ int GS_GamePlay::getReachedLevel() {
 }
 
 void GS_GamePlay::startLevel(int index) {
+  ScreenNavigator::getInstance()->open(SCREEN_GAME_PLAY, index, ScreenTransition::FADE);
+}
+
+void GS_GamePlay::selectLevel(int index) {
   GameData* data = GameData::getInstance();
   PlayerInfo* player = PlayerInfo::getInstance();
   data->setIsEndlessGame(false);
@@ -84,8 +86,6 @@ void GS_GamePlay::startLevel(int index) {
   if (index >= 0 && index < static_cast<int>(records.size())) {
     player->setCurrentLevel(records[static_cast<std::size_t>(index)]);
   }
-  engine::Director::getInstance()->replaceScene(
-      engine::TransitionFade::create(kFadeSeconds, GS_GamePlay::create()));
 }
 
 GS_GamePlay::~GS_GamePlay() {
@@ -165,7 +165,7 @@ void GS_GamePlay::installWorldCamera() {
   if (previous) previous->removeFromParent();
   engine::Camera* worldCamera = engine::Camera::createOrthographic(visible.width, visible.height, 1, 1000);
   worldCamera->setPosition3D(engine::Vec3(position.x, position.y, kWorldCameraZ));
-  worldCamera->setCameraFlag(engine::CameraFlag::USER1);
+  worldCamera->setCameraFlag(kWorldCameraFlag);
   camera->setCamera(worldCamera);
   mapLayer->addChild(worldCamera);
 }
@@ -263,7 +263,7 @@ void GS_GamePlay::onLevelEnd() {
   leaveLevel();
 }
 
-void GS_GamePlay::leaveLevel() { engine::Director::getInstance()->replaceScene(GS_MainMenu::create()); }
+void GS_GamePlay::leaveLevel() { ScreenNavigator::getInstance()->open(SCREEN_MAIN_MENU); }
 
 void GS_GamePlay::onVisibleSizeChanged() {
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameState.h"
-#include "base/RefPtr.h"
-#include "play/GamePlayControls.h"
-#include "ui/Widget.h"
+#include "engine/base/RefPtr.h"
+#include "engine/ui/Widget.h"
+#include "game/core/GameState.h"
+#include "game/play/GamePlayControls.h"
 
 namespace engine {
 class Layer;
@@ -32,9 +32,11 @@ class GameLevel;
 class GS_GamePlay : public GameState {
  public:
   static GS_GamePlay* create();
-  // Makes level `index` of the catalogue the current one (in the catalogue and the
-  // profile) and opens its gameplay screen, fading in.
+  // Opens the gameplay screen for level `index` of the catalogue, fading in (through the
+  // screen navigator, which calls selectLevel and create).
   static void startLevel(int index);
+  // Makes level `index` of the catalogue the current one, in the catalogue and the profile.
+  static void selectLevel(int index);
   // The level the player has reached: the last one unlocked, short of the closing
   // placeholder of the catalogue.
   static int getReachedLevel();

@@ -1,9 +1,9 @@
 // The gameplay screen's input: touches that no button took, the display's buttons and the
 // keyboard. What they hold is kept by the controls; the frame turns it into commands.
 
-#include "events/Event.h"
-#include "events/Touch.h"
-#include "play/GS_GamePlay.h"
+#include "engine/events/Event.h"
+#include "engine/events/Touch.h"
+#include "game/play/GS_GamePlay.h"
 
 using engine::ui::Widget;
 

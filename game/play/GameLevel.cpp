@@ -1,22 +1,23 @@
-#include "play/GameLevel.h"
+#include "game/play/GameLevel.h"
 
 #include <cstdio>
 
-#include "app/ScreenSize.h"
-#include "base/Log.h"
-#include "base/Random.h"
-#include "data/GameData.h"
-#include "data/PlayerInfo.h"
-#include "play/BuildingMode.h"
-#include "play/HuntingMode.h"
-#include "play/LevelTutorial.h"
-#include "play/WaveMode.h"
-#include "scene/Camera.h"
-#include "scene/Sprite.h"
-#include "world/LevelFile.h"
-#include "world/MapBullet.h"
-#include "world/MapGame.h"
-#include "world/MyCamera.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Sprite.h"
+#include "game/core/CameraMasks.h"
+#include "game/core/ScreenSize.h"
+#include "game/data/GameData.h"
+#include "game/data/PlayerInfo.h"
+#include "game/play/BuildingMode.h"
+#include "game/play/HuntingMode.h"
+#include "game/play/LevelTutorial.h"
+#include "game/play/WaveMode.h"
+#include "game/world/LevelFile.h"
+#include "game/world/MapBullet.h"
+#include "game/world/MapGame.h"
+#include "game/world/MyCamera.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ bool GameLevel::initGame() {
                    height - file.getYMin() + kCameraHeadroom);
   minX = file.getXMin();
   maxX = file.getXMax();
-  camera->getCamera()->setCameraFlag(engine::CameraFlag::USER1);
+  camera->getCamera()->setCameraFlag(kWorldCameraFlag);
 
   if (parentLayer) {
     mapGame->setParent(parentLayer);

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "base/RefPtr.h"
-#include "dinosaurs/Dino.h"
-#include "dinosaurs/DinoLevel.h"
-#include "play/LevelMode.h"
-#include "play/LevelServices.h"
-#include "play/LevelTypes.h"
-#include "play/RocketStorm.h"
-#include "world/MapLevel.h"
+#include "engine/base/RefPtr.h"
+#include "game/dinosaurs/Dino.h"
+#include "game/dinosaurs/DinoLevel.h"
+#include "game/play/LevelMode.h"
+#include "game/play/LevelServices.h"
+#include "game/play/LevelTypes.h"
+#include "game/play/RocketStorm.h"
+#include "game/world/MapLevel.h"
 
 namespace engine {
 class Node;

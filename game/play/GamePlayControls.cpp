@@ -1,4 +1,4 @@
-#include "play/GamePlayControls.h"
+#include "game/play/GamePlayControls.h"
 
 #include <algorithm>
 #include <cmath>

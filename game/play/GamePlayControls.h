@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "base/Geometry.h"
-#include "data/GameTypes.h"
-#include "events/EventKeyboard.h"
+#include "engine/base/Geometry.h"
+#include "engine/events/EventKeyboard.h"
+#include "game/data/GameTypes.h"
 
 // What the controls ask of the running level once per frame: a walking and a climbing
 // direction (0: none) and the three one-shot commands. Implemented by the gameplay screen

@@ -1,12 +1,12 @@
-#include "play/HuntingMode.h"
+#include "game/play/HuntingMode.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "play/GameLevel.h"
-#include "ui/LoadingBar.h"
-#include "ui/Text.h"
-#include "world/MapGame.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "game/play/GameLevel.h"
+#include "game/world/MapGame.h"
 
 HuntingMode* HuntingMode::create() {
   auto* mode = new HuntingMode();

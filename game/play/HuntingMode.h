@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/Geometry.h"
-#include "base/RefPtr.h"
-#include "play/LevelMode.h"
-#include "scene/Node.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+#include "game/play/LevelMode.h"
 
 namespace engine::ui {
 class LoadingBar;

@@ -1,9 +1,9 @@
-#include "play/LevelMode.h"
+#include "game/play/LevelMode.h"
 
-#include "actions/Actions.h"
-#include "base/Log.h"
-#include "scene/Sprite.h"
-#include "ui/Helper.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Helper.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "base/Ref.h"
-#include "base/Value.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Value.h"
 
 namespace engine {
 class Node;

@@ -1,9 +1,9 @@
-#include "play/LevelRecords.h"
+#include "game/play/LevelRecords.h"
 
 #include <algorithm>
 
-#include "data/PlayerInfo.h"
-#include "dinosaurs/Dino.h"
+#include "game/data/PlayerInfo.h"
+#include "game/dinosaurs/Dino.h"
 
 void storeLevelRecords(EndGameType outcome, int levelIndex, const Dino& dino) {
   PlayerInfo* player = PlayerInfo::getInstance();

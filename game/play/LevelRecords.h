@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/LevelTypes.h"
+#include "game/play/LevelTypes.h"
 
 class Dino;
 

@@ -1,8 +1,8 @@
-#include "play/LevelServices.h"
+#include "game/play/LevelServices.h"
 
-#include "content/ParticleManager.h"
-#include "content/SimpleSoundManager.h"
-#include "particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/content/ParticleManager.h"
+#include "game/content/SimpleSoundManager.h"
 
 void LevelServices::playEffect(const std::string& name) {
   SimpleSoundManager::getInstance()->playEffect(name);

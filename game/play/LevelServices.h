@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/MapServices.h"
+#include "game/world/MapServices.h"
 
 // The services the map, its buildings and blocks use during a level: effect sounds through
 // the sound manager and one-shot particle effects through the particle manager. Pickup

@@ -1,6 +1,6 @@
-#include "play/RocketStorm.h"
+#include "game/play/RocketStorm.h"
 
-#include "base/Random.h"
+#include "engine/base/Random.h"
 
 namespace {
 constexpr int kMinSpacing = 300;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "base/Geometry.h"
+#include "engine/base/Geometry.h"
 
 // One rocket of a storm: where it starts, and how long it waits before it falls.
 struct RocketShot {

@@ -1,8 +1,8 @@
-#include "play/WaveMode.h"
+#include "game/play/WaveMode.h"
 
-#include "actions/Actions.h"
-#include "play/GameLevel.h"
-#include "world/MapGame.h"
+#include "engine/actions/Actions.h"
+#include "game/play/GameLevel.h"
+#include "game/world/MapGame.h"
 
 namespace {
 // The timeline is this long at scale 1.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/Geometry.h"
-#include "base/RefPtr.h"
-#include "play/LevelMode.h"
-#include "scene/Node.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+#include "game/play/LevelMode.h"
 
 // Survive the waves until the sheriff, who comes once they have run out, is dead. The
 // marker travels along the timeline with the waves' time and blinks while a wave is over

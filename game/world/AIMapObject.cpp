@@ -1,4 +1,4 @@
-#include "world/AIMapObject.h"
+#include "game/world/AIMapObject.h"
 
 namespace {
 constexpr float kDecisionInterval = 0.5f;

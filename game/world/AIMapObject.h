@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Ref.h"
+#include "engine/base/Ref.h"
 
 class MapObject;
 

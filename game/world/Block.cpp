@@ -1,17 +1,18 @@
-#include "world/Block.h"
+#include "game/world/Block.h"
 
 #include <cmath>
 
-#include "actions/ActionEase.h"
-#include "actions/ActionInstant.h"
-#include "actions/ActionInterval.h"
-#include "actions/ActionMove.h"
-#include "actions/ActionScale.h"
-#include "data/GameData.h"
-#include "scene/Sprite.h"
-#include "scene/SpriteFrameCache.h"
-#include "world/MapServices.h"
-#include "world/MyCamera.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionMove.h"
+#include "engine/actions/ActionScale.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "game/core/CameraMasks.h"
+#include "game/data/GameData.h"
+#include "game/world/MapServices.h"
+#include "game/world/MyCamera.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ void Block::addBrokenMark() {
   if (!mark) return;
   const engine::Size size = sprite->getContentSize();
   mark->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-  mark->setCameraMask(MyCamera::kWorldCameraMask, true);
+  mark->setCameraMask(kWorldCameraMask, true);
   mark->setScale(0.1f);
   mark->runAction(engine::EaseBounceOut::create(engine::ScaleTo::create(kMarkGrowTime, 1.0f)));
   sprite->addChild(mark);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "world/MapObject.h"
+#include "game/world/MapObject.h"
 
 class MapServices;
 

@@ -1,12 +1,12 @@
-#include "world/Building.h"
+#include "game/world/Building.h"
 
 #include <cmath>
 
-#include "base/Random.h"
-#include "scene/Sprite.h"
-#include "world/Block.h"
-#include "world/MapServices.h"
-#include "world/MyCamera.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Sprite.h"
+#include "game/world/Block.h"
+#include "game/world/MapServices.h"
+#include "game/world/MyCamera.h"
 
 namespace {
 

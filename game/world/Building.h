@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "base/Geometry.h"
-#include "base/Ref.h"
-#include "base/Vector.h"
-#include "world/Block.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Vector.h"
+#include "game/world/Block.h"
 
 namespace engine {
 class Node;

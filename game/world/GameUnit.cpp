@@ -1,6 +1,6 @@
-#include "world/GameUnit.h"
+#include "game/world/GameUnit.h"
 
-#include "scene/Sprite.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 // An air-dropped unit falls as under a parachute: with the default gravity at -70 points/s².

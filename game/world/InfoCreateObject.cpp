@@ -1,9 +1,9 @@
-#include "world/InfoCreateObject.h"
+#include "game/world/InfoCreateObject.h"
 
-#include "scene/Sprite.h"
-#include "world/MapLevel.h"
-#include "world/MapObject.h"
-#include "world/UnitFactory.h"
+#include "engine/scene/Sprite.h"
+#include "game/world/MapLevel.h"
+#include "game/world/MapObject.h"
+#include "game/world/UnitFactory.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Geometry.h"
-#include "base/Ref.h"
-#include "world/InfoObjectType.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "game/world/InfoObjectType.h"
 
 class MapLevel;
 class MapObject;

@@ -1,8 +1,8 @@
-#include "world/InfoCreateWave.h"
+#include "game/world/InfoCreateWave.h"
 
 #include <algorithm>
 
-#include "world/InfoCreateObject.h"
+#include "game/world/InfoCreateObject.h"
 
 namespace {
 // A wave counts as done this long after its last planned unit, so that unit has spawned.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Ref.h"
-#include "base/Vector.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Vector.h"
 
 class InfoCreateObject;
 

@@ -1,10 +1,10 @@
-#include "world/LevelFile.h"
+#include "game/world/LevelFile.h"
 
 #include <cstdlib>
 
-#include "data/ContentReader.h"
-#include "io/FileUtils.h"
-#include "world/InfoCreateObject.h"
+#include "engine/io/FileUtils.h"
+#include "game/data/ContentReader.h"
+#include "game/world/InfoCreateObject.h"
 
 namespace {
 

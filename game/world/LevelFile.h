@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "base/Geometry.h"
-#include "base/Value.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Value.h"
 
 // A level file, read and checked as a whole before anything is built from it: a file
 // that lacks a required key, holds a value of the wrong kind, names a building ("group_id")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/GameUnit.h"
+#include "game/world/GameUnit.h"
 
 // What the map needs of a projectile to move it, test it and drop it. Implemented by
 // `Bullet` of the forces subsystem (bullets, shells, rockets, fire balls, asteroids).

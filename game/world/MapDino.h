@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Geometry.h"
-#include "world/DinoState.h"
-#include "world/GameUnit.h"
+#include "engine/base/Geometry.h"
+#include "game/world/DinoState.h"
+#include "game/world/GameUnit.h"
 
 class Building;
 

@@ -1,15 +1,16 @@
-#include "world/MapGame.h"
+#include "game/world/MapGame.h"
 
 #include <cmath>
 
-#include "base/Log.h"
-#include "scene/Node.h"
-#include "scene/Sprite.h"
-#include "world/Block.h"
-#include "world/MapDino.h"
-#include "world/MapLevel.h"
-#include "world/MapServices.h"
-#include "world/MyCamera.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "game/core/CameraMasks.h"
+#include "game/world/Block.h"
+#include "game/world/MapDino.h"
+#include "game/world/MapLevel.h"
+#include "game/world/MapServices.h"
+#include "game/world/MyCamera.h"
 
 namespace {
 // A sidekick's depth is this minus the street level.
@@ -161,7 +162,7 @@ void MapGame::pushBullet(MapBullet* bullet) { bullets.pushBack(bullet); }
 
 void MapGame::pushDinoBullet(MapBullet* bullet) {
   // Drawn by the world camera.
-  if (bullet->getSprite()) bullet->getSprite()->setCameraMask(MyCamera::kWorldCameraMask, true);
+  if (bullet->getSprite()) bullet->getSprite()->setCameraMask(kWorldCameraMask, true);
   dinoBullets.pushBack(bullet);
 }
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "base/Geometry.h"
-#include "base/RefPtr.h"
-#include "base/Value.h"
-#include "base/Vector.h"
-#include "world/Building.h"
-#include "world/InfoCreateObject.h"
-#include "world/InfoCreateWave.h"
-#include "world/MapBullet.h"
-#include "world/MapObject.h"
-#include "world/UnitFactory.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Value.h"
+#include "engine/base/Vector.h"
+#include "game/world/Building.h"
+#include "game/world/InfoCreateObject.h"
+#include "game/world/InfoCreateWave.h"
+#include "game/world/MapBullet.h"
+#include "game/world/MapObject.h"
+#include "game/world/UnitFactory.h"
 
 namespace engine {
 class Node;

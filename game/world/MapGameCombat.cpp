@@ -4,20 +4,21 @@
 #include <cmath>
 #include <limits>
 
-#include "actions/ActionInstant.h"
-#include "actions/ActionInterval.h"
-#include "actions/Animate.h"
-#include "app/ScreenSize.h"
-#include "app/Singleton.h"
-#include "base/Random.h"
-#include "content/AnimatePacker3.h"
-#include "scene/Sprite.h"
-#include "world/Block.h"
-#include "world/MapDino.h"
-#include "world/MapGame.h"
-#include "world/MapLevel.h"
-#include "world/MapServices.h"
-#include "world/MyCamera.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/Animate.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Sprite.h"
+#include "game/content/AnimatePacker3.h"
+#include "game/core/CameraMasks.h"
+#include "game/core/ScreenSize.h"
+#include "game/core/Singleton.h"
+#include "game/world/Block.h"
+#include "game/world/MapDino.h"
+#include "game/world/MapGame.h"
+#include "game/world/MapLevel.h"
+#include "game/world/MapServices.h"
+#include "game/world/MyCamera.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void MapGame::showBulletFlash(engine::Vec2 position) {
   if (!animate) return;
   engine::Sprite* flash = engine::Sprite::create();
   flash->setPosition(position);
-  flash->setCameraMask(MyCamera::kWorldCameraMask, true);
+  flash->setCameraMask(kWorldCameraMask, true);
   layer->addChild(flash);
   flash->runAction(engine::Sequence::create(
       animate, engine::CallFuncN::create([this, flash](engine::Node* node) { removeExplode(node, flash); })));
@@ -284,7 +285,7 @@ void MapGame::addSheriff() {
   sheriffPointer = loopingSprite("sheriff_pointer.png", "sheriff_pointer");
   sheriffPointer->setPosition(kArrowInLabel);
   sheriffText->addChild(sheriffPointer.get());
-  sheriffText->setCameraMask(MyCamera::kWorldCameraMask, true);
+  sheriffText->setCameraMask(kWorldCameraMask, true);
   if (layer) layer->addChild(sheriffText.get(), kLabelDepth);
 }
 

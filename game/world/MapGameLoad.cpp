@@ -1,12 +1,13 @@
 // The loaders of MapGame: level-file entries turned into buildings, placed sprites, spawn
 // rules and waves.
 
-#include "base/Log.h"
-#include "scene/Sprite.h"
-#include "world/Block.h"
-#include "world/LevelFile.h"
-#include "world/MapGame.h"
-#include "world/MyCamera.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "game/core/CameraMasks.h"
+#include "game/world/Block.h"
+#include "game/world/LevelFile.h"
+#include "game/world/MapGame.h"
+#include "game/world/MyCamera.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ engine::Sprite* MapGame::loadObject(const ValueMap& entry) {
   const engine::Vec2 anchor = readPoint(entry, "anchor");
   sprite->setAnchorPoint(engine::Vec2(anchor.x, 1 - anchor.y));
   sprite->setPosition(toLayer(readPoint(entry, "position")));
-  sprite->setCameraMask(MyCamera::kWorldCameraMask, true);
+  sprite->setCameraMask(kWorldCameraMask, true);
   if (name == "dino") return sprite;
 
   const bool hasHitBox = readString(entry, "boundbox") == "box";

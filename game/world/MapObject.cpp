@@ -1,12 +1,13 @@
-#include "world/MapObject.h"
+#include "game/world/MapObject.h"
 
-#include "actions/ActionInterval.h"
-#include "actions/Animate.h"
-#include "app/Singleton.h"
-#include "content/AnimatePacker3.h"
-#include "scene/Sprite.h"
-#include "world/AIMapObject.h"
-#include "world/MyCamera.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/Animate.h"
+#include "engine/scene/Sprite.h"
+#include "game/content/AnimatePacker3.h"
+#include "game/core/CameraMasks.h"
+#include "game/core/Singleton.h"
+#include "game/world/AIMapObject.h"
+#include "game/world/MyCamera.h"
 
 namespace {
 // The world camera draws what carries this flag.
@@ -56,7 +57,8 @@ void MapObject::idle() {
   if (!sprite) return;
   sprite->stopAllActions();
   state = MO_IDLE;
-  if (engine::Animate* animate = Singleton<AnimatePacker3>::getInstance()->getAnimate(idleAnimation.c_str())) {
+  if (engine::Animate* animate =
+          Singleton<AnimatePacker3>::getInstance()->getAnimate(idleAnimation.c_str())) {
     sprite->runAction(engine::RepeatForever::create(animate));
   }
 }
@@ -68,7 +70,7 @@ void MapObject::updateZOder() {
 
 void MapObject::createNewInstance() {
   setSprite(engine::Sprite::create());
-  sprite->setCameraMask(MyCamera::kWorldCameraMask, true);
+  sprite->setCameraMask(kWorldCameraMask, true);
 }
 
 void MapObject::freeze(float seconds) {

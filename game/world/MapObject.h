@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "world/GameUnit.h"
+#include "game/world/GameUnit.h"
 
 class AIMapObject;
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "base/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace engine {
 class Node;

@@ -1,12 +1,12 @@
-#include "world/MyCamera.h"
+#include "game/world/MyCamera.h"
 
 #include <limits>
 
-#include "app/ScreenSize.h"
-#include "base/Random.h"
-#include "scene/Camera.h"
-#include "scene/ParallaxNode.h"
-#include "world/GameUnit.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/ParallaxNode.h"
+#include "game/core/ScreenSize.h"
+#include "game/world/GameUnit.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "base/Geometry.h"
-#include "base/Ref.h"
-#include "base/RefPtr.h"
-#include "scene/Camera.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Camera.h"
+#include "game/core/CameraMasks.h"
 
 namespace engine {
 class ParallaxNode;
@@ -23,9 +24,6 @@ class MyCamera : public engine::Ref {
   static MyCamera* getInstance();
   static void destroyInstance();
 
-  // The camera mask of everything drawn with the city (units, marks, effects): the flag the
-  // level gives the world camera, which draws beneath the interface.
-  static constexpr unsigned short kWorldCameraMask = static_cast<unsigned short>(engine::CameraFlag::USER1);
   ~MyCamera() override;
 
   virtual engine::Vec2 getOffset() const { return offset; }

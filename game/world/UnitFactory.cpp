@@ -1,9 +1,9 @@
-#include "world/UnitFactory.h"
+#include "game/world/UnitFactory.h"
 
 #include <string>
 
-#include "base/Log.h"
-#include "world/MapObject.h"
+#include "engine/base/Log.h"
+#include "game/world/MapObject.h"
 
 void UnitFactory::setCreator(InfoObjectType type, Creator creator) {
   ENGINE_ASSERT(type > OBJECT_NONE && type < INFO_OBJECT_TYPE_COUNT && type != OBJECT_ROCKET,

@@ -3,8 +3,8 @@
 #include <array>
 #include <functional>
 
-#include "data/GameTypes.h"
-#include "world/InfoObjectType.h"
+#include "game/data/GameTypes.h"
+#include "game/world/InfoObjectType.h"
 
 class MapObject;
 

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Director.h"
-#include "base/Value.h"
-#include "content/AnimatePacker3.h"
-#include "io/FileUtils.h"
-#include "render/NullDevice.h"
-#include "scene/Animation.h"
-#include "scene/AnimationCache.h"
-#include "scene/SpriteFrameCache.h"
+#include "engine/app/Director.h"
+#include "engine/base/Value.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/NullDevice.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/AnimationCache.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "game/content/AnimatePacker3.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Director.h"
-#include "events/EventDispatcher.h"
-#include "io/FileUtils.h"
-#include "scene/SpriteFrameCache.h"
+#include "engine/app/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/PageView.h"
 #include "support/EngineFixture.h"
-#include "ui/Helper.h"
-#include "ui/Layout.h"
-#include "ui/LayoutReader.h"
-#include "ui/PageView.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Director.h"
-#include "base/Ref.h"
-#include "render/NullDevice.h"
-#include "scene/Scene.h"
+#include "engine/app/Director.h"
+#include "engine/base/Ref.h"
+#include "engine/render/NullDevice.h"
+#include "engine/scene/Scene.h"
 
 // A Director drawing on a null device, with a 1280 × 720 window and design size, torn
 // down after each test so no state leaks between cases. Step frames with exact dt.

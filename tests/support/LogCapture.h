@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 // Records every log line as "<tag>: <message>" while it lives, and keeps them off the
 // console.

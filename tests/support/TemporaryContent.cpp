@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "io/FileUtils.h"
+#include "engine/io/FileUtils.h"
 
 TemporaryContent::TemporaryContent() {
   previousRoot = engine::FileUtils::getInstance()->getContentRoot();

@@ -2,28 +2,38 @@
 
 #include <cstdio>
 
-#include "app/Director.h"
-#include "app/Singleton.h"
 #include "Checks.h"
-#include "content/AnimatePacker3.h"
-#include "render/NullDevice.h"
-#include "scene/Animation.h"
-#include "scene/AnimationCache.h"
-#include "scene/SpriteFrameCache.h"
-#include "world/Block.h"
-#include "world/LevelFile.h"
+#include "engine/app/Director.h"
+#include "engine/render/NullDevice.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/AnimationCache.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "game/content/AnimatePacker3.h"
+#include "game/core/Singleton.h"
+#include "game/world/Block.h"
+#include "game/world/LevelFile.h"
 
 namespace {
 
 // Everything the game loads at start-up, plus every main dinosaur's pack (only the
 // selected one is loaded at start, but any of them can be bought and selected later).
 const char* const kSheets[] = {"objects.plist", "items.plist", "map.plist", "gui/interface.plist"};
-const char* const kPacks[] = {
-    "objects.xml",           "dino/velociraptor.xml",    "dino/ankylosaurus.xml", "dino/pteranodon.xml",
-    "dino/triceratops.xml",  "dino/dimorphodon.xml",     "dino/stegosaurus.xml",  "dino/main_dino.xml",
-    "dino/dino_trex.xml",    "dino/dino_giganoto.xml",   "dino/dino_spino.xml",   "dino/dino_acrocantho.xml",
-    "dino/dino_yutyrannus.xml", "dino/dino_gigantoraptor.xml"};
-const char* const kMainDinosaurs[] = {"trex", "giganoto", "spino", "acrocantho", "yutyrannus", "gigantoraptor"};
+const char* const kPacks[] = {"objects.xml",
+                              "dino/velociraptor.xml",
+                              "dino/ankylosaurus.xml",
+                              "dino/pteranodon.xml",
+                              "dino/triceratops.xml",
+                              "dino/dimorphodon.xml",
+                              "dino/stegosaurus.xml",
+                              "dino/main_dino.xml",
+                              "dino/dino_trex.xml",
+                              "dino/dino_giganoto.xml",
+                              "dino/dino_spino.xml",
+                              "dino/dino_acrocantho.xml",
+                              "dino/dino_yutyrannus.xml",
+                              "dino/dino_gigantoraptor.xml"};
+const char* const kMainDinosaurs[] = {"trex",       "giganoto",   "spino",
+                                      "acrocantho", "yutyrannus", "gigantoraptor"};
 
 // The moments the game strikes in a bite: an animation that ends before its hit moment
 // returns the dinosaur to idle first, and the bite never lands.
@@ -49,9 +59,7 @@ std::string seconds(float value) {
 
 }  // namespace
 
-ArtLoader::ArtLoader() {
-  engine::Director::getInstance()->setRenderDevice(&device);
-}
+ArtLoader::ArtLoader() { engine::Director::getInstance()->setRenderDevice(&device); }
 
 ArtLoader::~ArtLoader() {
   engine::AnimationCache::destroyInstance();
@@ -85,7 +93,8 @@ void checkAnimations(const std::vector<ManifestEntry>& manifest, ArtLoader& art,
   for (const ManifestEntry& entry : manifest) {
     if (entry.kind != "animation") continue;
     engine::Animation* animation = animations->getAnimation(entry.name);
-    if (!animation || animation->getFrames().empty()) report.problem("animation missing or empty", entry.name);
+    if (!animation || animation->getFrames().empty())
+      report.problem("animation missing or empty", entry.name);
   }
 
   for (const char* dinosaur : kMainDinosaurs) {
@@ -93,21 +102,24 @@ void checkAnimations(const std::vector<ManifestEntry>& manifest, ArtLoader& art,
     for (const HitMoment& moment : kHitMoments) {
       float length = duration(prefix + moment.action);
       if (length <= moment.seconds) {
-        report.problem("animation ends before its hit moment at " + seconds(moment.seconds), prefix + moment.action,
-                       seconds(length));
+        report.problem("animation ends before its hit moment at " + seconds(moment.seconds),
+                       prefix + moment.action, seconds(length));
       }
     }
     float eating = duration(prefix + "pre_eat") + duration(prefix + "eat") + duration(prefix + "post_eat");
     if (eating < kEatingBiteDuration) {
-      report.problem("eating bite too short to catch a thrown person", prefix + "pre_eat/eat/post_eat", seconds(eating));
+      report.problem("eating bite too short to catch a thrown person", prefix + "pre_eat/eat/post_eat",
+                     seconds(eating));
     }
   }
 
   // The velociraptor strikes on its attack's second frame; the ankylosaurus's blow lands 0.41 s in.
   engine::Animation* raptor = animations->getAnimation("velociraptor_attack");
-  if (raptor && raptor->getFrames().size() < 2) report.problem("attack needs two frames", "velociraptor_attack");
+  if (raptor && raptor->getFrames().size() < 2)
+    report.problem("attack needs two frames", "velociraptor_attack");
   if (duration("ankylosaurus_attack") < 0.41f) {
-    report.problem("attack shorter than its blow at 0.41 s", "ankylosaurus_attack", seconds(duration("ankylosaurus_attack")));
+    report.problem("attack shorter than its blow at 0.41 s", "ankylosaurus_attack",
+                   seconds(duration("ankylosaurus_attack")));
   }
 }
 
@@ -131,7 +143,8 @@ void checkLevelFrames(ArtLoader& art, Report& report) {
         needed.push_back(Block::rubbleFrameName(texture));
       }
       for (const std::string& frame : needed) {
-        if (!frames->getSpriteFrameByName(frame)) report.problem(name.file + ": sprite frame in no loaded sheet", frame);
+        if (!frames->getSpriteFrameByName(frame))
+          report.problem(name.file + ": sprite frame in no loaded sheet", frame);
       }
     }
   }

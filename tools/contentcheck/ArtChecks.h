@@ -5,7 +5,7 @@
 
 #include "Manifest.h"
 #include "Report.h"
-#include "render/NullDevice.h"
+#include "engine/render/NullDevice.h"
 
 // Loads the sheets and animation packs the way the game does, once, on a null render device.
 class ArtLoader {

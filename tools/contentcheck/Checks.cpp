@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "data/DataFiles.h"
-#include "data/GameTypes.h"
-#include "io/FileUtils.h"
-#include "io/Path.h"
-#include "world/LevelFile.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Path.h"
+#include "game/data/DataFiles.h"
+#include "game/data/GameTypes.h"
+#include "game/world/LevelFile.h"
 
 namespace {
 
@@ -97,8 +97,10 @@ std::vector<LevelFileName> listLevelFiles() {
   std::vector<LevelFileName> names;
   engine::Vector<LevelInfo*> levels;
   readLevelCatalogue("level/levelinfo.plist", levels);
-  for (LevelInfo* level : levels) names.push_back({"level/" + level->getMapUrl(), level->getGameMode() == kHuntingMode});
-  for (const char* city : kEndlessCities) names.push_back({std::string("level/endless/") + city + ".plist", true});
+  for (LevelInfo* level : levels)
+    names.push_back({"level/" + level->getMapUrl(), level->getGameMode() == kHuntingMode});
+  for (const char* city : kEndlessCities)
+    names.push_back({std::string("level/endless/") + city + ".plist", true});
   return names;
 }
 

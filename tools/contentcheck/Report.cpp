@@ -1,6 +1,6 @@
 #include "Report.h"
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 void Report::problem(const std::string& what, const std::string& name, const std::string& detail) {
   std::string line = what + " \"" + name + "\"";

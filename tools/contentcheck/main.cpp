@@ -15,8 +15,8 @@
 #include "Checks.h"
 #include "Manifest.h"
 #include "Report.h"
-#include "base/Ref.h"
-#include "io/FileUtils.h"
+#include "engine/base/Ref.h"
+#include "engine/io/FileUtils.h"
 
 namespace {
 
@@ -33,10 +33,14 @@ int main(int argc, char** argv) {
   std::vector<std::string> checks;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string option = argv[i];
-    if (option == "--content") contentFolder = argv[i + 1];
-    else if (option == "--manifest") manifestFile = argv[i + 1];
-    else if (option == "--check") checks.push_back(argv[i + 1]);
-    else return usage();
+    if (option == "--content")
+      contentFolder = argv[i + 1];
+    else if (option == "--manifest")
+      manifestFile = argv[i + 1];
+    else if (option == "--check")
+      checks.push_back(argv[i + 1]);
+    else
+      return usage();
   }
   if (argc % 2 == 0 || contentFolder.empty() || manifestFile.empty() || checks.empty()) return usage();
 
@@ -47,16 +51,26 @@ int main(int argc, char** argv) {
   Report report;
   ArtLoader art;
   for (const std::string& check : checks) {
-    if (check == "sound") checkSounds(manifest, report);
-    else if (check == "particle") checkParticles(manifest, report);
-    else if (check == "text") checkTexts(manifest, report);
-    else if (check == "data") checkDataFiles(report);
-    else if (check == "level") checkLevels(report);
-    else if (check == "animation") checkAnimations(manifest, art, report);
-    else if (check == "widget") checkWidgets(manifest, art, report);
-    else if (check == "level-frames") checkLevelFrames(art, report);
-    else if (check.rfind("frame:", 0) == 0) checkFrames(manifest, check.substr(6), art, report);
-    else if (check.rfind("file:", 0) == 0) checkFiles(manifest, check.substr(5), report);
+    if (check == "sound")
+      checkSounds(manifest, report);
+    else if (check == "particle")
+      checkParticles(manifest, report);
+    else if (check == "text")
+      checkTexts(manifest, report);
+    else if (check == "data")
+      checkDataFiles(report);
+    else if (check == "level")
+      checkLevels(report);
+    else if (check == "animation")
+      checkAnimations(manifest, art, report);
+    else if (check == "widget")
+      checkWidgets(manifest, art, report);
+    else if (check == "level-frames")
+      checkLevelFrames(art, report);
+    else if (check.rfind("frame:", 0) == 0)
+      checkFrames(manifest, check.substr(6), art, report);
+    else if (check.rfind("file:", 0) == 0)
+      checkFiles(manifest, check.substr(5), report);
     else {
       std::cerr << "contentcheck: unknown check \"" << check << "\"\n";
       return usage();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Value.h"
+#include "engine/base/Value.h"
 #include "levelgen/CityPlan.h"
 
 namespace levelgen {

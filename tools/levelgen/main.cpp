@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "io/FileUtils.h"
-#include "io/Path.h"
-#include "io/PropertyList.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Path.h"
+#include "engine/io/PropertyList.h"
 #include "levelgen/LevelWriter.h"
 
 int main(int argc, char** argv) {

@@ -12,9 +12,9 @@
 #include <map>
 #include <string>
 
-#include "base/Value.h"
-#include "io/FileUtils.h"
-#include "io/Path.h"
+#include "engine/base/Value.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Path.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "actions/Actions.h"
-#include "render/Texture2D.h"
-#include "scene/ActionManager.h"
-#include "scene/Animation.h"
-#include "scene/Node.h"
-#include "scene/Sprite.h"
-#include "scene/SpriteFrame.h"
+#include "engine/actions/Actions.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "support/EngineFixture.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "app/Director.h"
+#include "engine/app/Director.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "actions/ActionInstant.h"
-#include "app/TransitionFade.h"
-#include "events/EventDispatcher.h"
-#include "render/Texture2D.h"
-#include "scene/Scene.h"
-#include "scene/Scheduler.h"
-#include "scene/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/app/TransitionFade.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "audio/AudioEngine.h"
+#include "engine/audio/AudioEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
-#include "io/FileUtils.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "base/Geometry.h"
+#include "engine/base/Geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ TEST(RectTest, ContainsPointIncludesTheBorder) {
     bool inside;
   };
   const Case cases[] = {
-      {{10, 20}, true},  {{40, 60}, true},     {{25, 40}, true},  {{9.99f, 30}, false},
+      {{10, 20}, true},      {{40, 60}, true},      {{25, 40}, true},     {{9.99f, 30}, false},
       {{40.01f, 30}, false}, {{25, 60.01f}, false}, {{25, 19.9f}, false},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,9 @@
-#include "base/Ref.h"
+#include "engine/base/Ref.h"
 
 #include <gtest/gtest.h>
 
-#include "base/RefPtr.h"
-#include "base/Vector.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Vector.h"
 
 namespace engine {
 namespace {

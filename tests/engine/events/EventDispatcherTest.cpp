@@ -1,13 +1,13 @@
-#include "events/EventDispatcher.h"
+#include "engine/events/EventDispatcher.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "events/NotificationCenter.h"
-#include "scene/Node.h"
-#include "scene/Scene.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "support/EngineFixture.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
-#include "io/FileUtils.h"
 
 namespace engine {
 namespace {

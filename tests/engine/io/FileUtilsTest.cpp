@@ -1,4 +1,4 @@
-#include "io/FileUtils.h"
+#include "engine/io/FileUtils.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

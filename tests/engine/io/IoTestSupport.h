@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine::testing {
 

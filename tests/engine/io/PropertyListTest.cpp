@@ -1,12 +1,12 @@
-#include "io/PropertyList.h"
+#include "engine/io/PropertyList.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
-#include "io/FileUtils.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
-#include "io/UserDefault.h"
+#include "engine/io/UserDefault.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
-#include "io/FileUtils.h"
-#include "io/PropertyList.h"
+#include "engine/io/PropertyList.h"
 
 namespace engine {
 namespace {

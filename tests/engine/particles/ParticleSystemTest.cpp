@@ -1,4 +1,4 @@
-#include "particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "base/RefPtr.h"
+#include "engine/base/RefPtr.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
-#include "io/FileUtils.h"
-#include "io/PropertyList.h"
-#include "particles/EmbeddedImage.h"
-#include "render/Texture2D.h"
+#include "engine/io/PropertyList.h"
+#include "engine/particles/EmbeddedImage.h"
+#include "engine/render/Texture2D.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryContent.h"
 

@@ -1,4 +1,4 @@
-#include "app/Application.h"
+#include "engine/app/Application.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Director.h"
-#include "app/InputTranslator.h"
+#include "engine/app/Director.h"
+#include "engine/app/InputTranslator.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/render/GLES2Device.h"
 #include "engine/render/OffscreenFixture.h"
-#include "events/EventDispatcher.h"
-#include "events/EventListener.h"
-#include "render/GLES2Device.h"
-#include "scene/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace engine::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/GLES2Device.h"
+#include "engine/render/GLES2Device.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "engine/io/IoTestSupport.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/render/OffscreenFixture.h"
-#include "render/GLProgram.h"
-#include "render/GLProgramState.h"
-#include "render/Renderer.h"
-#include "render/Shaders.h"
-#include "render/Texture2D.h"
-#include "scene/RenderTexture.h"
-#include "scene/Sprite.h"
-#include "scene/SpriteFrame.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 
 namespace engine::testing {
 namespace {

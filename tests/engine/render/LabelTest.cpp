@@ -1,4 +1,4 @@
-#include "scene/Label.h"
+#include "engine/scene/Label.h"
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
-#include "io/FileUtils.h"
-#include "render/Texture2D.h"
-#include "scene/FontCache.h"
-#include "scene/TextRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/FontCache.h"
+#include "engine/scene/TextRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace engine {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Director.h"
-#include "base/Ref.h"
-#include "io/FileUtils.h"
-#include "render/GLES2Device.h"
-#include "render/GLWindow.h"
-#include "scene/FontCache.h"
-#include "scene/Scene.h"
-#include "scene/SpriteFrameCache.h"
+#include "engine/app/Director.h"
+#include "engine/base/Ref.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/GLES2Device.h"
+#include "engine/render/GLWindow.h"
+#include "engine/scene/FontCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 namespace engine::testing {
 

@@ -1,4 +1,4 @@
-#include "scene/ProgressTimer.h"
+#include "engine/scene/ProgressTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "render/Texture2D.h"
-#include "scene/Sprite.h"
-#include "scene/SpriteFrame.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "support/EngineFixture.h"
 
 namespace engine {

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "engine/io/IoTestSupport.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/OffscreenFixture.h"
-#include "particles/ParticleSystem.h"
-#include "render/Renderer.h"
-#include "scene/Camera.h"
-#include "scene/DrawNode.h"
-#include "scene/Label.h"
-#include "scene/SceneContext.h"
-#include "scene/Sprite.h"
-#include "scene/SpriteFrameCache.h"
-#include "scene/TextureCache.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 
 namespace engine::testing {
 namespace {

@@ -1,18 +1,18 @@
-#include "render/Renderer.h"
+#include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "base/Log.h"
-#include "base/Ref.h"
-#include "render/GLProgram.h"
-#include "render/GLProgramCache.h"
-#include "render/GLProgramState.h"
-#include "render/NullDevice.h"
-#include "render/Shaders.h"
-#include "render/Texture2D.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/render/NullDevice.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 namespace {

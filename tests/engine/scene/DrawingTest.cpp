@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "io/FileUtils.h"
-#include "render/Texture2D.h"
-#include "scene/Camera.h"
-#include "scene/DrawNode.h"
-#include "scene/Layer.h"
-#include "scene/ParallaxNode.h"
-#include "scene/RenderTexture.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/ParallaxNode.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryContent.h"
 

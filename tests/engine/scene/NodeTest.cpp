@@ -1,12 +1,12 @@
-#include "scene/Node.h"
+#include "engine/scene/Node.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "render/Renderer.h"
-#include "scene/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "support/EngineFixture.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "scene/Scheduler.h"
+#include "engine/scene/Scheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "base/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 namespace {

@@ -1,17 +1,17 @@
-#include "scene/Sprite.h"
+#include "engine/scene/Sprite.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "base/Log.h"
-#include "render/Texture2D.h"
-#include "scene/Animation.h"
-#include "scene/AnimationCache.h"
-#include "scene/SpriteFrame.h"
-#include "scene/SpriteFrameCache.h"
-#include "scene/TextureCache.h"
+#include "engine/base/Log.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/AnimationCache.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryContent.h"
 

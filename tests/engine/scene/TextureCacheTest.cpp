@@ -1,4 +1,4 @@
-#include "scene/TextureCache.h"
+#include "engine/scene/TextureCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "base/Log.h"
-#include "io/FileUtils.h"
-#include "render/NullDevice.h"
-#include "render/Texture2D.h"
-#include "scene/SpriteFrame.h"
-#include "scene/SpriteFrameCache.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/NullDevice.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryContent.h"
 

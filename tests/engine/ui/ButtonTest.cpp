@@ -1,11 +1,11 @@
-#include "ui/Button.h"
+#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "UiFixture.h"
-#include "ui/Layout.h"
+#include "engine/ui/Layout.h"
 
 namespace engine::ui {
 namespace {

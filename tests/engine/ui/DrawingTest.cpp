@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "scene/Sprite.h"
-#include "ui/ImageView.h"
-#include "ui/Layout.h"
-#include "ui/LoadingBar.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LoadingBar.h"
 
 namespace engine::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/LayoutReader.h"
+#include "engine/ui/LayoutReader.h"
 
 #include <gtest/gtest.h>
 
@@ -8,21 +8,21 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "base/Log.h"
-#include "particles/ParticleSystem.h"
-#include "render/Texture2D.h"
-#include "scene/Label.h"
-#include "scene/SpriteFrame.h"
-#include "scene/SpriteFrameCache.h"
-#include "ui/Button.h"
-#include "ui/CheckBox.h"
-#include "ui/Helper.h"
-#include "ui/ImageView.h"
-#include "ui/ListView.h"
-#include "ui/LoadingBar.h"
-#include "ui/PageView.h"
-#include "ui/Text.h"
-#include "ui/TextAtlas.h"
+#include "engine/base/Log.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
 
 namespace engine::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/ListView.h"
+#include "engine/ui/ListView.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "ui/ImageView.h"
+#include "engine/ui/ImageView.h"
 
 namespace engine::ui {
 namespace {

@@ -1,11 +1,11 @@
-#include "ui/PageView.h"
+#include "engine/ui/PageView.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "UiFixture.h"
-#include "ui/Button.h"
+#include "engine/ui/Button.h"
 
 namespace engine::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/Text.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "base/Log.h"
-#include "scene/Label.h"
-#include "ui/CheckBox.h"
-#include "ui/TextAtlas.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/TextAtlas.h"
 
 namespace engine::ui {
 namespace {

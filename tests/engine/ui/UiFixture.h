@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "events/EventDispatcher.h"
+#include "engine/events/EventDispatcher.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryContent.h"
 

@@ -1,4 +1,4 @@
-#include "app/AndroidPlatformHelper.h"
+#include "game/app/AndroidPlatformHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <thread>
 #include <vector>
 
-#include "app/GameState.h"
-#include "app/NativeCallbacks.h"
-#include "app/Singleton.h"
-#include "data/GameData.h"
 #include "engine/io/IoTestSupport.h"
 #include "game/app/FakeJni.h"
+#include "game/app/NativeCallbacks.h"
+#include "game/core/GameState.h"
+#include "game/core/Singleton.h"
+#include "game/data/GameData.h"
 #include "support/EngineFixture.h"
 
 namespace {

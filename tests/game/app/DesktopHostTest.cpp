@@ -1,17 +1,17 @@
-#include "app/DesktopHost.h"
+#include "game/app/DesktopHost.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "app/GameState.h"
-#include "app/Singleton.h"
-#include "base/RefPtr.h"
-#include "data/GameData.h"
+#include "engine/base/RefPtr.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
-#include "events/EventDispatcher.h"
-#include "io/FileUtils.h"
+#include "game/core/GameState.h"
+#include "game/core/Singleton.h"
+#include "game/data/GameData.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/GS_Loading.h"
+#include "game/app/GS_Loading.h"
 
 #include <gtest/gtest.h>
 
@@ -6,22 +6,23 @@
 #include <optional>
 #include <string>
 
-#include "app/AndroidPlatformHelper.h"
-#include "app/Singleton.h"
-#include "audio/AudioEngine.h"
-#include "content/AnimatePacker3.h"
-#include "content/LanguageManager.h"
-#include "content/SimpleSoundManager.h"
-#include "data/GameData.h"
-#include "data/PlayerInfo.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/io/DeviceInfo.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
-#include "io/DeviceInfo.h"
-#include "io/FileUtils.h"
-#include "io/UserDefault.h"
-#include "menus/GS_MainMenu.h"
-#include "render/GLProgramCache.h"
-#include "scene/AnimationCache.h"
-#include "scene/SpriteFrameCache.h"
+#include "engine/io/UserDefault.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/scene/AnimationCache.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "game/app/AndroidPlatformHelper.h"
+#include "game/app/ScreenBuilders.h"
+#include "game/content/AnimatePacker3.h"
+#include "game/content/LanguageManager.h"
+#include "game/content/SimpleSoundManager.h"
+#include "game/core/Singleton.h"
+#include "game/data/GameData.h"
+#include "game/data/PlayerInfo.h"
+#include "game/menus/GS_MainMenu.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryContent.h"
 
@@ -59,10 +60,11 @@ class GS_LoadingTest : public EngineFixture {
     content->write("localize/en.plist", plist("<dict><key>play</key><string>Play</string></dict>"));
     content->write("localize/ru.plist", plist("<dict><key>play</key><string>Играть</string></dict>"));
     // The menu that follows, with the two buttons it wires.
-    content->write("MainMenuScene.csb",
-                   "<UILayout version=\"1\"><Node name=\"MainMenuScene\" size=\"1280,720\">"
-                   "<Button name=\"Button_Play\" size=\"300,90\"/><Button name=\"Button_Option\" size=\"300,90\"/>"
-                   "</Node></UILayout>");
+    content->write(
+        "MainMenuScene.csb",
+        "<UILayout version=\"1\"><Node name=\"MainMenuScene\" size=\"1280,720\">"
+        "<Button name=\"Button_Play\" size=\"300,90\"/><Button name=\"Button_Option\" size=\"300,90\"/>"
+        "</Node></UILayout>");
 
     std::string frames;
     for (int i = 0; i < 6; ++i) {
@@ -129,6 +131,7 @@ class GS_LoadingTest : public EngineFixture {
 
 TEST_F(GS_LoadingTest, LoadsEverythingInTheFirstFrameAndShowsTheMenuInTheNext) {
   GS_Loading* loading = GS_Loading::create();
+  installScreenBuilders();
   director->runWithScene(loading);
   EXPECT_FALSE(loadFinished) << "nothing is loaded before the splash has been drawn";
 
@@ -157,6 +160,7 @@ TEST_F(GS_LoadingTest, OnlyTheSelectedMainDinosaursPackIsLoaded) {
   PlayerInfo::getInstance()->saveInfo();
   quitGame();
 
+  installScreenBuilders();
   director->runWithScene(GS_Loading::create());
   step(1.0f / 60);
   EXPECT_EQ(PlayerInfo::getInstance()->getSelectedMain(), MAIN_SPINO);

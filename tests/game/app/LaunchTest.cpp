@@ -1,19 +1,19 @@
-#include "app/AppDelegate.h"
+#include "game/app/AppDelegate.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "app/Application.h"
-#include "app/Director.h"
-#include "app/GS_Loading.h"
-#include "app/ScreenSize.h"
-#include "base/Ref.h"
-#include "data/GameData.h"
-#include "data/PlayerInfo.h"
-#include "io/FileUtils.h"
-#include "io/UserDefault.h"
+#include "engine/app/Application.h"
+#include "engine/app/Director.h"
+#include "engine/base/Ref.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "game/app/GS_Loading.h"
+#include "game/core/ScreenSize.h"
+#include "game/data/GameData.h"
+#include "game/data/PlayerInfo.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

@@ -1,19 +1,19 @@
-#include "content/AnimatePacker3.h"
+#include "game/content/AnimatePacker3.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "actions/Animate.h"
-#include "base/Log.h"
-#include "render/NullDevice.h"
-#include "app/Director.h"
-#include "scene/Animation.h"
-#include "scene/AnimationCache.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
-#include "scene/SpriteFrameCache.h"
+#include "engine/actions/Animate.h"
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/render/NullDevice.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/AnimationCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "support/TemporaryContent.h"
 
 namespace {
@@ -30,7 +30,8 @@ const char* kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
 </dict></plist>)";
 
 std::string pack(const std::string& animations) {
-  return "<pack><sheets><sheet>units.plist</sheet></sheets><animations>" + animations + "</animations></pack>";
+  return "<pack><sheets><sheet>units.plist</sheet></sheets><animations>" + animations +
+         "</animations></pack>";
 }
 
 const char* kWalk =
@@ -93,11 +94,12 @@ TEST_F(AnimatePacker3Test, APrefixedAnimationIsFoundOnlyUnderItsPrefix) {
 
 TEST_F(AnimatePacker3Test, FramesAreReadFromTheFirstSpriteFrameOnAndMissingOnesLeftOut) {
   // The frame list starts at the first "spriteFrame"; later elements count whatever their name.
-  content.write("dino/mixed.xml",
-                pack("<animation><name>mixed</name><delay>0.05s</delay><note>walk_9.png</note>"
-                     "<spriteFrame>walk_1.png</spriteFrame><frame>walk_3.png</frame>"
-                     "<spriteFrame>no_such_frame.png</spriteFrame></animation>"
-                     "<other><name>second</name><delay>abc</delay><spriteFrame>walk_2.png</spriteFrame></other>"));
+  content.write(
+      "dino/mixed.xml",
+      pack("<animation><name>mixed</name><delay>0.05s</delay><note>walk_9.png</note>"
+           "<spriteFrame>walk_1.png</spriteFrame><frame>walk_3.png</frame>"
+           "<spriteFrame>no_such_frame.png</spriteFrame></animation>"
+           "<other><name>second</name><delay>abc</delay><spriteFrame>walk_2.png</spriteFrame></other>"));
   packer.loadAnimations("dino/mixed.xml");
 
   engine::Animation* mixed = engine::AnimationCache::getInstance()->getAnimation("mixed");
@@ -131,8 +133,9 @@ TEST_F(AnimatePacker3Test, ABrokenOrMissingPackAddsNothingAndIsReported) {
 }
 
 TEST_F(AnimatePacker3Test, AnAnimationWithoutAnyFrameIsNotRegistered) {
-  content.write("dino/ghost.xml",
-                pack("<animation><name>ghost</name><delay>0.1</delay><spriteFrame>nope.png</spriteFrame></animation>"));
+  content.write(
+      "dino/ghost.xml",
+      pack("<animation><name>ghost</name><delay>0.1</delay><spriteFrame>nope.png</spriteFrame></animation>"));
   packer.loadAnimations("dino/ghost.xml");
   EXPECT_EQ(engine::AnimationCache::getInstance()->getAnimation("ghost"), nullptr);
   EXPECT_EQ(packer.getAnimate("ghost"), nullptr);
@@ -152,7 +155,8 @@ TEST_F(AnimatePacker3Test, AFinishedAnimateLeavesTheSpriteOnTheLastFrame) {
   for (int frame = 0; frame < 30; ++frame) engine::Director::getInstance()->stepFrame(1.0f / 60);
 
   EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
-  EXPECT_EQ(sprite->getSpriteFrame(), engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("walk_3.png"));
+  EXPECT_EQ(sprite->getSpriteFrame(),
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("walk_3.png"));
 }
 
 TEST_F(AnimatePacker3Test, ListsThePacksSheetsWithoutLoadingThem) {

@@ -1,19 +1,19 @@
-#include "content/Effect.h"
+#include "game/content/Effect.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "base/RefPtr.h"
-#include "events/EventDispatcher.h"
-#include "render/GLProgram.h"
-#include "render/GLProgramCache.h"
-#include "render/GLProgramState.h"
-#include "render/RenderDevice.h"
-#include "render/Shaders.h"
-#include "render/Texture2D.h"
-#include "scene/Sprite.h"
+#include "engine/base/RefPtr.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryContent.h"
 

@@ -1,4 +1,4 @@
-#include "content/LanguageManager.h"
+#include "game/content/LanguageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
+#include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
-#include "io/FileUtils.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "content/ParticleManager.h"
+#include "game/content/ParticleManager.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
-#include "io/FileUtils.h"
-#include "particles/ParticleSystem.h"
-#include "scene/Node.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Node.h"
 #include "support/EngineFixture.h"
 
 namespace {

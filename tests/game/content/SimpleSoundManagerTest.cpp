@@ -1,14 +1,14 @@
-#include "content/SimpleSoundManager.h"
+#include "game/content/SimpleSoundManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "audio/AudioEngine.h"
-#include "base/Ref.h"
-#include "data/PlayerInfo.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Ref.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
-#include "io/FileUtils.h"
+#include "game/data/PlayerInfo.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "data/DataFiles.h"
+#include "game/data/DataFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "base/Ref.h"
-#include "data/GameData.h"
-#include "data/PlayerInfo.h"
+#include "engine/base/Ref.h"
+#include "engine/io/DeviceInfo.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
-#include "io/DeviceInfo.h"
-#include "io/FileUtils.h"
-#include "io/UserDefault.h"
+#include "engine/io/UserDefault.h"
+#include "game/data/GameData.h"
+#include "game/data/PlayerInfo.h"
 
 // A small catalogue and upgrade table in a temporary content folder, a temporary
 // writable folder, and every singleton of the player data reset around each test.

@@ -1,8 +1,8 @@
-#include "data/GameData.h"
+#include "game/data/GameData.h"
 
 #include <gtest/gtest.h>
 
-#include "data/DataFiles.h"
+#include "game/data/DataFiles.h"
 #include "game/data/DataTestSupport.h"
 
 namespace {

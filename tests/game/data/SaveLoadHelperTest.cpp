@@ -1,4 +1,4 @@
-#include "data/SaveLoadHelper.h"
+#include "game/data/SaveLoadHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // produce no content problem, and they must hold what the menus and the levels rely on.
 #include <gtest/gtest.h>
 
-#include "data/DataFiles.h"
-#include "data/GameData.h"
+#include "game/data/DataFiles.h"
 #include "game/data/DataTestSupport.h"
+#include "game/data/GameData.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DinoTestSupport.h"
-#include "content/Effect.h"
-#include "render/GLProgramState.h"
+#include "engine/render/GLProgramState.h"
+#include "game/content/Effect.h"
 
 namespace dinotest {
 namespace {

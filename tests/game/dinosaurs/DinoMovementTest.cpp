@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DinoTestSupport.h"
-#include "scene/Animation.h"
+#include "engine/scene/Animation.h"
 
 namespace dinotest {
 namespace {

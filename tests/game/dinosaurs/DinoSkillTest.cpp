@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DinoTestSupport.h"
-#include "dinosaurs/DinoSkill.h"
-#include "dinosaurs/DinoSkillFactory.h"
+#include "game/dinosaurs/DinoSkill.h"
+#include "game/dinosaurs/DinoSkillFactory.h"
 
 namespace dinotest {
 namespace {

@@ -1,4 +1,4 @@
-#include "menus/GS_MainMenu.h"
+#include "game/menus/GS_MainMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "audio/AudioEngine.h"
-#include "content/LanguageManager.h"
-#include "content/SimpleSoundManager.h"
-#include "io/FileUtils.h"
-#include "scene/Sprite.h"
-#include "scene/TextureCache.h"
-#include "ui/Button.h"
-#include "ui/Helper.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TextureCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "game/content/LanguageManager.h"
+#include "game/content/SimpleSoundManager.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryContent.h"

@@ -1,21 +1,21 @@
-#include "play/GS_GamePlay.h"
+#include "game/play/GS_GamePlay.h"
 
 #include <gtest/gtest.h>
 
-#include "app/ScreenSize.h"
-#include "data/LevelStorage.h"
-#include "events/EventDispatcher.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "game/core/ScreenNavigator.h"
+#include "game/core/ScreenSize.h"
+#include "game/data/LevelStorage.h"
 #include "game/play/PlayTestSupport.h"
-#include "io/FileUtils.h"
-#include "io/UserDefault.h"
-#include "menus/GS_MainMenu.h"
-#include "scene/Camera.h"
-#include "scene/Label.h"
-#include "scene/ProgressTimer.h"
-#include "ui/Button.h"
-#include "ui/Helper.h"
-#include "ui/LoadingBar.h"
-#include "ui/Text.h"
 
 namespace {
 
@@ -62,10 +62,22 @@ constexpr const char* kSelectController = R"(<?xml version="1.0" encoding="UTF-8
   </Node>
 </Node></UILayout>)";
 
+// Stands in for the main menu, which the gameplay screen asks the navigator for.
+class MenuStandIn : public engine::Scene {
+ public:
+  static MenuStandIn* create() {
+    auto* scene = new MenuStandIn();
+    scene->init();
+    scene->autorelease();
+    return scene;
+  }
+};
+
 class GS_GamePlayTest : public PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
+    ScreenNavigator::getInstance()->install(SCREEN_MAIN_MENU, [](int) { return MenuStandIn::create(); });
     DESIGN_SIZE_WIDTH = 1280;
     DESIGN_SIZE_HEIGHT = 720;
     WINDOW_SIZE_WIDTH = 1280;
@@ -290,7 +302,7 @@ TEST_F(GS_GamePlayTest, AWonLevelUnlocksTheNextSavesAndReturnsToTheMenu) {
   const int frames = [&] {
     for (int i = 1; i < 400; ++i) {
       step(kDt);
-      if (dynamic_cast<GS_MainMenu*>(director->getRunningScene())) return i;
+      if (dynamic_cast<MenuStandIn*>(director->getRunningScene())) return i;
     }
     return -1;
   }();
@@ -309,7 +321,7 @@ TEST_F(GS_GamePlayTest, ALevelThatCannotBeLoadedReturnsToTheMenu) {
   screen = GS_GamePlay::create();
   director->runWithScene(screen);
   step(kDt, 2);
-  EXPECT_NE(dynamic_cast<GS_MainMenu*>(director->getRunningScene()), nullptr);
+  EXPECT_NE(dynamic_cast<MenuStandIn*>(director->getRunningScene()), nullptr);
   EXPECT_TRUE(log.contains("level/test.plist"));
 }
 

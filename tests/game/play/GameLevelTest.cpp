@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/scene/Camera.h"
+#include "engine/scene/Sprite.h"
+#include "game/play/BuildingMode.h"
+#include "game/play/HuntingMode.h"
 #include "game/play/PlayTestSupport.h"
-#include "play/BuildingMode.h"
-#include "play/HuntingMode.h"
-#include "play/RocketStorm.h"
-#include "play/WaveMode.h"
-#include "scene/Camera.h"
-#include "scene/Sprite.h"
-#include "world/Building.h"
-#include "world/MapBullet.h"
+#include "game/play/RocketStorm.h"
+#include "game/play/WaveMode.h"
+#include "game/world/Building.h"
+#include "game/world/MapBullet.h"
 
 namespace {
 

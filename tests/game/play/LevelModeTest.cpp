@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "actions/Actions.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "game/play/BuildingMode.h"
+#include "game/play/HuntingMode.h"
 #include "game/play/PlayTestSupport.h"
-#include "play/BuildingMode.h"
-#include "play/HuntingMode.h"
-#include "play/WaveMode.h"
-#include "scene/Sprite.h"
-#include "ui/Helper.h"
-#include "ui/LayoutReader.h"
-#include "ui/LoadingBar.h"
-#include "ui/Text.h"
-#include "world/MapObject.h"
+#include "game/play/WaveMode.h"
+#include "game/world/MapObject.h"
 
 namespace {
 

@@ -4,32 +4,33 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
-#include "audio/AudioEngine.h"
-#include "base/Log.h"
-#include "base/Random.h"
-#include "content/AnimatePacker3.h"
-#include "content/LanguageManager.h"
-#include "content/ParticleManager.h"
-#include "content/SimpleSoundManager.h"
-#include "data/GameData.h"
-#include "data/LevelInfo.h"
-#include "data/PlayerInfo.h"
-#include "io/FileUtils.h"
-#include "io/UserDefault.h"
-#include "play/GameLevel.h"
-#include "play/LevelTutorial.h"
-#include "render/GLProgramCache.h"
-#include "render/Shaders.h"
-#include "render/Texture2D.h"
-#include "scene/AnimationCache.h"
-#include "scene/Layer.h"
-#include "scene/SpriteFrame.h"
-#include "scene/SpriteFrameCache.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/AnimationCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "game/content/AnimatePacker3.h"
+#include "game/content/LanguageManager.h"
+#include "game/content/ParticleManager.h"
+#include "game/content/SimpleSoundManager.h"
+#include "game/core/ScreenNavigator.h"
+#include "game/core/Singleton.h"
+#include "game/data/GameData.h"
+#include "game/data/LevelInfo.h"
+#include "game/data/PlayerInfo.h"
+#include "game/play/GameLevel.h"
+#include "game/play/LevelTutorial.h"
+#include "game/world/MapGame.h"
+#include "game/world/MyCamera.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryContent.h"
-#include "world/MapGame.h"
-#include "world/MyCamera.h"
 
 namespace playtest {
 
@@ -237,6 +238,7 @@ class PlayFixture : public EngineFixture {
   static void resetSingletons() {
     Singleton<GameLevel>::destroyInstance();
     MyCamera::destroyInstance();
+    ScreenNavigator::destroyInstance();
     SimpleSoundManager::destroyInstance();
     ParticleManager::destroyInstance();
     PlayerInfo::destroyInstance();

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "app/Director.h"
-#include "content/LanguageManager.h"
-#include "data/PlayerInfo.h"
-#include "dinosaurs/Dino.h"
+#include "engine/app/Director.h"
+#include "engine/scene/Sprite.h"
+#include "game/content/LanguageManager.h"
+#include "game/data/PlayerInfo.h"
+#include "game/dinosaurs/Dino.h"
+#include "game/menus/GS_MainMenu.h"
+#include "game/play/GS_GamePlay.h"
+#include "game/play/GameLevel.h"
 #include "game/play/harness/GameHarness.h"
 #include "game/play/harness/LevelBot.h"
-#include "menus/GS_MainMenu.h"
-#include "play/GS_GamePlay.h"
-#include "play/GameLevel.h"
-#include "scene/Sprite.h"
-#include "world/MapBullet.h"
-#include "world/MapGame.h"
+#include "game/world/MapBullet.h"
+#include "game/world/MapGame.h"
 
 namespace {
 

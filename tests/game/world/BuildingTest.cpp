@@ -1,11 +1,11 @@
-#include "world/Building.h"
+#include "game/world/Building.h"
 
 #include <gtest/gtest.h>
 
 #include "WorldTestSupport.h"
-#include "data/GameData.h"
+#include "game/data/GameData.h"
+#include "game/world/Block.h"
 #include "support/TemporaryContent.h"
-#include "world/Block.h"
 
 namespace {
 

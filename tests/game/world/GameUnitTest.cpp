@@ -1,12 +1,12 @@
-#include "world/GameUnit.h"
+#include "game/world/GameUnit.h"
 
 #include <gtest/gtest.h>
 
-#include "base/RefPtr.h"
-#include "scene/Layer.h"
-#include "scene/Sprite.h"
-#include "world/AIMapObject.h"
-#include "world/MapObject.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "game/world/AIMapObject.h"
+#include "game/world/MapObject.h"
 
 namespace {
 
@@ -179,9 +179,7 @@ TEST_F(GameUnitTest, SetParentAddsTheSpriteOnlyOnce) {
   EXPECT_FALSE(unit->getIsAddedToLayer());
 }
 
-TEST_F(GameUnitTest, TheWorldCameraDrawsMapObjects) {
-  EXPECT_EQ(unit->getSprite()->getCameraMask(), 2u);
-}
+TEST_F(GameUnitTest, TheWorldCameraDrawsMapObjects) { EXPECT_EQ(unit->getSprite()->getCameraMask(), 2u); }
 
 TEST_F(GameUnitTest, TheControllerDecidesAtOnceThenEveryHalfSecond) {
   auto* controller = new CountingController();

@@ -1,12 +1,12 @@
-#include "world/LevelFile.h"
+#include "game/world/LevelFile.h"
 
 #include <gtest/gtest.h>
 
 #include "WorldTestSupport.h"
-#include "io/PropertyList.h"
+#include "engine/io/PropertyList.h"
+#include "game/world/Block.h"
+#include "game/world/MapGame.h"
 #include "support/TemporaryContent.h"
-#include "world/Block.h"
-#include "world/MapGame.h"
 
 namespace {
 

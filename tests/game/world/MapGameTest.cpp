@@ -1,10 +1,10 @@
-#include "world/MapGame.h"
+#include "game/world/MapGame.h"
 
 #include <gtest/gtest.h>
 
 #include "WorldTestSupport.h"
-#include "base/Random.h"
-#include "world/Block.h"
+#include "engine/base/Random.h"
+#include "game/world/Block.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "world/MyCamera.h"
+#include "game/world/MyCamera.h"
 
 #include <gtest/gtest.h>
 
 #include "WorldTestSupport.h"
-#include "base/Random.h"
-#include "scene/Camera.h"
-#include "scene/ParallaxNode.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/ParallaxNode.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <sstream>
 
 #include "WorldTestSupport.h"
-#include "io/FileUtils.h"
-#include "io/PropertyList.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/PropertyList.h"
+#include "game/world/Block.h"
+#include "game/world/InfoCreateObject.h"
+#include "game/world/LevelFile.h"
+#include "game/world/MapGame.h"
 #include "levelgen/LevelWriter.h"
-#include "world/Block.h"
-#include "world/InfoCreateObject.h"
-#include "world/LevelFile.h"
-#include "world/MapGame.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "WorldTestSupport.h"
-#include "world/InfoCreateObject.h"
-#include "world/InfoCreateWave.h"
-#include "world/MapGame.h"
+#include "game/world/InfoCreateObject.h"
+#include "game/world/InfoCreateWave.h"
+#include "game/world/MapGame.h"
 
 namespace {
 

@@ -4,22 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "base/Log.h"
-#include "base/RefPtr.h"
-#include "render/Texture2D.h"
-#include "scene/Layer.h"
-#include "scene/Sprite.h"
-#include "scene/SpriteFrame.h"
-#include "scene/SpriteFrameCache.h"
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "game/world/Building.h"
+#include "game/world/MapBullet.h"
+#include "game/world/MapDino.h"
+#include "game/world/MapLevel.h"
+#include "game/world/MapObject.h"
+#include "game/world/MapServices.h"
+#include "game/world/MyCamera.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
-#include "world/Building.h"
-#include "world/MapBullet.h"
-#include "world/MapDino.h"
-#include "world/MapLevel.h"
-#include "world/MapObject.h"
-#include "world/MapServices.h"
-#include "world/MyCamera.h"
 
 // Doubles of what the world asks of the subsystems above it, and small helpers.
 

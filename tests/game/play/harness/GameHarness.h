@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "app/AppDelegate.h"
-#include "base/Geometry.h"
+#include "engine/base/Geometry.h"
+#include "game/app/AppDelegate.h"
 #include "support/TemporaryFolder.h"
 
 namespace engine {

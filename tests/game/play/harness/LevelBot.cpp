@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "dinosaurs/Dino.h"
+#include "game/dinosaurs/Dino.h"
+#include "game/play/GS_GamePlay.h"
+#include "game/play/GameLevel.h"
 #include "game/play/harness/GameHarness.h"
-#include "play/GS_GamePlay.h"
-#include "play/GameLevel.h"
-#include "world/Block.h"
-#include "world/Building.h"
-#include "world/MapGame.h"
+#include "game/world/Block.h"
+#include "game/world/Building.h"
+#include "game/world/MapGame.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "base/Geometry.h"
-#include "play/LevelTypes.h"
+#include "engine/base/Geometry.h"
+#include "game/play/LevelTypes.h"
 
 class Building;
 class GameHarness;

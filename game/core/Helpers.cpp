@@ -1,4 +1,4 @@
-#include "app/Helpers.h"
+#include "game/core/Helpers.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,11 +1,11 @@
-#include "app/GameState.h"
+#include "game/core/GameState.h"
 
 #include <gtest/gtest.h>
 
-#include "app/Director.h"
-#include "base/RefPtr.h"
-#include "events/EventDispatcher.h"
-#include "render/NullDevice.h"
+#include "engine/app/Director.h"
+#include "engine/base/RefPtr.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/render/NullDevice.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/EventKeyboard.h"
-#include "scene/Scene.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 class Event;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/Geometry.h"
+#include "engine/base/Geometry.h"
 
 // Small free functions shared by many screens: angle arithmetic for rotating sprites
 // (degrees unless stated) and the formatting of numbers for labels.

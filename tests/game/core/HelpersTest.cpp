@@ -1,4 +1,4 @@
-#include "app/Helpers.h"
+#include "game/core/Helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +44,13 @@ TEST(NumberFormatTest, LabelsReadAsThePlayerExpects) {
     std::string expected;
   };
   const Case cases[] = {
-      {convertTime(65), "01:05"},       {convertTime(0), "00:00"},
-      {convertTime(3600), "60:00"},     {intToString(-42), "-42"},
-      {floatToString(2.5f), "2.5"},     {floatToString(1.0f / 3.0f), "0.333333"},
-      {floatToString(100.0f), "100"},   {formatString(1000), "1,000"},
-      {formatString(999), "999"},       {formatString(1234567), "1,234,567"},
-      {formatString(0), "0"},           {formatString(-100), "-100"},
-      {formatString(-1000), "-1,000"},  {formatString(100000), "100,000"},
+      {convertTime(65), "01:05"},      {convertTime(0), "00:00"},
+      {convertTime(3600), "60:00"},    {intToString(-42), "-42"},
+      {floatToString(2.5f), "2.5"},    {floatToString(1.0f / 3.0f), "0.333333"},
+      {floatToString(100.0f), "100"},  {formatString(1000), "1,000"},
+      {formatString(999), "999"},      {formatString(1234567), "1,234,567"},
+      {formatString(0), "0"},          {formatString(-100), "-100"},
+      {formatString(-1000), "-1,000"}, {formatString(100000), "100,000"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
 }

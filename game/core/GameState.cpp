@@ -1,8 +1,8 @@
-#include "app/GameState.h"
+#include "game/core/GameState.h"
 
-#include "app/Director.h"
-#include "events/EventDispatcher.h"
-#include "events/EventListener.h"
+#include "engine/app/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
 
 GameState* GameState::sCurrentGS = nullptr;
 
@@ -23,10 +23,14 @@ GameState::GameState() {
   dispatcher->addEventListenerWithSceneGraphPriority(keyboard, this);
 
   auto* touches = engine::EventListenerTouchOneByOne::create();
-  touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
+  touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
+    return onTouchBegan(touch, event);
+  };
   touches->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
   touches->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-  touches->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
+  touches->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
+    onTouchEnded(touch, event);
+  };
   dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
 
   scheduleUpdate();

@@ -1,4 +1,4 @@
-#include "app/ScreenSize.h"
+#include "game/core/ScreenSize.h"
 
 int DESIGN_SIZE_WIDTH = 1280;
 int DESIGN_SIZE_HEIGHT = 720;

@@ -1,7 +1,7 @@
-#include "app/LayoutResize.h"
+#include "game/core/LayoutResize.h"
 
-#include "app/ScreenSize.h"
-#include "scene/Node.h"
+#include "engine/scene/Node.h"
+#include "game/core/ScreenSize.h"
 
 float layoutHeightRatio() {
   // Both products in integers, divided in floating point.

@@ -1,10 +1,10 @@
-#include "app/LayoutResize.h"
+#include "game/core/LayoutResize.h"
 
 #include <gtest/gtest.h>
 
-#include "app/ScreenSize.h"
-#include "base/RefPtr.h"
-#include "scene/Node.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+#include "game/core/ScreenSize.h"
 
 namespace {
 
