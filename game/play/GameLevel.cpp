@@ -11,7 +11,9 @@
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/play/BuildingMode.h"
+#include "game/play/GS_GamePlay.h"
 #include "game/play/HuntingMode.h"
+#include "game/play/LevelForces.h"
 #include "game/play/LevelTutorial.h"
 #include "game/play/WaveMode.h"
 #include "game/world/LevelFile.h"
@@ -48,7 +50,7 @@ LevelMode* createMode(LevelModeType type) {
 
 }  // namespace
 
-GameLevel::GameLevel() : dino(Dino::create()), mapGame(std::make_unique<MapGame>()) {}
+GameLevel::GameLevel() : dino(Dino::create()), mapGame(std::make_unique<MapGame>()) { installLevelForces(*this); }
 
 GameLevel::~GameLevel() {
   levelMode = nullptr;
@@ -242,4 +244,8 @@ void GameLevel::rocketStorm(int count) {
   for (const RocketShot& shot : shots) {
     if (MapBullet* rocket = rocketCreator(shot, mapGame->getGroundLevel())) mapGame->pushBullet(rocket);
   }
+}
+
+void GameLevel::playMoneyEffect(int kind, int amount, engine::Vec2 worldPosition) {
+  if (gsGamePlay) gsGamePlay->playMoneyEffect(kind, amount, worldPosition);
 }

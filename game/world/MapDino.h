@@ -25,6 +25,8 @@ class MapDino : public GameUnit {
   virtual bool intersect(const engine::Rect& rect) const = 0;
   // Damage from an enemy projectile.
   virtual void beHit(int damage) = 0;
+  // Hit points gained by catching a falling person, up to the dinosaur's maximum.
+  virtual void hpUp(int amount) = 0;
 
   virtual int getNumberHumanKilled() const = 0;
   virtual void setNumberHumanKilled(int value) = 0;

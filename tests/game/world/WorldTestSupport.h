@@ -70,6 +70,7 @@ class FakeDino : public MapDino {
   void setIsNearVehicle(bool value) override { nearVehicle = value; }
   bool intersect(const engine::Rect& rect) const override { return hurtBox.intersectsRect(rect); }
   void beHit(int damage) override { damageTaken += damage; }
+  void hpUp(int amount) override { healed += amount; }
   engine::Rect getBoundingBox() const override { return attackBox; }
   int getNumberHumanKilled() const override { return humans; }
   void setNumberHumanKilled(int value) override { humans = value; }
@@ -88,6 +89,7 @@ class FakeDino : public MapDino {
   bool nearHuman = false;
   bool nearVehicle = false;
   int damageTaken = 0;
+  int healed = 0;
   int humans = 0;
   int vehicles = 0;
   int buildingsKilled = 0;
@@ -96,9 +98,20 @@ class FakeDino : public MapDino {
 struct FakeLevel : MapLevel {
   MapDino* getDino() const override { return dino; }
   float getMinX() const override { return minX; }
+  float getMaxX() const override { return maxX; }
   void rocketStorm(int count) override { storms.push_back(count); }
+  void playMoneyEffect(int kind, int amount, engine::Vec2 worldPosition) override {
+    rewards.push_back({kind, amount, worldPosition});
+  }
+  struct Reward {
+    int kind;
+    int amount;
+    engine::Vec2 position;
+  };
   MapDino* dino = nullptr;
   float minX = 0;
+  float maxX = 10000;
+  std::vector<Reward> rewards;
   std::vector<int> storms;
 };
 

@@ -1,0 +1,5 @@
+#include "game/forces/ForceUnits.h"
+
+#include "game/world/UnitFactory.h"
+
+void registerForceUnits(UnitFactory& /*factory*/) {}
