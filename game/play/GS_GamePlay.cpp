@@ -152,6 +152,7 @@ void GS_GamePlay::initGame() {
   if (levelLoaded) camera->trackingUnit(level->getDino());
 
   controls.reset();
+  sheriffMarker.reset();
 }
 
 void GS_GamePlay::installWorldCamera() {
@@ -234,6 +235,7 @@ void GS_GamePlay::update(float dt) {
 
   if (engine::Director::getInstance()->getVisibleSize() != laidOutFor) onVisibleSizeChanged();
   showSkillAndHealth();
+  showSheriff();
   if (level->getEndGameType() != END_NONE) {
     onLevelEnd();
     return;

@@ -4,6 +4,7 @@
 #include "engine/ui/Widget.h"
 #include "game/core/GameState.h"
 #include "game/play/GamePlayControls.h"
+#include "game/play/SheriffMarker.h"
 
 namespace engine {
 class Layer;
@@ -80,6 +81,7 @@ class GS_GamePlay : public GameState {
   bool getIsPaused() const { return paused; }
   bool getIsResultsShown() const { return resultsShown; }
   GamePlayControls& getControls() { return controls; }
+  const SheriffMarker& getSheriffMarker() const { return sheriffMarker; }
   engine::Layer* getInterfaceLayer() const { return interfaceLayer; }
   engine::Layer* getMapLayer() const { return mapLayer; }
   engine::Node* getHud() const { return hud; }
@@ -96,6 +98,8 @@ class GS_GamePlay : public GameState {
   void onDisplayLoaded();
   void playFrame(float dt);
   void showSkillAndHealth();
+  // The sheriff's marker follows him once he has come.
+  void showSheriff();
   void onLevelEnd();
   // The window changed shape: the top bar, the pad's side and the backgrounds follow.
   void onVisibleSizeChanged();
@@ -142,6 +146,7 @@ class GS_GamePlay : public GameState {
   engine::Sprite* skyline = nullptr;
 
   GamePlayControls controls;
+  SheriffMarker sheriffMarker;
   bool displayLoaded = false;
   bool paused = false;
   bool resultsShown = false;
