@@ -155,20 +155,30 @@ class ScopedEnvironment {
 TEST_F(FileUtilsTest, WritablePathFollowsTheUserDataFolderAndIsCreated) {
   struct Case {
     const char* xdgDataHome;  // relative to the temporary folder, or null for unset
+    const char* folderName;   // what the application calls its folder, or null for none
     const char* expected;
   };
   const Case cases[] = {
-      {"xdg", "xdg/Stompolis/"},
-      {nullptr, "home/.local/share/Stompolis/"},
+      {"xdg", "Stompolis", "xdg/Stompolis/"},
+      {nullptr, "Stompolis", "home/.local/share/Stompolis/"},
+      // Unnamed, the folder is the executable's (this test program's).
+      {"xdg", nullptr, "xdg/engine_io_tests/"},
   };
   for (const Case& c : cases) {
     ScopedEnvironment home("HOME", content.file("home").c_str());
     ScopedEnvironment xdg("XDG_DATA_HOME", c.xdgDataHome ? content.file(c.xdgDataHome).c_str() : nullptr);
     FileUtils::destroyInstance();
+    if (c.folderName) FileUtils::getInstance()->setWritableFolderName(c.folderName);
     const std::string writable = FileUtils::getInstance()->getWritablePath();
     EXPECT_EQ(writable, content.file(c.expected));
     EXPECT_TRUE(FileUtils::getInstance()->isDirectoryExist(writable)) << writable;
   }
+}
+
+TEST_F(FileUtilsTest, AnExplicitWritablePathIsKeptWhenTheApplicationNamesItsFolder) {
+  files->setWritablePath(content.file("saves"));
+  files->setWritableFolderName("Stompolis");
+  EXPECT_EQ(files->getWritablePath(), content.file("saves/"));
 }
 
 TEST_F(FileUtilsTest, FoldersAreCreatedAndFilesRemoved) {

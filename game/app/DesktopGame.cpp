@@ -1,0 +1,52 @@
+#include "game/app/DesktopGame.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/app/FatalMessage.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Path.h"
+#include "engine/io/UserDefault.h"
+#include "game/app/AppDelegate.h"
+#include "game/app/ContentFolder.h"
+
+namespace {
+
+constexpr const char* kCannotStart = "Stompolis cannot start";
+
+// The save folder asked for on the command line, made now so that a folder that cannot be
+// used is said before anything starts (and no progress is played away unsaved).
+bool useDataFolder(const std::string& folder) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  files->setWritablePath(folder);
+  const std::string path = files->getWritablePath();
+  if (!files->isDirectoryExist(path) || access(path.c_str(), W_OK | X_OK) != 0) {
+    std::fprintf(stderr, "stompolis: --data-dir %s: not a folder the game can write to\n", folder.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int runDesktopGame(const LaunchOptions& options) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  files->setWritableFolderName(kWritableFolderName);
+  if (!options.dataDir.empty() && !useDataFolder(options.dataDir)) return CommandLine::kUsageError;
+
+  const std::string content = ContentFolder::locate(engine::path::executableFolder());
+  if (std::string problem = ContentFolder::check(content); !problem.empty()) {
+    engine::showFatalMessage(kCannotStart, problem);
+    return 1;
+  }
+  files->setContentRoot(content);
+
+  AppDelegate game(options);
+  int exitCode = engine::Application(game).run();
+  // Writes whatever the profile still holds in memory.
+  engine::UserDefault::destroyInstance();
+  return exitCode;
+}
