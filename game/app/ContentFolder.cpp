@@ -73,7 +73,16 @@ std::string ContentFolder::locate(const std::string& executableFolder) {
   for (const std::string& folder : folders) {
     if (isRegularFile(folder + kIndexFile)) return folder;
   }
-  return folders.front();
+  for (const std::string& folder : folders) {
+    if (isFolder(folder)) return folder;
+  }
+  return "";
+}
+
+std::string ContentFolder::notFound(const std::string& executableFolder) {
+  std::string places;
+  for (const std::string& folder : candidates(executableFolder)) places += "\n  " + folder;
+  return reinstall("The game's content folder is missing. It was looked for in:" + places);
 }
 
 std::string ContentFolder::check(const std::string& folder) {

@@ -19,9 +19,11 @@ class ContentFolder {
 
   // The folders the content may be in, most likely first, for an executable in `executableFolder`.
   static std::vector<std::string> candidates(const std::string& executableFolder);
-  // The first candidate that holds an index; the first candidate when none does (the check
-  // then says what is missing there).
+  // The first candidate that holds an index, else the first that exists (the check then says
+  // what is missing there); "" when there is none.
   static std::string locate(const std::string& executableFolder);
+  // The message for the player when locate found nothing: every place that was looked in.
+  static std::string notFound(const std::string& executableFolder);
 
   // "" when `folder` holds every file of its index and the game's own text files (layouts,
   // property lists, animation packs) read; otherwise the message for the player, naming the

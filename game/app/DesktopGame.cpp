@@ -37,8 +37,11 @@ int runDesktopGame(const LaunchOptions& options) {
   files->setWritableFolderName(kWritableFolderName);
   if (!options.dataDir.empty() && !useDataFolder(options.dataDir)) return CommandLine::kUsageError;
 
-  const std::string content = ContentFolder::locate(engine::path::executableFolder());
-  if (std::string problem = ContentFolder::check(content); !problem.empty()) {
+  const std::string executableFolder = engine::path::executableFolder();
+  const std::string content = ContentFolder::locate(executableFolder);
+  if (std::string problem =
+          content.empty() ? ContentFolder::notFound(executableFolder) : ContentFolder::check(content);
+      !problem.empty()) {
     engine::showFatalMessage(kCannotStart, problem);
     return 1;
   }

@@ -79,8 +79,17 @@ TEST_F(ContentFolderTest, TheBuildTreeComesBeforeAnInstalledPrefix) {
   const std::string bin = folder() + "prefix/bin/";
   EXPECT_EQ(ContentFolder::candidates(bin),
             (std::vector<std::string>{bin + "content/", folder() + "prefix/share/stompolis/"}));
-  // Nothing there: the first place, where the check will say what is missing.
+  // Nothing there: every place looked in is named.
+  EXPECT_EQ(ContentFolder::locate(bin), "");
+  const std::string message = ContentFolder::notFound(bin);
+  EXPECT_TRUE(mentions(message, bin + "content/") && mentions(message, folder() + "prefix/share/stompolis/"))
+      << message;
+  // A folder without its index is still the one to check (and to name as incomplete).
+  content.write("prefix/share/stompolis/level/levelinfo.plist", "");
+  EXPECT_EQ(ContentFolder::locate(bin), folder() + "prefix/share/stompolis/");
+  content.write("prefix/bin/content/level/levelinfo.plist", "");
   EXPECT_EQ(ContentFolder::locate(bin), bin + "content/");
+  // The folder with an index wins.
   content.write("prefix/share/stompolis/content.index", "");
   EXPECT_EQ(ContentFolder::locate(bin), folder() + "prefix/share/stompolis/");
   content.write("prefix/bin/content/content.index", "");
