@@ -6,9 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/base/Value.h"
 #include "engine/io/Path.h"
-#include "engine/io/PropertyList.h"
 
 namespace {
 
@@ -20,6 +18,13 @@ bool isFolder(const std::string& path) {
 bool isRegularFile(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The size of a regular file; -1 when there is none.
+long long fileSize(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  return static_cast<long long>(info.st_size);
 }
 
 bool readFile(const std::string& path, std::string& text) {
@@ -36,22 +41,19 @@ bool endsWith(const std::string& text, const std::string& ending) {
          text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-// Why a text file of the game does not read, or "" when it does (or is not one the game
-// parses as a whole: pictures, sounds, fonts, the shader).
-std::string problemOf(const std::string& name, const std::string& text) {
-  if (endsWith(name, ".plist")) {
-    engine::Value root;
-    std::string problem;
-    return engine::parsePropertyList(text, root, problem) ? "" : problem;
-  }
-  if (endsWith(name, ".csb") || endsWith(name, ".xml")) {
-    tinyxml2::XMLDocument document;
-    if (document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS) {
-      return document.RootElement() ? "" : "it holds no element";
-    }
+// The game's own text files are XML: layouts, property lists, animation packs. Pictures,
+// sounds, fonts and the shader are only looked for.
+bool isXmlFile(const std::string& name) {
+  return endsWith(name, ".plist") || endsWith(name, ".csb") || endsWith(name, ".xml");
+}
+
+// Why an XML file does not read, or "". Only the document is checked, which is what a
+// damaged or cut-off file breaks; what the elements mean is for the loaders.
+std::string problemOf(const std::string& text) {
+  tinyxml2::XMLDocument document;
+  if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
     return std::string("line ") + std::to_string(document.ErrorLineNum()) + ": " + document.ErrorStr();
-  }
-  return "";
+  return document.RootElement() ? "" : "it holds no element";
 }
 
 std::string reinstall(const std::string& what) {
@@ -63,8 +65,8 @@ std::string reinstall(const std::string& what) {
 std::vector<std::string> ContentFolder::candidates(const std::string& executableFolder) {
   const std::string folder = engine::path::withTrailingSlash(executableFolder);
   // The prefix is the folder above bin/, said without ".." so that messages read plainly.
-  std::string prefix = engine::path::folderOf(folder.substr(0, folder.size() - 1));
-  if (prefix.empty()) prefix = "/";
+  const std::string parent = engine::path::folderOf(folder.substr(0, folder.size() - 1));
+  const std::string prefix = parent.empty() ? std::string(1, '/') : parent;
   return {folder + "content/", prefix + "share/stompolis/"};
 }
 
@@ -103,14 +105,16 @@ std::string ContentFolder::check(const std::string& folder) {
     if (name.empty() || name[0] == '#') continue;
     const std::string path = root + name;
     std::string text;
-    if (!isRegularFile(path) || !readFile(path, text)) {
+    const bool xml = isXmlFile(name);
+    const long long size = fileSize(path);
+    if (size < 0 || (xml && !readFile(path, text))) {
       if (missing++ == 0) firstMissing = name;
       continue;
     }
-    if (firstBroken.empty()) {
-      std::string problem = problemOf(name, text);
-      if (!problem.empty()) firstBroken = path + " is broken (" + problem + ").";
-    }
+    if (!firstBroken.empty()) continue;
+    // A file cut off to nothing (a full disk, an interrupted copy) is as good as missing.
+    std::string problem = size == 0 ? "it is empty" : xml ? problemOf(text) : "";
+    if (!problem.empty()) firstBroken = path + " is broken (" + problem + ").";
   }
   if (missing > 0) {
     std::string others = missing > 1 ? " (" + std::to_string(missing - 1) + " more are missing too)" : "";

@@ -62,9 +62,10 @@ TEST_F(ContentFolderTest, ABrokenTextFileOfTheGameIsNamed) {
   const Case cases[] = {
       {"MainMenuScene.csb", "<UILayout><Node name=\"MainMenuScene\"></UILayout>",
        "MainMenuScene.csb is broken (line 1"},
-      {"MainMenuScene.csb", "", "MainMenuScene.csb is broken"},
-      {"level/levelinfo.plist", "<plist version=\"1.0\"><dict><key>a</key></dict></plist>",
-       "level/levelinfo.plist is broken"},
+      {"MainMenuScene.csb", "", "MainMenuScene.csb is broken (it is empty)"},
+      {"gui/splashscreen.png", "", "gui/splashscreen.png is broken (it is empty)"},
+      {"level/levelinfo.plist", "<plist version=\"1.0\"><dict><key>a</key></dict>",
+       "level/levelinfo.plist is broken (line 1"},
       {"objects.xml", "<animations>", "objects.xml is broken"},
   };
   for (const Case& c : cases) {
