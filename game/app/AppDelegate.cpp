@@ -66,13 +66,15 @@ void AppDelegate::quitOnceTheMenuIsDrawn() {
   // Updates run before the frame is drawn: the first time the menu is found running it is
   // about to be drawn, and the next frame's update knows it has been.
   auto seen = std::make_shared<bool>(false);
+  menuShown = std::make_shared<bool>(false);
   engine::Director::getInstance()->getScheduler()->schedule(
-      [seen](float) {
+      [seen, shown = menuShown](float) {
         if (!dynamic_cast<GS_MainMenu*>(engine::Director::getInstance()->getRunningScene())) return;
         if (!*seen) {
           *seen = true;
           return;
         }
+        *shown = true;
         engine::logInfo("APP", "the main menu is up; quitting as asked");
         if (engine::Application* application = engine::Application::getInstance()) application->quit();
       },

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/app/Application.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
@@ -18,6 +20,9 @@ class AppDelegate : public engine::ApplicationDelegate {
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
 
+  // With LaunchOptions::quitAtMenu: whether the main menu was drawn before the run ended.
+  bool hasShownMenu() const { return menuShown && *menuShown; }
+
  private:
   // Ends the run in the frame after the main menu was first drawn.
   void quitOnceTheMenuIsDrawn();
@@ -26,4 +31,5 @@ class AppDelegate : public engine::ApplicationDelegate {
   // The scheduler's handle for the watch of quitOnceTheMenuIsDrawn; never drawn (a node unschedules
   // itself when it goes).
   engine::RefPtr<engine::Node> menuWatch;
+  std::shared_ptr<bool> menuShown;
 };

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -16,6 +18,11 @@
 namespace {
 
 constexpr const char* kCannotStart = "Stompolis cannot start";
+// The desktop entry's name: on Wayland the window's app id, so the desktop shows the
+// entry's name and icon for the window.
+constexpr const char* kDesktopId = "org.tarvok.Stompolis";
+// --quit-at-menu gives up when the menu has not come after this many frames (a minute).
+constexpr std::uint64_t kMenuFrameLimit = 3600;
 
 // The save folder asked for on the command line, made now so that a folder that cannot be
 // used is said before anything starts (and no progress is played away unsaved).
@@ -47,9 +54,23 @@ int runDesktopGame(const LaunchOptions& options) {
   }
   files->setContentRoot(content);
 
+  // What SDL tells the desktop and the sound server about the game, unless the user said otherwise.
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
+  setenv("SDL_APP_NAME", "Stompolis", 0);
+
   AppDelegate game(options);
-  int exitCode = engine::Application(game).run();
+  int exitCode = 0;
+  {
+    engine::Application application(game);
+    if (options.quitAtMenu) application.setFrameLimit(kMenuFrameLimit);
+    exitCode = application.run();
+  }
   // Writes whatever the profile still holds in memory.
   engine::UserDefault::destroyInstance();
+  if (exitCode == 0 && options.quitAtMenu && !game.hasShownMenu()) {
+    std::fprintf(stderr, "stompolis: the main menu did not come within %llu frames\n",
+                 static_cast<unsigned long long>(kMenuFrameLimit));
+    return 1;
+  }
   return exitCode;
 }

@@ -46,6 +46,9 @@ play "$prefix/bin/stompolis" --help
 [ "$status" = 0 ] && grep -q -- "--data-dir DIR" "$work/out" || fail "--help: status $status: $(cat "$work/out")"
 play "$prefix/bin/stompolis" --no-such-option
 [ "$status" = 2 ] && grep -q "Usage: stompolis" "$work/out" || fail "a bad option: status $status"
+touch "$work/a-file"
+play "$prefix/bin/stompolis" --data-dir "$work/a-file"
+[ "$status" = 2 ] && grep -q "a-file: not a folder" "$work/out" || fail "--data-dir on a file: status $status"
 
 # The first start, from another working folder, with the saves in a folder of its own.
 play "$prefix/bin/stompolis" --quit-at-menu --data-dir "$work/saves"

@@ -103,7 +103,9 @@ TEST_F(LaunchTest, QuittingAtTheMenuEndsTheRunOnceTheMenuWasDrawn) {
   engine::Application application(game);
   // A limit far beyond the few frames the start takes, so that only the menu ends the run.
   application.setFrameLimit(600);
+  EXPECT_FALSE(game.hasShownMenu());
   ASSERT_EQ(application.run(), 0);
+  EXPECT_TRUE(game.hasShownMenu());
   EXPECT_LT(application.getFramesRun(), 600u);
   EXPECT_NE(dynamic_cast<GS_MainMenu*>(engine::Director::getInstance()->getRunningScene()), nullptr);
 }
