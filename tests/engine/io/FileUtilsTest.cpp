@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <optional>
 
 #include "engine/io/IoTestSupport.h"
+#include "support/ScopedEnvironment.h"
 
 namespace engine {
 namespace {
@@ -127,30 +127,6 @@ TEST_F(FileUtilsTest, DataKeepsEveryByte) {
   EXPECT_EQ(std::string(data.begin(), data.end()), bytes);
   EXPECT_TRUE(files->getDataFromFile("none.bin").empty());
 }
-
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const char* value) : name(name) {
-    if (const char* old = std::getenv(name)) previous = old;
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnvironment() {
-    if (previous) {
-      setenv(name, previous->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-
- private:
-  const char* name;
-  std::optional<std::string> previous;
-};
 
 TEST_F(FileUtilsTest, WritablePathFollowsTheUserDataFolderAndIsCreated) {
   struct Case {
