@@ -10,30 +10,11 @@
 #include "game/play/GameLevel.h"
 #include "game/play/harness/GameHarness.h"
 #include "game/play/harness/LevelBot.h"
+#include "game/play/harness/ScriptedPlay.h"
 #include "game/world/MapBullet.h"
 #include "game/world/MapGame.h"
 
 namespace {
-
-// From a first start to the main menu.
-void reachMenu(GameHarness& game) {
-  ASSERT_TRUE(game.isBooted());
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
-  game.step(2);
-}
-
-// The menu's play button, then the level's display.
-void startFirstLevel(GameHarness& game) {
-  ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
-  ASSERT_GT(game.stepUntil(
-                [&] {
-                  GS_GamePlay* screen = game.getGamePlay();
-                  return screen && screen->getIsDisplayLoaded();
-                },
-                120),
-            0);
-  EXPECT_EQ(game.getGamePlay()->getLevelIndex(), 0);
-}
 
 TEST(ScriptedPlayTest, FromAFirstStartToTheFirstLevelWonWithTheClassicControls) {
   GameHarness game;
@@ -207,7 +188,8 @@ TEST(ScriptedPlayTest, TheBotWinsTheFirstSixCitiesFromAFirstStart) {
     Dino* dino = game.getDino();
     std::printf("city %d (%s): outcome %d after %.0f s, hp %d/%d, people %d, buildings %d\n", index,
                 game.getLevel()->getLevelFile().c_str(), outcome, game.getSimulatedSeconds(),
-                dino->getCurrentHp(), dino->getHp(), dino->getNumberHumanKilled(), dino->getNumberBuildingKilled());
+                dino->getCurrentHp(), dino->getHp(), dino->getNumberHumanKilled(),
+                dino->getNumberBuildingKilled());
     ASSERT_EQ(outcome, END_WIN) << "city " << index;
     game.setDrawing(true);
     ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);

@@ -95,8 +95,11 @@ LevelBot::Want LevelBot::decide() {
   Dino* dino = harness.getDino();
   GS_GamePlay* screen = harness.getGamePlay();
   GameLevel* level = harness.getLevel();
-  if (!dino || !screen || !level || !screen->getIsDisplayLoaded() || dino->getState() == DINO_DIE) return want;
+  if (!dino || !screen || !level || !screen->getIsDisplayLoaded() || dino->getState() == DINO_DIE)
+    return want;
   const LevelModeType mode = modeOf(*level);
+  // Through a meal the dinosaur stands still: walking away would cut it short.
+  if (dino->getState() == DINO_PRE_EAT) return want;
   if (mode == MODE_BUILDING) {
     wreckBuildings(want);
     return want;
@@ -212,7 +215,8 @@ const MapObject* LevelBot::choosePrey(LevelModeType mode) const {
     if (isLow(*dino)) {
       if (const MapObject* civilian = nearestCivilian()) return civilian;
     }
-    if (const MapObject* enemy = nearest([](const MapObject& unit) { return unit.getPower() > 0; })) return enemy;
+    if (const MapObject* enemy = nearest([](const MapObject& unit) { return unit.getPower() > 0; }))
+      return enemy;
   }
   return nearestCivilian() ? nearestCivilian() : nearest([](const MapObject&) { return true; });
 }
@@ -247,7 +251,8 @@ bool LevelBot::keepAwayFromFire(Want& want) const {
   if (std::fabs(d) > kOutOfRange) return false;
   const int away = d > 0 ? -1 : 1;
   // Cornered at an edge of the city: fight instead.
-  if ((away < 0 && x < level->getMinX() + kCornered) || (away > 0 && x > level->getMaxX() - kCornered)) return false;
+  if ((away < 0 && x < level->getMinX() + kCornered) || (away > 0 && x > level->getMaxX() - kCornered))
+    return false;
   want.walk = away;
   return true;
 }
