@@ -91,14 +91,28 @@ struct Level : MapLevel {
   float maxX = 6000;
 };
 
-void BM_MapUpdateAndCleanUp(benchmark::State& state) {
+// The engine on a null device, running a scene with the map's layer; torn down with it.
+struct Stage {
+  Stage() {
+    engine::Director* director = engine::Director::getInstance();
+    director->setRenderDevice(&device);
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    layer = engine::Layer::create();
+    scene->addChild(layer);
+  }
+  ~Stage() {
+    MyCamera::destroyInstance();
+    engine::Director::purgeDirector();
+    engine::AutoreleasePool::getInstance().clear();
+  }
   engine::NullDevice device;
-  engine::Director* director = engine::Director::getInstance();
-  director->setRenderDevice(&device);
-  engine::Scene* scene = engine::Scene::create();
-  director->runWithScene(scene);
-  engine::Layer* layer = engine::Layer::create();
-  scene->addChild(layer);
+  engine::Layer* layer = nullptr;
+};
+
+void BM_MapUpdateAndCleanUp(benchmark::State& state) {
+  Stage stage;
+  engine::Layer* layer = stage.layer;
 
   engine::RefPtr<StillDino> dino = new StillDino();
   dino->release();
@@ -158,9 +172,6 @@ void BM_MapUpdateAndCleanUp(benchmark::State& state) {
     state.counters["projectiles"] =
         static_cast<double>(map.getBullets().size() + map.getDinoBullets().size());
   }
-  MyCamera::destroyInstance();
-  engine::Director::purgeDirector();
-  engine::AutoreleasePool::getInstance().clear();
 }
 BENCHMARK(BM_MapUpdateAndCleanUp)->Unit(benchmark::kMicrosecond);
 
@@ -170,13 +181,8 @@ BENCHMARK(BM_MapUpdateAndCleanUp)->Unit(benchmark::kMicrosecond);
 // `projectiles` of the player's flying over the street among the people. One step of the
 // map and its clean-up; the steady state is measured after two seconds of play.
 void runForces(int people, int armed, int projectiles, int steps) {
-  engine::NullDevice device;
-  engine::Director* director = engine::Director::getInstance();
-  director->setRenderDevice(&device);
-  engine::Scene* scene = engine::Scene::create();
-  director->runWithScene(scene);
-  engine::Layer* layer = engine::Layer::create();
-  scene->addChild(layer);
+  Stage stage;
+  engine::Layer* layer = stage.layer;
   engine::Random::getInstance().seed(16);
 
   // 20 points of street per civilian.
@@ -246,9 +252,6 @@ void runForces(int people, int armed, int projectiles, int steps) {
   }
   std::printf("case=forces objects=%zu projectiles=%zu step_us=%.1f\n", objects,
               flying / static_cast<std::size_t>(steps), seconds * 1e6 / steps);
-  MyCamera::destroyInstance();
-  engine::Director::purgeDirector();
-  engine::AutoreleasePool::getInstance().clear();
 }
 
 void BM_Forces(benchmark::State& state) {

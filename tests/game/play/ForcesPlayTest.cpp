@@ -217,13 +217,7 @@ TEST(ForcesWaveCityTest, TheSheriffIsKilledAndTheWaveCityIsWon) {
   GameHarness game;
   reachMenu(game);
   ScreenNavigator::getInstance()->open(SCREEN_GAME_PLAY, 3);
-  ASSERT_GT(game.stepUntil(
-                [&] {
-                  GS_GamePlay* screen = game.getGamePlay();
-                  return screen && screen->getIsDisplayLoaded();
-                },
-                120),
-            0);
+  waitForDisplay(game);
   MapGame* map = game.getMap();
   map->addSheriff();
   MapObject* sheriff = map->getSheriff();

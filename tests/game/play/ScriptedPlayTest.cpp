@@ -233,14 +233,7 @@ TEST(ScriptedPlayTest, TheBotWinsTheFirstSixCitiesFromAFirstStart) {
   GameHarness game;
   reachMenu(game);
   for (int index = 0; index < 6; ++index) {
-    ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play"))) << "city " << index;
-    ASSERT_GT(game.stepUntil(
-                  [&] {
-                    GS_GamePlay* screen = game.getGamePlay();
-                    return screen && screen->getIsDisplayLoaded();
-                  },
-                  120),
-              0);
+    playFromMenu(game);
     ASSERT_EQ(game.getGamePlay()->getLevelIndex(), index);
     if (index == 0) {
       ASSERT_TRUE(game.clickNode("Button_4"));

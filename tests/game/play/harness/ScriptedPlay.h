@@ -16,9 +16,8 @@ inline void reachMenu(GameHarness& game) {
   game.step(2);
 }
 
-// The menu's play button, then the level's display.
-inline void startFirstLevel(GameHarness& game) {
-  ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
+// Steps until a gameplay screen shows its display (its level is loaded and running).
+inline void waitForDisplay(GameHarness& game) {
   ASSERT_GT(game.stepUntil(
                 [&] {
                   GS_GamePlay* screen = game.getGamePlay();
@@ -26,5 +25,15 @@ inline void startFirstLevel(GameHarness& game) {
                 },
                 120),
             0);
+}
+
+// The menu's play button (the furthest city reached), then the level's display.
+inline void playFromMenu(GameHarness& game) {
+  ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
+  waitForDisplay(game);
+}
+
+inline void startFirstLevel(GameHarness& game) {
+  playFromMenu(game);
   EXPECT_EQ(game.getGamePlay()->getLevelIndex(), 0);
 }
