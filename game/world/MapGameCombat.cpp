@@ -26,6 +26,7 @@ constexpr int kTagPerson = 1;
 constexpr int kTagBlock = 2;
 constexpr int kTagVehicle = 6;
 constexpr int kTagSheriff = 7;
+constexpr int kHitFlashDepth = 1000;
 
 // A wall bite prefers a row that still stands over a nearer one that is all broken.
 constexpr float kBrokenRowPenalty = 200;
@@ -110,7 +111,8 @@ void MapGame::showBulletFlash(engine::Vec2 position) {
   engine::Sprite* flash = engine::Sprite::create();
   flash->setPosition(position);
   flash->setCameraMask(kWorldCameraMask, true);
-  layer->addChild(flash);
+  // In front of the dinosaur and everything on the street, where the projectiles fly.
+  layer->addChild(flash, kHitFlashDepth);
   flash->runAction(engine::Sequence::create(
       animate, engine::CallFuncN::create([this, flash](engine::Node* node) { removeExplode(node, flash); })));
 }
