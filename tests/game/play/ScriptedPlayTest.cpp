@@ -5,6 +5,7 @@
 #include "game/content/LanguageManager.h"
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
+#include "game/menus/GS_ChooseLevel.h"
 #include "game/menus/GS_MainMenu.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
@@ -22,9 +23,12 @@ void reachMenu(GameHarness& game) {
   game.step(2);
 }
 
-// The menu's play button, then the level's display.
+// The menu's play button, the city map's start on the first city, then the level's display.
 void startFirstLevel(GameHarness& game) {
   ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
+  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 10), 0);
+  game.step(30);  // the map glides to the level last chosen
+  ASSERT_TRUE(game.clickNode("Button_Start"));
   ASSERT_GT(game.stepUntil(
                 [&] {
                   GS_GamePlay* screen = game.getGamePlay();
