@@ -321,7 +321,7 @@ void GS_GamePlay::showCityBanner() {
   if (const std::size_t at = text.find("%d"); at != std::string::npos) {
     text.replace(at, 2, number);
   } else {
-    text += " " + number;
+    text = text.empty() ? number : text + " " + number;
   }
   engine::Label* banner = engine::Label::createWithTTF(text, kBannerFont, 100);
   banner->setTextColor(engine::Color4B(255, 0, 0, 255));
