@@ -17,9 +17,11 @@
 
 namespace menutest {
 
-// From a first start to the main menu.
+// From a first start to the main menu. The frames are not drawn: these tests read the
+// screens, they do not look at them.
 inline void reachMainMenu(GameHarness& game) {
   ASSERT_TRUE(game.isBooted());
+  game.setDrawing(false);
   ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
   game.step(2);
 }
