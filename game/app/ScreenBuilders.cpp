@@ -10,7 +10,24 @@
 #include "game/menus/GS_Option.h"
 #include "game/play/GS_GamePlay.h"
 
+namespace {
+
+// The screens reach the host through the bridge.
+void installHostRequests() {
+  HostRequests::getInstance()->install(HostRequests::Handlers{
+      [] { Singleton<AndroidPlatformHelper>::getInstance()->preloadVideo(); },
+      [] { Singleton<AndroidPlatformHelper>::getInstance()->showVideo(); },
+      [] { Singleton<AndroidPlatformHelper>::getInstance()->ratingGame(); },
+      [](const std::string& path) {
+        Singleton<AndroidPlatformHelper>::getInstance()->shareBitmapFb(path.c_str());
+      },
+  });
+}
+
+}  // namespace
+
 void installScreenBuilders() {
+  installHostRequests();
   ScreenNavigator* navigator = ScreenNavigator::getInstance();
   navigator->install(SCREEN_MAIN_MENU, [](int) { return GS_MainMenu::create(); });
   navigator->install(SCREEN_OPTION, [](int) { return GS_Option::create(); });
@@ -25,15 +42,5 @@ void installScreenBuilders() {
     // The menus choose the level (or the endless city) themselves; others name its index.
     if (levelIndex != kPlayChosenLevel) GS_GamePlay::selectLevel(levelIndex);
     return GS_GamePlay::create();
-  });
-
-  // The screens reach the host through the core's seam; the bridge is the app's.
-  HostRequests::getInstance()->install({
-      [] { Singleton<AndroidPlatformHelper>::getInstance()->preloadVideo(); },
-      [] { Singleton<AndroidPlatformHelper>::getInstance()->showVideo(); },
-      [] { Singleton<AndroidPlatformHelper>::getInstance()->ratingGame(); },
-      [](const std::string& path) {
-        Singleton<AndroidPlatformHelper>::getInstance()->shareBitmapFb(path.c_str());
-      },
   });
 }

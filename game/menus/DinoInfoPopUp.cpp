@@ -38,10 +38,6 @@ bool DinoInfoPopUp::initWithOffer(int offerIndex, const std::string& animation, 
   index = offerIndex;
   price = offerPrice;
   nodePopUp = engine::ui::LayoutReader::createNode(kLayoutFile);
-  if (!nodePopUp) {
-    engine::logError("CONTENT", "%s: the purchase pop-up cannot be built", kLayoutFile);
-    nodePopUp = engine::Node::create();
-  }
   nodePopUp->setPosition(engine::Vec2::ZERO);
   addChild(nodePopUp);
   resize(nodePopUp);

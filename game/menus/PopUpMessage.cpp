@@ -25,10 +25,6 @@ PopUpMessage* PopUpMessage::create(bool yesNo) {
 bool PopUpMessage::initWithMode(bool yesNo) {
   if (!Node::init()) return false;
   nodePopUp = engine::ui::LayoutReader::createNode(kLayoutFile);
-  if (!nodePopUp) {
-    engine::logError("CONTENT", "%s: the message box cannot be built", kLayoutFile);
-    nodePopUp = engine::Node::create();
-  }
   addChild(nodePopUp);
 
   panel = findInLayout(nodePopUp, "Panel", kLayoutFile);

@@ -111,10 +111,6 @@ UpgradePopUp* UpgradePopUp::create() {
 bool UpgradePopUp::init() {
   if (!Node::init()) return false;
   nodePopUp = engine::ui::LayoutReader::createNode(kLayoutFile);
-  if (!nodePopUp) {
-    engine::logError("CONTENT", "%s: the upgrade pop-up cannot be built", kLayoutFile);
-    nodePopUp = engine::Node::create();
-  }
   addChild(nodePopUp);
 
   using Type = engine::ui::Widget::TouchEventType;

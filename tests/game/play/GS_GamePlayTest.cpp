@@ -295,7 +295,7 @@ TEST_F(GS_GamePlayTest, MoneyIsCreditedAtOnceAndFliesToItsCounter) {
   EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), 5);
 }
 
-TEST_F(GS_GamePlayTest, AWonLevelUnlocksTheNextSavesAndReturnsToTheMenu) {
+TEST_F(GS_GamePlayTest, AWonLevelWithoutItsResultsLayoutStillUnlocksTheNextSavesAndReturnsToTheMenu) {
   open();
   const int rewardsBefore = GameData::getInstance()->getNumGamePlayReward();
   for (Building* building : screen->getLevel()->getMapGame()->getBuildings()) building->setIsDestroyed(true);
