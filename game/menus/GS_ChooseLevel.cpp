@@ -297,9 +297,7 @@ void GS_ChooseLevel::onPowerUp() {
     showCover(false);
     addMenuDino();
   };
-  const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
-  popUp->setPosition(engine::Vec2(0, (visibleHeight - static_cast<float>(DESIGN_SIZE_HEIGHT)) / 2));
-  addChild(popUp);
+  addPopUp(this, popUp);
 }
 
 void GS_ChooseLevel::onGift() {

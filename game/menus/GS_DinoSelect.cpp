@@ -318,9 +318,7 @@ void GS_DinoSelect::chooseEntry(int index) {
   DinoInfoPopUp* offer = DinoInfoPopUp::create(index, entry.animation, entry.price,
                                                LanguageManager::getInstance()->getText(key));
   offer->setCallback([this](int boughtIndex, int price) { didBuyDino(boughtIndex, price); });
-  const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
-  offer->setPosition(engine::Vec2(0, (visibleHeight - static_cast<float>(DESIGN_SIZE_HEIGHT)) / 2));
-  addChild(offer);
+  addPopUp(this, offer);
 }
 
 void GS_DinoSelect::didBuyDino(int index, int price) {
@@ -377,9 +375,7 @@ void GS_DinoSelect::buttonPowerUpTouch() {
   PlayerInfo::getInstance()->goDinosaurUpgrade();
   UpgradePopUp* popUp = UpgradePopUp::create();
   popUp->closeCallback = [this] { didClosePopUp(); };
-  const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
-  popUp->setPosition(engine::Vec2(0, (visibleHeight - static_cast<float>(DESIGN_SIZE_HEIGHT)) / 2));
-  addChild(popUp);
+  addPopUp(this, popUp);
 }
 
 void GS_DinoSelect::buttonRatingTouch() {

@@ -1,7 +1,5 @@
 #include "game/menus/MenuWidgets.h"
 
-#include <algorithm>
-
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "engine/scene/Sprite.h"
@@ -10,6 +8,7 @@
 #include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/Helpers.h"
+#include "game/core/ScreenSize.h"
 #include "game/data/PlayerInfo.h"
 
 namespace {
@@ -20,9 +19,7 @@ const engine::Color3B kLockedGrey(110, 110, 110);
 }  // namespace
 
 void coverVisibleArea(engine::Node* background) {
-  if (!background) return;
-  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-  background->setScale(std::max(visible.width / 1280.0f, visible.height / 720.0f));
+  if (background) background->setScale(coverScale(designSize()));
 }
 
 void onButtonClick(engine::ui::Button* button, std::function<void()> action, bool silent) {
@@ -70,6 +67,12 @@ void flyDiamond(engine::Node* moneyPanel, engine::Node* target, engine::ui::Text
       engine::ScaleTo::create(0.1f, 1.5f), engine::ScaleTo::create(0.2f, 1.0f),
       engine::EaseOut::create(engine::MoveTo::create(1.0f, target->getPosition()), 1.2f), arrive,
       engine::RemoveSelf::create()));
+}
+
+void addPopUp(engine::Node* screen, engine::Node* popUp) {
+  const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
+  popUp->setPosition(engine::Vec2(0, (visibleHeight - static_cast<float>(DESIGN_SIZE_HEIGHT)) / 2));
+  screen->addChild(popUp);
 }
 
 void tintLocked(engine::Node* node) {

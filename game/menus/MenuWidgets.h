@@ -40,5 +40,9 @@ void showMoney(engine::ui::Text* goldText, engine::ui::Text* diamondText);
 // `diamondText` shows `diamonds` (the count when the flight began, reward included).
 void flyDiamond(engine::Node* moneyPanel, engine::Node* target, engine::ui::Text* diamondText, long diamonds);
 
+// Adds a pop-up made for the design size to `screen`, raised so that it sits in the middle
+// of the visible height.
+void addPopUp(engine::Node* screen, engine::Node* popUp);
+
 // Grey for what cannot be chosen yet.
 void tintLocked(engine::Node* node);
