@@ -75,6 +75,8 @@ TEST_P(MenuScreensTest, EveryMenuScreenAsTheGameDrawsIt) {
   ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 10), 0);
   game.step(40);
   EXPECT_EQ(game.getScreenAs<GS_ChooseLevel>()->getPageView()->getCurrentPageIndex(), 4);
+  game.pressKey(SDLK_DOWN);  // the keyboard's focus, on the map
+  game.step(2);
   shoot(game, "GS_ChooseLevel");
 
   ASSERT_TRUE(game.clickNode("Button_Start"));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MenuHarness.h"
 #include "engine/ui/PageView.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
@@ -14,7 +15,6 @@
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
 #include "game/play/harness/LevelBot.h"
-#include "MenuHarness.h"
 
 namespace {
 
