@@ -8,6 +8,7 @@
 #include "game/menus/GS_MainMenu.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
+#include "game/play/ScriptedPlaySupport.h"
 #include "game/play/harness/GameHarness.h"
 #include "game/play/harness/LevelBot.h"
 #include "game/world/MapBullet.h"
@@ -15,23 +16,10 @@
 
 namespace {
 
-// From a first start to the main menu.
-void reachMenu(GameHarness& game) {
-  ASSERT_TRUE(game.isBooted());
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
-  game.step(2);
-}
+using scriptedplay::reachMenu;
 
-// The menu's play button, then the level's display.
 void startFirstLevel(GameHarness& game) {
-  ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
-  ASSERT_GT(game.stepUntil(
-                [&] {
-                  GS_GamePlay* screen = game.getGamePlay();
-                  return screen && screen->getIsDisplayLoaded();
-                },
-                120),
-            0);
+  scriptedplay::playFromTheMenu(game);
   EXPECT_EQ(game.getGamePlay()->getLevelIndex(), 0);
 }
 
@@ -87,8 +75,9 @@ TEST(ScriptedPlayTest, FromAFirstStartToTheFirstLevelWonWithTheClassicControls) 
   EXPECT_EQ(bot.playLevel(60 * 60 * 5), END_WIN);
   EXPECT_EQ(dino->getNumberBuildingKilled(), static_cast<int>(buildings));
 
-  // The end of the level goes back to the menu, with the next level unlocked and saved.
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
+  // The end of the level shows the results, with the next level unlocked and saved.
+  ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
+  EXPECT_NE(game.getGamePlay()->getEndGameLayer(), nullptr);
   EXPECT_FALSE(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock());
   EXPECT_EQ(GS_GamePlay::getReachedLevel(), 1);
 }
@@ -174,7 +163,7 @@ TEST(ScriptedPlayTest, ADinosaurThatDiesLosesTheLevelAndLeavesTheNextOneLocked) 
   EXPECT_EQ(game.getLevel()->getEndGameType(), END_LOSE);
   // The death animation on the street, then 1.2 seconds.
   EXPECT_NEAR(frames, 72, 2);
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
+  ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
   EXPECT_TRUE(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock());
   EXPECT_EQ(GS_GamePlay::getReachedLevel(), 0);
 }
