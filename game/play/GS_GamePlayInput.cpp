@@ -51,6 +51,7 @@ void GS_GamePlay::buttonSkillTouch(engine::Ref*, Widget::TouchEventType type) {
 }
 
 void GS_GamePlay::onKeyPressed(engine::EventKeyboard::KeyCode keyCode, engine::Event*) {
+  // Paused or over, the level takes no new input.
   if (paused || resultsShown) return;
   controls.keyPressed(keyCode);
 }
@@ -69,6 +70,6 @@ void GS_GamePlay::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::
     }
     return;
   }
-  if (paused || resultsShown) return;
+  // Releases count while paused too, so that a key let go meanwhile is not held after it.
   controls.keyReleased(keyCode);
 }

@@ -46,10 +46,6 @@ void GS_GamePlay::buttonPauseTouch(engine::Ref*, Widget::TouchEventType type) {
 void GS_GamePlay::pause() {
   if (paused || resultsShown) return;
   paused = true;
-  // What was held when the game paused is let go: a key released during the pause would
-  // otherwise keep the dinosaur walking after it.
-  controls.reset();
-  applyPadLook();
   loadPauseLayer();
 }
 

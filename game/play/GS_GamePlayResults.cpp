@@ -84,6 +84,8 @@ void GS_GamePlay::loadEndGameLayer() {
   if (!engine::ui::Helper::seekNodeByName(endGameLayer, "Button_Next")) endGameLayer = nullptr;
   if (endGameLayer) {
     interfaceLayer->addChild(endGameLayer, kEndGameDepth, "endGameLayer");
+    // The sheet has its own gold and diamond counters where the display keeps its own.
+    if (hud) hud->setVisible(false);
     showReward(reward);
     showScreenShot();
     resize(endGameLayer);

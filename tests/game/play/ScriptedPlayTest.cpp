@@ -6,10 +6,10 @@
 #include "game/content/LanguageManager.h"
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
-#include "game/menus/GS_ChooseLevel.h"
 #include "game/menus/GS_MainMenu.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
+#include "game/play/ScriptedPlaySupport.h"
 #include "game/play/harness/GameHarness.h"
 #include "game/play/harness/LevelBot.h"
 #include "game/world/MapBullet.h"
@@ -17,26 +17,10 @@
 
 namespace {
 
-// From a first start to the main menu.
-void reachMenu(GameHarness& game) {
-  ASSERT_TRUE(game.isBooted());
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
-  game.step(2);
-}
+using scriptedplay::reachMenu;
 
-// The menu's play button, the city map's start on the first city, then the level's display.
 void startFirstLevel(GameHarness& game) {
-  ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 10), 0);
-  game.step(30);  // the map glides to the level last chosen
-  ASSERT_TRUE(game.clickNode("Button_Start"));
-  ASSERT_GT(game.stepUntil(
-                [&] {
-                  GS_GamePlay* screen = game.getGamePlay();
-                  return screen && screen->getIsDisplayLoaded();
-                },
-                120),
-            0);
+  scriptedplay::playFromTheMenu(game);
   EXPECT_EQ(game.getGamePlay()->getLevelIndex(), 0);
 }
 
@@ -94,6 +78,7 @@ TEST(ScriptedPlayTest, FromAFirstStartToTheFirstLevelWonWithTheClassicControls) 
 
   // The end of the level shows the results, with the next level unlocked and saved.
   ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
+  EXPECT_NE(game.getGamePlay()->getEndGameLayer(), nullptr);
   EXPECT_FALSE(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock());
   EXPECT_EQ(GS_GamePlay::getReachedLevel(), 1);
 }
