@@ -106,10 +106,8 @@ TEST(ScriptedMoneyLoopTest, AWonFirstLevelPaysItsRewardSavesItAndLeadsToTheSecon
   ASSERT_TRUE(game.clickNode("Button_Next"));
   EXPECT_TRUE(game.findNode("Panel_Menu")->isVisible());
   ASSERT_TRUE(game.clickNode("Button_NextLevel"));
-  // The dinosaur selection (for now the main menu stands in), then play: the second level.
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
-  game.step(2);
-  playFromTheMenu(game);
+  // The dinosaur selection, then play: the second level.
+  scriptedplay::playFromTheDinoSelect(game);
   EXPECT_EQ(game.getGamePlay()->getLevelIndex(), 1);
   EXPECT_EQ(game.getLevel()->getLevelFile(), "level/level2.plist");
 }
@@ -223,7 +221,7 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
   EXPECT_EQ(player->getSelectedMain(), MAIN_GIGANOTO);
 
   // Played: its pack is loaded, the level's dinosaur and its skill are its own.
-  playFromTheMenu(game);
+  scriptedplay::playFromTheDinoSelect(game);
   EXPECT_NE(Singleton<AnimatePacker3>::getInstance()->getAnimate("giganoto_walk"), nullptr);
   EXPECT_EQ(player->getMainDinoName(), "giganoto");
   auto* skillPicture = dynamic_cast<engine::Sprite*>(game.findNode("Sprite_Skill"));
