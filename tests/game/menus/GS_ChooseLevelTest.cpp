@@ -6,6 +6,7 @@
 
 #include "MenuHarness.h"
 #include "engine/app/Director.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/ui/PageView.h"
 #include "game/app/AndroidPlatformHelper.h"
 #include "game/app/DesktopHost.h"
@@ -210,6 +211,10 @@ TEST(GS_ChooseLevelTest, TheUpgradesTakeTheDinosaurAwayWhileTheyAreOpen) {
   EXPECT_EQ(map->getMenuDino(), nullptr);
   EXPECT_TRUE(PlayerInfo::getInstance()->getIsDinosaurUpgrade());
   ASSERT_NE(childOf<UpgradePopUp>(map), nullptr);
+  // Money spent in the pop-up shows on the screen below as soon as the pop-up says so.
+  PlayerInfo::getInstance()->setGold(1234567);
+  engine::NotificationCenter::getInstance()->postNotification("update_money");
+  EXPECT_EQ(textOf(find(game, "Text_Coin")), "1,234,567");
   // Closing the pop-up brings the dinosaur back and frees the screen.
   ASSERT_TRUE(game.clickNode("Button_1"));
   game.step(30);

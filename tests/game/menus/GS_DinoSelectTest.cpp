@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "MenuHarness.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -138,6 +139,11 @@ TEST(GS_DinoSelectTest, BuyingCostsThePriceAndSelectsCancellingAndTooFewDiamonds
   ASSERT_TRUE(game.clickNode("Button_ok"));
   EXPECT_FALSE(isShown(screen->getCover()));
   EXPECT_FALSE(player->isAvailableDino(0));
+
+  // Gold spent in the upgrades shows as soon as the pop-up says so.
+  player->setGold(4321);
+  engine::NotificationCenter::getInstance()->postNotification("update_money");
+  EXPECT_EQ(textOf(find(game, "Text_Coin")), "4,321");
 }
 
 TEST(GS_DinoSelectTest, TheGiftOrTheRatingRequestDependsOnTheVideoTheLevelAndThePlayer) {
