@@ -107,20 +107,21 @@ bool GS_ChooseLevel::init() {
     onButtonClick(powerUp, [this] { onPowerUp(); });
   }
 
-  refreshMoney();
-  buildPages();
-
-  if (auto* miniGame = findInLayout<engine::ui::Button>(root, "Button_MiniGame", kLayout)) {
-    if (auto* text = findInLayout<engine::ui::Text>(miniGame, "Text", kLayout))
+  miniGameButton = findInLayout<engine::ui::Button>(root, "Button_MiniGame", kLayout);
+  if (miniGameButton) {
+    if (auto* text = findInLayout<engine::ui::Text>(miniGameButton, "Text", kLayout))
       text->setString(texts->getText("mini_game"));
     onButtonClick(
-        miniGame, [this] { onMiniGame(); }, true);
+        miniGameButton, [this] { onMiniGame(); }, true);
   }
   endlessButton = findInLayout<engine::ui::Button>(root, "Button_Endless", kLayout);
   if (endlessButton) {
     if (auto* text = findInLayout<engine::ui::Text>(endlessButton, "Text", kLayout))
       text->setString(texts->getText("endless_city"));
   }
+
+  refreshMoney();
+  buildPages();
 
   resize(root);
   addMenuDino();
@@ -140,7 +141,14 @@ bool GS_ChooseLevel::init() {
   focus = MenuFocus::create();
   addChild(focus, MenuFocus::kDepth);
   if (pageView) {
-    focus->addRegion({pageView, [this](int step) { turnPage(step); }, [this] { onStart(); }, {}});
+    // Enter on the map is the start button.
+    focus->addRegion({pageView,
+                      [this](int step) { turnPage(step); },
+                      [this] {
+                        SimpleSoundManager::getInstance()->playEffect("click");
+                        onStart();
+                      },
+                      {}});
     focus->setFirst(pageView);
   }
   return true;
@@ -208,13 +216,13 @@ void GS_ChooseLevel::buildPages() {
     }
   }
 
-  if (auto* miniGame = findInLayout<engine::ui::Button>(root, "Button_MiniGame", kLayout)) {
-    miniGame->setVisible(miniGameOpen);
-    if (miniGameOpen && !player->getIsMiniGame()) miniGame->runAction(createPulse());
+  if (miniGameButton) {
+    miniGameButton->setVisible(miniGameOpen);
+    if (miniGameOpen && !player->getIsMiniGame()) miniGameButton->runAction(createPulse());
   }
-  if (auto* endless = findInLayout<engine::ui::Button>(root, "Button_Endless", kLayout)) {
-    endless->setVisible(endlessOpen);
-    if (endlessOpen) onButtonClick(endless, [this] { onEndless(); });
+  if (endlessButton) {
+    endlessButton->setVisible(endlessOpen);
+    if (endlessOpen) onButtonClick(endlessButton, [this] { onEndless(); });
   }
 }
 

@@ -6,7 +6,6 @@
 
 namespace engine {
 class Node;
-class Sprite;
 namespace ui {
 class Button;
 class PageView;
@@ -83,6 +82,7 @@ class GS_ChooseLevel : public GameState {
   engine::Node* diamondIcon = nullptr;
   engine::ui::PageView* pageView = nullptr;
   engine::ui::Button* startButton = nullptr;
+  engine::ui::Button* miniGameButton = nullptr;
   engine::ui::Button* endlessButton = nullptr;
   engine::ui::Button* giftButton = nullptr;
   MenuFocus* focus = nullptr;
