@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Mat4.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Node.h"
@@ -29,6 +30,9 @@ class RenderTexture : public Node {
   void begin();
   // Draws a node (and its subtree) into the picture with the default camera's view.
   void drawNode(Node* node);
+  // The same through another view, e.g. a camera's (Camera::getViewProjectionMatrix), so
+  // that what that camera shows lands on the picture.
+  void drawNode(Node* node, const Mat4& viewProjection);
   void end();
 
   // Writes the picture; a relative name goes into the writable folder. False (and a

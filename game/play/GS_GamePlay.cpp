@@ -128,7 +128,16 @@ bool GS_GamePlay::init() {
 }
 
 void GS_GamePlay::initGame() {
+  // The display's layers are emptied when it is built again.
   selectController = nullptr;
+  pauseLayer = nullptr;
+  endGameLayer = nullptr;
+  for (engine::ui::Button*& button : controlButtons) button = nullptr;
+  textControl = textControlTip = nullptr;
+  buttonNextLevel = nullptr;
+  // One snapshot per level start.
+  screenShot = nullptr;
+  screenShotTarget = nullptr;
   mapLayer = engine::Layer::create();
   paused = false;
   screenshotTime = static_cast<float>(engine::random(5, 7));
@@ -194,6 +203,7 @@ void GS_GamePlay::addBackgrounds() {
 }
 
 void GS_GamePlay::rebuildLevel() {
+  discardLevel();
   Singleton<GameLevel>::destroyInstance();
   parallaxNode->removeAllChildren();
   mapLayer = nullptr;
@@ -241,6 +251,10 @@ void GS_GamePlay::update(float dt) {
     return;
   }
   playFrame(dt);
+  if (!screenShot) {
+    startTimer += dt;
+    if (startTimer >= screenshotTime) captureScreen();
+  }
 }
 
 void GS_GamePlay::playFrame(float dt) {
@@ -263,7 +277,16 @@ void GS_GamePlay::onLevelEnd() {
   } else {
     storeLevelRecords(outcome, levelIndex, *level->getDino());
   }
-  leaveLevel();
+  loadEndGameLayer();
+}
+
+void GS_GamePlay::discardLevel() {
+  if (!level) return;
+  if (Singleton<GameLevel>::hasInstance() && Singleton<GameLevel>::getInstance() == level) {
+    Singleton<GameLevel>::destroyInstance();
+    MyCamera::destroyInstance();
+  }
+  level = nullptr;
 }
 
 void GS_GamePlay::leaveLevel() { ScreenNavigator::getInstance()->open(SCREEN_MAIN_MENU); }
