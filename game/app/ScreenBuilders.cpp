@@ -2,6 +2,7 @@
 
 #include "engine/app/Director.h"
 #include "game/app/AndroidPlatformHelper.h"
+#include "game/core/GameState.h"
 #include "game/core/HostRequests.h"
 #include "game/core/ScreenNavigator.h"
 #include "game/core/ScreenSize.h"
@@ -47,8 +48,10 @@ void installScreenBuilders() {
     GS_GamePlay::selectLevel(levelIndex);
     return GS_GamePlay::create();
   });
-  // Until the city map exists, choosing a level means playing the furthest one reached.
-  navigator->install(SCREEN_CHOOSE_LEVEL, [](int) {
+  // Until the city map exists, choosing a level from the main menu means playing the
+  // furthest one reached; leaving a level for the map leads back to the main menu.
+  navigator->install(SCREEN_CHOOSE_LEVEL, [](int) -> engine::Scene* {
+    if (!dynamic_cast<GS_MainMenu*>(GameState::getCurrentGameState())) return GS_MainMenu::create();
     GS_GamePlay::selectLevel(GS_GamePlay::getReachedLevel());
     return GS_GamePlay::create();
   });
