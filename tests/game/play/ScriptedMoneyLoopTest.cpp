@@ -140,6 +140,12 @@ TEST(ScriptedMoneyLoopTest, PausedTheCityStandsStillAndTheSwitchesStick) {
   for (int frame = 0; frame < 60; ++frame) bot.playFrame();
   EXPECT_NE(dino->getPosition(), dinoAt) << "play goes on";
 
+  // A city that cannot be won can be left: quit leads out of the level (for now, back to
+  // the main menu that stands in for the level selection).
+  game.pressKey(SDLK_ESCAPE);
+  ASSERT_TRUE(game.clickNode("Button_Quit"));
+  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
+
   // What the next start of the game reads back.
   engine::UserDefault::destroyInstance();
   EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("player_sound", true));
