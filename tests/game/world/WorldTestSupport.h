@@ -43,6 +43,9 @@ struct RecordingServices : MapServices {
   void dropRandomItem(int chance, engine::Node* layer, engine::Vec2 position) override {
     drops.push_back({chance, layer, position});
   }
+  void playMoneyEffect(int type, int amount, engine::Vec2 worldPosition) override {
+    money.push_back({type, amount, worldPosition});
+  }
   int soundCount(const std::string& name) const {
     int n = 0;
     for (const std::string& s : sounds) n += s == name;
@@ -51,6 +54,12 @@ struct RecordingServices : MapServices {
   std::vector<std::string> sounds;
   std::vector<Particle> particles;
   std::vector<Drop> drops;
+  struct Money {
+    int type;
+    int amount;
+    engine::Vec2 from;
+  };
+  std::vector<Money> money;
 };
 
 // A dinosaur with a settable state, attack box and hurt box.
@@ -71,6 +80,9 @@ class FakeDino : public MapDino {
   bool intersect(const engine::Rect& rect) const override { return hurtBox.intersectsRect(rect); }
   void beHit(int damage) override { damageTaken += damage; }
   engine::Rect getBoundingBox() const override { return attackBox; }
+  engine::Rect getInnerBoundingBox() const override { return innerBox; }
+  void hpUp() override { ++heals; }
+  void powerUp() override { ++powerUps; }
   int getNumberHumanKilled() const override { return humans; }
   void setNumberHumanKilled(int value) override { humans = value; }
   int getNumberVehicleKilled() const override { return vehicles; }
@@ -84,6 +96,9 @@ class FakeDino : public MapDino {
   engine::Rect attackBox;
   // Far from everything unless a test moves it.
   engine::Rect hurtBox{-100000, -100000, 1, 1};
+  engine::Rect innerBox{-100000, -100000, 1, 1};
+  int heals = 0;
+  int powerUps = 0;
   bool hasTarget = false;
   bool nearHuman = false;
   bool nearVehicle = false;
