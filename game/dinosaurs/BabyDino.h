@@ -6,8 +6,6 @@
 #include "engine/base/Geometry.h"
 #include "game/world/MapObject.h"
 
-class MapGame;
-
 // A sidekick: a small dinosaur that fights on the player's side without being steered.
 // Every kind runs the same cycle: it wanders near the player's dinosaur while its attack
 // timer runs down, then seeks a target and attacks it in its own way, then rests again.
@@ -33,10 +31,6 @@ class BabyDino : public MapObject {
   virtual float getLifeTime() const { return lifeTime; }
   virtual void setLifeTime(float value) { lifeTime = value; }
 
-  // The map it fights on: its units, buildings and the player's dinosaur (not owned; the
-  // map owns its sidekicks). Set before init.
-  void setMap(MapGame* value) { map = value; }
-  MapGame* getMap() const { return map; }
   float getMoveDistance() const { return moveDistance; }
   float getAttackTimer() const { return attackTimer; }
   void setAttackTimer(float value) { attackTimer = value; }
@@ -82,7 +76,6 @@ class BabyDino : public MapObject {
   // The sprite's box in the layer.
   engine::Rect spriteBox() const;
 
-  MapGame* map = nullptr;
   float moveDistance = 0;
   bool hasTarget = false;
   bool isAttacking = false;

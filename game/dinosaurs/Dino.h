@@ -147,7 +147,7 @@ class Dino : public MapDino {
   void endPowerUp();
   // A meat pickup: a fifth of the full hit points back.
   void hpUp() override;
-  void hpUp(int amount);
+  void hpUp(int amount) override;
   // Invincible (no damage at all) or back to full damage.
   void setInvincible(bool on);
   // The box that pickups test.

@@ -60,7 +60,6 @@ void DinoDimorphodon::fetchBox() {
   carryTime = 0;
   box->setGroundLevel(groundLevel);
   box->setUnitPosition(sprite->getPosition());
-  box->setMap(map);
   carriedBox = box;
   map->pushMapObject(box);
 }

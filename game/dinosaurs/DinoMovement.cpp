@@ -8,8 +8,8 @@
 #include "game/dinosaurs/Dino.h"
 #include "game/dinosaurs/DinoLevel.h"
 #include "game/dinosaurs/DinoSkill.h"
-#include "game/dinosaurs/KnockUpTarget.h"
 #include "game/world/Building.h"
+#include "game/world/KnockUpTarget.h"
 #include "game/world/MapGame.h"
 #include "game/world/MyCamera.h"
 

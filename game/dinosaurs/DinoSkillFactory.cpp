@@ -1,31 +1,24 @@
 #include "game/dinosaurs/DinoSkillFactory.h"
 
 #include "game/dinosaurs/DinoSkillAcrocantho.h"
+#include "game/dinosaurs/DinoSkillGiganoto.h"
 #include "game/dinosaurs/DinoSkillGigantoraptor.h"
+#include "game/dinosaurs/DinoSkillSpino.h"
 #include "game/dinosaurs/DinoSkillTrex.h"
 #include "game/dinosaurs/DinoSkillYutyrannus.h"
 
 namespace {
 
-// The Giganotosaurus's asteroids and the Spinosaurus's fire balls are projectiles of the
-// city-forces subsystem, which is not part of the game yet. Until it is, those two get
-// this stand-in, which never starts: the skill button stays charged and does nothing.
-class PendingDinoSkill final : public DinoSkill {
- public:
-  explicit PendingDinoSkill(Dino* dino) : DinoSkill(dino) {}
-  bool active() override { return false; }
-};
-
 DinoSkill* makeSkill(MainDinoType type, Dino* dino) {
   switch (type) {
-    case MAIN_TREX: return new DinoSkillTrex(dino);
+    case MAIN_GIGANOTO: return new DinoSkillGiganoto(dino);
+    case MAIN_SPINO: return new DinoSkillSpino(dino);
     case MAIN_ACROCANTHO: return new DinoSkillAcrocantho(dino);
     case MAIN_YUTYRANNUS: return new DinoSkillYutyrannus(dino);
     case MAIN_GIGANTORAPTOR: return new DinoSkillGigantoraptor(dino);
-    case MAIN_GIGANOTO:
-    case MAIN_SPINO: break;
+    case MAIN_TREX: break;
   }
-  return new PendingDinoSkill(dino);
+  return new DinoSkillTrex(dino);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "game/dinosaurs/DinoTriceratops.h"
 
 #include "engine/scene/Sprite.h"
-#include "game/dinosaurs/KnockUpTarget.h"
+#include "game/world/KnockUpTarget.h"
 #include "game/world/MapGame.h"
 
 namespace {

@@ -7,24 +7,13 @@
 #include "game/dinosaurs/DinoStegosaurus.h"
 #include "game/dinosaurs/DinoTriceratops.h"
 #include "game/dinosaurs/DinoVelociraptor.h"
-#include "game/world/MapGame.h"
+#include "game/world/UnitFactory.h"
 
-namespace {
-template <typename Kind>
-void registerKind(MapGame& map, DinoType type) {
-  map.getUnitFactory().setSidekickCreator(type, [&map]() -> MapObject* {
-    Kind* sidekick = Kind::create();
-    sidekick->setMap(&map);
-    return sidekick;
-  });
-}
-}  // namespace
-
-void registerSidekicks(MapGame& map) {
-  registerKind<DinoVelociraptor>(map, SIDEKICK_VELOCIRAPTOR);
-  registerKind<DinoTriceratops>(map, SIDEKICK_TRICERATOPS);
-  registerKind<DinoPteranodon>(map, SIDEKICK_PTERANODON);
-  registerKind<DinoAnkylosaurus>(map, SIDEKICK_ANKYLOSAURUS);
-  registerKind<DinoDimorphodon>(map, SIDEKICK_DIMORPHODON);
-  registerKind<DinoStegosaurus>(map, SIDEKICK_STEGOSAURUS);
+void registerSidekicks(UnitFactory& factory) {
+  factory.setSidekickCreator(SIDEKICK_VELOCIRAPTOR, [] { return DinoVelociraptor::create(); });
+  factory.setSidekickCreator(SIDEKICK_TRICERATOPS, [] { return DinoTriceratops::create(); });
+  factory.setSidekickCreator(SIDEKICK_PTERANODON, [] { return DinoPteranodon::create(); });
+  factory.setSidekickCreator(SIDEKICK_ANKYLOSAURUS, [] { return DinoAnkylosaurus::create(); });
+  factory.setSidekickCreator(SIDEKICK_DIMORPHODON, [] { return DinoDimorphodon::create(); });
+  factory.setSidekickCreator(SIDEKICK_STEGOSAURUS, [] { return DinoStegosaurus::create(); });
 }

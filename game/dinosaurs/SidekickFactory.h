@@ -1,6 +1,6 @@
 #pragma once
 
-class MapGame;
+class UnitFactory;
 
-// Teaches the map's unit factory the six sidekicks, each made for that map.
-void registerSidekicks(MapGame& map);
+// Teaches a map's unit factory the six sidekicks.
+void registerSidekicks(UnitFactory& factory);

@@ -12,7 +12,9 @@
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/SidekickFactory.h"
 #include "game/play/BuildingMode.h"
+#include "game/play/GS_GamePlay.h"
 #include "game/play/HuntingMode.h"
+#include "game/play/LevelForces.h"
 #include "game/play/LevelTutorial.h"
 #include "game/play/WaveMode.h"
 #include "game/world/ItemFactory.h"
@@ -50,7 +52,10 @@ LevelMode* createMode(LevelModeType type) {
 
 }  // namespace
 
-GameLevel::GameLevel() : services(*this), dino(Dino::create()), mapGame(std::make_unique<MapGame>()) {}
+GameLevel::GameLevel() : dino(Dino::create()), mapGame(std::make_unique<MapGame>()) {
+  installLevelForces(*this);
+  registerSidekicks(mapGame->getUnitFactory());
+}
 
 GameLevel::~GameLevel() {
   // Pickups still lying about must not outlive the map they reach for.
@@ -112,7 +117,6 @@ bool GameLevel::initGame() {
   mapGame->setLevel(this);
   mapGame->setServices(&services);
   ItemFactory::getInstance()->setMap(mapGame.get());
-  registerSidekicks(*mapGame);
   // The street level, the buildings, the placed sprites (the dinosaur's among them) and
   // the waves, in that order.
   engine::Sprite* dinoSprite = mapGame->loadLevel(file);
@@ -252,4 +256,8 @@ void GameLevel::rocketStorm(int count) {
   for (const RocketShot& shot : shots) {
     if (MapBullet* rocket = rocketCreator(shot, mapGame->getGroundLevel())) mapGame->pushBullet(rocket);
   }
+}
+
+void GameLevel::playMoneyEffect(int kind, int amount, engine::Vec2 worldPosition) {
+  if (gsGamePlay) gsGamePlay->playMoneyEffect(kind, amount, worldPosition);
 }

@@ -3,8 +3,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
-#include "game/play/GS_GamePlay.h"
-#include "game/play/GameLevel.h"
 #include "game/world/Item.h"
 #include "game/world/ItemFactory.h"
 
@@ -22,8 +20,4 @@ void LevelServices::createParticle(engine::Vec2 position, engine::Node* parent, 
 void LevelServices::dropRandomItem(int chance, engine::Node* layer, engine::Vec2 position) {
   if (!layer) return;
   if (Item* item = ItemFactory::getInstance()->createRandomItem(chance)) item->addToLayer(layer, position);
-}
-
-void LevelServices::playMoneyEffect(int type, int amount, engine::Vec2 worldPosition) {
-  if (GS_GamePlay* screen = level.getGSGamePlay()) screen->playMoneyEffect(type, amount, worldPosition);
 }

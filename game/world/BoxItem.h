@@ -3,8 +3,6 @@
 #include "engine/base/Geometry.h"
 #include "game/world/MapObject.h"
 
-class MapGame;
-
 // A supply box a flying sidekick carries in. It breaks when hit or when it lands, with a
 // burst of splinters, and drops a pickup (always). While carried its gravity is off; the
 // carrier lets it go with `releaseFromCarrier`. Its sprite carries the tag of blocks and
@@ -27,8 +25,6 @@ class BoxItem : public MapObject {
 
   // The drop step alone: a pickup with chance 100 where the box is.
   void createItemIfNeed();
-  // The map the box is on: its services and explosions (not owned; the map outlives it).
-  void setMap(MapGame* value) { map = value; }
 
  protected:
   explicit BoxItem(const char* frame);
@@ -39,7 +35,6 @@ class BoxItem : public MapObject {
 
   engine::Vec2 originPosition;
   bool isBreak = false;
-  MapGame* map = nullptr;
 };
 
 // An explosive box: a hit sets it burning and it explodes two seconds later; landing

@@ -10,7 +10,6 @@
 #include "game/world/MapDino.h"
 #include "game/world/MapGame.h"
 #include "game/world/MapLevel.h"
-#include "game/world/MapServices.h"
 
 namespace {
 
@@ -109,8 +108,7 @@ void Item::onEffect() {
 }
 
 void Item::playMoneyEffect(int type, int amount) {
-  if (map && map->getServices() && sprite)
-    map->getServices()->playMoneyEffect(type, amount, sprite->getPosition());
+  if (map && map->getLevel() && sprite) map->getLevel()->playMoneyEffect(type, amount, sprite->getPosition());
 }
 
 namespace {

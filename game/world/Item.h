@@ -8,7 +8,6 @@ namespace engine {
 class Node;
 class Sprite;
 }  // namespace engine
-class MapGame;
 
 // A pickup dropped by a breaking block or box: it lies glowing for 0.7 seconds, then
 // either takes effect at once (money, diamonds: they fly to the display's counters) or
@@ -30,10 +29,6 @@ class Item : public MapObject {
   // Takes the pickup and its glows out of the layer.
   void removeFromLayer();
 
-  // The map whose dinosaur and services the pickup uses (not owned: the pickups are
-  // removed before their map goes).
-  void setMap(MapGame* value) { map = value; }
-  MapGame* getMap() const { return map; }
   // 0 lying, 1 flying to the dinosaur, 2 arrived.
   int getPhase() const { return phase; }
   engine::Sprite* getHardGlow() const { return hardGlow.get(); }
@@ -43,10 +38,8 @@ class Item : public MapObject {
   // Makes the pickup with the sprite frame `frame` and its two glows.
   explicit Item(const char* frame);
   void removeGlows();
-  // Credits money through the map's services, flying from where the pickup lies.
+  // Credits money through the running level, flying from where the pickup lies.
   void playMoneyEffect(int type, int amount);
-
-  MapGame* map = nullptr;
 
  private:
   void flyToDino(float dt);

@@ -35,7 +35,7 @@ class ItemFactory : public GameUnit {
   engine::Vector<Item*> getAllItems() const { return items; }
   void setAllItems(const engine::Vector<Item*>& value) { items = value; }
 
-  // The map new pickups serve: its dinosaur receives them, its services count the money
+  // The map new pickups serve: its dinosaur receives them, its level counts the money
   // (not owned; the level sets it and clears it before the map goes).
   void setMap(MapGame* value) { map = value; }
   MapGame* getMap() const { return map; }

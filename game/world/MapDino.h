@@ -31,6 +31,8 @@ class MapDino : public GameUnit {
   virtual void hpUp() = 0;
   // An energy can arrived: the power-up.
   virtual void powerUp() = 0;
+  // Hit points gained by catching a falling person, up to the dinosaur's maximum.
+  virtual void hpUp(int amount) = 0;
 
   virtual int getNumberHumanKilled() const = 0;
   virtual void setNumberHumanKilled(int value) = 0;

@@ -9,10 +9,10 @@ namespace engine {
 class Node;
 }
 
-// What the map, its buildings, blocks, boxes and pickups ask of the services above the
-// world: effect sounds by name, one-shot particle effects, pickup drops and the money
-// effect of the display. Filled by the level-play subsystem from the sound manager, the
-// particle manager, the pickup tracker and the gameplay screen; the
+// What the map, its buildings, blocks and boxes ask of the services above the world:
+// effect sounds by name, one-shot particle effects and pickup drops. Filled by the
+// level-play subsystem from the sound manager, the particle manager and the pickup
+// tracker; the
 // map's owner keeps it alive for as long as the map.
 class MapServices {
  public:
@@ -27,7 +27,4 @@ class MapServices {
   // The drop of a breaking block or box: a pickup with `chance` in 100, placed in `layer`
   // at `position`.
   virtual void dropRandomItem(int chance, engine::Node* layer, engine::Vec2 position) = 0;
-  // Credits money (type 0 gold, 1 diamonds) and shows it flying to its counter from
-  // `worldPosition` in the map layer.
-  virtual void playMoneyEffect(int type, int amount, engine::Vec2 worldPosition) = 0;
 };

@@ -43,9 +43,6 @@ struct RecordingServices : MapServices {
   void dropRandomItem(int chance, engine::Node* layer, engine::Vec2 position) override {
     drops.push_back({chance, layer, position});
   }
-  void playMoneyEffect(int type, int amount, engine::Vec2 worldPosition) override {
-    money.push_back({type, amount, worldPosition});
-  }
   int soundCount(const std::string& name) const {
     int n = 0;
     for (const std::string& s : sounds) n += s == name;
@@ -54,12 +51,6 @@ struct RecordingServices : MapServices {
   std::vector<std::string> sounds;
   std::vector<Particle> particles;
   std::vector<Drop> drops;
-  struct Money {
-    int type;
-    int amount;
-    engine::Vec2 from;
-  };
-  std::vector<Money> money;
 };
 
 // A dinosaur with a settable state, attack box and hurt box.
@@ -79,6 +70,7 @@ class FakeDino : public MapDino {
   void setIsNearVehicle(bool value) override { nearVehicle = value; }
   bool intersect(const engine::Rect& rect) const override { return hurtBox.intersectsRect(rect); }
   void beHit(int damage) override { damageTaken += damage; }
+  void hpUp(int amount) override { healed += amount; }
   engine::Rect getBoundingBox() const override { return attackBox; }
   engine::Rect getInnerBoundingBox() const override { return innerBox; }
   void hpUp() override { ++heals; }
@@ -103,6 +95,7 @@ class FakeDino : public MapDino {
   bool nearHuman = false;
   bool nearVehicle = false;
   int damageTaken = 0;
+  int healed = 0;
   int humans = 0;
   int vehicles = 0;
   int buildingsKilled = 0;
@@ -111,9 +104,20 @@ class FakeDino : public MapDino {
 struct FakeLevel : MapLevel {
   MapDino* getDino() const override { return dino; }
   float getMinX() const override { return minX; }
+  float getMaxX() const override { return maxX; }
   void rocketStorm(int count) override { storms.push_back(count); }
+  void playMoneyEffect(int kind, int amount, engine::Vec2 worldPosition) override {
+    rewards.push_back({kind, amount, worldPosition});
+  }
+  struct Reward {
+    int kind;
+    int amount;
+    engine::Vec2 position;
+  };
   MapDino* dino = nullptr;
   float minX = 0;
+  float maxX = 10000;
+  std::vector<Reward> rewards;
   std::vector<int> storms;
 };
 
