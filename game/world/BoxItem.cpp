@@ -125,8 +125,11 @@ void BoxTNT::onHitGround() {
 }
 
 void BoxTNT::update(float dt) {
+  // A box that lands unbroken lights its fuse on landing and burns from the next frame on,
+  // so it explodes one frame after it lands.
+  const bool wasBurning = isBreak;
   updateGameUnit(dt);
-  if (!isBreak || isDestroyed) return;
+  if (!wasBurning || isDestroyed) return;
   fuse += dt;
   if (fuse <= kFuseSeconds) return;
   isDestroyed = true;
