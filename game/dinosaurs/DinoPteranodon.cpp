@@ -115,12 +115,16 @@ void DinoPteranodon::hitInPath(float dt) {
   upper.size.height /= 2;
   upper.origin.y += upper.size.height;
   const engine::Vector<MapObject*>& objects = map->getMapObjects();
+  bool struck = false;
   for (std::size_t i = 0; i < objects.size(); ++i) {
     MapObject* object = objects[i];
     if (object->getIsDestroyed() || object->getUnitType() == UNIT_OBSTACLE) continue;
-    if (upper.intersectsRect(object->getBoundingBox())) object->beAttacked();
+    if (!upper.intersectsRect(object->getBoundingBox())) continue;
+    object->beAttacked();
+    struck = true;
   }
-  hitTimer = kHitInterval;
+  // As the Triceratops's charge: a pause after a hit only, so a dive never flies past its target.
+  if (struck) hitTimer = kHitInterval;
 }
 
 void DinoPteranodon::onHitGround() { moveDistance = 0; }

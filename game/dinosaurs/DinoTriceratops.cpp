@@ -73,10 +73,12 @@ void DinoTriceratops::hitInPath(float dt) {
   }
   const engine::Rect box = spriteBox();
   const engine::Vector<MapObject*>& objects = map->getMapObjects();
+  bool struck = false;
   for (std::size_t i = 0; i < objects.size(); ++i) {
     MapObject* object = objects[i];
     if (object->getUnitType() == UNIT_OBSTACLE || object->getIsDestroyed()) continue;
     if (!box.intersectsRect(object->getBoundingBox())) continue;
+    struck = true;
     if (object->getUnitType() == UNIT_VEHICLE) {
       object->beAttacked();
       ++hitCount;
@@ -84,7 +86,9 @@ void DinoTriceratops::hitInPath(float dt) {
       if (auto* person = dynamic_cast<KnockUpTarget*>(object)) person->knockUp();
     }
   }
-  hitTimer = kHitInterval;
+  // The pause keeps what it struck from being struck again at every step; it follows a
+  // hit only, so that nothing in its path slips by between two looks.
+  if (struck) hitTimer = kHitInterval;
 }
 
 void DinoTriceratops::onHitGround() { moveDistance = 0; }

@@ -66,8 +66,11 @@ void DinoVelociraptor::attack() {
     runOnce(attackAnimation, [this] { attackFinish(); });
     face(directionMove);
     isAttacking = true;
+    bitePending = true;
   }
-  if (showsFrame(attackAnimation, kBiteFrame)) {
+  // One bite per attack, however long its picture shows the bite.
+  if (bitePending && showsFrame(attackAnimation, kBiteFrame)) {
+    bitePending = false;
     targetMapObject->beAttacked();
     targetMapObject = nullptr;
   }

@@ -35,4 +35,5 @@ class DinoVelociraptor : public BabyDino {
   engine::RefPtr<MapObject> targetMapObject;
   std::string attackAnimation;
   std::string jumpAnimation;
+  bool bitePending = false;
 };
