@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/scene/Layer.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/GS_Loading.h"
@@ -18,6 +21,9 @@
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
 #include "game/play/harness/GameHarness.h"
+#include "game/play/harness/LevelBot.h"
+#include "game/world/Item.h"
+#include "game/world/ItemFactory.h"
 #include "game/world/MapGame.h"
 
 namespace {
@@ -110,6 +116,39 @@ TEST(SkillsAndSidekicksPlayTest, TheChosenSidekickStartsBehindTheDinosaurAndKeep
     EXPECT_LT(std::abs(sidekick->getUnitPosition().x - game.getDino()->getPosition().x), 2500)
         << "it keeps near the dinosaur";
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PickupsPlayTest, BrokenBlocksDropPickupsThatPayOrHealAndGoAtTheNextLevelStart) {
+  GameHarness game;
+  startFirstLevelWith(game, MAIN_TREX, static_cast<DinoType>(-1));
+  game.setDrawing(false);
+  PlayerInfo* player = PlayerInfo::getInstance();
+  const float wealth = player->getGold() + player->getDiamond();
+  LevelBot bot(game);
+  ItemFactory* items = ItemFactory::getInstance();
+  std::size_t mostAtOnce = 0;
+  for (int frame = 0; frame < 3 * 60 * 60 && game.getLevel()->getEndGameType() == END_NONE; ++frame) {
+    bot.playFrame();
+    mostAtOnce = std::max(mostAtOnce, items->getAllItems().size());
+    if (mostAtOnce > 0 && items->getAllItems().empty() && player->getGold() + player->getDiamond() > wealth)
+      break;
+  }
+  ASSERT_GT(mostAtOnce, 0u) << "a third of the blocks drop something";
+  EXPECT_GT(player->getGold() + player->getDiamond(), wealth) << "what was picked up paid";
+
+  // A restart drops whatever lies about.
+  bot.playFrame();
+  if (items->getAllItems().empty()) {
+    Item* item = items->createRandomItem(100);
+    item->addToLayer(game.getGamePlay()->getMapLayer(), game.getDino()->getPosition());
+  }
+  game.getGamePlay()->resetGame();
+  EXPECT_TRUE(items->getAllItems().empty());
+  game.step(30);
 }
 
 }  // namespace
