@@ -1,6 +1,7 @@
 #include "game/dinosaurs/DinoVelociraptor.h"
 
 #include "engine/base/Random.h"
+#include "engine/scene/AnimationCache.h"
 #include "engine/scene/Sprite.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/core/Singleton.h"
@@ -21,7 +22,10 @@ DinoVelociraptor* DinoVelociraptor::create() {
 }
 
 bool DinoVelociraptor::init() {
-  Singleton<AnimatePacker3>::getInstance()->loadAnimations("dino/velociraptor.xml");
+  // It brings its own pack; once loaded, a hatchling's birth does not read it again.
+  if (!engine::AnimationCache::getInstance()->getAnimation("velociraptor_run")) {
+    Singleton<AnimatePacker3>::getInstance()->loadAnimations("dino/velociraptor.xml");
+  }
   BabyDino::init();
   initKind("velociraptor_run", "baby_dino_idle", engine::Vec2(0.55f, 0.15f), 3, 3);
   attackAnimation = "velociraptor_attack";
