@@ -1,7 +1,7 @@
 // The bot plays the first level of the real game, booted headless, from its first frame to
 // its end: how many seconds of play the game simulates per second of wall-clock time, with
 // the frames drawn (the offscreen GL driver) and without drawing, alone and with each of the
-// six sidekicks beside it (drawn).
+// six sidekicks beside it (not drawn: what the sidekicks add to the simulation).
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +50,7 @@ void playFirstLevel(benchmark::State& state, bool drawing, int sidekick = -1) {
 void BM_FirstLevelDrawn(benchmark::State& state) { playFirstLevel(state, true); }
 void BM_FirstLevelNotDrawn(benchmark::State& state) { playFirstLevel(state, false); }
 void BM_FirstLevelWithSidekick(benchmark::State& state) {
-  playFirstLevel(state, true, static_cast<int>(state.range(0)));
+  playFirstLevel(state, false, static_cast<int>(state.range(0)));
 }
 
 }  // namespace
@@ -61,6 +61,6 @@ BENCHMARK(BM_FirstLevelWithSidekick)
     ->DenseRange(0, 5)
     ->UseManualTime()
     ->Unit(benchmark::kSecond)
-    ->Iterations(1);
+    ->Iterations(3);
 
 BENCHMARK_MAIN();
