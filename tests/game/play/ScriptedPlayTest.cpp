@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/app/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
@@ -9,6 +11,7 @@
 #include "game/menus/GS_MainMenu.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
+#include "game/play/harness/CampaignDriver.h"
 #include "game/play/harness/GameHarness.h"
 #include "game/play/harness/LevelBot.h"
 #include "game/play/harness/ScriptedPlay.h"
@@ -229,29 +232,22 @@ TEST(ScriptedPlayTest, ADinosaurThatDiesLosesTheLevelAndLeavesTheNextOneLocked) 
 namespace {
 
 // From a first start with the starting T-rex and no upgrades, the bot plays the catalogue's
-// first six cities in turn: wrecking, score and wave cities.
+// first six cities in turn through the menus: wrecking, score and wave cities, each won at
+// the first try.
 TEST(ScriptedPlayTest, TheBotWinsTheFirstSixCitiesFromAFirstStart) {
   GameHarness game;
-  reachMenu(game);
-  for (int index = 0; index < 6; ++index) {
-    playFromMenu(game);
-    ASSERT_EQ(game.getGamePlay()->getLevelIndex(), index);
-    if (index == 0) {
-      ASSERT_TRUE(game.clickNode("Button_4"));
-    }
-    game.setDrawing(false);
-    LevelBot bot(game);
-    const EndGameType outcome = bot.playLevel(60 * 60 * 10);
-    Dino* dino = game.getDino();
-    std::printf("city %d (%s): outcome %d after %.0f s, hp %d/%d, people %d, buildings %d\n", index,
-                game.getLevel()->getLevelFile().c_str(), outcome, game.getSimulatedSeconds(),
-                dino->getCurrentHp(), dino->getHp(), dino->getNumberHumanKilled(),
-                dino->getNumberBuildingKilled());
-    ASSERT_EQ(outcome, END_WIN) << "city " << index;
-    game.setDrawing(true);
-    ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
-    game.step(2);
+  CampaignDriver::Options options;
+  options.upgrades = false;
+  options.retries = 0;
+  CampaignDriver driver(game, options);
+  driver.setReporter([](const CampaignLevelRun& run) { std::printf("%s\n", run.describe().c_str()); });
+  ASSERT_TRUE(driver.playCatalogue(0, 6)) << driver.getFailure();
+  ASSERT_EQ(driver.getRuns().size(), 6u);
+  for (const CampaignLevelRun& run : driver.getRuns()) {
+    EXPECT_EQ(run.result, END_WIN) << run.describe();
+    for (int level : run.upgrades) EXPECT_EQ(level, 0) << "nothing bought: " << run.describe();
   }
+  EXPECT_GT(driver.getRuns().back().gold, driver.getRuns().front().gold);
 }
 
 }  // namespace

@@ -57,13 +57,13 @@ bool isLow(const Dino& dino) {
   return static_cast<float>(dino.getCurrentHp()) < kLowShare * static_cast<float>(dino.getHp());
 }
 
-LevelModeType modeOf(const GameLevel& level) {
+}  // namespace
+
+LevelModeType levelModeOf(const GameLevel& level) {
   if (dynamic_cast<const WaveMode*>(level.getLevelMode())) return MODE_WAVE;
   if (dynamic_cast<const HuntingMode*>(level.getLevelMode())) return MODE_HUNTING;
   return MODE_BUILDING;
 }
-
-}  // namespace
 
 LevelBot::LevelBot(GameHarness& harness, Input input) : harness(harness), input(input) {}
 
@@ -97,7 +97,7 @@ LevelBot::Want LevelBot::decide() {
   GameLevel* level = harness.getLevel();
   if (!dino || !screen || !level || !screen->getIsDisplayLoaded() || dino->getState() == DINO_DIE)
     return want;
-  const LevelModeType mode = modeOf(*level);
+  const LevelModeType mode = levelModeOf(*level);
   // Through a meal the dinosaur stands still: walking away would cut it short.
   if (dino->getState() == DINO_PRE_EAT) return want;
   if (mode == MODE_BUILDING) {

@@ -10,7 +10,11 @@
 
 class Building;
 class GameHarness;
+class GameLevel;
 class MapObject;
+
+// The objective of the level being played.
+LevelModeType levelModeOf(const GameLevel& level);
 
 // A player made of code for every kind of city. Where buildings must fall it walks to the
 // nearest standing building, jumps onto its wall, climbs to the lowest block still whole
