@@ -72,7 +72,9 @@ long residentKilobytes() {
 int runCampaign(CampaignDriver& driver, const Arguments& arguments) {
   const int catalogue = driver.getCatalogueSize();
   const int last = arguments.levels > 0 && arguments.levels < catalogue ? arguments.levels : catalogue;
-  const bool played = driver.playCatalogue(0, last) && (last < catalogue || driver.playEndless());
+  // The endless city opens on the map only for a player who got far enough.
+  const bool played =
+      driver.playCatalogue(0, last) && (last < catalogue || driver.getIsStuck() || driver.playEndless());
   int won = 0;
   int endless = 0;
   for (const CampaignLevelRun& run : driver.getRuns()) {
@@ -118,13 +120,13 @@ int main(int argc, char** argv) {
   int status = 1;
   {
     GameHarness game;
-    if (!game.isBooted()) {
-      std::fprintf(stderr, "campaign: the game did not start\n");
-      return 1;
-    }
     CampaignDriver::Options options;
     options.upgrades = arguments.upgrades;
     CampaignDriver driver(game, options);
+    if (!driver.start()) {
+      std::fprintf(stderr, "campaign: %s never came\n", driver.getFailure().c_str());
+      return 1;
+    }
     if (arguments.soak > 0) {
       status = runSoak(driver, arguments.soak);
     } else {

@@ -16,6 +16,7 @@ TEST(CampaignScriptedTest, TheFirstTwoCitiesAreWonThroughTheMenusAndTheRewardIsS
   CampaignDriver driver(game, CampaignDriver::Options{});
   std::vector<std::string> lines;
   driver.setReporter([&](const CampaignLevelRun& run) { lines.push_back(run.describe()); });
+  ASSERT_TRUE(driver.start()) << driver.getFailure();
   ASSERT_TRUE(driver.playCatalogue(0, 2)) << driver.getFailure();
 
   ASSERT_EQ(driver.getRuns().size(), 2u);

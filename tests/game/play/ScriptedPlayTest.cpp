@@ -241,6 +241,7 @@ TEST(ScriptedPlayTest, TheBotWinsTheFirstSixCitiesFromAFirstStart) {
   options.retries = 0;
   CampaignDriver driver(game, options);
   driver.setReporter([](const CampaignLevelRun& run) { std::printf("%s\n", run.describe().c_str()); });
+  ASSERT_TRUE(driver.start()) << driver.getFailure();
   ASSERT_TRUE(driver.playCatalogue(0, 6)) << driver.getFailure();
   ASSERT_EQ(driver.getRuns().size(), 6u);
   for (const CampaignLevelRun& run : driver.getRuns()) {

@@ -100,11 +100,29 @@ void CampaignDriver::record(const CampaignLevelRun& run) {
   if (report) report(run);
 }
 
+bool CampaignDriver::start() {
+  if (!harness.isBooted()) return fail("the game's start");
+  if (harness.stepUntil([&] { return harness.getScreenAs<GS_MainMenu>() != nullptr; }, 10 * kScreenFrames) <
+      0)
+    return fail("the main menu");
+  harness.step(2);
+  return true;
+}
+
 bool CampaignDriver::playCatalogue(int first, int last) {
   for (int index = first; index < last; ++index) {
     if (!playCatalogueLevel(index)) return false;
+    // A city lost for good keeps the next one locked: the player is stuck there.
+    if (runs.back().result != END_WIN) return true;
   }
   return true;
+}
+
+bool CampaignDriver::getIsStuck() const {
+  for (const CampaignLevelRun& run : runs) {
+    if (run.endlessCity == 0 && run.result != END_WIN) return true;
+  }
+  return false;
 }
 
 bool CampaignDriver::playCatalogueLevel(int index) {

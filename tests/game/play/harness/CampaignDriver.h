@@ -50,15 +50,20 @@ class CampaignDriver {
   // Each finished level or city is reported as it ends.
   void setReporter(std::function<void(const CampaignLevelRun&)> reporter) { report = std::move(reporter); }
 
+  // Waits for the main menu of a first start (the content loaded); false when it never came.
+  bool start();
   // The catalogue's levels from `first` (0-based) up to but excluding `last`, in order,
   // starting from wherever the game stands (the main menu of a first start, the city map
-  // or a level's results). False when the menus could not be driven.
+  // or a level's results); it stops at a city lost with all its retries, whose next city
+  // stays locked. False when the menus could not be driven.
   bool playCatalogue(int first, int last);
   // Endless cities until the dinosaur dies; false when the menus could not be driven.
   bool playEndless();
 
   // The cities the map can start (its last page is not one).
   int getCatalogueSize() const;
+  // A catalogue city was lost with all its retries.
+  bool getIsStuck() const;
   const std::vector<CampaignLevelRun>& getRuns() const { return runs; }
   int getLevelsPlayed() const { return static_cast<int>(runs.size()); }
   // The navigation step that failed, when one did.

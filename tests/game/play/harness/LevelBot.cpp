@@ -38,6 +38,8 @@ constexpr int kBackOffFrames = 15;
 // Below this share of its hit points the dinosaur eats and keeps away from the shooters,
 // who reach this far; it does not back into the city's edges.
 constexpr float kLowShare = 0.35f;
+// A low dinosaur that comes down to eat goes back to the buildings at this share.
+constexpr float kFedShare = 0.6f;
 constexpr float kOutOfRange = 900;
 constexpr float kCornered = 250;
 
@@ -100,7 +102,27 @@ LevelBot::Want LevelBot::decide() {
   const LevelModeType mode = levelModeOf(*level);
   // Through a meal the dinosaur stands still: walking away would cut it short.
   if (dino->getState() == DINO_PRE_EAT) return want;
+  // Where buildings are wrecked, a dinosaur running low comes down from the wall and hunts
+  // people on the street until it has eaten its hit points back.
+  const float share = static_cast<float>(dino->getCurrentHp()) / static_cast<float>(dino->getHp());
+  if (share < kLowShare) feeding = true;
+  if (share >= kFedShare) feeding = false;
+  if (mode != MODE_WAVE && !dino->getIsAir() && feeding) {
+    if (dino->getIsClimbing()) {
+      want.climb = -1;
+      return want;
+    }
+    if (const MapObject* prey = nearest([](const MapObject&) { return true; })) {
+      hunt(want, *prey);
+      return want;
+    }
+  }
   if (mode == MODE_BUILDING) {
+    // On the street a person in reach is a meal: hit points, and one shooter fewer.
+    if (!dino->getIsAir() && !dino->getIsClimbing() && dino->getIsNearHuman()) {
+      want.bite = true;
+      return want;
+    }
     wreckBuildings(want);
     return want;
   }

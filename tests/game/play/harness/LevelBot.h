@@ -80,6 +80,7 @@ class LevelBot {
   int backOff = 0;             // frames left walking away from prey too close to turn to
   int backOffDirection = 0;
   bool biteDown = false;
+  bool feeding = false;  // hunting people for hit points instead of wrecking
   std::map<SDL_Keycode, bool> keys;
   bool padHeld = false;
   engine::Vec2 padAim;
