@@ -47,12 +47,18 @@ bool standing(const Building* building) {
   return !building->getIsDestroyed() && !building->getIsCollapsing();
 }
 
-// A person (or the sheriff) on the street: the bites' reach.
+constexpr int kPersonTag = 1;
+constexpr int kVehicleTag = 6;
+constexpr int kSheriffTag = 7;
+
+int tagOf(const MapObject& unit) { return unit.getSprite() ? unit.getSprite()->getTag() : -1; }
+
+// A person, the sheriff or a vehicle on the street: within reach of a ground bite.
 bool onTheStreet(const MapObject& unit) {
   if (unit.getIsDestroyed() || unit.getState() == MO_DEAD || unit.getState() == MO_THROWN) return false;
-  if (unit.getIsAir() || !unit.getSprite()) return false;
-  const int tag = unit.getSprite()->getTag();
-  return tag == 1 || tag == 7;
+  if (unit.getIsAir() || unit.getIsFlyUnit()) return false;
+  const int tag = tagOf(unit);
+  return tag == kPersonTag || tag == kSheriffTag || tag == kVehicleTag;
 }
 
 bool isLow(const Dino& dino) {
@@ -240,11 +246,13 @@ const MapObject* LevelBot::choosePrey(LevelModeType mode) const {
     if (const MapObject* enemy = nearest([](const MapObject& unit) { return unit.getPower() > 0; }))
       return enemy;
   }
-  return nearestCivilian() ? nearestCivilian() : nearest([](const MapObject&) { return true; });
+  // Civilians first (they stand still to be caught); then whoever is left on foot.
+  if (const MapObject* civilian = nearestCivilian()) return civilian;
+  return nearest([](const MapObject& unit) { return tagOf(unit) == kPersonTag; });
 }
 
 const MapObject* LevelBot::nearestCivilian() const {
-  return nearest([](const MapObject& unit) { return unit.getPower() == 0; });
+  return nearest([](const MapObject& unit) { return unit.getPower() == 0 && tagOf(unit) == kPersonTag; });
 }
 
 const MapObject* LevelBot::nearest(const std::function<bool(const MapObject&)>& wanted) const {
