@@ -59,6 +59,9 @@ class StillDino : public MapDino {
   void setIsNearVehicle(bool) override {}
   bool intersect(const engine::Rect&) const override { return false; }
   void beHit(int) override {}
+  engine::Rect getInnerBoundingBox() const override { return {}; }
+  void hpUp() override {}
+  void powerUp() override {}
   void hpUp(int) override {}
   int getNumberHumanKilled() const override { return 0; }
   void setNumberHumanKilled(int) override {}

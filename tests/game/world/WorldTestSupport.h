@@ -72,6 +72,9 @@ class FakeDino : public MapDino {
   void beHit(int damage) override { damageTaken += damage; }
   void hpUp(int amount) override { healed += amount; }
   engine::Rect getBoundingBox() const override { return attackBox; }
+  engine::Rect getInnerBoundingBox() const override { return innerBox; }
+  void hpUp() override { ++heals; }
+  void powerUp() override { ++powerUps; }
   int getNumberHumanKilled() const override { return humans; }
   void setNumberHumanKilled(int value) override { humans = value; }
   int getNumberVehicleKilled() const override { return vehicles; }
@@ -85,6 +88,9 @@ class FakeDino : public MapDino {
   engine::Rect attackBox;
   // Far from everything unless a test moves it.
   engine::Rect hurtBox{-100000, -100000, 1, 1};
+  engine::Rect innerBox{-100000, -100000, 1, 1};
+  int heals = 0;
+  int powerUps = 0;
   bool hasTarget = false;
   bool nearHuman = false;
   bool nearVehicle = false;
