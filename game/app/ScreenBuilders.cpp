@@ -8,6 +8,7 @@
 #include "game/core/ScreenSize.h"
 #include "game/core/Singleton.h"
 #include "game/menus/GS_MainMenu.h"
+#include "game/menus/GS_MiniGameJump.h"
 #include "game/menus/UpgradePopUp.h"
 #include "game/play/GS_GamePlay.h"
 
@@ -44,6 +45,7 @@ void installScreenBuilders() {
   installHostRequests();
   ScreenNavigator* navigator = ScreenNavigator::getInstance();
   navigator->install(SCREEN_MAIN_MENU, [](int) { return GS_MainMenu::create(); });
+  navigator->install(SCREEN_MINI_GAME_JUMP, [](int) { return GS_MiniGameJump::create(); });
   navigator->install(SCREEN_GAME_PLAY, [](int levelIndex) {
     GS_GamePlay::selectLevel(levelIndex);
     return GS_GamePlay::create();

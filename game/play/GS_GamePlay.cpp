@@ -20,8 +20,10 @@
 #include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
+#include "game/menus/PauseMenu.h"
 #include "game/play/GameLevel.h"
 #include "game/play/LevelRecords.h"
+#include "game/world/ItemFactory.h"
 #include "game/world/MyCamera.h"
 
 namespace {
@@ -88,15 +90,7 @@ void GS_GamePlay::selectLevel(int index) {
   }
 }
 
-GS_GamePlay::~GS_GamePlay() {
-  // The level and the camera go with the screen that runs them; a newer gameplay screen
-  // (made before the engine drops this one) has its own. The pickups go with the level,
-  // once they are part of the game.
-  if (Singleton<GameLevel>::hasInstance() && Singleton<GameLevel>::getInstance()->getGSGamePlay() == this) {
-    Singleton<GameLevel>::destroyInstance();
-    MyCamera::destroyInstance();
-  }
-}
+GS_GamePlay::~GS_GamePlay() { discardLevel(); }
 
 bool GS_GamePlay::init() {
   GameState::init();
@@ -130,10 +124,8 @@ bool GS_GamePlay::init() {
 void GS_GamePlay::initGame() {
   // The display's layers are emptied when it is built again.
   selectController = nullptr;
-  pauseLayer = nullptr;
+  pauseMenu.reset();
   endGameLayer = nullptr;
-  for (engine::ui::Button*& button : controlButtons) button = nullptr;
-  textControl = textControlTip = nullptr;
   buttonNextLevel = nullptr;
   // One snapshot per level start.
   screenShot = nullptr;
@@ -161,6 +153,8 @@ void GS_GamePlay::initGame() {
   if (levelLoaded) camera->trackingUnit(level->getDino());
 
   controls.reset();
+  sheriffMarker.reset();
+  ItemFactory::getInstance()->removeAllItems();
 }
 
 void GS_GamePlay::installWorldCamera() {
@@ -244,6 +238,7 @@ void GS_GamePlay::update(float dt) {
 
   if (engine::Director::getInstance()->getVisibleSize() != laidOutFor) onVisibleSizeChanged();
   showSkillAndHealth();
+  showSheriff();
   if (level->getEndGameType() != END_NONE) {
     onLevelEnd();
     return;
@@ -279,8 +274,10 @@ void GS_GamePlay::onLevelEnd() {
 }
 
 void GS_GamePlay::discardLevel() {
-  if (!level) return;
-  if (Singleton<GameLevel>::hasInstance() && Singleton<GameLevel>::getInstance() == level) {
+  // The level, its pickups and the camera go with the screen that runs them; a newer
+  // gameplay screen (made before the engine drops this one) has its own.
+  if (Singleton<GameLevel>::hasInstance() && Singleton<GameLevel>::getInstance()->getGSGamePlay() == this) {
+    ItemFactory::getInstance()->removeAllItems();
     Singleton<GameLevel>::destroyInstance();
     MyCamera::destroyInstance();
   }

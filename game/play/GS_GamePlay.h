@@ -8,6 +8,7 @@
 #include "engine/ui/Widget.h"
 #include "game/core/GameState.h"
 #include "game/play/GamePlayControls.h"
+#include "game/play/SheriffMarker.h"
 #include "game/play/Tutorial.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 class GameLevel;
+class PauseMenu;
 struct LevelReward;
 
 // The screen a level is played on. It builds the world's layers and backgrounds around the
@@ -77,16 +79,12 @@ class GS_GamePlay : public GameState {
   void onKeyPressed(engine::EventKeyboard::KeyCode keyCode, engine::Event* event);
   void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
 
-  // --- the pause menu ("PauseScene.csb") ---
+  // --- the pause menu ("PauseScene.csb", the shared PauseMenu: its sound, music and
+  // scheme switches store themselves; the scheme chosen applies to the display at once) ---
   void loadPauseLayer();
   void removePauseLayer();
   void buttonResumeTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   void buttonQuitTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-  void buttonSoundTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-  void buttonMusicTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-  // The crossed-out marks follow the profile's sound and music; the settings are stored.
-  void updateSoundState();
-  void buttonControlTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
   // --- the results ("EndGameScene.csb") ---
   void loadEndGameLayer();
@@ -118,12 +116,15 @@ class GS_GamePlay : public GameState {
   bool getIsPaused() const { return paused; }
   bool getIsResultsShown() const { return resultsShown; }
   GamePlayControls& getControls() { return controls; }
+  const SheriffMarker& getSheriffMarker() const { return sheriffMarker; }
   engine::Layer* getInterfaceLayer() const { return interfaceLayer; }
   engine::Layer* getMapLayer() const { return mapLayer; }
   engine::Node* getHud() const { return hud; }
   engine::Node* getSelectController() const { return selectController; }
   engine::ProgressTimer* getSkillCooldown() const { return skillCooldown; }
-  engine::Node* getPauseLayer() const { return pauseLayer; }
+  engine::Node* getSkillPictureDim() const { return skillPictureDim; }
+  // The pause menu's layout while it shows, else none.
+  engine::Node* getPauseLayer() const;
   engine::Node* getEndGameLayer() const { return endGameLayer; }
   engine::Sprite* getScreenShot() const { return screenShot.get(); }
 
@@ -137,6 +138,8 @@ class GS_GamePlay : public GameState {
   void onDisplayLoaded();
   void playFrame(float dt);
   void showSkillAndHealth();
+  // The sheriff's marker follows him once he has come.
+  void showSheriff();
   void onLevelEnd();
   // The window changed shape: the top bar, the pad's side and the backgrounds follow.
   void onVisibleSizeChanged();
@@ -158,12 +161,13 @@ class GS_GamePlay : public GameState {
   void pressButton(GamePlayControls::Command& command, engine::ui::Widget::TouchEventType type);
   // Rebuilds the level and its layers (a restart or the next city).
   void rebuildLevel();
-  // Destroys the running level (its pickups and camera go with it); nothing runs after.
+  // Destroys the level this screen runs, its pickups and the camera; nothing runs after.
   void discardLevel();
   // Pauses and opens the pause menu, unless paused already.
   void pause();
-  // The pause menu's scheme buttons and texts for the scheme in force.
-  void showControlChoice();
+  void resumePlay();
+  // Leaves the level for the level selection.
+  void quitLevel();
   // The results sheet's rows, the money and the next button.
   void showReward(const LevelReward& reward);
   // The results' menu: the buttons of "Panel_Menu" instead of the sheet.
@@ -182,6 +186,7 @@ class GS_GamePlay : public GameState {
   engine::ui::Button* buttonJump = nullptr;
   engine::ui::Button* buttonSkill = nullptr;
   engine::Node* skillPicture = nullptr;
+  engine::Node* skillPictureDim = nullptr;  // the picture dimmed, shown while recharging
   engine::ProgressTimer* skillCooldown = nullptr;
   engine::Node* padKnob = nullptr;
   engine::Node* padBase = nullptr;
@@ -192,11 +197,8 @@ class GS_GamePlay : public GameState {
   engine::Node* diamondIcon = nullptr;
   engine::Sprite* sky = nullptr;
   engine::Sprite* skyline = nullptr;
-  engine::Node* pauseLayer = nullptr;
+  std::unique_ptr<PauseMenu> pauseMenu;  // while paused
   engine::Node* endGameLayer = nullptr;
-  engine::ui::Button* controlButtons[3] = {};  // by ControlType
-  engine::ui::Text* textControl = nullptr;
-  engine::ui::Text* textControlTip = nullptr;
   engine::ui::Button* buttonNextLevel = nullptr;
   // The level index when the level ended: a restart replays it.
   int restartLevelIndex = 0;
@@ -204,6 +206,7 @@ class GS_GamePlay : public GameState {
   engine::RefPtr<engine::Sprite> screenShot;
 
   GamePlayControls controls;
+  SheriffMarker sheriffMarker;
   // The running tutorial; the level holds it only until it has finished, the screen until
   // the next one starts (its overlay stays as last shown until the interface is emptied).
   std::unique_ptr<Tutorial> tutorial;
