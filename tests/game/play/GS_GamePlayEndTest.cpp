@@ -90,11 +90,7 @@ class GS_GamePlayEndTest : public PlayFixture {
 
   GS_GamePlay* open(int levelIndex, ControlType type = CONTROL_CLASSIC) {
     GS_GamePlay::selectLevel(levelIndex);
-    PlayerInfo::getInstance()->setControlType(type);
-    screen = GS_GamePlay::create();
-    director->runWithScene(screen);
-    step(kDt, 13);
-    EXPECT_TRUE(screen->getIsDisplayLoaded());
+    screen = runGamePlay(type);
     return screen;
   }
   // Ends the level with the dinosaur's counts, and runs the frame that sees it.
