@@ -199,6 +199,8 @@ TEST(GS_ChooseLevelTest, TheGiftAsksFirstAndAWatchedVideoPaysTenDiamondsThatFlyT
   EXPECT_EQ(textOf(map->getDiamondText()), std::to_string(static_cast<int>(before))) << "still flying";
   game.step(70);
   EXPECT_EQ(textOf(map->getDiamondText()), std::to_string(static_cast<int>(before) + 10));
+  game.step(600);
+  EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), before + 10) << "paid once";
 }
 
 TEST(GS_ChooseLevelTest, TheUpgradesTakeTheDinosaurAwayWhileTheyAreOpen) {
