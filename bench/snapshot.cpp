@@ -1,6 +1,6 @@
 // The snapshot of the city on the real game, booted headless on the offscreen GL driver:
-// the frame cost of taking it during play (the whole scene drawn into a 1280 × 720 target
-// and read back), and of writing the framed picture to share as "screenshot.jpg".
+// the cost of taking it during play (the whole scene drawn into a 1280 × 720 target), alone
+// and within a drawn frame, and of writing the framed picture to share as "screenshot.jpg".
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +34,23 @@ void BM_CaptureScreen(benchmark::State& state) {
   for (auto _ : state) screen->captureScreen();
 }
 
+// A drawn frame of play, and the same frame when the snapshot is taken in it: the
+// difference is what the player would notice.
+void frameOfPlay(benchmark::State& state, bool capture) {
+  GameHarness game;
+  GS_GamePlay* screen = startFirstLevel(game);
+  if (!screen) {
+    state.SkipWithError("the game does not reach the first level");
+    return;
+  }
+  for (auto _ : state) {
+    if (capture) screen->captureScreen();
+    game.step();
+  }
+}
+void BM_FrameOfPlay(benchmark::State& state) { frameOfPlay(state, false); }
+void BM_FrameWithSnapshot(benchmark::State& state) { frameOfPlay(state, true); }
+
 void BM_SaveScreenShot(benchmark::State& state) {
   GameHarness game;
   GS_GamePlay* screen = startFirstLevel(game);
@@ -55,6 +72,8 @@ void BM_SaveScreenShot(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_CaptureScreen)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FrameOfPlay)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_FrameWithSnapshot)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_SaveScreenShot)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 BENCHMARK_MAIN();

@@ -88,7 +88,7 @@ void RenderTexture::end() {
   RenderDevice& device = renderer->getDevice();
   std::vector<std::uint8_t> pixels;
   // Read back so saveToFile has the picture (the device hands it top row first).
-  if (device.readPixels(0, 0, width, height, pixels) &&
+  if (readsBack && device.readPixels(0, 0, width, height, pixels) &&
       pixels.size() == static_cast<std::size_t>(width) * height * 4) {
     capturedPixels = std::move(pixels);
   }

@@ -35,6 +35,10 @@ class RenderTexture : public Node {
   void drawNode(Node* node, const Mat4& viewProjection);
   void end();
 
+  // Whether end() reads the picture back for saveToFile (the default). A picture only
+  // shown on screen through its texture need not: the read-back waits for the GPU.
+  void setReadsBack(bool value) { readsBack = value; }
+
   // Writes the picture; a relative name goes into the writable folder. False (and a
   // "RENDER:" log line) if it cannot be written.
   bool saveToFile(const std::string& fileName, Format format);
@@ -52,6 +56,7 @@ class RenderTexture : public Node {
   Sprite* sprite = nullptr;  // a child
   RenderTargetHandle target = 0;
   bool drawing = false;
+  bool readsBack = true;
   std::vector<std::uint8_t> capturedPixels;  // read back at end(), top row first
   int width = 0;
   int height = 0;

@@ -16,7 +16,6 @@
 #include "game/content/LanguageManager.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/LayoutLookup.h"
-#include "game/core/ScreenSize.h"
 #include "game/core/Singleton.h"
 #include "game/data/ContentReader.h"
 #include "game/data/GameData.h"
@@ -362,10 +361,10 @@ void UpgradePopUp::onClickBuyDino(engine::Ref* sender) {
     parent->addChild(message, getLocalZOrder() + 1);
     return;
   }
+  // The confirmation spreads itself over the screen's height; raising it as well would
+  // lift it off the middle of any screen taller than 16:9.
   DinoInfoPopUp* purchase = DinoInfoPopUp::create(page, entry.animation, entry.price, entry.name);
   purchase->setCallback([this](int index, int price) { didBuyDino(index, price); });
-  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-  purchase->setPositionY((visible.height - static_cast<float>(DESIGN_SIZE_HEIGHT)) / 2);
   parent->addChild(purchase, getLocalZOrder() + 1);
 }
 

@@ -23,6 +23,7 @@
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
 #include "game/play/LevelReward.h"
+#include "game/play/Tutorial.h"
 #include "game/world/MyCamera.h"
 
 namespace {
@@ -84,8 +85,10 @@ void GS_GamePlay::loadEndGameLayer() {
   if (!engine::ui::Helper::seekNodeByName(endGameLayer, "Button_Next")) endGameLayer = nullptr;
   if (endGameLayer) {
     interfaceLayer->addChild(endGameLayer, kEndGameDepth, "endGameLayer");
-    // The sheet has its own gold and diamond counters where the display keeps its own.
+    // The sheet has its own gold and diamond counters where the display keeps its own,
+    // and the lessons are over.
     if (hud) hud->setVisible(false);
+    if (tutorial && tutorial->getLayer()) tutorial->getLayer()->setVisible(false);
     showReward(reward);
     showScreenShot();
     resize(endGameLayer);

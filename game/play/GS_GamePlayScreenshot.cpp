@@ -40,6 +40,8 @@ void GS_GamePlay::captureScreen() {
   screenShotTarget =
       engine::RenderTexture::create(static_cast<int>(visible.width), static_cast<int>(visible.height));
   if (!screenShotTarget) return;
+  // Only shown through its texture; the shared picture is drawn and read back on its own.
+  screenShotTarget->setReadsBack(false);
   screenShotTarget->setPosition(
       engine::Vec2((origin.x + visible.width) * 0.5f, (origin.y + visible.height) * 0.5f));
   // The world is drawn as its camera shows it; anything else as the screen's own view.

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
+#include "game/core/ScreenSize.h"
 #include "game/menus/DinoInfoPopUp.h"
 #include "game/menus/PopUpMessage.h"
 #include "game/menus/PopUpTestSupport.h"
@@ -233,6 +234,23 @@ TEST_F(UpgradePopUpTest, ClosingStoresTheChoiceAndLoadsANewDinosaursPack) {
     EXPECT_EQ(held->getParent(), nullptr) << "it slid away";
     engine::NotificationCenter::getInstance()->removeObserver(observer.get(), "update_money");
   }
+}
+
+TEST_F(UpgradePopUpTest, TheConfirmationStandsInTheMiddleOfATallerScreen) {
+  director->setFrameSize(1024, 768);  // 4:3: 960 design points high
+  updateWindowSize();
+  setMoney(0, 100);
+  open();
+  popUp->setPositionY((director->getVisibleSize().height - 720) / 2);  // as its owner raises it
+  popUp->onClickBuyDino(buyButtonOf(1));
+  DinoInfoPopUp* purchase = topPopUp<DinoInfoPopUp>();
+  ASSERT_NE(purchase, nullptr);
+  engine::Node* board = find(purchase, "Panel_1");
+  const engine::Size size = board->getContentSize();
+  const engine::Vec2 middle = board->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+  EXPECT_NEAR(middle.y, 480, 1);
+  director->setFrameSize(1280, 720);
+  updateWindowSize();
 }
 
 }  // namespace

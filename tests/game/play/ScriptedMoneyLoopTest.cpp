@@ -22,6 +22,7 @@
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
 #include "game/menus/DinoInfoPopUp.h"
+#include "game/menus/GS_ChooseLevel.h"
 #include "game/menus/GS_MainMenu.h"
 #include "game/menus/PopUpMessage.h"
 #include "game/menus/UpgradePopUp.h"
@@ -141,6 +142,11 @@ TEST(ScriptedMoneyLoopTest, PausedTheCityStandsStillAndTheSwitchesStick) {
   EXPECT_FALSE(screen->getIsPaused());
   for (int frame = 0; frame < 60; ++frame) bot.playFrame();
   EXPECT_NE(dino->getPosition(), dinoAt) << "play goes on";
+
+  // A city that cannot be won can be left: quit leads back to the level selection.
+  game.pressKey(SDLK_ESCAPE);
+  ASSERT_TRUE(game.clickNode("Button_Quit"));
+  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 10), 0);
 
   // What the next start of the game reads back.
   engine::UserDefault::destroyInstance();
