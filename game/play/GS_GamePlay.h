@@ -126,6 +126,7 @@ class GS_GamePlay : public GameState {
   engine::Node* getPauseLayer() const { return pauseLayer; }
   engine::Node* getEndGameLayer() const { return endGameLayer; }
   engine::Sprite* getScreenShot() const { return screenShot.get(); }
+  engine::Node* getSkillPictureDim() const { return skillPictureDim; }
 
   // The display's tag, and that of its bottom bar.
   static constexpr int kHudTag = 101010;
@@ -182,6 +183,7 @@ class GS_GamePlay : public GameState {
   engine::ui::Button* buttonJump = nullptr;
   engine::ui::Button* buttonSkill = nullptr;
   engine::Node* skillPicture = nullptr;
+  engine::Node* skillPictureDim = nullptr;  // the picture dimmed, shown while recharging
   engine::ProgressTimer* skillCooldown = nullptr;
   engine::Node* padKnob = nullptr;
   engine::Node* padBase = nullptr;
