@@ -7,6 +7,7 @@
 #include "game/menus/GS_ChooseLevel.h"
 #include "game/menus/GS_DinoSelect.h"
 #include "game/menus/GS_MainMenu.h"
+#include "game/menus/GS_MiniGameJump.h"
 #include "game/menus/GS_Option.h"
 #include "game/play/GS_GamePlay.h"
 
@@ -38,6 +39,7 @@ void installScreenBuilders() {
     if (argument == DINO_SELECT_WITH_UPGRADES) screen->buttonPowerUpTouch();
     return screen;
   });
+  navigator->install(SCREEN_MINI_GAME_JUMP, [](int) { return GS_MiniGameJump::create(); });
   navigator->install(SCREEN_GAME_PLAY, [](int levelIndex) {
     // The menus choose the level (or the endless city) themselves; others name its index.
     if (levelIndex != kPlayChosenLevel) GS_GamePlay::selectLevel(levelIndex);

@@ -162,6 +162,7 @@ void GS_GamePlay::initGame() {
   if (levelLoaded) camera->trackingUnit(level->getDino());
 
   controls.reset();
+  sheriffMarker.reset();
   ItemFactory::getInstance()->removeAllItems();
 }
 
@@ -246,6 +247,7 @@ void GS_GamePlay::update(float dt) {
 
   if (engine::Director::getInstance()->getVisibleSize() != laidOutFor) onVisibleSizeChanged();
   showSkillAndHealth();
+  showSheriff();
   if (level->getEndGameType() != END_NONE) {
     onLevelEnd();
     return;
