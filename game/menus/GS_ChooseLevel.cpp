@@ -336,17 +336,8 @@ void GS_ChooseLevel::flyRewardDiamond() {
 }
 
 void GS_ChooseLevel::onMiniGame() {
-  if (ScreenNavigator::getInstance()->isInstalled(SCREEN_MINI_GAME_JUMP)) {
-    ScreenNavigator::getInstance()->open(SCREEN_MINI_GAME_JUMP);
-    PlayerInfo::getInstance()->playMiniGame();
-    return;
-  }
-  // Until the jump game is part of the game, the button says so.
-  showCover(true);
-  PopUpMessage* message = PopUpMessage::create(false);
-  message->setMsg("", LanguageManager::getInstance()->getText("mini_game_soon"), 0);
-  message->setCallback([this](bool) { showCover(false); });
-  addChild(message);
+  ScreenNavigator::getInstance()->open(SCREEN_MINI_GAME_JUMP);
+  PlayerInfo::getInstance()->playMiniGame();
 }
 
 void GS_ChooseLevel::addMenuDino() {

@@ -112,7 +112,7 @@ std::vector<Shown> shownByScreens() {
        }},
       {"LayerMessage.csb", "Text_msg",
        [] {
-         return texts({"reward_comfirm", "reward_msg", "rating_msg", "not_enough", "mini_game_soon"});
+         return texts({"reward_comfirm", "reward_msg", "rating_msg", "not_enough"});
        }},
       {"LayerMessage.csb", "Text_money", [] { return std::vector<std::string>{"9999"}; }},
       {"DinoInfoPopup.csb", "Text_Content",

@@ -16,6 +16,7 @@
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
 #include "game/menus/GS_DinoSelect.h"
+#include "game/menus/GS_MiniGameJump.h"
 #include "game/menus/MenuFocus.h"
 #include "game/menus/PopUpMessage.h"
 #include "game/menus/UpgradePopUp.h"
@@ -80,6 +81,19 @@ TEST(GS_ChooseLevelTest, TheMiniGameOpensWithTheFifthCityAndTheEndlessCityWithTh
     EXPECT_EQ(miniGame->getNumberOfRunningActions() > 0, c.miniGamePulses) << c.unlocked;
     EXPECT_EQ(isShown(map->getButton("Button_Endless")), c.endless) << c.unlocked;
   }
+}
+
+TEST(GS_ChooseLevelTest, TheMiniGameButtonOpensTheJumpGameAndStopsPulsingOncePlayed) {
+  GameHarness game;
+  reachMainMenu(game);
+  unlockLevels(5);
+  GS_ChooseLevel* map = openMap(game);
+  ASSERT_GT(map->getButton("Button_MiniGame")->getNumberOfRunningActions(), 0u);
+  ASSERT_TRUE(game.clickNode("Button_MiniGame"));
+  ASSERT_NE(waitFor<GS_MiniGameJump>(game, 1), nullptr);
+  EXPECT_TRUE(PlayerInfo::getInstance()->getIsMiniGame());
+  map = openMap(game);
+  EXPECT_EQ(map->getButton("Button_MiniGame")->getNumberOfRunningActions(), 0u);
 }
 
 TEST(GS_ChooseLevelTest, StartPlaysTheFirstCityAloneAndTakesTheOthersThroughTheDinosaurSelection) {
@@ -199,6 +213,8 @@ TEST(GS_ChooseLevelTest, TheGiftAsksFirstAndAWatchedVideoPaysTenDiamondsThatFlyT
   EXPECT_EQ(textOf(map->getDiamondText()), std::to_string(static_cast<int>(before))) << "still flying";
   game.step(70);
   EXPECT_EQ(textOf(map->getDiamondText()), std::to_string(static_cast<int>(before) + 10));
+  game.step(600);
+  EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), before + 10) << "paid once";
 }
 
 TEST(GS_ChooseLevelTest, TheUpgradesTakeTheDinosaurAwayWhileTheyAreOpen) {

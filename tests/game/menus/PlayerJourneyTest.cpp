@@ -15,6 +15,7 @@
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
 #include "game/play/harness/LevelBot.h"
+#include "game/world/MapGame.h"
 
 namespace {
 
@@ -79,6 +80,8 @@ TEST(PlayerJourneyTest, FromTheFirstStartThroughTwoCitiesAndTheFirstSidekick) {
   EXPECT_EQ(player->getSelectedDino(), SIDEKICK_VELOCIRAPTOR);
   EXPECT_EQ(game.getGamePlay()->getLevelIndex(), 1);
   EXPECT_EQ(GameData::getInstance()->getCurrentLevel(), GameData::getInstance()->getLevelInfos()[1]);
+  ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsDisplayLoaded(); }, 120), 0);
+  ASSERT_EQ(game.getMap()->getBabyDinos().size(), 1u) << "the raptor beside the dinosaur";
   EXPECT_NE(playToTheResults(game), END_NONE);
 }
 

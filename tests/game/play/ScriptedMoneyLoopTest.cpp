@@ -141,7 +141,7 @@ TEST(ScriptedMoneyLoopTest, PausedTheCityStandsStillAndTheSwitchesStick) {
   for (int frame = 0; frame < 60; ++frame) bot.playFrame();
   EXPECT_NE(dino->getPosition(), dinoAt) << "play goes on";
 
-  // A city that cannot be won can be left: quit leads back to the city map.
+  // A city that cannot be won can be left: quit leads back to the level selection.
   game.pressKey(SDLK_ESCAPE);
   ASSERT_TRUE(game.clickNode("Button_Quit"));
   ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 10), 0);
