@@ -90,14 +90,18 @@ int runSoak(CampaignDriver& driver, int levels) {
   const int catalogue = driver.getCatalogueSize();
   long firstLevelMemory = 0;
   driver.setReporter([&](const CampaignLevelRun& run) {
-    std::printf("%d %s\n", driver.getLevelsPlayed(), run.describe().c_str());
-    std::fflush(stdout);
     if (driver.getLevelsPlayed() == 1) firstLevelMemory = residentKilobytes();
+    // Each line carries the memory, so an interrupted soak still tells how it went.
+    std::printf("%d %s rss_kb=%ld\n", driver.getLevelsPlayed(), run.describe().c_str(), residentKilobytes());
+    std::fflush(stdout);
   });
   bool played = true;
   while (played && driver.getLevelsPlayed() < levels) {
-    for (int index = 0; played && index < catalogue && driver.getLevelsPlayed() < levels; ++index)
+    // A city lost keeps the next one locked: it is played again until it is won.
+    for (int index = 0; played && index < catalogue && driver.getLevelsPlayed() < levels;) {
       played = driver.playCatalogue(index, index + 1);
+      if (played && driver.getRuns().back().result == END_WIN) ++index;
+    }
     if (played && driver.getLevelsPlayed() < levels) played = driver.playEndless();
   }
   const long endMemory = residentKilobytes();

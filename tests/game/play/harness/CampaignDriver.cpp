@@ -305,13 +305,20 @@ void CampaignDriver::shopSidekick() {
     if (screen->getSelectedIndex() != index && !popUpOf<DinoInfoPopUp>(harness)) screen->chooseEntry(index);
     harness.step(2);
   };
-  bool ownsOne = false;
-  for (int i = 0; i < static_cast<int>(entries.size()); ++i) ownsOne = ownsOne || player->isAvailableDino(i);
-  if (options.upgrades && !ownsOne) {
+  // The cheapest sidekick dearer than the best one owned, when the diamonds reach it.
+  int best = -1;
+  for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+    if (player->isAvailableDino(i) && (best < 0 || entries[static_cast<std::size_t>(i)].price >
+                                                       entries[static_cast<std::size_t>(best)].price))
+      best = i;
+  }
+  const int bestPrice = best < 0 ? -1 : entries[static_cast<std::size_t>(best)].price;
+  if (options.upgrades) {
     int cheapest = -1;
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
       const SidekickEntry& entry = entries[static_cast<std::size_t>(i)];
-      if (screen->isLocked(i) || player->getDiamond() < static_cast<float>(entry.price)) continue;
+      if (player->isAvailableDino(i) || screen->isLocked(i) || entry.price <= bestPrice) continue;
+      if (player->getDiamond() < static_cast<float>(entry.price)) continue;
       if (cheapest < 0 || entry.price < entries[static_cast<std::size_t>(cheapest)].price) cheapest = i;
     }
     if (cheapest >= 0) {

@@ -32,7 +32,8 @@ struct CampaignLevelRun {
 // and plays the catalogue's cities in order, then the endless cities until the dinosaur
 // dies. Between levels it shops with a simple rule: on the city map's upgrades the
 // cheapest upgrade level it can afford, again and again, and in the dinosaur selection the
-// cheapest sidekick it can afford when it owns none yet, then the dearest one it owns. A
+// cheapest sidekick dearer than the best it owns, when it can afford it, then the dearest
+// one it owns. A
 // lost city is played again, at most `retries` times. The LevelBot plays the cities.
 //
 // The main dinosaur stays the starting T-rex: its upgrades are its own, and a new

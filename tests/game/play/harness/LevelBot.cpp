@@ -42,6 +42,8 @@ constexpr float kLowShare = 0.35f;
 constexpr float kFedShare = 0.6f;
 constexpr float kOutOfRange = 900;
 constexpr float kCornered = 250;
+// The skill is spent on the city's forces within this reach of the dinosaur.
+constexpr float kSkillReach = 450;
 
 bool standing(const Building* building) {
   return !building->getIsDestroyed() && !building->getIsCollapsing();
@@ -287,8 +289,20 @@ bool LevelBot::keepAwayFromFire(Want& want) const {
   return true;
 }
 
+bool LevelBot::skillWorthIt() const {
+  Dino* dino = harness.getDino();
+  GS_GamePlay* screen = harness.getGamePlay();
+  if (!dino || !screen || !screen->getIsDisplayLoaded() || !harness.getMap()) return false;
+  if (dino->getCurrentSkillCooldown() > 0 || dino->getState() == DINO_DIE || dino->getIsClimbing())
+    return false;
+  const MapObject* enemy = nearest([](const MapObject& unit) { return unit.getPower() > 0; });
+  return enemy && std::fabs(enemy->getUnitPosition().x - dino->getPosition().x) < kSkillReach;
+}
+
 void LevelBot::playFrame() {
-  apply(decide());
+  Want want = decide();
+  want.skill = skillWorthIt();
+  apply(want);
   harness.step();
 }
 
@@ -320,11 +334,13 @@ void LevelBot::apply(const Want& want) {
     holdKey(SDLK_DOWN, want.climb < 0);
     holdKey(SDLK_x, bite);
     holdKey(SDLK_z, want.jump && !keys[SDLK_z]);
+    holdKey(SDLK_SPACE, want.skill && !keys[SDLK_SPACE]);
     return;
   }
   aimPad(want.walk, want.climb);
   if (bite) tapButton("Button_Bite");
   if (want.jump) tapButton("Button_Jump");
+  if (want.skill) tapButton("Button_Skill");
 }
 
 void LevelBot::releaseEverything() { apply(Want()); }

@@ -22,7 +22,9 @@ LevelModeType levelModeOf(const GameLevel& level);
 // wrecks the buildings the same way and then hunts the people on the street, eating those
 // it catches. Where the waves must be survived it goes for whoever holds the wave open,
 // eating civilians when it is hurt and keeping away from the shooters when it is low, and
-// once the sheriff has come it finds him and bites him down. It plays through the game's
+// once the sheriff has come it finds him and bites him down. Away from the waves a dinosaur
+// running low comes down to eat until it is fed, and the skill is spent whenever it is
+// ready and the city's forces are near. It plays through the game's
 // own input: the keyboard (any control scheme) or the classic scheme's touches (the pad
 // held by one finger, the jump and bite buttons tapped by another), so what it does a
 // player can do.
@@ -50,8 +52,11 @@ class LevelBot {
     int climb = 0;  // -1 down, 1 up
     bool jump = false;
     bool bite = false;
+    bool skill = false;
   };
   Want decide();
+  // The skill is ready and a unit of the city's forces is near.
+  bool skillWorthIt() const;
   // Wrecking the nearest standing building; false when none stands.
   bool wreckBuildings(Want& want);
   // Going for a unit on the street and biting it once it is in reach of the mouth.
