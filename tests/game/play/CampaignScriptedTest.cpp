@@ -42,4 +42,29 @@ TEST(CampaignScriptedTest, TheFirstTwoCitiesAreWonThroughTheMenusAndTheRewardIsS
   for (const std::string& text : lines) EXPECT_TRUE(std::regex_match(text, line)) << text;
 }
 
+// A player who has opened the eleventh city finds the endless city on the map: the driver
+// plays city after city until the dinosaur dies, and each city gets its line.
+TEST(CampaignScriptedTest, TheEndlessCitiesArePlayedUntilTheDinosaurDies) {
+  GameHarness game;
+  CampaignDriver::Options options;
+  options.upgrades = false;
+  CampaignDriver driver(game, options);
+  ASSERT_TRUE(driver.start()) << driver.getFailure();
+  PlayerInfo* player = PlayerInfo::getInstance();
+  const auto records = player->getLevelStorages();
+  ASSERT_GT(records.size(), 11u);
+  for (std::size_t i = 0; i < 11; ++i) records[i]->setLock(false);
+  player->saveGame();
+
+  ASSERT_TRUE(driver.playEndless()) << driver.getFailure();
+  const std::vector<CampaignLevelRun>& runs = driver.getRuns();
+  ASSERT_FALSE(runs.empty());
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_EQ(runs[i].endlessCity, static_cast<int>(i) + 1);
+    EXPECT_EQ(runs[i].mode, MODE_HUNTING) << "every endless city is a score city";
+    EXPECT_EQ(runs[i].result, i + 1 == runs.size() ? END_LOSE : END_WIN) << runs[i].describe();
+  }
+  EXPECT_NE(runs.back().describe().find("level=endless-"), std::string::npos);
+}
+
 }  // namespace
