@@ -91,17 +91,20 @@ tinyxml2::XMLElement* openForRewrite(const std::string& path, const char* rootNa
   return root;
 }
 
-bool writeDocument(const tinyxml2::XMLDocument& document, const std::string& path) {
+std::string printDocument(const tinyxml2::XMLDocument& document) {
   tinyxml2::XMLPrinter printer;  // indented
   document.Print(&printer);
-  return engine::FileUtils::getInstance()->writeStringToFile(
-      std::string(printer.CStr(), static_cast<std::size_t>(printer.CStrSize() - 1)), path);
+  return std::string(printer.CStr(), static_cast<std::size_t>(printer.CStrSize() - 1));
+}
+
+bool writeText(const std::string& text, const std::string& path) {
+  return engine::FileUtils::getInstance()->writeStringToFile(text, path);
 }
 
 bool writeEmptyFile(const std::string& path, const char* rootName) {
   tinyxml2::XMLDocument document;
   startDocument(document, rootName);
-  return writeDocument(document, path);
+  return writeText(printDocument(document), path);
 }
 
 }  // namespace
@@ -123,7 +126,11 @@ bool SaveLoadHelper::createXMLFile() {
 
 bool SaveLoadHelper::createXMLFileDino() { return writeEmptyFile(dinoFilePath, kDinoRootName); }
 
-bool SaveLoadHelper::saveGame() {
+bool SaveLoadHelper::saveGame() { return writeText(gameFileText(), gameFilePath); }
+
+bool SaveLoadHelper::saveDino() { return writeText(dinoFileText(), dinoFilePath); }
+
+std::string SaveLoadHelper::gameFileText() {
   PlayerInfo* player = PlayerInfo::getInstance();
   tinyxml2::XMLDocument document;
   tinyxml2::XMLElement* root = openForRewrite(gameFilePath, kGameRootName, document);
@@ -142,10 +149,10 @@ bool SaveLoadHelper::saveGame() {
     appendIntChild(document, level, "DamageReceive", record->getDamageReceive());
     root->InsertEndChild(level);
   }
-  return writeDocument(document, gameFilePath);
+  return printDocument(document);
 }
 
-bool SaveLoadHelper::saveDino() {
+std::string SaveLoadHelper::dinoFileText() {
   PlayerInfo* player = PlayerInfo::getInstance();
   tinyxml2::XMLDocument document;
   tinyxml2::XMLElement* root = openForRewrite(dinoFilePath, kDinoRootName, document);
@@ -162,13 +169,13 @@ bool SaveLoadHelper::saveDino() {
     appendIntChild(document, dino, "Skill", info->getSkill());
     root->InsertEndChild(dino);
   }
-  return writeDocument(document, dinoFilePath);
+  return printDocument(document);
 }
 
-void SaveLoadHelper::loadGame() {
+bool SaveLoadHelper::loadGame() {
   tinyxml2::XMLDocument document;
   const tinyxml2::XMLElement* root = readSaveFile(gameFilePath, document);
-  if (!root) return;
+  if (!root) return false;
   PlayerInfo* player = PlayerInfo::getInstance();
   player->setLevelIndex(root->IntAttribute("LevelIndex", 0));
   for (const tinyxml2::XMLElement* level = root->FirstChildElement(); level;
@@ -185,12 +192,13 @@ void SaveLoadHelper::loadGame() {
     record->setDamageReceive(values[5]);
     player->pushLevelStorage(record);
   }
+  return true;
 }
 
-void SaveLoadHelper::loadDino() {
+bool SaveLoadHelper::loadDino() {
   tinyxml2::XMLDocument document;
   const tinyxml2::XMLElement* root = readSaveFile(dinoFilePath, document);
-  if (!root) return;
+  if (!root) return false;
   PlayerInfo* player = PlayerInfo::getInstance();
   player->setSelectedMain(static_cast<MainDinoType>(root->IntAttribute("SelectedDino", 0)));
   for (const tinyxml2::XMLElement* dino = root->FirstChildElement(); dino;
@@ -209,4 +217,11 @@ void SaveLoadHelper::loadDino() {
     record->setSkill(values[5]);
     player->pushDinoInfo(record);
   }
+  return true;
+}
+
+bool SaveLoadHelper::hasDinoRecords() {
+  tinyxml2::XMLDocument document;
+  const tinyxml2::XMLElement* root = readSaveFile(dinoFilePath, document);
+  return root && root->FirstChildElement();
 }

@@ -153,9 +153,10 @@ TEST_F(GS_LoadingTest, LoadsEverythingInTheFirstFrameAndShowsTheMenuInTheNext) {
 }
 
 TEST_F(GS_LoadingTest, OnlyTheSelectedMainDinosaursPackIsLoaded) {
-  // An earlier run chose the Spinosaurus and quit.
+  // An earlier run bought and chose the Spinosaurus and quit.
   GameData::getInstance()->loadLevel(GameData::kLevelCatalogueFile);
   PlayerInfo::getInstance()->loadInfo();
+  PlayerInfo::getInstance()->getDinoInfo(MAIN_SPINO)->setOwned(true);
   PlayerInfo::getInstance()->setSelectedMain(MAIN_SPINO);
   PlayerInfo::getInstance()->saveInfo();
   quitGame();
