@@ -12,9 +12,8 @@
 #include "game/world/Block.h"
 #include "game/world/Building.h"
 #include "game/world/MapBullet.h"
-#include "game/world/MapDino.h"
 #include "game/world/MapGame.h"
-#include "game/world/MapLevel.h"
+#include "game/world/MapStandIns.h"
 #include "game/world/MyCamera.h"
 
 namespace {
@@ -48,32 +47,6 @@ class PatrolBullet : public MapBullet {
   bool available = false;
 };
 
-// A dinosaur far above the street, out of every projectile's way.
-class StillDino : public MapDino {
- public:
-  DinoState getState() const override { return DINO_IDLE; }
-  DirectionMove getDirectionMove() const override { return MOVE_RIGHT; }
-  Building* getTargetBuilding() const override { return nullptr; }
-  void setHasTarget(bool) override {}
-  void setIsNearHuman(bool) override {}
-  void setIsNearVehicle(bool) override {}
-  bool intersect(const engine::Rect&) const override { return false; }
-  void beHit(int) override {}
-  int getNumberHumanKilled() const override { return 0; }
-  void setNumberHumanKilled(int) override {}
-  int getNumberVehicleKilled() const override { return 0; }
-  void setNumberVehicleKilled(int) override {}
-  int getNumberBuildingKilled() const override { return 0; }
-  void setNumberBuildingKilled(int) override {}
-};
-
-struct Level : MapLevel {
-  MapDino* getDino() const override { return dino; }
-  float getMinX() const override { return 0; }
-  void rocketStorm(int) override {}
-  MapDino* dino = nullptr;
-};
-
 void BM_MapUpdateAndCleanUp(benchmark::State& state) {
   engine::NullDevice device;
   engine::Director* director = engine::Director::getInstance();
@@ -83,9 +56,9 @@ void BM_MapUpdateAndCleanUp(benchmark::State& state) {
   engine::Layer* layer = engine::Layer::create();
   scene->addChild(layer);
 
-  engine::RefPtr<StillDino> dino = new StillDino();
-  dino->release();
-  Level level;
+  // A dinosaur far above the street, out of every projectile's way.
+  engine::RefPtr<StillDino> dino = StillDino::create();
+  StillLevel level;
   level.dino = dino;
   {
     MapGame map;

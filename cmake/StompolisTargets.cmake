@@ -10,6 +10,12 @@ if(STOMPOLIS_SANITIZE)
                                                      -fno-sanitize-recover=undefined)
   target_link_options(stompolis_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(STOMPOLIS_FUZZ)
+  # Coverage for libFuzzer in every library; only the fuzzers link libFuzzer itself.
+  target_compile_options(stompolis_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                     -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(stompolis_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # stompolis_add_library(<name> SOURCES <files…> [PUBLIC_DEPS <targets…>] [PRIVATE_DEPS <targets…>])
 # A static library of one engine module or game subsystem; includes are rooted at ROOT
@@ -22,7 +28,7 @@ function(stompolis_add_library name)
   endif()
   target_include_directories(${name} PUBLIC "${ARG_ROOT}")
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE stompolis_options ${ARG_PRIVATE_DEPS})
-  if(STOMPOLIS_SANITIZE)
+  if(STOMPOLIS_SANITIZE OR STOMPOLIS_FUZZ)
     # The sanitizer flags must reach everything linked with the library.
     target_link_libraries(${name} INTERFACE stompolis_options)
   endif()

@@ -104,6 +104,17 @@ bool decodePng(const std::uint8_t* data, std::size_t size, DecodedPixels& out, s
       return false;
     }
   }
+  // Every chunk must lie within the data: libpng takes memory for what a chunk claims
+  // before it finds the bytes missing, so a 47-byte file could ask for 600 MB.
+  for (std::size_t at = 8; at + 8 <= size;) {
+    const std::size_t length = bigEndian(at);
+    if (length > size - at - 8 || size - at - 8 - length < 4) {
+      problem = "damaged PNG (a chunk runs past the end of the data)";
+      return false;
+    }
+    if (std::memcmp(data + at + 4, "IEND", 4) == 0) break;
+    at += 12 + length;
+  }
   Decoding decoding;
   decoding.data = data;
   decoding.size = size;

@@ -7,7 +7,8 @@ namespace {
 constexpr std::size_t kMaxRecordedDraws = 10000;
 }  // namespace
 
-TextureHandle NullDevice::createTexture(int, int, const std::uint8_t*, TextureFilter) {
+TextureHandle NullDevice::createTexture(int width, int height, const std::uint8_t*, TextureFilter) {
+  if (maxTextureSize > 0 && (width > maxTextureSize || height > maxTextureSize)) return 0;
   ++stats.textureUploads;
   TextureHandle handle = nextHandle++;
   liveTextures.insert(handle);

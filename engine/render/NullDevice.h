@@ -65,6 +65,8 @@ class NullDevice : public RenderDevice {
   std::size_t getLiveProgramCount() const { return livePrograms.size(); }
   RenderTargetHandle getBoundRenderTarget() const { return boundTarget; }
 
+  // Refuses textures wider or higher than this, as a GPU does beyond its largest size (0: none).
+  void setMaxTextureSize(int pixels) { maxTextureSize = pixels; }
   // Makes every later createProgram fail with this log (an empty text lets them succeed again).
   void failProgramsWith(std::string errorLog) { programError = std::move(errorLog); }
   // Whether draw calls are recorded with their vertices (on by default; benchmarks turn it
@@ -81,6 +83,7 @@ class NullDevice : public RenderDevice {
   std::uint32_t nextHandle = 1;
   RenderTargetHandle boundTarget = 0;
   std::string programError;
+  int maxTextureSize = 0;
   bool recordingDraws = true;
 };
 

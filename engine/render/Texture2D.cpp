@@ -161,13 +161,18 @@ bool Texture2D::reloadPixels() {
 
 TextureHandle Texture2D::getHandle(RenderDevice& device) {
   if (resource.isValidOn(device)) return resource.handle;
+  // A device that refused the picture once refuses it again: asking every frame would only
+  // repeat the log line.
+  if (uploadRefused) return 0;
   if (RenderDevice* previous = resource.liveDevice()) previous->destroyTexture(resource.handle);
   resource = DeviceResource();
   if (pixels.empty() && !reloadPixels()) return 0;
   TextureHandle handle = device.createTexture(width, height, pixels.data(), filter);
   if (handle == 0) {
-    logError("RENDER", "%s: the device did not take a %d x %d texture",
+    logError("RENDER", "%s: the device did not take a %d x %d texture; it is left out",
              path.empty() ? "(memory)" : path.c_str(), width, height);
+    uploadRefused = true;
+    std::vector<std::uint8_t>().swap(pixels);
     return 0;
   }
   resource.assign(device, handle);

@@ -82,6 +82,7 @@ class Texture2D : public Ref {
   std::vector<std::uint8_t> pixels;
   bool keepPixels = false;
   bool isRenderTarget = false;
+  bool uploadRefused = false;  // the device would not take it; not asked again
   TextureFilter filter = TextureFilter::LINEAR;
   DeviceResource resource;
 };

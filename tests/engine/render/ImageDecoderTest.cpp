@@ -109,10 +109,12 @@ TEST(ImageDecoderTest, DamagedOrForeignDataIsRefusedWithoutHanging) {
   truncated.resize(truncated.size() - 20);
   const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"99999\"/>";
   const Case cases[] = {
-      // A valid header, then a chunk that claims 600 MB the file does not have.
-      {"a chunk longer than the file",
-       PngBuilder().header(16, 16, 8, 6).chunkClaiming("IDAT", {1, 2, 3}, 600u << 20).bytes,
-       "ends inside a chunk"},
+      // A valid header, then a chunk that claims 600 MB the file does not have (47 bytes
+      // in all): the decoder once kept waiting for them, or took the 600 MB first.
+      {"a text chunk longer than the file",
+       PngBuilder().header(16, 16, 8, 6).chunkClaiming("tEXt", Bytes(6), 600u << 20).bytes, "past the end"},
+      {"pixels longer than the file",
+       PngBuilder().header(16, 16, 8, 6).chunkClaiming("IDAT", {1, 2, 3}, 600u << 20).bytes, "past the end"},
       {"cut short", truncated, "damaged"},
       {"a picture without pixels", PngBuilder().header(4, 4, 8, 6).end(), "damaged"},
       {"a header of the wrong size", PngBuilder().chunk("IHDR", {0, 0, 0, 1}).end(), "damaged"},

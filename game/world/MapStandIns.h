@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Sprite.h"
+#include "game/world/MapDino.h"
+#include "game/world/MapLevel.h"
+
+// A dinosaur and a level that do nothing, for running a map on its own (benchmarks,
+// fuzzing): the dinosaur stands still, is never hit and counts nothing.
+class StillDino : public MapDino {
+ public:
+  // Autoreleased, with an empty sprite.
+  static StillDino* create() {
+    auto* dino = new StillDino();
+    dino->setSprite(engine::Sprite::create());
+    dino->autorelease();
+    return dino;
+  }
+  DinoState getState() const override { return DINO_IDLE; }
+  DirectionMove getDirectionMove() const override { return MOVE_RIGHT; }
+  Building* getTargetBuilding() const override { return nullptr; }
+  void setHasTarget(bool) override {}
+  void setIsNearHuman(bool) override {}
+  void setIsNearVehicle(bool) override {}
+  bool intersect(const engine::Rect&) const override { return false; }
+  void beHit(int) override {}
+  int getNumberHumanKilled() const override { return 0; }
+  void setNumberHumanKilled(int) override {}
+  int getNumberVehicleKilled() const override { return 0; }
+  void setNumberVehicleKilled(int) override {}
+  int getNumberBuildingKilled() const override { return 0; }
+  void setNumberBuildingKilled(int) override {}
+};
+
+// A level whose street starts at 0 and that ignores rocket storms.
+struct StillLevel : MapLevel {
+  MapDino* getDino() const override { return dino; }
+  float getMinX() const override { return 0; }
+  void rocketStorm(int) override {}
+  MapDino* dino = nullptr;  // not owned
+};
