@@ -39,6 +39,10 @@ enum class ResolutionPolicy { FIXED_WIDTH };
 // enters it at once.
 class Director {
  public:
+  // Dispatched (as a custom event, no payload) when the frame size changes: the window
+  // was resized, maximised or made fullscreen.
+  static constexpr const char* EVENT_FRAME_SIZE_CHANGED = "director_frame_size_changed";
+
   static Director* getInstance();
   // Ends everything: scenes, services, caches and singletons of the engine (tests call it
   // between cases). The next getInstance starts afresh.
@@ -59,6 +63,7 @@ class Director {
   void end();
 
   // --- sizes ---
+  // The window's size in pixels; a change is announced with EVENT_FRAME_SIZE_CHANGED.
   void setFrameSize(float width, float height);
   Size getFrameSize() const { return frameSize; }
   void setDesignResolutionSize(float width, float height,
