@@ -81,13 +81,19 @@ tinyxml2::XMLElement* startDocument(tinyxml2::XMLDocument& document, const char*
   return document.InsertEndChild(document.NewElement(rootName))->ToElement();
 }
 
-// The root of the current file with its children removed (its attributes kept), or a new
-// root when the file has none, so that a lost or damaged file does not stop all saving.
+// A new document holding the root of the current file, with its name and attributes but
+// without its children, or a new root when the file has none, so that a lost or damaged
+// file does not stop all saving. Nothing else of the old document is carried over: the
+// reader tolerates text after the root, which written out again would no longer parse.
 tinyxml2::XMLElement* openForRewrite(const std::string& path, const char* rootName,
                                      tinyxml2::XMLDocument& document) {
-  tinyxml2::XMLElement* root = readSaveFile(path, document);
-  if (!root) return startDocument(document, rootName);
-  root->DeleteChildren();
+  tinyxml2::XMLDocument current;
+  const tinyxml2::XMLElement* old = readSaveFile(path, current);
+  tinyxml2::XMLElement* root = startDocument(document, old ? old->Name() : rootName);
+  for (const tinyxml2::XMLAttribute* attribute = old ? old->FirstAttribute() : nullptr; attribute;
+       attribute = attribute->Next()) {
+    root->SetAttribute(attribute->Name(), attribute->Value());
+  }
   return root;
 }
 
