@@ -6,9 +6,11 @@ if(STOMPOLIS_WERROR)
   target_compile_options(stompolis_options INTERFACE -Werror)
 endif()
 if(STOMPOLIS_SANITIZE)
-  target_compile_options(stompolis_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                     -fno-sanitize-recover=undefined)
-  target_link_options(stompolis_options INTERFACE -fsanitize=address,undefined)
+  # float-cast-overflow: a number out of an integer's range (a file's value, say) converted
+  # to it is undefined too, and GCC leaves that check out of "undefined".
+  target_compile_options(stompolis_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
+                                                     -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow)
+  target_link_options(stompolis_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 if(STOMPOLIS_FUZZ)
   # Coverage for libFuzzer in every library; only the fuzzers link libFuzzer itself.
