@@ -24,6 +24,12 @@ targets=("$@")
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
+if ! command -v clang++ >/dev/null; then
+  echo "Fuzzing needs clang with libFuzzer. Install it with:" >&2
+  echo "  sudo apt-get install -y clang libclang-rt-dev" >&2
+  exit 1
+fi
+
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(( parallel > 2 ? parallel : 2 ))" >/dev/null
 
