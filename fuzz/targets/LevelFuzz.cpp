@@ -49,6 +49,8 @@ int level(const std::uint8_t* data, std::size_t size) {
   engine::RefPtr<StillDino> dino = StillDino::create();
   StillLevel level;
   level.dino = dino;
+  level.minX = file.getXMin();
+  level.maxX = file.getXMax();
   {
     MapGame map;
     map.setLevel(&level);

@@ -24,6 +24,10 @@ class StillDino : public MapDino {
   void setIsNearVehicle(bool) override {}
   bool intersect(const engine::Rect&) const override { return false; }
   void beHit(int) override {}
+  engine::Rect getInnerBoundingBox() const override { return {}; }
+  void hpUp() override {}
+  void powerUp() override {}
+  void hpUp(int) override {}
   int getNumberHumanKilled() const override { return 0; }
   void setNumberHumanKilled(int) override {}
   int getNumberVehicleKilled() const override { return 0; }
@@ -32,10 +36,14 @@ class StillDino : public MapDino {
   void setNumberBuildingKilled(int) override {}
 };
 
-// A level whose street starts at 0 and that ignores rocket storms.
+// A level between two edges that ignores rocket storms and money effects.
 struct StillLevel : MapLevel {
   MapDino* getDino() const override { return dino; }
-  float getMinX() const override { return 0; }
+  float getMinX() const override { return minX; }
+  float getMaxX() const override { return maxX; }
   void rocketStorm(int) override {}
+  void playMoneyEffect(int, int, engine::Vec2) override {}
   MapDino* dino = nullptr;  // not owned
+  float minX = 0;
+  float maxX = 6000;
 };
