@@ -6,9 +6,12 @@
 #include "game/world/MapLevel.h"
 
 // A dinosaur and a level that do nothing, for running a map on its own (benchmarks,
-// fuzzing): the dinosaur stands still, is never hit and counts nothing.
+// fuzzing): the dinosaur stands still and counts nothing; by default it is out of every
+// projectile's way, or it has a hurt box where the city's forces can hit it.
 class StillDino : public MapDino {
  public:
+  engine::Rect hurtBox{-100000, -100000, 1, 1};  // layer coordinates
+
   // Autoreleased, with an empty sprite.
   static StillDino* create() {
     auto* dino = new StillDino();
@@ -22,7 +25,7 @@ class StillDino : public MapDino {
   void setHasTarget(bool) override {}
   void setIsNearHuman(bool) override {}
   void setIsNearVehicle(bool) override {}
-  bool intersect(const engine::Rect&) const override { return false; }
+  bool intersect(const engine::Rect& rect) const override { return hurtBox.intersectsRect(rect); }
   void beHit(int) override {}
   engine::Rect getInnerBoundingBox() const override { return {}; }
   void hpUp() override {}
