@@ -27,9 +27,9 @@
 #include "game/menus/UpgradePopUp.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
-#include "game/play/ScriptedPlaySupport.h"
 #include "game/play/harness/GameHarness.h"
 #include "game/play/harness/LevelBot.h"
+#include "game/play/harness/ScriptedPlay.h"
 #include "game/world/MapGame.h"
 #include "game/world/MapObject.h"
 
@@ -45,11 +45,9 @@ void keepScreen(GameHarness& game, const char* name) {
   EXPECT_TRUE(game.saveScreenshot(std::string(docs) + "/" + name + ".png")) << name;
 }
 
-using scriptedplay::reachMenu;
-
 // The menu's play button; the first level's choice of scheme is the classic one.
-void playFromTheMenu(GameHarness& game) {
-  scriptedplay::playFromTheMenu(game);
+void playFromMenuClassic(GameHarness& game) {
+  playFromMenu(game);
   if (game.getGamePlay()->getSelectController()) {
     ASSERT_TRUE(game.clickNode("Button_4"));
   }
@@ -80,7 +78,7 @@ EndGameType playToTheResults(GameHarness& game, float& goldBeforeResults) {
 // From a first start, the first level played and won by the bot, to its results.
 float winTheFirstLevel(GameHarness& game) {
   reachMenu(game);
-  playFromTheMenu(game);
+  playFromMenuClassic(game);
   float goldBefore = 0;
   EXPECT_EQ(playToTheResults(game, goldBefore), END_WIN);
   return goldBefore;
@@ -109,7 +107,7 @@ TEST(ScriptedMoneyLoopTest, AWonFirstLevelPaysItsRewardSavesItAndLeadsToTheSecon
   // The dinosaur selection (for now the main menu stands in), then play: the second level.
   ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
   game.step(2);
-  playFromTheMenu(game);
+  playFromMenuClassic(game);
   EXPECT_EQ(game.getGamePlay()->getLevelIndex(), 1);
   EXPECT_EQ(game.getLevel()->getLevelFile(), "level/level2.plist");
 }
@@ -117,7 +115,7 @@ TEST(ScriptedMoneyLoopTest, AWonFirstLevelPaysItsRewardSavesItAndLeadsToTheSecon
 TEST(ScriptedMoneyLoopTest, PausedTheCityStandsStillAndTheSwitchesStick) {
   GameHarness game;
   reachMenu(game);
-  playFromTheMenu(game);
+  playFromMenuClassic(game);
   LevelBot bot(game);
   for (int frame = 0; frame < 60 * 8; ++frame) bot.playFrame();
 
@@ -229,7 +227,7 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
   EXPECT_EQ(player->getSelectedMain(), MAIN_GIGANOTO);
 
   // Played: its pack is loaded, the level's dinosaur and its skill are its own.
-  playFromTheMenu(game);
+  playFromMenuClassic(game);
   EXPECT_NE(Singleton<AnimatePacker3>::getInstance()->getAnimate("giganoto_walk"), nullptr);
   EXPECT_EQ(player->getMainDinoName(), "giganoto");
   auto* skillPicture = dynamic_cast<engine::Sprite*>(game.findNode("Sprite_Skill"));
@@ -246,7 +244,7 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
 TEST(ScriptedMoneyLoopTest, ALostLevelShowsItsResultsWithoutTheNextLevel) {
   GameHarness game;
   reachMenu(game);
-  playFromTheMenu(game);
+  playFromMenuClassic(game);
   game.getLevel()->setEndGameType(END_LOSE);
   ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
   EXPECT_EQ(textOf(game, "Text_Reward_Total"), "0");

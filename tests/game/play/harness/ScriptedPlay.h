@@ -7,7 +7,7 @@
 #include "game/play/GS_GamePlay.h"
 #include "game/play/harness/GameHarness.h"
 
-namespace scriptedplay {
+// The first steps every scripted play shares.
 
 // From a first start to the main menu.
 inline void reachMenu(GameHarness& game) {
@@ -16,9 +16,8 @@ inline void reachMenu(GameHarness& game) {
   game.step(2);
 }
 
-// The menu's play button, then the level's display.
-inline void playFromTheMenu(GameHarness& game) {
-  ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
+// Steps until a gameplay screen shows its display (its level is loaded and running).
+inline void waitForDisplay(GameHarness& game) {
   ASSERT_GT(game.stepUntil(
                 [&] {
                   GS_GamePlay* screen = game.getGamePlay();
@@ -28,4 +27,13 @@ inline void playFromTheMenu(GameHarness& game) {
             0);
 }
 
-}  // namespace scriptedplay
+// The menu's play button (the furthest city reached), then the level's display.
+inline void playFromMenu(GameHarness& game) {
+  ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
+  waitForDisplay(game);
+}
+
+inline void startFirstLevel(GameHarness& game) {
+  playFromMenu(game);
+  EXPECT_EQ(game.getGamePlay()->getLevelIndex(), 0);
+}
