@@ -1,50 +1,13 @@
 #pragma once
 
-#include <gtest/gtest.h>
+// The money loop's names for the first steps every scripted play shares.
 
-#include "game/content/LanguageManager.h"
-#include "game/menus/GS_ChooseLevel.h"
-#include "game/menus/GS_DinoSelect.h"
-#include "game/menus/GS_MainMenu.h"
-#include "game/play/GS_GamePlay.h"
-#include "game/play/harness/GameHarness.h"
+#include "game/play/harness/ScriptedPlay.h"
 
 namespace scriptedplay {
 
-// From a first start to the main menu.
-inline void reachMenu(GameHarness& game) {
-  ASSERT_TRUE(game.isBooted());
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
-  game.step(2);
-}
-
-// The menu's play button, the city map's start on the city last chosen, then the level's display.
-inline void playFromTheMenu(GameHarness& game) {
-  ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 10), 0);
-  game.step(30);  // the map glides to the city last chosen
-  ASSERT_TRUE(game.clickNode("Button_Start"));
-  ASSERT_GT(game.stepUntil(
-                [&] {
-                  GS_GamePlay* screen = game.getGamePlay();
-                  return screen && screen->getIsDisplayLoaded();
-                },
-                120),
-            0);
-}
-
-// The dinosaur selection's play button, then the level's display.
-inline void playFromTheDinoSelect(GameHarness& game) {
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_DinoSelect>() != nullptr; }, 10), 0);
-  game.step(2);
-  ASSERT_TRUE(game.clickNode("Button_Start"));
-  ASSERT_GT(game.stepUntil(
-                [&] {
-                  GS_GamePlay* screen = game.getGamePlay();
-                  return screen && screen->getIsDisplayLoaded();
-                },
-                120),
-            0);
-}
+using ::reachMenu;
+inline void playFromTheMenu(GameHarness& game) { ::playFromMenu(game); }
+inline void playFromTheDinoSelect(GameHarness& game) { ::playFromDinoSelect(game); }
 
 }  // namespace scriptedplay
