@@ -20,6 +20,7 @@
 #include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
+#include "game/menus/PauseMenu.h"
 #include "game/play/GameLevel.h"
 #include "game/play/LevelRecords.h"
 #include "game/world/ItemFactory.h"
@@ -89,15 +90,7 @@ void GS_GamePlay::selectLevel(int index) {
   }
 }
 
-GS_GamePlay::~GS_GamePlay() {
-  // The level and the camera go with the screen that runs them; a newer gameplay screen
-  // (made before the engine drops this one) has its own; so do the pickups.
-  if (Singleton<GameLevel>::hasInstance() && Singleton<GameLevel>::getInstance()->getGSGamePlay() == this) {
-    ItemFactory::getInstance()->removeAllItems();
-    Singleton<GameLevel>::destroyInstance();
-    MyCamera::destroyInstance();
-  }
-}
+GS_GamePlay::~GS_GamePlay() { discardLevel(); }
 
 bool GS_GamePlay::init() {
   GameState::init();
@@ -131,10 +124,8 @@ bool GS_GamePlay::init() {
 void GS_GamePlay::initGame() {
   // The display's layers are emptied when it is built again.
   selectController = nullptr;
-  pauseLayer = nullptr;
+  pauseMenu.reset();
   endGameLayer = nullptr;
-  for (engine::ui::Button*& button : controlButtons) button = nullptr;
-  textControl = textControlTip = nullptr;
   buttonNextLevel = nullptr;
   // One snapshot per level start.
   screenShot = nullptr;
@@ -283,8 +274,10 @@ void GS_GamePlay::onLevelEnd() {
 }
 
 void GS_GamePlay::discardLevel() {
-  if (!level) return;
-  if (Singleton<GameLevel>::hasInstance() && Singleton<GameLevel>::getInstance() == level) {
+  // The level, its pickups and the camera go with the screen that runs them; a newer
+  // gameplay screen (made before the engine drops this one) has its own.
+  if (Singleton<GameLevel>::hasInstance() && Singleton<GameLevel>::getInstance()->getGSGamePlay() == this) {
+    ItemFactory::getInstance()->removeAllItems();
     Singleton<GameLevel>::destroyInstance();
     MyCamera::destroyInstance();
   }

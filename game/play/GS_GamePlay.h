@@ -23,6 +23,7 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 class GameLevel;
+class PauseMenu;
 struct LevelReward;
 
 // The screen a level is played on. It builds the world's layers and backgrounds around the
@@ -78,16 +79,12 @@ class GS_GamePlay : public GameState {
   void onKeyPressed(engine::EventKeyboard::KeyCode keyCode, engine::Event* event);
   void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
 
-  // --- the pause menu ("PauseScene.csb") ---
+  // --- the pause menu ("PauseScene.csb", the shared PauseMenu: its sound, music and
+  // scheme switches store themselves; the scheme chosen applies to the display at once) ---
   void loadPauseLayer();
   void removePauseLayer();
   void buttonResumeTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   void buttonQuitTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-  void buttonSoundTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-  void buttonMusicTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-  // The crossed-out marks follow the profile's sound and music; the settings are stored.
-  void updateSoundState();
-  void buttonControlTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
   // --- the results ("EndGameScene.csb") ---
   void loadEndGameLayer();
@@ -125,10 +122,11 @@ class GS_GamePlay : public GameState {
   engine::Node* getHud() const { return hud; }
   engine::Node* getSelectController() const { return selectController; }
   engine::ProgressTimer* getSkillCooldown() const { return skillCooldown; }
-  engine::Node* getPauseLayer() const { return pauseLayer; }
+  engine::Node* getSkillPictureDim() const { return skillPictureDim; }
+  // The pause menu's layout while it shows, else none.
+  engine::Node* getPauseLayer() const;
   engine::Node* getEndGameLayer() const { return endGameLayer; }
   engine::Sprite* getScreenShot() const { return screenShot.get(); }
-  engine::Node* getSkillPictureDim() const { return skillPictureDim; }
 
   // The display's tag, and that of its bottom bar.
   static constexpr int kHudTag = 101010;
@@ -163,12 +161,13 @@ class GS_GamePlay : public GameState {
   void pressButton(GamePlayControls::Command& command, engine::ui::Widget::TouchEventType type);
   // Rebuilds the level and its layers (a restart or the next city).
   void rebuildLevel();
-  // Destroys the running level (its pickups and camera go with it); nothing runs after.
+  // Destroys the level this screen runs, its pickups and the camera; nothing runs after.
   void discardLevel();
   // Pauses and opens the pause menu, unless paused already.
   void pause();
-  // The pause menu's scheme buttons and texts for the scheme in force.
-  void showControlChoice();
+  void resumePlay();
+  // Leaves the level for the level selection.
+  void quitLevel();
   // The results sheet's rows, the money and the next button.
   void showReward(const LevelReward& reward);
   // The results' menu: the buttons of "Panel_Menu" instead of the sheet.
@@ -198,11 +197,8 @@ class GS_GamePlay : public GameState {
   engine::Node* diamondIcon = nullptr;
   engine::Sprite* sky = nullptr;
   engine::Sprite* skyline = nullptr;
-  engine::Node* pauseLayer = nullptr;
+  std::unique_ptr<PauseMenu> pauseMenu;  // while paused
   engine::Node* endGameLayer = nullptr;
-  engine::ui::Button* controlButtons[3] = {};  // by ControlType
-  engine::ui::Text* textControl = nullptr;
-  engine::ui::Text* textControlTip = nullptr;
   engine::ui::Button* buttonNextLevel = nullptr;
   // The level index when the level ended: a restart replays it.
   int restartLevelIndex = 0;

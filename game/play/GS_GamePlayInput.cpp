@@ -4,6 +4,7 @@
 #include "engine/events/Event.h"
 #include "engine/events/Touch.h"
 #include "game/content/SimpleSoundManager.h"
+#include "game/menus/PauseMenu.h"
 #include "game/play/GS_GamePlay.h"
 
 using engine::ui::Widget;
@@ -62,7 +63,7 @@ void GS_GamePlay::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::
     // and in the pause menu it resumes.
     if (!displayLoaded) return;
     if (event) event->stopPropagation();
-    if (pauseLayer) {
+    if (pauseMenu) {
       buttonResumeTouch(nullptr, Widget::TouchEventType::ENDED);
     } else if (!paused && !resultsShown) {
       SimpleSoundManager::getInstance()->playEffect("click");

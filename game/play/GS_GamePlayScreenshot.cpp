@@ -1,6 +1,7 @@
 // The snapshot of the city: taken a few seconds into every level, framed on the results
 // with the game's title (and the endless seal), and shared as "screenshot.jpg".
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/app/Director.h"
@@ -14,6 +15,7 @@
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/CameraMasks.h"
 #include "game/core/HostRequests.h"
+#include "game/core/ScreenSize.h"
 #include "game/data/GameData.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/world/MyCamera.h"
@@ -76,6 +78,9 @@ void GS_GamePlay::showScreenShot() {
   frame->addChild(screenShot.get());
   frame->setPosition(kFramePosition);
   frame->setRotation(kFrameRotation);
+  // On a screen less high than the design (21:9) the frame shrinks to stay on it whole.
+  const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
+  frame->setScale(std::min(1.0f, visibleHeight / static_cast<float>(DESIGN_SIZE_HEIGHT)));
 
   if (engine::Sprite* title = engine::Sprite::create("tittle.png")) {
     title->setPosition(engine::Vec2(200, 500));

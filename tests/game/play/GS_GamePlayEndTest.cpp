@@ -16,6 +16,7 @@
 #include "game/core/Helpers.h"
 #include "game/core/HostRequests.h"
 #include "game/core/ScreenNavigator.h"
+#include "game/core/ScreenSize.h"
 #include "game/data/LevelStorage.h"
 #include "game/dinosaurs/Dino.h"
 #include "game/play/GS_GamePlay.h"
@@ -89,11 +90,7 @@ class GS_GamePlayEndTest : public PlayFixture {
 
   GS_GamePlay* open(int levelIndex, ControlType type = CONTROL_CLASSIC) {
     GS_GamePlay::selectLevel(levelIndex);
-    PlayerInfo::getInstance()->setControlType(type);
-    screen = GS_GamePlay::create();
-    director->runWithScene(screen);
-    step(kDt, 13);
-    EXPECT_TRUE(screen->getIsDisplayLoaded());
+    screen = runGamePlay(type);
     return screen;
   }
   // Ends the level with the dinosaur's counts, and runs the frame that sees it.
@@ -426,6 +423,27 @@ TEST_F(GS_GamePlayEndTest, TheSnapshotIsTakenFiveToSevenSecondsInAndShared) {
   EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(path));
   EXPECT_EQ(shot->getParent(), frame) << "back in its frame";
   EXPECT_EQ(shot->getPosition(), engine::Vec2(275, 327.5f));
+}
+
+TEST_F(GS_GamePlayEndTest, TheFramedSnapshotStaysOnScreensOfEveryShape) {
+  struct Case {
+    float width, height;
+    float scale;
+  };
+  for (const Case& c : {Case{1280, 720, 1}, Case{1024, 768, 1}, Case{2560, 1080, 0.75f}}) {
+    freshEngine();
+    director->setFrameSize(c.width, c.height);
+    director->setDesignResolutionSize(1280, 720);
+    updateWindowSize();
+    open(0);
+    endLevel(END_LOSE, 0, 0, 0);
+    engine::Node* frame = screen->getScreenShot()->getParent();
+    EXPECT_FLOAT_EQ(frame->getScale(), c.scale) << c.width << "x" << c.height;
+    const engine::Vec2 middle = frame->getParent()->convertToWorldSpace(frame->getPosition());
+    EXPECT_NEAR(middle.y, director->getVisibleSize().height / 2, 1) << c.width << "x" << c.height;
+  }
+  director->setFrameSize(1280, 720);
+  updateWindowSize();
 }
 
 }  // namespace

@@ -121,11 +121,7 @@ class GS_GamePlayTest : public PlayFixture {
   // The screen running, its display loaded.
   GS_GamePlay* open(int levelIndex = 1, ControlType type = CONTROL_CLASSIC) {
     setCatalogue(levelIndex);
-    PlayerInfo::getInstance()->setControlType(type);
-    screen = GS_GamePlay::create();
-    director->runWithScene(screen);
-    step(kDt, 13);
-    EXPECT_TRUE(screen->getIsDisplayLoaded());
+    screen = runGamePlay(type);
     return screen;
   }
 
