@@ -337,8 +337,15 @@ void GS_GamePlay::playMoneyEffect(int type, int amount, engine::Vec2 worldPositi
 
 void GS_GamePlay::showCityBanner() {
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-  char text[32];
-  std::snprintf(text, sizeof text, "CITY %d", GameData::getInstance()->getNEndlessCity() + 1);
+  // "CITY %d" in the player's language; the number takes the place of "%d" (the table's
+  // text is never used as a format).
+  std::string text = LanguageManager::getInstance()->getText("endless_city_number");
+  const std::string number = std::to_string(GameData::getInstance()->getNEndlessCity() + 1);
+  if (const std::size_t at = text.find("%d"); at != std::string::npos) {
+    text.replace(at, 2, number);
+  } else {
+    text = text.empty() ? number : text + " " + number;
+  }
   engine::Label* banner = engine::Label::createWithTTF(text, kBannerFont, 100);
   banner->setTextColor(engine::Color4B(255, 0, 0, 255));
   banner->enableOutline(engine::Color4B(255, 255, 0, 255), 3);

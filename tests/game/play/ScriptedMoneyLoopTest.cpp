@@ -22,6 +22,7 @@
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
 #include "game/menus/DinoInfoPopUp.h"
+#include "game/menus/GS_ChooseLevel.h"
 #include "game/menus/GS_MainMenu.h"
 #include "game/menus/PopUpMessage.h"
 #include "game/menus/UpgradePopUp.h"
@@ -104,10 +105,8 @@ TEST(ScriptedMoneyLoopTest, AWonFirstLevelPaysItsRewardSavesItAndLeadsToTheSecon
   ASSERT_TRUE(game.clickNode("Button_Next"));
   EXPECT_TRUE(game.findNode("Panel_Menu")->isVisible());
   ASSERT_TRUE(game.clickNode("Button_NextLevel"));
-  // The dinosaur selection (for now the main menu stands in), then play: the second level.
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
-  game.step(2);
-  playFromMenuClassic(game);
+  // The dinosaur selection, then play: the second level.
+  playFromDinoSelect(game);
   EXPECT_EQ(game.getGamePlay()->getLevelIndex(), 1);
   EXPECT_EQ(game.getLevel()->getLevelFile(), "level/level2.plist");
 }
@@ -142,11 +141,10 @@ TEST(ScriptedMoneyLoopTest, PausedTheCityStandsStillAndTheSwitchesStick) {
   for (int frame = 0; frame < 60; ++frame) bot.playFrame();
   EXPECT_NE(dino->getPosition(), dinoAt) << "play goes on";
 
-  // A city that cannot be won can be left: quit leads out of the level (for now, back to
-  // the main menu that stands in for the level selection).
+  // A city that cannot be won can be left: quit leads back to the level selection.
   game.pressKey(SDLK_ESCAPE);
   ASSERT_TRUE(game.clickNode("Button_Quit"));
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
+  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 10), 0);
 
   // What the next start of the game reads back.
   engine::UserDefault::destroyInstance();
@@ -227,7 +225,7 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
   EXPECT_EQ(player->getSelectedMain(), MAIN_GIGANOTO);
 
   // Played: its pack is loaded, the level's dinosaur and its skill are its own.
-  playFromMenuClassic(game);
+  playFromDinoSelect(game);
   EXPECT_NE(Singleton<AnimatePacker3>::getInstance()->getAnimate("giganoto_walk"), nullptr);
   EXPECT_EQ(player->getMainDinoName(), "giganoto");
   auto* skillPicture = dynamic_cast<engine::Sprite*>(game.findNode("Sprite_Skill"));

@@ -234,7 +234,14 @@ TEST(ScriptedPlayTest, TheBotWinsTheFirstSixCitiesFromAFirstStart) {
   GameHarness game;
   reachMenu(game);
   for (int index = 0; index < 6; ++index) {
-    playFromMenu(game);
+    if (index == 0) {
+      playFromMenu(game);
+    } else {
+      // The results' next level, through the dinosaur selection.
+      ASSERT_TRUE(game.clickNode("Button_Next"));
+      ASSERT_TRUE(game.clickNode("Button_NextLevel"));
+      playFromDinoSelect(game);
+    }
     ASSERT_EQ(game.getGamePlay()->getLevelIndex(), index);
     if (index == 0) {
       ASSERT_TRUE(game.clickNode("Button_4"));
@@ -249,14 +256,8 @@ TEST(ScriptedPlayTest, TheBotWinsTheFirstSixCitiesFromAFirstStart) {
                 dino->getNumberBuildingKilled());
     ASSERT_EQ(outcome, END_WIN) << "city " << index;
     game.setDrawing(true);
-    // The results, then the next level through the dinosaur selection (for now the main
-    // menu stands in for it).
     ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
-    game.step(30);
-    ASSERT_TRUE(game.clickNode("Button_Next"));
-    ASSERT_TRUE(game.clickNode("Button_NextLevel"));
-    ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
-    game.step(2);
+    game.step(30);  // the results' next button rises
   }
 }
 
