@@ -1,9 +1,11 @@
 #include "fuzz/FuzzSupport.h"
 
 #include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 
@@ -17,9 +19,8 @@ namespace fuzz {
 
 namespace {
 
-// The scratch folder goes with the process (it holds files only).
-void removeScratchFolder() {
-  const std::string& folder = scratchFolder();
+// Removes a scratch folder with the files in it (it never holds folders).
+void removeFolder(const std::string& folder) {
   if (DIR* directory = opendir(folder.c_str())) {
     while (dirent* entry = readdir(directory)) {
       if (entry->d_name[0] == '.' &&
@@ -30,6 +31,23 @@ void removeScratchFolder() {
     closedir(directory);
   }
   rmdir(folder.c_str());
+}
+
+void removeScratchFolder() { removeFolder(scratchFolder()); }
+
+// A process that crashed (the point of fuzzing) could not remove its folder: the next one
+// removes those of processes that are gone.
+void removeFoldersOfEndedProcesses(const std::string& base, const std::string& prefix) {
+  DIR* directory = opendir(base.c_str());
+  if (!directory) return;
+  while (dirent* entry = readdir(directory)) {
+    const std::string name = entry->d_name;
+    if (name.rfind(prefix, 0) != 0) continue;
+    const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+    if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+      removeFolder(base + "/" + name + "/");
+  }
+  closedir(directory);
 }
 
 }  // namespace
@@ -48,7 +66,9 @@ const std::string& scratchFolder() {
   static const std::string folder = [] {
     struct stat info {};
     const std::string base = stat("/dev/shm", &info) == 0 ? "/dev/shm" : "/tmp";
-    std::string path = base + "/stompolis-fuzz-" + std::to_string(getpid()) + "/";
+    const std::string prefix = "stompolis-fuzz-";
+    removeFoldersOfEndedProcesses(base, prefix);
+    std::string path = base + "/" + prefix + std::to_string(getpid()) + "/";
     mkdir(path.c_str(), 0700);
     return path;
   }();
