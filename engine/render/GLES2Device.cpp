@@ -7,7 +7,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/GLCheck.h"
-#include "engine/render/Shaders.h"
 
 namespace engine {
 
@@ -216,10 +215,9 @@ void GLES2Device::destroyTexture(TextureHandle texture) {
 // ---- programs ----
 
 ProgramHandle GLES2Device::createProgram(const std::string& vertexSource, const std::string& fragmentSource,
-                                         std::string& errorLog) {
+                                         ProgramKind kind, std::string& errorLog) {
   ProgramHandle handle = buildProgram(vertexSource, fragmentSource, errorLog);
-  if (handle != 0 && vertexSource == shaders::positionTextureColorVertex &&
-      fragmentSource == shaders::positionTextureColorFragment) {
+  if (handle != 0 && kind == ProgramKind::SPRITE) {
     std::string ignored;
     ProgramHandle plain = buildProgram(vertexSource, PLAIN_TEXTURE_FRAGMENT, ignored);
     programs[handle - 1].plainVariant = plain;

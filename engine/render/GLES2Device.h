@@ -56,7 +56,7 @@ class GLES2Device : public RenderDevice {
                      const std::uint8_t* rgbaPixels) override;
   void destroyTexture(TextureHandle texture) override;
   ProgramHandle createProgram(const std::string& vertexSource, const std::string& fragmentSource,
-                              std::string& errorLog) override;
+                              ProgramKind kind, std::string& errorLog) override;
   void destroyProgram(ProgramHandle program) override;
   RenderTargetHandle createRenderTarget(TextureHandle texture, int width, int height) override;
   void destroyRenderTarget(RenderTargetHandle target) override;

@@ -1,5 +1,6 @@
 #include "engine/render/GLES2Device.h"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -224,18 +225,60 @@ TEST_F(GLES2DeviceTest, RenderTexturesDrawOffscreenAndSaveUpright) {
 
 TEST_F(GLES2DeviceTest, ProgramsThatDoNotCompileAreRefusedWithTheCompilersWords) {
   std::string log;
-  EXPECT_EQ(
-      device->createProgram(shaders::positionTextureColorVertex, "void main() { gl_FragColor = nope; }", log),
-      0u);
+  EXPECT_EQ(device->createProgram(shaders::positionTextureColorVertex, "void main() { gl_FragColor = nope; }",
+                                  ProgramKind::CUSTOM, log),
+            0u);
   EXPECT_NE(log.find("fragment shader"), std::string::npos) << log;
   EXPECT_NE(log.find("nope"), std::string::npos) << log;
 
   log.clear();
-  ProgramHandle built =
-      device->createProgram(shaders::positionTextureColorVertex, shaders::positionTextureColorFragment, log);
+  ProgramHandle built = device->createProgram(
+      shaders::positionTextureColorVertex, shaders::positionTextureColorFragment, ProgramKind::CUSTOM, log);
   EXPECT_NE(built, 0u);
   EXPECT_TRUE(log.empty()) << log;
   device->destroyProgram(built);
+}
+
+TEST_F(GLES2DeviceTest, OnlyProgramsMadeAsTheSpriteProgramTakeItsPlainShortcut) {
+  // Two programs of the very same sources: the device tells them apart by how they were
+  // made, not by their text.
+  Texture2D* texture = makeRedGreenTexture();
+  const TextureHandle handle = texture->getHandle(*device);
+  struct Case {
+    ProgramKind kind;
+    bool plainVariant;
+  };
+  for (const Case c : {Case{ProgramKind::SPRITE, true}, Case{ProgramKind::CUSTOM, false}}) {
+    SCOPED_TRACE(c.kind == ProgramKind::SPRITE ? "sprite" : "custom");
+    std::string log;
+    ProgramHandle program = device->createProgram(shaders::positionTextureColorVertex,
+                                                  shaders::positionTextureColorFragment, c.kind, log);
+    ASSERT_NE(program, 0u) << log;
+    auto usedFor = [&](Color4B colour) {
+      Vertex vertices[3];
+      vertices[1].position = Vec3(1, 0, 0);
+      vertices[2].position = Vec3(0, 1, 0);
+      for (Vertex& v : vertices) v.color = colour;
+      const std::uint16_t indices[3] = {0, 1, 2};
+      DrawBatch batch;
+      batch.vertices = vertices;
+      batch.vertexCount = 3;
+      batch.indices = indices;
+      batch.indexCount = 3;
+      batch.texture = handle;
+      batch.program = program;
+      device->beginFrame();
+      device->drawTriangles(batch);
+      device->endFrame();
+      GLint current = 0;
+      glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+      return current;
+    };
+    const GLint tinted = usedFor(Color4B(200, 100, 50, 255));
+    const GLint white = usedFor(Color4B(255, 255, 255, 255));
+    EXPECT_EQ(white != tinted, c.plainVariant);
+    device->destroyProgram(program);
+  }
 }
 
 TEST_F(GLES2DeviceTest, ProgramStatesCarryTheirUniformsToTheirSprites) {

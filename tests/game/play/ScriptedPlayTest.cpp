@@ -35,6 +35,30 @@ void startFirstLevel(GameHarness& game) {
   EXPECT_EQ(game.getGamePlay()->getLevelIndex(), 0);
 }
 
+TEST(ScriptedPlayTest, TheStillMainMenuStopsDrawingAndAPressDrawsTheNextFrame) {
+  GameHarness game;
+  reachMenu(game);
+  engine::Director* director = engine::Director::getInstance();
+  game.step(5);
+  EXPECT_FALSE(director->wasLastFrameDrawn()) << "nothing moves on the menu";
+  // Pressing the play button sinks it: drawn at once, then still again while it is held.
+  const std::optional<engine::Vec2> play = game.findText(LanguageManager::getInstance()->getText("play"));
+  ASSERT_TRUE(play);
+  game.mouseDown(*play);
+  game.step();
+  EXPECT_TRUE(director->wasLastFrameDrawn());
+  game.step(3);
+  EXPECT_FALSE(director->wasLastFrameDrawn());
+  // In a level everything moves: every frame is drawn.
+  game.mouseUp(*play);
+  ASSERT_GT(
+      game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120), 0);
+  for (int i = 0; i < 10; ++i) {
+    game.step();
+    EXPECT_TRUE(director->wasLastFrameDrawn()) << "frame " << i;
+  }
+}
+
 TEST(ScriptedPlayTest, FromAFirstStartToTheFirstLevelWonWithTheClassicControls) {
   GameHarness game;
   reachMenu(game);
