@@ -1,11 +1,16 @@
-// The bot plays the first level of the real game, booted headless, from its first frame to
-// its end: how many seconds of play the game simulates per second of wall-clock time, with
-// the frames drawn (the offscreen GL driver) and without drawing.
-
-#include <benchmark/benchmark.h>
+// The bot plays the first level of the real game, booted headless at 1280 × 720, from its
+// first frame to its end, with every frame drawn (the offscreen GL driver on Mesa's
+// software rasteriser), once on all processors and once on two. Each frame runs as fast as
+// it can; the line says how many frames a second that makes and how long the frames took:
+//   cores=all|2 draw=on fps=F p50_ms=… p99_ms=… times_real_time=…
+// (a frame of 1/60 s simulated per frame, so fps ≥ 60 and p99 ≤ 16.7 ms hold the rate).
+//
+// Usage: bench_level [--cores all|N]   (without --cores: both lines, each in its own process)
 
 #include <chrono>
+#include <cstdio>
 
+#include "BenchSupport.h"
 #include "game/menus/GS_MainMenu.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/harness/GameHarness.h"
@@ -16,40 +21,33 @@ namespace {
 // At most ten minutes of play.
 constexpr int kFrameLimit = 60 * 60 * 10;
 
-void playFirstLevel(benchmark::State& state, bool drawing) {
-  double simulated = 0;
-  double wall = 0;
-  for (auto _ : state) {
-    GameHarness game;
-    if (!game.isBooted()) {
-      state.SkipWithError("the game does not boot headless");
-      return;
-    }
-    game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10);
-    GS_GamePlay::startLevel(0);
-    game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120);
-    game.setDrawing(drawing);
-
-    LevelBot bot(game);
-    const std::uint64_t firstFrame = game.getFrames();
-    const auto start = std::chrono::steady_clock::now();
-    const EndGameType outcome = bot.playLevel(kFrameLimit);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    if (outcome != END_WIN) state.SkipWithError("the bot did not win the level");
-    state.SetIterationTime(elapsed.count());
-    simulated += static_cast<double>(game.getFrames() - firstFrame) * GameHarness::kFrame;
-    wall += elapsed.count();
+int playFirstLevel(int cores) {
+  GameHarness game;
+  if (!game.isBooted()) {
+    std::fprintf(stderr, "the game does not boot headless\n");
+    return 1;
   }
-  state.counters["simulated_s"] = benchmark::Counter(simulated / static_cast<double>(state.iterations()));
-  state.counters["times_real_time"] = benchmark::Counter(wall > 0 ? simulated / wall : 0);
-}
+  game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10);
+  GS_GamePlay::startLevel(0);
+  game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120);
 
-void BM_FirstLevelDrawn(benchmark::State& state) { playFirstLevel(state, true); }
-void BM_FirstLevelNotDrawn(benchmark::State& state) { playFirstLevel(state, false); }
+  LevelBot bot(game);
+  game.setKeepingFrameTimes(true);
+  const auto start = std::chrono::steady_clock::now();
+  const EndGameType outcome = bot.playLevel(kFrameLimit);
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const std::vector<double>& times = game.getFrameTimes();
+  if (outcome != END_WIN || times.empty()) {
+    std::fprintf(stderr, "the bot did not win the level\n");
+    return 1;
+  }
+  const double frames = static_cast<double>(times.size());
+  std::printf("cores=%s draw=on fps=%.1f p50_ms=%.2f p99_ms=%.2f times_real_time=%.2f frames=%zu\n",
+              bench::coresLabel(cores).c_str(), frames / wall, bench::percentile(times, 50),
+              bench::percentile(times, 99), frames * GameHarness::kFrame / wall, times.size());
+  return 0;
+}
 
 }  // namespace
 
-BENCHMARK(BM_FirstLevelDrawn)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
-BENCHMARK(BM_FirstLevelNotDrawn)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runOnAllCoresAndOnTwo(argc, argv, playFirstLevel); }
