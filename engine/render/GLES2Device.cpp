@@ -433,15 +433,31 @@ void GLES2Device::clear(const Color4F& color) {
 }
 
 bool GLES2Device::isPixelExact(const DrawBatch& batch, const TextureInfo& texture) const {
-  if (batch.vertexCount != 4 || batch.indexCount != 6 || texture.filter != GL_LINEAR) return false;
+  // Quads as the renderer makes them: four corners each, drawn as (0, 1, 2) and (2, 1, 3).
+  if (batch.vertexCount == 0 || batch.vertexCount % 4 != 0 || batch.indexCount != batch.vertexCount / 4 * 6 ||
+      texture.filter != GL_LINEAR) {
+    return false;
+  }
   const float* m = batch.projection.m;
   if (m[3] != 0 || m[7] != 0 || m[15] != 1) return false;  // not an orthographic view
+  constexpr std::uint16_t CORNERS[6] = {0, 1, 2, 2, 1, 3};
+  for (std::size_t quad = 0; quad < batch.vertexCount / 4; ++quad) {
+    const auto first = static_cast<std::uint16_t>(quad * 4);
+    for (std::size_t k = 0; k < 6; ++k) {
+      if (batch.indices[quad * 6 + k] != first + CORNERS[k]) return false;
+    }
+    if (!isQuadPixelExact(batch.vertices + first, m, texture)) return false;
+  }
+  return true;
+}
+
+bool GLES2Device::isQuadPixelExact(const Vertex* corners, const float* m, const TextureInfo& texture) const {
   constexpr float SLACK = 1e-3f;
   auto whole = [](float value) { return std::fabs(value - std::round(value)) < SLACK; };
   float x[4];
   float y[4];
   for (int i = 0; i < 4; ++i) {
-    const Vec3& p = batch.vertices[i].position;
+    const Vec3& p = corners[i].position;
     float clipX = m[0] * p.x + m[4] * p.y + m[12];
     float clipY = m[1] * p.x + m[5] * p.y + m[13];
     x[i] = viewport[0] + (clipX + 1) * 0.5f * static_cast<float>(viewport[2]);
@@ -452,8 +468,8 @@ bool GLES2Device::isPixelExact(const DrawBatch& batch, const TextureInfo& textur
   // per pixel (either way round: mirrored pictures too).
   for (int a = 0; a < 4; ++a) {
     for (int b = a + 1; b < 4; ++b) {
-      const Vertex& va = batch.vertices[a];
-      const Vertex& vb = batch.vertices[b];
+      const Vertex& va = corners[a];
+      const Vertex& vb = corners[b];
       float du = (vb.u - va.u) * static_cast<float>(texture.width);
       float dv = (vb.v - va.v) * static_cast<float>(texture.height);
       float dx = x[b] - x[a];
@@ -468,8 +484,8 @@ bool GLES2Device::isPixelExact(const DrawBatch& batch, const TextureInfo& textur
       }
     }
     // Texel edges on pixel edges: the texture coordinate of a corner is a whole texel.
-    if (!whole(batch.vertices[a].u * static_cast<float>(texture.width)) ||
-        !whole(batch.vertices[a].v * static_cast<float>(texture.height))) {
+    if (!whole(corners[a].u * static_cast<float>(texture.width)) ||
+        !whole(corners[a].v * static_cast<float>(texture.height))) {
       return false;
     }
   }

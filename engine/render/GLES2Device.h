@@ -24,9 +24,10 @@ namespace engine {
 // Shortcuts that give the same pixels for less work per pixel (what bounds a software
 // rasteriser): a batch of the built-in sprite program whose vertex colours are all opaque
 // white is drawn with a variant that only samples the texture, and such a batch of an
-// opaque texture under an "over" blend function is drawn without blending; a single quad
-// that maps texels one to one onto whole pixels (a background at its own size) is sampled
-// nearest, which is what linear filtering gives there. Only the colour buffer is cleared:
+// opaque texture under an "over" blend function is drawn without blending; a batch whose
+// quads all map texels one to one onto whole pixels (a background at its own size, sheet
+// sprites at scale 1 on whole points) is sampled nearest, which is what linear filtering
+// gives there. Only the colour buffer is cleared:
 // nothing is drawn with depth or stencil.
 class GLES2Device : public RenderDevice {
  public:
@@ -122,8 +123,10 @@ class GLES2Device : public RenderDevice {
   std::unordered_map<std::uint32_t, TextureInfo> liveTextures;
   int viewport[4] = {0, 0, 0, 0};
 
-  // Whether the batch is one quad drawn texel for pixel on whole pixels.
+  // Whether every quad of the batch is drawn texel for pixel on whole pixels (then nearest
+  // sampling gives what linear filtering would, for less work per pixel).
   bool isPixelExact(const DrawBatch& batch, const TextureInfo& texture) const;
+  bool isQuadPixelExact(const Vertex* corners, const float* projection, const TextureInfo& texture) const;
   void setSampling(TextureInfo& texture, int sampling);
 
   std::uint32_t vertexBuffer = 0;

@@ -81,7 +81,7 @@ TEST_F(GLES2DeviceTest, SpritesShowTheirPictureTintedMirroredAndBlended) {
 }
 
 // The device draws white sprites with a texture-only program, opaque ones without
-// blending and pixel-exact single quads sampled nearest; none of it may show.
+// blending and batches of pixel-exact quads sampled nearest; none of it may show.
 TEST_F(GLES2DeviceTest, DrawingShortcutsLeaveThePictureAsItIs) {
   Scene* scene = runScene();
   director->getRenderer()->setClearColor(Color4F(0, 0, 1, 1));
@@ -112,8 +112,13 @@ TEST_F(GLES2DeviceTest, DrawingShortcutsLeaveThePictureAsItIs) {
   stretched->setPosition(Vec2(240, 40));
   scene->addChild(stretched);
 
-  // One texel per pixel but half a pixel off: still linear, so each pixel mixes two texels.
-  Sprite* offset = Sprite::createWithTexture(Texture2D::createWithRGBA(two, 2, 1));
+  // One texel per pixel but half a pixel off: still linear, so each pixel mixes two texels,
+  // also when it shares its draw call with a twin on whole pixels.
+  Texture2D* twoTexels = Texture2D::createWithRGBA(two, 2, 1);
+  Sprite* exactTwin = Sprite::createWithTexture(twoTexels);
+  exactTwin->setPosition(Vec2(300, 40));
+  scene->addChild(exactTwin);
+  Sprite* offset = Sprite::createWithTexture(twoTexels);
   offset->setPosition(Vec2(320.5f, 40.5f));
   offset->setScale(1, 8);
   scene->addChild(offset);
