@@ -171,9 +171,11 @@ void Director::switchToNextScene() {
 
 void Director::setFrameSize(float width, float height) {
   ENGINE_ASSERT(width > 0 && height > 0, "a frame needs a size");
+  const bool changed = frameSize != Size(width, height);
   frameSize = Size(width, height);
   if (renderer) renderer->setViewportSize(static_cast<int>(width), static_cast<int>(height));
   updateWinSize();
+  if (changed && eventDispatcher) eventDispatcher->dispatchCustomEvent(EVENT_FRAME_SIZE_CHANGED);
 }
 
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {

@@ -39,6 +39,10 @@ enum class ResolutionPolicy { FIXED_WIDTH };
 // enters it at once.
 class Director {
  public:
+  // Dispatched (as a custom event, no payload) when the frame size changes: the window
+  // was resized, maximised or made fullscreen.
+  static constexpr const char* EVENT_FRAME_SIZE_CHANGED = "director_frame_size_changed";
+
   static Director* getInstance();
   // Ends everything: scenes, services, caches and singletons of the engine (tests call it
   // between cases). The next getInstance starts afresh.
@@ -62,7 +66,8 @@ class Director {
   // Both start empty: the engine knows no window and no design of its own. The application
   // sets the frame size (the Application does, from its window) and the design resolution;
   // until a design resolution is set the win size is the frame size (one point per pixel),
-  // and until a frame size is known it is the design size.
+  // and until a frame size is known it is the design size. The frame size is the window's
+  // size in pixels; a change is announced with EVENT_FRAME_SIZE_CHANGED.
   void setFrameSize(float width, float height);
   Size getFrameSize() const { return frameSize; }
   void setDesignResolutionSize(float width, float height,

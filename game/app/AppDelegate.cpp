@@ -35,9 +35,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   }
 
   engine::Director* director = engine::Director::getInstance();
-  engine::Size frame = director->getFrameSize();
-  WINDOW_SIZE_WIDTH = static_cast<int>(frame.width);
-  WINDOW_SIZE_HEIGHT = static_cast<int>(frame.height);
+  followWindowSize();
 
   // The whole design width is always visible; the visible height follows the window.
   director->setDesignResolutionSize(static_cast<float>(DESIGN_SIZE_WIDTH),

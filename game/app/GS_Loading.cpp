@@ -72,8 +72,7 @@ bool GS_Loading::init() {
   engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   engine::Sprite* splash = engine::Sprite::create(kSplashPicture);
   splash->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
-  splash->setScale(std::max(visible.width / static_cast<float>(DESIGN_SIZE_WIDTH),
-                            visible.height / static_cast<float>(DESIGN_SIZE_HEIGHT)));
+  splash->setScale(coverScale(designSize()));
   addChild(splash);
   return true;
 }

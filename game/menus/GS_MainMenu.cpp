@@ -13,6 +13,7 @@
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenNavigator.h"
+#include "game/core/ScreenSize.h"
 
 namespace {
 
@@ -49,10 +50,9 @@ bool GS_MainMenu::init() {
   engine::Node* root = engine::ui::LayoutReader::createNode(kLayoutFile);
   addChild(root);
 
-  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   if (engine::Node* background = engine::ui::Helper::seekNodeByName(root, "Sprite_1")) {
     // Uniformly, so that it covers the whole visible area.
-    background->setScale(std::max(visible.width / 1280.0f, visible.height / 720.0f));
+    background->setScale(coverScale(designSize()));
   }
 
   if (engine::Sprite* title = pictureIfUsable(kTitlePicture)) {

@@ -175,7 +175,7 @@ void GS_GamePlay::addBackgrounds() {
   skyline = engine::Sprite::create("background_city.png");
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   // Both cover the screen's height whatever its shape.
-  const float scale = std::max(static_cast<float>(DESIGN_SIZE_WIDTH) / 1280, visible.height / 720);
+  const float scale = coverScale(designSize());
   if (sky) {
     sky->setAnchorPoint(engine::Vec2::ZERO);
     sky->setScale(scale);
@@ -244,6 +244,7 @@ void GS_GamePlay::update(float dt) {
 void GS_GamePlay::playFrame(float dt) {
   LevelCommands commands(*level);
   controls.step(dt, commands);
+  if (tutorial) tutorial->setUsesKeyboard(controls.getKeyboardDroveLast());
   level->update(dt);
 }
 
@@ -267,7 +268,7 @@ void GS_GamePlay::leaveLevel() { ScreenNavigator::getInstance()->open(SCREEN_MAI
 
 void GS_GamePlay::onVisibleSizeChanged() {
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-  const float scale = std::max(static_cast<float>(DESIGN_SIZE_WIDTH) / 1280, visible.height / 720);
+  const float scale = coverScale(designSize());
   if (sky) sky->setScale(scale);
   if (skyline) skyline->setScale(scale);
   placeTopBar();

@@ -25,10 +25,6 @@ constexpr float kFloorMargin = 20;
 constexpr float kNearPlane = 1;
 constexpr float kFarPlane = 1000;
 
-float designWidth() { return static_cast<float>(DESIGN_SIZE_WIDTH); }
-float designHeight() { return static_cast<float>(DESIGN_SIZE_HEIGHT); }
-engine::Vec2 halfWindow() { return engine::Vec2(designWidth() / 2, designHeight() / 2); }
-
 }  // namespace
 
 MyCamera* MyCamera::getInstance() {
@@ -48,7 +44,19 @@ MyCamera::MyCamera()
       minY(-std::numeric_limits<float>::max()),
       maxX(std::numeric_limits<float>::max()),
       maxY(std::numeric_limits<float>::max()) {
-  camera = engine::Camera::createOrthographic(designWidth(), designHeight(), kNearPlane, kFarPlane);
+  const engine::Size visible = visibleDesignSize();
+  camera = engine::Camera::createOrthographic(visible.width, visible.height, kNearPlane, kFarPlane);
+}
+
+engine::Size MyCamera::getViewSize() const {
+  // The camera that draws the world decides what is on screen: the gameplay screen gives it
+  // the visible area of the window's shape.
+  return camera ? camera->getViewSize() : visibleDesignSize();
+}
+
+engine::Vec2 MyCamera::halfWindow() const {
+  const engine::Size view = getViewSize();
+  return engine::Vec2(view.width / 2, view.height / 2);
 }
 
 MyCamera::~MyCamera() = default;
@@ -105,8 +113,23 @@ void MyCamera::shake(float strength) {
 }
 
 void MyCamera::setLimit(float a, float b, float c, float d) {
-  const float w = designWidth();
-  const float h = designHeight();
+  area = engine::Rect(a, b, c - a, d - b);
+  limitsSet = true;
+  limitsFor = engine::Size();
+  updateLimits();
+}
+
+void MyCamera::updateLimits() const {
+  // The limits follow the view's size, which changes with the window's shape.
+  const engine::Size view = getViewSize();
+  if (!limitsSet || view == limitsFor) return;
+  limitsFor = view;
+  float a = area.getMinX();
+  float b = area.getMinY();
+  float c = area.getMaxX();
+  float d = area.getMaxY();
+  const float w = view.width;
+  const float h = view.height;
   const float ex = (w - (c - a)) * 0.5f;
   if (ex > 0) {
     a -= ex;
@@ -124,6 +147,7 @@ void MyCamera::setLimit(float a, float b, float c, float d) {
 }
 
 engine::Vec2 MyCamera::clamp(engine::Vec2 point) const {
+  updateLimits();
   // Lower bounds first, so a maximum below its minimum wins.
   if (point.x < minX) point.x = minX;
   if (point.y < minY) point.y = minY;
@@ -133,7 +157,8 @@ engine::Vec2 MyCamera::clamp(engine::Vec2 point) const {
 }
 
 bool MyCamera::isViewable(engine::Vec2 point, float marginX, float marginY) const {
-  const engine::Rect view(position.x - marginX, position.y - marginY, designWidth() + 2 * marginX,
-                          designHeight() + 2 * marginY);
+  const engine::Size size = getViewSize();
+  const engine::Rect view(position.x - marginX, position.y - marginY, size.width + 2 * marginX,
+                          size.height + 2 * marginY);
   return view.containsPoint(point);
 }

@@ -55,22 +55,36 @@ class MyCamera : public engine::Ref {
   void setPosition(engine::Vec2 value);
   engine::Vec2 getVelocity() const { return velocity; }
   float getShakeStrength() const { return shakeStrength; }
-  engine::Rect getLimits() const { return engine::Rect(minX, minY, maxX - minX, maxY - minY); }
+  engine::Rect getLimits() const {
+    updateLimits();
+    return engine::Rect(minX, minY, maxX - minX, maxY - minY);
+  }
+  // The size of the view in map points: the world camera's, which the gameplay screen makes
+  // the visible area of the window (1280 × 640 in a 2:1 window).
+  engine::Size getViewSize() const;
 
  private:
   MyCamera();
   engine::Vec2 clamp(engine::Vec2 point) const;
   engine::Vec2 trackedTarget() const;
+  engine::Vec2 halfWindow() const;
+  // Derives the position limits from the allowed area for the view's current size.
+  void updateLimits() const;
 
   engine::Vec2 offset;
   engine::RefPtr<engine::Camera> camera;
   engine::RefPtr<engine::ParallaxNode> parallaxNode;
   GameUnit* trackedUnit = nullptr;
   bool enable = true;
-  float minX;
-  float minY;
-  float maxX;
-  float maxY;
+  // The allowed area as the level gave it, and the position limits derived from it for the
+  // view size `limitsFor` (recomputed when the view changes size).
+  engine::Rect area;
+  bool limitsSet = false;
+  mutable engine::Size limitsFor;
+  mutable float minX;
+  mutable float minY;
+  mutable float maxX;
+  mutable float maxY;
   engine::Vec2 velocity;
   float shakeStrength = 0;
   engine::Vec2 position;

@@ -14,6 +14,7 @@
 #include "engine/ui/Helper.h"
 #include "game/content/LanguageManager.h"
 #include "game/content/SimpleSoundManager.h"
+#include "game/core/ScreenSize.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryContent.h"
@@ -89,6 +90,35 @@ TEST_F(GS_MainMenuTest, BuildsFromItsLayoutAndSurvivesPicturesThatDoNotDecode) {
     EXPECT_EQ(countChildren<engine::Sprite>(root), c.picturesDecode ? 2 : 1) << c.what << "\n" << log.all();
     engine::AutoreleasePool::getInstance().clear();
     engine::Director::getInstance()->getTextureCache()->removeAllTextures();
+  }
+}
+
+// A screen built after the window changed shape is laid out for the new shape: its
+// background covers the whole visible area, keeping its proportions.
+TEST_F(GS_MainMenuTest, AMenuBuiltAfterAResizeCoversTheNewShape) {
+  content->write("MainMenuScene.csb", kLayout);
+  content->writePng("background.png", 1280, 720);
+  followWindowSize();
+  struct Case {
+    float width, height;
+  };
+  for (const Case& c :
+       {Case{1500, 750}, Case{1920, 1080}, Case{1000, 750}, Case{2560, 1080}, Case{750, 1000}}) {
+    director->setFrameSize(c.width, c.height);
+    EXPECT_EQ(WINDOW_SIZE_WIDTH, static_cast<int>(c.width));
+    EXPECT_EQ(WINDOW_SIZE_HEIGHT, static_cast<int>(c.height));
+    GS_MainMenu* menu = GS_MainMenu::create();
+    engine::Node* background = engine::ui::Helper::seekNodeByName(menu, "Sprite_1");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getScaleX(), background->getScaleY()) << c.width << "x" << c.height;
+    const engine::Rect box = background->getBoundingBox();
+    const engine::Rect onScreen(box.origin + background->getParent()->getPosition(), box.size);
+    const engine::Size visible = director->getVisibleSize();
+    EXPECT_LE(onScreen.getMinX(), 0.5f) << c.width << "x" << c.height;
+    EXPECT_LE(onScreen.getMinY(), 0.5f) << c.width << "x" << c.height;
+    EXPECT_GE(onScreen.getMaxX(), visible.width - 0.5f) << c.width << "x" << c.height;
+    EXPECT_GE(onScreen.getMaxY(), visible.height - 0.5f) << c.width << "x" << c.height;
+    engine::AutoreleasePool::getInstance().clear();
   }
 }
 

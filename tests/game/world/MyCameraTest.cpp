@@ -138,4 +138,26 @@ TEST_F(MyCameraTest, ADisabledCameraStaysPut) {
   EXPECT_EQ(parallax->getPosition(), engine::Vec2(-1360, -140));
 }
 
+// In a 2:1 window the world camera shows 1280 × 640 points: centring, the clamp and the view
+// test use that size, and they follow a camera replaced for a new window shape.
+TEST_F(MyCameraTest, TheViewIsTheWorldCamerasVisibleArea) {
+  struct Case {
+    float viewHeight;
+    float maxY;
+  };
+  for (const Case& c : {Case{640, 1000 - 640}, Case{720, 1000 - 720}, Case{960, 1000 - 960}}) {
+    camera->setCamera(engine::Camera::createOrthographic(1280, c.viewHeight, 1, 1000));
+    camera->setLimit(0, 0, 3000, 1000);
+    EXPECT_EQ(camera->getLimits().getMaxY(), c.maxY) << c.viewHeight;
+    camera->trackingUnit(unit);
+    EXPECT_EQ(camera->getPosition(), engine::Vec2(2000 - 640, 500 - c.viewHeight / 2)) << c.viewHeight;
+    const engine::Vec2 p = camera->getPosition();
+    EXPECT_TRUE(camera->isViewable(p + engine::Vec2(1280, c.viewHeight), 0, 0)) << c.viewHeight;
+    EXPECT_FALSE(camera->isViewable(p + engine::Vec2(0, c.viewHeight + 1), 0, 0)) << c.viewHeight;
+  }
+  // The limits set for one shape are derived anew when the camera changes shape.
+  camera->setCamera(engine::Camera::createOrthographic(1280, 640, 1, 1000));
+  EXPECT_EQ(camera->getLimits().getMaxY(), 360);
+}
+
 }  // namespace
