@@ -91,6 +91,17 @@ void Application::applyWindowSize() {
   director->requestRedraw();
 }
 
+bool Application::setFrameLog(const std::string& path) {
+  frameLog.reset();
+  if (path.empty()) return true;
+  frameLog.reset(std::fopen(path.c_str(), "w"));
+  if (!frameLog) {
+    logError("APP", "%s: cannot write the frame log", path.c_str());
+    return false;
+  }
+  return true;
+}
+
 int Application::run() {
   delegate.initGLContextAttrs();
   if (!delegate.applicationDidFinishLaunching()) return 1;
@@ -116,6 +127,7 @@ int Application::run() {
 
     director->mainLoop();
     ++framesRun;
+    if (frameLog) std::fprintf(frameLog.get(), "%.3f\n", director->getDeltaTime() * 1000.0);
     if (frameLimit != 0 && framesRun >= frameLimit) break;
     // A presented frame with vsync waited for the display already; a frame that was not
     // drawn, or a display without vsync, waits for its deadline here.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -77,6 +78,10 @@ class Application {
   // Ends run() after this many frames (0: no limit); for smoke runs without a display.
   void setFrameLimit(std::uint64_t frames) { frameLimit = frames; }
   std::uint64_t getFramesRun() const { return framesRun; }
+  // Writes the time of every frame run() runs from now on to the file, in milliseconds, one
+  // a line (the time from the start of one frame to the start of the next, as the player
+  // sees it). False, with a log line, when the file cannot be written; an empty path stops.
+  bool setFrameLog(const std::string& path);
 
   // Handles one SDL event as the loop does (input, window changes, quit); tests feed
   // events through here.
@@ -99,6 +104,10 @@ class Application {
   std::unique_ptr<GLES2Device> device;
   std::unique_ptr<InputTranslator> input;
   FramePacer pacer;
+  struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, FileCloser> frameLog;
   bool ownsSdl = false;
   bool quitRequested = false;
   bool inBackground = false;
