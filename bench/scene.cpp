@@ -14,7 +14,8 @@
 // and once on two (each in its own process, with as many rasteriser threads):
 //   cores=all|2 ours_p50=… ours_p99=… ref_p50=… ref_p99=… ratio=R   (R = ref_p50 ÷ ours_p50)
 //
-// Usage: bench_scene [--frames N] [--cores all|C]   (--cores: that one line only)
+// Usage: bench_scene [--frames N] [--cores all|C] [--side ours|ref]
+//   --cores: that one line only; --side: that side alone (for profiling)
 
 #include <sys/resource.h>
 
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -212,6 +214,13 @@ double processCpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The measured frames, in a function of their own: instruction counts of them alone come
+// from valgrind --tool=callgrind --toggle-collect='*runMeasuredFrames*' with LP_NUM_THREADS=0
+// (the rasteriser then works on this thread), repeatable where wall-clock times are not.
+[[gnu::noinline]] void runMeasuredFrames(int frames, const std::function<void(int)>& frame) {
+  for (int i = 0; i < frames; ++i) frame(i);
+}
+
 struct Timing {
   std::vector<double> times;  // ms per frame
   double cpuMsPerFrame = 0;
@@ -247,13 +256,13 @@ Timing timeScene(RenderDevice& device, int frames) {
     timing.times.reserve(static_cast<std::size_t>(frames));
     std::size_t draws = 0;
     const double cpuBefore = processCpuSeconds();
-    for (int i = 0; i < frames; ++i) {
+    runMeasuredFrames(frames, [&](int i) {
       Uint64 start = SDL_GetPerformanceCounter();
       frame(30 + i);
       draws += director->getRenderer()->getLastFrameDrawCalls();
       timing.times.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
                              static_cast<double>(SDL_GetPerformanceFrequency()));
-    }
+    });
     // The processor time of all threads per frame tells what a frame costs even on a busy
     // machine, where the wall-clock percentiles also measure the neighbours.
     timing.cpuMsPerFrame = (processCpuSeconds() - cpuBefore) * 1000.0 / frames;
@@ -301,10 +310,10 @@ Timing timeReference(int frames) {
   return timing;
 }
 
-int measure(int frames, int cores) {
+int measure(int frames, int cores, const std::string& side) {
   // Ours, then the same scene through SDL's renderer: the same textures, the same triangles.
-  const Timing ours = timeOurs(frames);
-  const Timing reference = timeReference(frames);
+  const Timing ours = side == "ref" ? Timing() : timeOurs(frames);
+  const Timing reference = side == "ours" ? Timing() : timeReference(frames);
   const double oursP50 = bench::percentile(ours.times, 50);
   const double refP50 = bench::percentile(reference.times, 50);
   std::printf(
@@ -320,16 +329,18 @@ int measure(int frames, int cores) {
 
 int main(int argc, char** argv) {
   int frames = 600;
+  std::string side;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--frames") frames = std::max(10, std::atoi(argv[i + 1]));
+    if (std::string(argv[i]) == "--side") side = argv[i + 1];
   }
-  return bench::runOnAllCoresAndOnTwo(argc, argv, [frames](int cores) {
+  return bench::runOnAllCoresAndOnTwo(argc, argv, [frames, side](int cores) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     // Keep the GL driver loaded between the two windows.
     SDL_GL_LoadLibrary(nullptr);
     FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
-    const int result = measure(frames, cores);
+    const int result = measure(frames, cores, side);
     SDL_Quit();
     return result;
   });

@@ -193,9 +193,14 @@ void Application::handleEvent(const SDL_Event& event) {
         toggleFullscreen();
         return;
       }
+      if (event.key.keysym.sym == SDLK_F3 && !event.key.repeat) {
+        Director* director = Director::getInstance();
+        director->setDisplayStats(!director->isDisplayStats());
+        return;
+      }
       break;
     case SDL_KEYUP:
-      if (event.key.keysym.sym == SDLK_F11) return;
+      if (event.key.keysym.sym == SDLK_F11 || event.key.keysym.sym == SDLK_F3) return;
       break;
     default: break;
   }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/app/FrameStatsOverlay.h"
 #include "engine/app/TransitionFade.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -69,6 +70,7 @@ void Director::purgeDirector() {
   director->textureCache->removeAllTextures();
   GLProgramState::purgeSharedStates();
   GLProgramCache::destroyInstance();
+  director->statsOverlay.reset();
   director->renderer.reset();
   SceneContext::get() = SceneContext();
   slot.reset();
@@ -239,10 +241,21 @@ void Director::stepFrame(float dt) {
 }
 
 void Director::drawScene() {
+  if (statsOverlay && renderer) statsOverlay->addFrame(lastDeltaTime, renderer->getLastFrameDrawCalls());
   if (!renderer) return;
   renderer->beginFrame();
   if (runningScene) runningScene->render(*renderer);
+  if (statsOverlay) statsOverlay->draw(*renderer, winSize, animationInterval);
   renderer->endFrame();
+}
+
+void Director::setDisplayStats(bool show) {
+  if (show == isDisplayStats()) return;
+  if (show) {
+    statsOverlay = std::make_unique<FrameStatsOverlay>();
+  } else {
+    statsOverlay.reset();
+  }
 }
 
 void Director::mainLoop() {

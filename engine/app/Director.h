@@ -11,6 +11,7 @@ namespace engine {
 
 class ActionManager;
 class EventDispatcher;
+class FrameStatsOverlay;
 class RenderDevice;
 class Renderer;
 class Scene;
@@ -89,6 +90,12 @@ class Director {
   void requestRedraw();
   // Whether the last frame reached the render device.
   bool wasLastFrameDrawn() const;
+  // The frame-time display over the scene (FrameStatsOverlay): frames a second, frame
+  // times and draw calls. Off at first; the desktop loop toggles it with F3.
+  void setDisplayStats(bool show);
+  bool isDisplayStats() const { return statsOverlay != nullptr; }
+  // The display, while it is shown.
+  const FrameStatsOverlay* getStatsOverlay() const { return statsOverlay.get(); }
 
   // --- loop ---
   void setAnimationInterval(double seconds);
@@ -139,6 +146,7 @@ class Director {
   std::unique_ptr<TextureCache> textureCache;
   std::unique_ptr<Renderer> renderer;
   RenderDevice* device = nullptr;
+  std::unique_ptr<FrameStatsOverlay> statsOverlay;
 
   RefPtr<Scene> runningScene;
   RefPtr<Scene> nextScene;

@@ -9,6 +9,7 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionMove.h"
+#include "engine/app/FrameStatsOverlay.h"
 #include "engine/app/TransitionFade.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -212,6 +213,24 @@ TEST(DirectorSizesTest, TheEngineAssumesNoSizeUntilTheApplicationGivesOne) {
   Director::getInstance()->setDesignResolutionSize(640, 480);
   EXPECT_EQ(Director::getInstance()->getWinSize(), Size(640, 480));
   Director::purgeDirector();
+}
+
+TEST_F(DirectorTest, TheFrameTimeDisplayShowsTheRateTheTimesAndTheDrawCalls) {
+  runScene();
+  director->setDisplayStats(true);
+  ASSERT_NE(director->getStatsOverlay(), nullptr);
+  const std::size_t drawsBefore = device.getStats().drawCalls;
+  step(1.0f / 60, 3);
+  step(1.0f / 30);
+  const FrameStatsOverlay* overlay = director->getStatsOverlay();
+  ASSERT_EQ(overlay->getFrameTimes().size(), 4u);
+  EXPECT_FLOAT_EQ(static_cast<float>(overlay->getFrameTimes().back()), 1.0f / 30);
+  // Four frames of 1/12 s together: 20.8 ms on average, 48 a second; the empty scene has no
+  // draw call of its own, the display one.
+  EXPECT_EQ(overlay->getText(), "48 fps 20.8 ms 1 draws");
+  EXPECT_GT(device.getStats().drawCalls, drawsBefore) << "the display is drawn";
+  director->setDisplayStats(false);
+  EXPECT_EQ(director->getStatsOverlay(), nullptr);
 }
 
 // A still screen stops drawing; any change draws the next frame, and only the next.
