@@ -55,6 +55,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
+#include "engine/scene/TrimmedSprite.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ Scene* buildScene(std::vector<Label*>& counters, Node*& worldCamera, Node*& scro
   scene->addChild(parallax);
   scrolled = parallax;
   Sprite* sky = Sprite::create("background.png");
-  Sprite* city = Sprite::create("background_city.png");
+  Sprite* city = TrimmedSprite::create("background_city.png");
   if (!sky || !city) std::exit(1);
   sky->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
   city->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);

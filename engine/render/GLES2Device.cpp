@@ -551,7 +551,9 @@ void GLES2Device::drawTriangles(const DrawBatch& batch) {
     TextureInfo& info = texture->second;
     setSampling(info, isPixelExact(batch, info) ? GL_NEAREST : info.filter);
   }
-  if (plain && isOver(batch.blend) && texture != liveTextures.end() && texture->second.opaque) {
+  // Replacing what is under it, {ONE, ZERO}, is drawing without blending.
+  if (batch.blend == BlendFunc::DISABLE ||
+      (plain && isOver(batch.blend) && texture != liveTextures.end() && texture->second.opaque)) {
     enableBlending(false);
   } else {
     setBlend(batch.blend);
