@@ -244,6 +244,33 @@ TEST_F(GLES2DeviceTest, ProgramsThatDoNotCompileAreRefusedWithTheCompilersWords)
   device->destroyProgram(built);
 }
 
+TEST_F(GLES2DeviceTest, SpritesAtTheirOwnSizeOffThePixelGridAreDrawnCrispOnIt) {
+  Scene* scene = runScene();
+  director->getRenderer()->setClearColor(Color4F(0, 0, 1, 1));
+  // Two texels across, red then green, two rows high.
+  const std::uint8_t pixels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255};
+  Texture2D* texture = Texture2D::createWithRGBA(pixels, 2, 2);
+  // Side by side a whole two points apart, both a fraction of a point off the grid: one
+  // draw call, moved onto the grid together.
+  for (float x : {100.3f, 102.3f}) {
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(Vec2(x, 50.6f));
+    scene->addChild(sprite);
+  }
+  drawFrame();
+  for (int row : {50, 51}) {
+    SCOPED_TRACE(row);
+    EXPECT_TRUE(pixelNear(pixelAt(98, row), BLUE));
+    EXPECT_TRUE(pixelNear(pixelAt(99, row), RED, 0)) << "a texel, not a mix of two";
+    EXPECT_TRUE(pixelNear(pixelAt(100, row), GREEN, 0));
+    EXPECT_TRUE(pixelNear(pixelAt(101, row), RED, 0)) << "the second sprite right beside the first";
+    EXPECT_TRUE(pixelNear(pixelAt(102, row), GREEN, 0));
+    EXPECT_TRUE(pixelNear(pixelAt(103, row), BLUE));
+  }
+  EXPECT_TRUE(pixelNear(pixelAt(100, 49), BLUE));
+  EXPECT_TRUE(pixelNear(pixelAt(100, 52), BLUE));
+}
+
 TEST_F(GLES2DeviceTest, OnlyProgramsMadeAsTheSpriteProgramTakeItsPlainShortcut) {
   // Two programs of the very same sources: the device tells them apart by how they were
   // made, not by their text.
