@@ -6,6 +6,7 @@
 #include "engine/ui/Widget.h"
 #include "game/core/GameState.h"
 #include "game/play/GamePlayControls.h"
+#include "game/play/SheriffMarker.h"
 #include "game/play/Tutorial.h"
 
 namespace engine {
@@ -83,11 +84,13 @@ class GS_GamePlay : public GameState {
   bool getIsPaused() const { return paused; }
   bool getIsResultsShown() const { return resultsShown; }
   GamePlayControls& getControls() { return controls; }
+  const SheriffMarker& getSheriffMarker() const { return sheriffMarker; }
   engine::Layer* getInterfaceLayer() const { return interfaceLayer; }
   engine::Layer* getMapLayer() const { return mapLayer; }
   engine::Node* getHud() const { return hud; }
   engine::Node* getSelectController() const { return selectController; }
   engine::ProgressTimer* getSkillCooldown() const { return skillCooldown; }
+  engine::Node* getSkillPictureDim() const { return skillPictureDim; }
 
   // The display's tag, and that of its bottom bar.
   static constexpr int kHudTag = 101010;
@@ -99,6 +102,8 @@ class GS_GamePlay : public GameState {
   void onDisplayLoaded();
   void playFrame(float dt);
   void showSkillAndHealth();
+  // The sheriff's marker follows him once he has come.
+  void showSheriff();
   void onLevelEnd();
   // The window changed shape: the top bar, the pad's side and the backgrounds follow.
   void onVisibleSizeChanged();
@@ -133,6 +138,7 @@ class GS_GamePlay : public GameState {
   engine::ui::Button* buttonJump = nullptr;
   engine::ui::Button* buttonSkill = nullptr;
   engine::Node* skillPicture = nullptr;
+  engine::Node* skillPictureDim = nullptr;  // the picture dimmed, shown while recharging
   engine::ProgressTimer* skillCooldown = nullptr;
   engine::Node* padKnob = nullptr;
   engine::Node* padBase = nullptr;
@@ -145,6 +151,7 @@ class GS_GamePlay : public GameState {
   engine::Sprite* skyline = nullptr;
 
   GamePlayControls controls;
+  SheriffMarker sheriffMarker;
   // The running tutorial; the level holds it only until it has finished, the screen until
   // the next one starts (its overlay stays as last shown until the interface is emptied).
   std::unique_ptr<Tutorial> tutorial;

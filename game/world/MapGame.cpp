@@ -20,6 +20,9 @@ constexpr int kSidekickDepthBase = 790;
 MapGame::MapGame() = default;
 
 MapGame::~MapGame() {
+  // A unit kept alive elsewhere must not reach back into a map that is gone.
+  for (MapObject* object : mapObjects) object->setMap(nullptr);
+  for (MapObject* sidekick : babyDinos) sidekick->setMap(nullptr);
   mapObjects.clear();
   buildings.clear();
   babyDinos.clear();
@@ -31,7 +34,11 @@ MapGame::~MapGame() {
   infoCreateObjects.clear();
   waves.clear();
   sheriff = nullptr;
-  if (sheriffText) sheriffText->removeFromParent();
+}
+
+void MapGame::setMapObjects(const engine::Vector<MapObject*>& value) {
+  mapObjects = value;
+  for (MapObject* object : mapObjects) object->setMap(this);
 }
 
 void MapGame::setServices(MapServices* value) {
@@ -62,7 +69,6 @@ void MapGame::update(float dt) {
   for (std::size_t i = 0; i < babyDinos.size(); ++i) babyDinos[i]->update(dt);
   updateBullet(dt);
   createObject(dt);
-  updateSheriffPointer(dt);
   updateWaves(dt);
 }
 
@@ -73,6 +79,7 @@ void MapGame::createObject(float dt) {
     MapObject* unit = rule->createObject(static_cast<float>(groundLevel), unitFactory, level);
     // A rule that produced nothing (a rocket storm) ends the pass for this frame.
     if (!unit) return;
+    unit->setMap(this);
     mapObjects.pushBack(unit);
     unit->setParent(layer.get());
   }
@@ -154,6 +161,7 @@ Building* MapGame::getBuildingToClimb(engine::Vec2 point) const {
 }
 
 void MapGame::pushMapObject(MapObject* object) {
+  object->setMap(this);
   mapObjects.pushBack(object);
   object->setParent(layer.get());
 }
@@ -175,6 +183,7 @@ MapObject* MapGame::addBabyDino(int type, engine::Vec2 position) {
   sidekick->setRealTimeZOder(false);
   sidekick->setZOrder(kSidekickDepthBase - groundLevel);
   sidekick->setParent(layer.get());
+  sidekick->setMap(this);
   babyDinos.pushBack(sidekick);
   return sidekick;
 }

@@ -45,7 +45,7 @@ class MapGame {
   virtual int getGroundLevel() const { return groundLevel; }
   virtual void setGroundLevel(int value) { groundLevel = value; }
   virtual const engine::Vector<MapObject*>& getMapObjects() const { return mapObjects; }
-  virtual void setMapObjects(const engine::Vector<MapObject*>& value) { mapObjects = value; }
+  virtual void setMapObjects(const engine::Vector<MapObject*>& value);
   virtual const engine::Vector<Building*>& getBuildings() const { return buildings; }
   virtual void setBuildings(const engine::Vector<Building*>& value) { buildings = value; }
   virtual ~MapGame();
@@ -81,7 +81,6 @@ class MapGame {
   void updateBullet(float dt);
   // The spawning pass.
   void createObject(float dt);
-  void updateSheriffPointer(float dt);
   // The wave progression.
   void updateWaves(float dt);
   // Applies one bite of the dinosaur, by the state it bites in.
@@ -110,11 +109,10 @@ class MapGame {
   const engine::Vector<MapBullet*>& getDinoBullets() const { return dinoBullets; }
 
   // --- the sheriff ---
+  // He comes once, at the level's left edge on the street. The display marks where he is.
   void addSheriff();
   bool isSheriffDead() const;
   MapObject* getSheriff() const { return sheriff.get(); }
-  engine::Sprite* getSheriffText() const { return sheriffText.get(); }
-  engine::Sprite* getSheriffPointer() const { return sheriffPointer.get(); }
 
   // Hurts every person and vehicle within `radius` of the position.
   void explode(engine::Vec2 position, float radius);
@@ -150,8 +148,6 @@ class MapGame {
   int currentWave = -1;
   int startGroundLevel = 0;
   engine::RefPtr<MapObject> sheriff;
-  engine::RefPtr<engine::Sprite> sheriffPointer;
-  engine::RefPtr<engine::Sprite> sheriffText;
 
   MapLevel* level = nullptr;
   MapServices* services = nullptr;

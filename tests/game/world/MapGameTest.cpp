@@ -321,7 +321,7 @@ TEST_F(MapGameTest, SidekicksAreBuiltByKind) {
   EXPECT_TRUE(map.getBabyDinos().empty());
 }
 
-TEST_F(MapGameTest, TheSheriffComesOnceAndHisMarkerFollowsHim) {
+TEST_F(MapGameTest, TheSheriffComesOnceAtTheLeftEdgeAndDiesByHisHitPoints) {
   level.minX = 50;
   map.getUnitFactory().setSheriffCreator([] { return ProbeObject::create(7, UNIT_OTHER, {}); });
   EXPECT_FALSE(map.isSheriffDead());
@@ -330,21 +330,14 @@ TEST_F(MapGameTest, TheSheriffComesOnceAndHisMarkerFollowsHim) {
   ASSERT_NE(map.getSheriff(), nullptr);
   EXPECT_EQ(map.getMapObjects().size(), 1u);
   EXPECT_EQ(map.getSheriff()->getUnitPosition(), engine::Vec2(50, 120));
-  ASSERT_NE(map.getSheriffText(), nullptr);
-  EXPECT_EQ(map.getSheriffText()->getParent(), layer);
-  EXPECT_EQ(map.getSheriffPointer()->getParent(), map.getSheriffText());
-
-  // The label keeps 100 points inside the view.
-  MyCamera::getInstance()->setPosition(engine::Vec2(0, 0));
-  map.getSheriff()->setUnitPosition(engine::Vec2(3000, 120));
-  map.updateSheriffPointer(0.1f);
-  EXPECT_EQ(map.getSheriffText()->getPosition(), engine::Vec2(1180, 240));
-  EXPECT_TRUE(map.getSheriffText()->isVisible());
+  EXPECT_EQ(map.getSheriff()->getMap(), &map);
+  EXPECT_EQ(map.getSheriff()->getSprite()->getParent(), layer);
 
   map.getSheriff()->setHp(0);
   EXPECT_TRUE(map.isSheriffDead());
-  map.updateSheriffPointer(0.1f);
-  EXPECT_FALSE(map.getSheriffText()->isVisible());
+  map.update(0.1f);
+  map.removeDestroyedObject();
+  EXPECT_EQ(map.getMapObjects().size(), 1u) << "his body stays";
 }
 
 }  // namespace
