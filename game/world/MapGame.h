@@ -12,6 +12,7 @@
 #include "game/world/InfoCreateWave.h"
 #include "game/world/MapBullet.h"
 #include "game/world/MapObject.h"
+#include "game/world/SpanIndex.h"
 #include "game/world/UnitFactory.h"
 
 namespace engine {
@@ -153,5 +154,7 @@ class MapGame {
   MapServices* services = nullptr;
   // Scratch for the projectile step, kept to spare an allocation per frame.
   std::vector<engine::Rect> objectBoxes;
+  SpanIndex objectIndex;
+  std::vector<std::size_t> nearby;
   UnitFactory unitFactory;
 };

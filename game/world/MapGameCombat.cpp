@@ -26,6 +26,7 @@ constexpr int kTagPerson = 1;
 constexpr int kTagBlock = 2;
 constexpr int kTagVehicle = 6;
 constexpr int kTagSheriff = 7;
+constexpr int kHitFlashDepth = 1000;
 
 // A wall bite prefers a row that still stands over a nearer one that is all broken.
 constexpr float kBrokenRowPenalty = 200;
@@ -65,20 +66,26 @@ void MapGame::updateBullet(float dt) {
     }
   }
 
+  if (dinoBullets.empty()) return;
   // Nothing moves during this pass but what a hit moves, so each map object's box is taken
-  // once and taken again only after the object was hit.
+  // once, and the boxes are bucketed along the street: a projectile is tested only against
+  // the objects near it, in list order. An object's box is taken again after it was hit;
+  // objects placed during the pass are tested one by one.
   objectBoxes.clear();
-  auto boxOf = [this](std::size_t j) -> const engine::Rect& {
-    while (objectBoxes.size() <= j) objectBoxes.push_back(mapObjects[objectBoxes.size()]->getBoundingBox());
-    return objectBoxes[j];
-  };
+  for (MapObject* object : mapObjects) objectBoxes.push_back(object->getBoundingBox());
+  objectIndex.build(objectBoxes);
+  const std::size_t indexed = objectBoxes.size();
   for (std::size_t i = 0; i < dinoBullets.size();) {
     MapBullet* bullet = dinoBullets[i];
     bullet->update(dt);
     if (bullet->getIsAvailable()) {
       engine::Rect bulletBox = bullet->getBoundingBox();
-      for (std::size_t j = 0; j < mapObjects.size(); ++j) {
-        if (!bulletBox.intersectsRect(boxOf(j))) continue;
+      objectIndex.query(bulletBox.getMinX(), bulletBox.getMaxX(), nearby);
+      for (std::size_t j = indexed; j < mapObjects.size(); ++j) nearby.push_back(j);
+      for (std::size_t j : nearby) {
+        if (j >= objectBoxes.size()) objectBoxes.resize(j + 1);
+        if (j >= indexed) objectBoxes[j] = mapObjects[j]->getBoundingBox();
+        if (!bulletBox.intersectsRect(objectBoxes[j])) continue;
         MapObject* object = mapObjects[j];
         if (object->getIsDestroyed() || object->getCurrentHp() <= 0) continue;
         bullet->hitObject(object);
@@ -104,7 +111,8 @@ void MapGame::showBulletFlash(engine::Vec2 position) {
   engine::Sprite* flash = engine::Sprite::create();
   flash->setPosition(position);
   flash->setCameraMask(kWorldCameraMask, true);
-  layer->addChild(flash);
+  // In front of the dinosaur and everything on the street, where the projectiles fly.
+  layer->addChild(flash, kHitFlashDepth);
   flash->runAction(engine::Sequence::create(
       animate, engine::CallFuncN::create([this, flash](engine::Node* node) { removeExplode(node, flash); })));
 }

@@ -256,6 +256,27 @@ TEST_F(MapGameTest, APlayersProjectileUsedUpByOneHitHurtsOne) {
   (void)second;
 }
 
+TEST_F(MapGameTest, ThePlayersProjectilesFindTheObjectsAlongTheStreetAndThosePlacedDuringThePass) {
+  // People all along a long street, and two projectiles far apart.
+  std::vector<ProbeObject*> people;
+  for (int i = 0; i < 200; ++i)
+    people.push_back(add(kPerson, UNIT_HUMAN, {100.0f * static_cast<float>(i), 120}));
+  FakeBullet* near = FakeBullet::create({1000, 120});
+  FakeBullet* far = FakeBullet::create({15000, 120});
+  near->uses = far->uses = 10;
+  // The first hit spills a passenger in front of the second projectile.
+  ProbeObject* passenger = nullptr;
+  map.pushDinoBullet(near);
+  map.pushDinoBullet(far);
+  near->onHit = [&] {
+    if (!passenger) passenger = add(kPerson, UNIT_HUMAN, {15003, 120});
+  };
+  map.updateBullet(0.1f);
+  EXPECT_EQ(near->touched, std::vector<GameUnit*>({people[10]}));
+  ASSERT_NE(passenger, nullptr);
+  EXPECT_EQ(far->touched, std::vector<GameUnit*>({people[150], passenger}));
+}
+
 TEST_F(MapGameTest, CleanUpCountsKillsOnTheDinosaur) {
   ProbeObject* car = add(kVehicle, UNIT_VEHICLE, {500, 120});
   ProbeObject* person = add(kPerson, UNIT_HUMAN, {600, 120});
