@@ -31,10 +31,13 @@ TEST(ScriptedPlayTest, TheStillMainMenuStopsDrawingAndAPressDrawsTheNextFrame) {
   EXPECT_TRUE(director->wasLastFrameDrawn());
   game.step(3);
   EXPECT_FALSE(director->wasLastFrameDrawn());
-  // In a level everything moves: every frame is drawn.
   game.mouseUp(*play);
-  ASSERT_GT(
-      game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120), 0);
+  game.step();
+  // In a level everything moves: every frame is drawn.
+  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 10), 0);
+  game.step(30);
+  ASSERT_TRUE(game.clickNode("Button_Start"));
+  waitForDisplay(game);
   for (int i = 0; i < 10; ++i) {
     game.step();
     EXPECT_TRUE(director->wasLastFrameDrawn()) << "frame " << i;
