@@ -24,12 +24,13 @@ void NullDevice::destroyTexture(TextureHandle texture) {
 }
 
 ProgramHandle NullDevice::createProgram(const std::string& vertexSource, const std::string& fragmentSource,
-                                        std::string& errorLog) {
+                                        ProgramKind kind, std::string& errorLog) {
   if (!programError.empty() || vertexSource.empty() || fragmentSource.empty()) {
     errorLog = programError.empty() ? "empty shader source" : programError;
     return 0;
   }
   ++stats.programsCreated;
+  if (kind == ProgramKind::SPRITE) ++stats.spriteProgramsCreated;
   ProgramHandle handle = nextHandle++;
   livePrograms.insert(handle);
   return handle;

@@ -24,6 +24,7 @@ class NullDevice : public RenderDevice {
     std::size_t textureUpdates = 0;
     std::size_t texturesDestroyed = 0;
     std::size_t programsCreated = 0;
+    std::size_t spriteProgramsCreated = 0;  // of them, made as the built-in sprite program
     std::size_t programsDestroyed = 0;
     std::size_t clears = 0;
   };
@@ -45,7 +46,7 @@ class NullDevice : public RenderDevice {
                      const std::uint8_t* rgbaPixels) override;
   void destroyTexture(TextureHandle texture) override;
   ProgramHandle createProgram(const std::string& vertexSource, const std::string& fragmentSource,
-                              std::string& errorLog) override;
+                              ProgramKind kind, std::string& errorLog) override;
   void destroyProgram(ProgramHandle program) override;
   RenderTargetHandle createRenderTarget(TextureHandle texture, int width, int height) override;
   void destroyRenderTarget(RenderTargetHandle target) override;

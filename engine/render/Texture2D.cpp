@@ -184,6 +184,7 @@ TextureHandle Texture2D::getHandle(RenderDevice& device) {
 void Texture2D::updatePixels(RenderDevice& device, int x, int y, int w, int h,
                              const std::uint8_t* rgbaPixels) {
   ENGINE_ASSERT(x >= 0 && y >= 0 && x + w <= width && y + h <= height, "update outside the texture");
+  noteContentChanged();
   if (!pixels.empty()) {
     for (int row = 0; row < h; ++row) {
       std::memcpy(pixels.data() + (static_cast<std::size_t>(y + row) * width + x) * 4,

@@ -72,6 +72,11 @@ class Texture2D : public Ref {
   // The CPU copy (empty once uploaded unless kept).
   const std::vector<std::uint8_t>& getPixels() const { return pixels; }
 
+  // Changes whenever the pixels change after creation (updatePixels, a render target drawn
+  // into), so whoever remembers what a frame showed can tell a repainted texture apart.
+  std::uint32_t getContentVersion() const { return contentVersion; }
+  void noteContentChanged() { ++contentVersion; }
+
  private:
   Texture2D() = default;
   bool reloadPixels();
@@ -84,6 +89,7 @@ class Texture2D : public Ref {
   bool isRenderTarget = false;
   bool uploadRefused = false;  // the device would not take it; not asked again
   TextureFilter filter = TextureFilter::LINEAR;
+  std::uint32_t contentVersion = 0;
   DeviceResource resource;
 };
 
