@@ -1,7 +1,7 @@
 // The cost of one frame of a busy map: 300 map objects (10 buildings of 20 blocks and 100
 // units on the street), 100 projectiles of both sides, then the clean-up; and the city's
-// forces under their controllers at two sizes, one line each:
-// case=forces objects=N projectiles=P step_us=T.
+// forces under their controllers at two sizes, and with vehicles and aircraft among them,
+// one line each: case=forces|vehicles objects=N projectiles=P step_us=T.
 
 #include <benchmark/benchmark.h>
 
@@ -21,9 +21,8 @@
 #include "game/world/Building.h"
 #include "game/world/InfoCreateObject.h"
 #include "game/world/MapBullet.h"
-#include "game/world/MapDino.h"
 #include "game/world/MapGame.h"
-#include "game/world/MapLevel.h"
+#include "game/world/MapStandIns.h"
 #include "game/world/MyCamera.h"
 
 namespace {
@@ -59,41 +58,6 @@ class PatrolBullet : public MapBullet {
   float street = 6000;
 };
 
-// A dinosaur standing still; by default out of every projectile's way, or with a hurt box
-// where the city's forces can hit it.
-class StillDino : public MapDino {
- public:
-  engine::Rect hurtBox{-100000, -100000, 1, 1};
-  DinoState getState() const override { return DINO_IDLE; }
-  DirectionMove getDirectionMove() const override { return MOVE_RIGHT; }
-  Building* getTargetBuilding() const override { return nullptr; }
-  void setHasTarget(bool) override {}
-  void setIsNearHuman(bool) override {}
-  void setIsNearVehicle(bool) override {}
-  bool intersect(const engine::Rect& rect) const override { return hurtBox.intersectsRect(rect); }
-  void beHit(int) override {}
-  engine::Rect getInnerBoundingBox() const override { return {}; }
-  void hpUp() override {}
-  void powerUp() override {}
-  void hpUp(int) override {}
-  int getNumberHumanKilled() const override { return 0; }
-  void setNumberHumanKilled(int) override {}
-  int getNumberVehicleKilled() const override { return 0; }
-  void setNumberVehicleKilled(int) override {}
-  int getNumberBuildingKilled() const override { return 0; }
-  void setNumberBuildingKilled(int) override {}
-};
-
-struct Level : MapLevel {
-  MapDino* getDino() const override { return dino; }
-  float getMinX() const override { return 0; }
-  float getMaxX() const override { return maxX; }
-  void rocketStorm(int) override {}
-  void playMoneyEffect(int, int, engine::Vec2) override {}
-  MapDino* dino = nullptr;
-  float maxX = 6000;
-};
-
 // The engine on a null device, running a scene with the map's layer; torn down with it.
 struct Stage {
   Stage() {
@@ -117,9 +81,8 @@ void BM_MapUpdateAndCleanUp(benchmark::State& state) {
   Stage stage;
   engine::Layer* layer = stage.layer;
 
-  engine::RefPtr<StillDino> dino = new StillDino();
-  dino->release();
-  Level level;
+  engine::RefPtr<StillDino> dino = StillDino::create();
+  StillLevel level;
   level.dino = dino;
   {
     MapGame map;
@@ -182,22 +145,23 @@ BENCHMARK(BM_MapUpdateAndCleanUp)->Unit(benchmark::kMicrosecond);
 // under their controllers along a street whose length grows with them (the density of a
 // city stays the same), the armed ones shooting at a dinosaur in their midst, and
 // `projectiles` of the player's flying over the street among the people. One step of the
-// map and its clean-up; the steady state is measured after two seconds of play.
-void runForces(int people, int armed, int projectiles, int steps) {
+// map and its clean-up; the steady state is measured after two seconds of play. `vehicles`
+// ground vehicles of every kind and `aircraft` helicopters join them in the vehicles case.
+void runForces(const char* name, int people, int armed, int projectiles, int vehicles, int aircraft,
+               int steps) {
   Stage stage;
   engine::Layer* layer = stage.layer;
   engine::Random::getInstance().seed(16);
 
   // 20 points of street per civilian.
   const float length = 20.0f * static_cast<float>(people);
-  engine::RefPtr<StillDino> dino = new StillDino();
-  dino->release();
+  engine::RefPtr<StillDino> dino = StillDino::create();
   dino->setSprite(engine::Sprite::create());
   layer->addChild(dino->getSprite());
   const float middle = length / 2;
   dino->getSprite()->setPosition({middle, 120});
   dino->hurtBox = engine::Rect(middle - 100, 120, 200, 300);
-  Level level;
+  StillLevel level;
   level.dino = dino;
   level.maxX = length;
   double seconds = 0;
@@ -209,10 +173,10 @@ void runForces(int people, int armed, int projectiles, int steps) {
     map.setGroundLevel(120);
     map.setParent(layer);
     registerForceUnits(map.getUnitFactory());
-    auto place = [&](InfoObjectType type, float x) {
+    auto place = [&](InfoObjectType type, float x, float y = 120) {
       MapObject* unit = map.getUnitFactory().createUnit(type);
       unit->createNewInstance();
-      unit->setUnitPosition({x, 120});
+      unit->setUnitPosition({x, y});
       unit->setGroundLevel(120);
       unit->setRealTimeZOder(true);
       unit->setBounding({-19, 1, 34, 64});
@@ -230,6 +194,15 @@ void runForces(int people, int armed, int projectiles, int steps) {
       const float group = middle + length * static_cast<float>(i / 20) / static_cast<float>(armed / 20 + 1);
       const float x = std::fmod(group + static_cast<float>((i % 20) * 40 - 400), length);
       place(kinds[i % 4], x);
+    }
+    const InfoObjectType vehicleKinds[] = {OBJECT_CAR, OBJECT_TRUCK, OBJECT_CAR_POLICE, OBJECT_JEEP,
+                                           OBJECT_TANK};
+    for (int i = 0; i < vehicles; ++i) {
+      place(vehicleKinds[i % 5], length * (static_cast<float>(i) + 0.5f) / static_cast<float>(vehicles));
+    }
+    for (int i = 0; i < aircraft; ++i) {
+      place(i % 2 ? OBJECT_POLICE_HELICOPTER : OBJECT_HELICOPTER,
+            middle + static_cast<float>(i - aircraft / 2) * 300, 500);
     }
     for (int i = 0; i < projectiles; ++i) {
       PatrolBullet* mine = PatrolBullet::create(
@@ -253,15 +226,20 @@ void runForces(int people, int armed, int projectiles, int steps) {
     objects = map.getMapObjects().size();
     engine::AutoreleasePool::getInstance().clear();
   }
-  std::printf("case=forces objects=%zu projectiles=%zu step_us=%.1f\n", objects,
+  std::printf("case=%s objects=%zu projectiles=%zu step_us=%.1f\n", name, objects,
               flying / static_cast<std::size_t>(steps), seconds * 1e6 / steps);
 }
 
 void BM_Forces(benchmark::State& state) {
   const int scale = static_cast<int>(state.range(0));
-  for (auto _ : state) runForces(300 * scale, 20 * scale, 100 * scale, 600);
+  for (auto _ : state) runForces("forces", 300 * scale, 20 * scale, 100 * scale, 0, 0, 600);
 }
 BENCHMARK(BM_Forces)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Vehicles(benchmark::State& state) {
+  for (auto _ : state) runForces("vehicles", 300, 20, 100, 30, 8, 600);
+}
+BENCHMARK(BM_Vehicles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

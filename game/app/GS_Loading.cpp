@@ -71,6 +71,7 @@ bool GS_Loading::init() {
   // Centred and scaled uniformly so that it covers the whole visible area.
   engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   engine::Sprite* splash = engine::Sprite::create(kSplashPicture);
+  if (!splash) return true;  // a picture that does not decode is left out (and logged)
   splash->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
   splash->setScale(coverScale(designSize()));
   addChild(splash);

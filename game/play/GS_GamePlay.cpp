@@ -13,6 +13,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TrimmedSprite.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/CameraMasks.h"
 #include "game/core/ScreenNavigator.h"
@@ -175,7 +176,8 @@ void GS_GamePlay::installWorldCamera() {
 
 void GS_GamePlay::addBackgrounds() {
   sky = engine::Sprite::create("background.png");
-  skyline = engine::Sprite::create("background_city.png");
+  // Half of the skyline's picture is the sky between its towers: only the rest is drawn.
+  skyline = engine::TrimmedSprite::create("background_city.png");
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   // Both cover the screen's height whatever its shape.
   const float scale = coverScale(designSize());

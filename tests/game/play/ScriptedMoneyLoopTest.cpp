@@ -47,7 +47,7 @@ void keepScreen(GameHarness& game, const char* name) {
 }
 
 // The menu's play button; the first level's choice of scheme is the classic one.
-void playFromTheMenu(GameHarness& game) {
+void playFromMenuClassic(GameHarness& game) {
   playFromMenu(game);
   if (game.getGamePlay()->getSelectController()) {
     ASSERT_TRUE(game.clickNode("Button_4"));
@@ -79,7 +79,7 @@ EndGameType playToTheResults(GameHarness& game, float& goldBeforeResults) {
 // From a first start, the first level played and won by the bot, to its results.
 float winTheFirstLevel(GameHarness& game) {
   reachMenu(game);
-  playFromTheMenu(game);
+  playFromMenuClassic(game);
   float goldBefore = 0;
   EXPECT_EQ(playToTheResults(game, goldBefore), END_WIN);
   return goldBefore;
@@ -106,7 +106,7 @@ TEST(ScriptedMoneyLoopTest, AWonFirstLevelPaysItsRewardSavesItAndLeadsToTheSecon
   EXPECT_TRUE(game.findNode("Panel_Menu")->isVisible());
   ASSERT_TRUE(game.clickNode("Button_NextLevel"));
   // The dinosaur selection, then play: the second level.
-  playFromTheDinoSelect(game);
+  playFromDinoSelect(game);
   EXPECT_EQ(game.getGamePlay()->getLevelIndex(), 1);
   EXPECT_EQ(game.getLevel()->getLevelFile(), "level/level2.plist");
 }
@@ -114,7 +114,7 @@ TEST(ScriptedMoneyLoopTest, AWonFirstLevelPaysItsRewardSavesItAndLeadsToTheSecon
 TEST(ScriptedMoneyLoopTest, PausedTheCityStandsStillAndTheSwitchesStick) {
   GameHarness game;
   reachMenu(game);
-  playFromTheMenu(game);
+  playFromMenuClassic(game);
   LevelBot bot(game);
   for (int frame = 0; frame < 60 * 8; ++frame) bot.playFrame();
 
@@ -225,7 +225,7 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
   EXPECT_EQ(player->getSelectedMain(), MAIN_GIGANOTO);
 
   // Played: its pack is loaded, the level's dinosaur and its skill are its own.
-  playFromTheDinoSelect(game);
+  playFromDinoSelect(game);
   EXPECT_NE(Singleton<AnimatePacker3>::getInstance()->getAnimate("giganoto_walk"), nullptr);
   EXPECT_EQ(player->getMainDinoName(), "giganoto");
   auto* skillPicture = dynamic_cast<engine::Sprite*>(game.findNode("Sprite_Skill"));
@@ -242,7 +242,7 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
 TEST(ScriptedMoneyLoopTest, ALostLevelShowsItsResultsWithoutTheNextLevel) {
   GameHarness game;
   reachMenu(game);
-  playFromTheMenu(game);
+  playFromMenuClassic(game);
   game.getLevel()->setEndGameType(END_LOSE);
   ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
   EXPECT_EQ(textOf(game, "Text_Reward_Total"), "0");

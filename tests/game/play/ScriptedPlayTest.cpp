@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "engine/app/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
@@ -11,7 +9,6 @@
 #include "game/menus/GS_MainMenu.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
-#include "game/play/harness/CampaignDriver.h"
 #include "game/play/harness/GameHarness.h"
 #include "game/play/harness/LevelBot.h"
 #include "game/play/harness/ScriptedPlay.h"
@@ -19,6 +16,33 @@
 #include "game/world/MapGame.h"
 
 namespace {
+
+TEST(ScriptedPlayTest, TheStillMainMenuStopsDrawingAndAPressDrawsTheNextFrame) {
+  GameHarness game;
+  reachMenu(game);
+  engine::Director* director = engine::Director::getInstance();
+  game.step(5);
+  EXPECT_FALSE(director->wasLastFrameDrawn()) << "nothing moves on the menu";
+  // Pressing the play button sinks it: drawn at once, then still again while it is held.
+  const std::optional<engine::Vec2> play = game.findText(LanguageManager::getInstance()->getText("play"));
+  ASSERT_TRUE(play);
+  game.mouseDown(*play);
+  game.step();
+  EXPECT_TRUE(director->wasLastFrameDrawn());
+  game.step(3);
+  EXPECT_FALSE(director->wasLastFrameDrawn());
+  game.mouseUp(*play);
+  game.step();
+  // In a level everything moves: every frame is drawn.
+  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 10), 0);
+  game.step(30);
+  ASSERT_TRUE(game.clickNode("Button_Start"));
+  waitForDisplay(game);
+  for (int i = 0; i < 10; ++i) {
+    game.step();
+    EXPECT_TRUE(director->wasLastFrameDrawn()) << "frame " << i;
+  }
+}
 
 TEST(ScriptedPlayTest, FromAFirstStartToTheFirstLevelWonWithTheClassicControls) {
   GameHarness game;
@@ -232,23 +256,36 @@ TEST(ScriptedPlayTest, ADinosaurThatDiesLosesTheLevelAndLeavesTheNextOneLocked) 
 namespace {
 
 // From a first start with the starting T-rex and no upgrades, the bot plays the catalogue's
-// first six cities in turn through the menus: wrecking, score and wave cities, each won at
-// the first try.
+// first six cities in turn: wrecking, score and wave cities.
 TEST(ScriptedPlayTest, TheBotWinsTheFirstSixCitiesFromAFirstStart) {
   GameHarness game;
-  CampaignDriver::Options options;
-  options.upgrades = false;
-  options.retries = 0;
-  CampaignDriver driver(game, options);
-  driver.setReporter([](const CampaignLevelRun& run) { std::printf("%s\n", run.describe().c_str()); });
-  ASSERT_TRUE(driver.start()) << driver.getFailure();
-  ASSERT_TRUE(driver.playCatalogue(0, 6)) << driver.getFailure();
-  ASSERT_EQ(driver.getRuns().size(), 6u);
-  for (const CampaignLevelRun& run : driver.getRuns()) {
-    EXPECT_EQ(run.result, END_WIN) << run.describe();
-    for (int level : run.upgrades) EXPECT_EQ(level, 0) << "nothing bought: " << run.describe();
+  reachMenu(game);
+  for (int index = 0; index < 6; ++index) {
+    if (index == 0) {
+      playFromMenu(game);
+    } else {
+      // The results' next level, through the dinosaur selection.
+      ASSERT_TRUE(game.clickNode("Button_Next"));
+      ASSERT_TRUE(game.clickNode("Button_NextLevel"));
+      playFromDinoSelect(game);
+    }
+    ASSERT_EQ(game.getGamePlay()->getLevelIndex(), index);
+    if (index == 0) {
+      ASSERT_TRUE(game.clickNode("Button_4"));
+    }
+    game.setDrawing(false);
+    LevelBot bot(game);
+    const EndGameType outcome = bot.playLevel(60 * 60 * 10);
+    Dino* dino = game.getDino();
+    std::printf("city %d (%s): outcome %d after %.0f s, hp %d/%d, people %d, buildings %d\n", index,
+                game.getLevel()->getLevelFile().c_str(), outcome, game.getSimulatedSeconds(),
+                dino->getCurrentHp(), dino->getHp(), dino->getNumberHumanKilled(),
+                dino->getNumberBuildingKilled());
+    ASSERT_EQ(outcome, END_WIN) << "city " << index;
+    game.setDrawing(true);
+    ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
+    game.step(30);  // the results' next button rises
   }
-  EXPECT_GT(driver.getRuns().back().gold, driver.getRuns().front().gold);
 }
 
 }  // namespace

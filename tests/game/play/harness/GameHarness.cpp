@@ -1,5 +1,6 @@
 #include "game/play/harness/GameHarness.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -122,9 +123,19 @@ void GameHarness::shutDown() {
 void GameHarness::step(int count) {
   engine::Director* director = engine::Director::getInstance();
   for (int i = 0; i < count; ++i) {
+    const auto start = std::chrono::steady_clock::now();
     director->stepFrame(kFrame);
+    if (keepingFrameTimes) {
+      frameTimes.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
     ++frames;
   }
+}
+
+void GameHarness::setKeepingFrameTimes(bool on) {
+  keepingFrameTimes = on;
+  if (!on) frameTimes.clear();
 }
 
 int GameHarness::stepUntil(const std::function<bool()>& condition, int limit) {

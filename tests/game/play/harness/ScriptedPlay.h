@@ -29,8 +29,7 @@ inline void waitForDisplay(GameHarness& game) {
             0);
 }
 
-// The menu's play button, the city map's start on the city last chosen, then the level's
-// display.
+// The menu's play button, the city map's start on the city last chosen, then the level's display.
 inline void playFromMenu(GameHarness& game) {
   ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
   ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 10), 0);
@@ -40,7 +39,7 @@ inline void playFromMenu(GameHarness& game) {
 }
 
 // The dinosaur selection's play button, then the level's display.
-inline void playFromTheDinoSelect(GameHarness& game) {
+inline void playFromDinoSelect(GameHarness& game) {
   ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_DinoSelect>() != nullptr; }, 10), 0);
   game.step(2);
   ASSERT_TRUE(game.clickNode("Button_Start"));
