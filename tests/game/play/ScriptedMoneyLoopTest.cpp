@@ -152,17 +152,6 @@ TEST(ScriptedMoneyLoopTest, PausedTheCityStandsStillAndTheSwitchesStick) {
   EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("control_type", -1), CONTROL_MODERN);
 }
 
-// A pop-up over the running screen, or none.
-template <typename T>
-T* childOfScene(GameHarness& game) {
-  engine::Scene* scene = game.getRunningScene();
-  if (!scene) return nullptr;
-  for (engine::Node* child : scene->getChildren()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
-}
-
 TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
   GameHarness game;
   winTheFirstLevel(game);
@@ -170,9 +159,9 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
   game.step(30);
   ASSERT_TRUE(game.clickNode("Button_Next"));
   ASSERT_TRUE(game.clickNode("Button_Menu"));
-  ASSERT_GT(game.stepUntil([&] { return childOfScene<UpgradePopUp>(game) != nullptr; }, 10), 0);
+  ASSERT_GT(game.stepUntil([&] { return game.getPopUpAs<UpgradePopUp>() != nullptr; }, 10), 0);
   game.step(2);
-  UpgradePopUp* popUp = childOfScene<UpgradePopUp>(game);
+  UpgradePopUp* popUp = game.getPopUpAs<UpgradePopUp>();
 
   // A speed level for the table's price in gold; its first mark fills.
   PlayerInfo* player = PlayerInfo::getInstance();
@@ -205,7 +194,7 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
   }
   ASSERT_NE(buy, nullptr);
   game.click(GameHarness::centreOf(buy));
-  PopUpMessage* message = childOfScene<PopUpMessage>(game);
+  PopUpMessage* message = game.getPopUpAs<PopUpMessage>();
   ASSERT_NE(message, nullptr);
   keepScreen(game, "LayerMessage_Play");
   ASSERT_TRUE(game.clickNode("Button_ok"));
@@ -215,7 +204,7 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
   player->setDiamond(100);
   player->saveMoney();
   game.click(GameHarness::centreOf(buy));
-  ASSERT_NE(childOfScene<DinoInfoPopUp>(game), nullptr);
+  ASSERT_NE(game.getPopUpAs<DinoInfoPopUp>(), nullptr);
   ASSERT_TRUE(game.clickNode("Button_OK"));
   game.step(30);
   EXPECT_EQ(player->getDiamond(), 100 - popUp->getEntries()[MAIN_GIGANOTO].price);

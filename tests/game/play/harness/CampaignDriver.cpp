@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "engine/scene/Scene.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
@@ -43,17 +42,6 @@ int upgradeLevel(const DinoInfo& info, int track) {
     case UPGRADE_JUMP: return info.getJump();
     default: return info.getSkill();
   }
-}
-
-// A pop-up over the running screen, or none.
-template <typename T>
-T* popUpOf(GameHarness& harness) {
-  engine::Scene* scene = harness.getRunningScene();
-  if (!scene) return nullptr;
-  for (engine::Node* child : scene->getChildren()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
 }
 
 bool clickIn(GameHarness& harness, engine::Node* root, const char* name) {
@@ -253,13 +241,13 @@ bool CampaignDriver::turnMapTo(int page) {
 
 bool CampaignDriver::shopUpgrades() {
   if (!harness.clickNode("Button_PowerUp")) return fail("the city map's upgrades");
-  if (harness.stepUntil([&] { return popUpOf<UpgradePopUp>(harness) != nullptr; }, kScreenFrames) < 0)
+  if (harness.stepUntil([&] { return harness.getPopUpAs<UpgradePopUp>() != nullptr; }, kScreenFrames) < 0)
     return fail("the upgrade pop-up");
   harness.step(kSettleFrames);
-  UpgradePopUp* popUp = popUpOf<UpgradePopUp>(harness);
+  UpgradePopUp* popUp = harness.getPopUpAs<UpgradePopUp>();
   buyCheapestUpgrades(*popUp);
   if (!clickIn(harness, popUp, "Button_1")) return fail("the upgrade pop-up's close");
-  if (harness.stepUntil([&] { return popUpOf<UpgradePopUp>(harness) == nullptr; }, kScreenFrames) < 0)
+  if (harness.stepUntil([&] { return harness.getPopUpAs<UpgradePopUp>() == nullptr; }, kScreenFrames) < 0)
     return fail("the upgrade pop-up closing");
   harness.step(2);
   return true;
@@ -302,7 +290,8 @@ void CampaignDriver::shopSidekick() {
     if (!item) return;
     harness.click(GameHarness::centreOf(item));
     // An item scrolled out of the list's window takes the list's own choice instead.
-    if (screen->getSelectedIndex() != index && !popUpOf<DinoInfoPopUp>(harness)) screen->chooseEntry(index);
+    if (screen->getSelectedIndex() != index && !harness.getPopUpAs<DinoInfoPopUp>())
+      screen->chooseEntry(index);
     harness.step(2);
   };
   // The cheapest sidekick dearer than the best one owned, when the diamonds reach it.
@@ -323,7 +312,7 @@ void CampaignDriver::shopSidekick() {
     }
     if (cheapest >= 0) {
       choose(cheapest);
-      if (popUpOf<DinoInfoPopUp>(harness)) {
+      if (harness.getPopUpAs<DinoInfoPopUp>()) {
         harness.step(kSettleFrames);
         harness.clickNode("Button_OK");
         harness.step(kSettleFrames);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/scene/Scene.h"
 #include "game/app/AppDelegate.h"
 #include "support/TemporaryFolder.h"
 
@@ -17,7 +18,6 @@ namespace engine {
 class Application;
 class Node;
 class RenderDevice;
-class Scene;
 }  // namespace engine
 class Dino;
 class GameLevel;
@@ -100,6 +100,16 @@ class GameHarness {
   template <typename T>
   T* getScreenAs() const {
     return dynamic_cast<T*>(getScreen());
+  }
+  // A pop-up of type T over the running scene (a child of it), or none.
+  template <typename T>
+  T* getPopUpAs() const {
+    engine::Scene* scene = getRunningScene();
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->getChildren()) {
+      if (auto* found = dynamic_cast<T*>(child)) return found;
+    }
+    return nullptr;
   }
   // A node of the newest screen by name (widgets and plain nodes), or none.
   engine::Node* findNode(const std::string& name) const;
