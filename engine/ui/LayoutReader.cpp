@@ -24,7 +24,10 @@ void reportFile(const std::string& file, int line, const std::string& problem,
                 std::vector<std::string>& problems) {
   // Appended piece by piece: GCC 12 warns (wrongly) about the temporaries of one long sum.
   std::string message = file;
-  if (line > 0) message += ":" + std::to_string(line);
+  if (line > 0) {
+    message += ":";
+    message += std::to_string(line);
+  }
   message += ": ";
   message += problem;
   logError("CONTENT", "%s", message.c_str());
