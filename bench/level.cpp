@@ -25,7 +25,7 @@ void playFirstLevel(benchmark::State& state, bool drawing) {
       state.SkipWithError("the game does not boot headless");
       return;
     }
-    game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10);
+    game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 60);
     GS_GamePlay::startLevel(0);
     game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120);
     game.setDrawing(drawing);

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/scene/Scene.h"
 
@@ -15,6 +21,12 @@ class Touch;
 //
 // The constructor builds the engine scene and registers the listeners; subclasses build
 // their content in their own `init` (calling GameState::init first is harmless).
+//
+// Every screen stays whole at every window shape, live while the window is dragged: when
+// the frame size changes (or changed while the screen was built but not yet running), the
+// screen's layout steps run again — every layout spread with `resize`, every picture kept
+// covering with `coverVisibleArea` — and then `onFrameSizeChanged`, for what a screen
+// places itself.
 class GameState : public engine::Scene {
  public:
   ~GameState() override;
@@ -39,8 +51,31 @@ class GameState : public engine::Scene {
   // Currency credited from outside the screen (diamonds when `diamonds`, else gold).
   virtual void onBuy(int amount, bool diamonds);
 
+  // Lays part of this screen out for the visible size; the step runs again whenever the
+  // window changes shape, for as long as someone beside the screen holds `node` (a layout
+  // removed for good drops its step).
+  void addLayoutStep(engine::Node* node, std::function<void(engine::Node*)> step);
+  // The visible size the screen is laid out for now.
+  engine::Size getLaidOutSize() const { return laidOutFor; }
+
+  void onEnter() override;
+
   static GameState* sCurrentGS;
 
  protected:
   GameState();
+  // After the layout steps, when the window changed shape; screens that place things
+  // themselves (from the visible size) override it.
+  virtual void onFrameSizeChanged() {}
+
+ private:
+  void relayout();
+
+  struct LayoutStep {
+    engine::RefPtr<engine::Node> node;
+    // Shared, so that a step keeps what it remembers when the list is copied for a walk.
+    std::shared_ptr<std::function<void(engine::Node*)>> apply;
+  };
+  std::vector<LayoutStep> layoutSteps;
+  engine::Size laidOutFor;
 };

@@ -105,7 +105,6 @@ void GS_GamePlay::loadHudLayer() {
   hud->setTag(kHudTag);
 
   topBar = findIn(hud, "Panel_top", kHudFile);
-  placeTopBar();
   if (engine::Node* bottomBar = findIn(hud, "Panel_bot", kHudFile)) bottomBar->setTag(kHudTag);
 
   buttonBite = findIn<engine::ui::Button>(hud, "Button_Bite", kHudFile);
@@ -144,7 +143,7 @@ void GS_GamePlay::loadHudLayer() {
   if (padKnob) controls.setPadCentre(padKnob->getParent()->convertToWorldSpace(padKnob->getPosition()));
   padShownHeld = true;  // so that the idle look is applied below
   applyPadLook();
-  controls.setScreenWidth(engine::Director::getInstance()->getVisibleSize().width);
+  placeDisplay();
 
   healthBar = findIn<engine::ui::LoadingBar>(hud, "LoadingBar_Heal", kHudFile);
   goldText = findIn<engine::ui::Text>(hud, "Text_money", kHudFile);
@@ -156,10 +155,16 @@ void GS_GamePlay::loadHudLayer() {
   updateControl();
 }
 
-void GS_GamePlay::placeTopBar() {
-  if (!topBar) return;
+void GS_GamePlay::placeDisplay() {
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-  topBar->setPosition(engine::Vec2(visible.width / 2, visible.height));
+  // The bottom bar and the pad sit on the bottom edge as the layout places them.
+  if (topBar) topBar->setPosition(engine::Vec2(visible.width / 2, visible.height));
+  if (selectController) {
+    if (engine::Node* ui = engine::ui::Helper::seekNodeByName(selectController, "Node_UI")) {
+      ui->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
+    }
+  }
+  controls.setScreenWidth(visible.width);
 }
 
 void GS_GamePlay::updateControl() {
@@ -172,13 +177,15 @@ void GS_GamePlay::updateControl() {
 void GS_GamePlay::applyPadLook() {
   const bool held = controls.getPadTouch() != -1;
   if (padKnob) {
-    padKnob->stopAllActions();
     const engine::Vec2 knob = padKnob->getParent()->convertToNodeSpace(controls.getKnobPosition());
     if (held) {
+      padKnob->stopAllActions();
       padKnob->setPosition(knob);
     } else if (padShownHeld) {
+      padKnob->stopAllActions();
       padKnob->runAction(engine::MoveTo::create(kKnobReturnSeconds, knob));
     }
+    // A pad left alone keeps its return move whatever other touches do meanwhile.
   }
   if (held != padShownHeld) {
     const std::uint8_t opacity = held ? 255 : kPadIdleOpacity;
@@ -210,10 +217,7 @@ void GS_GamePlay::showMoney() {
 void GS_GamePlay::loadSelectController() {
   selectController = engine::ui::LayoutReader::createNode(kSelectControllerFile);
   interfaceLayer->addChild(selectController, kSelectControllerDepth);
-  if (engine::Node* ui = findIn(selectController, "Node_UI", kSelectControllerFile)) {
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    ui->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
-  }
+  if (findIn(selectController, "Node_UI", kSelectControllerFile)) placeDisplay();
   const struct {
     const char* widget;
     const char* key;

@@ -244,6 +244,26 @@ TEST_F(GS_GamePlayTest, ThePadTakesALeftHalfTouchAndWalksTheDinosaur) {
   EXPECT_EQ(widget("Sprite_Move")->getPosition(), engine::Vec2(200, 150)) << "back to the centre";
 }
 
+// Releasing the pad and tapping at once is the most natural sequence of the schemes that
+// tap: the tap must not stop the knob on its way back.
+class KnobReturnTest : public GS_GamePlayTest, public ::testing::WithParamInterface<ControlType> {};
+
+TEST_P(KnobReturnTest, TheKnobReturnsToTheCentreWhenAnotherTouchComesDuringItsReturn) {
+  open(1, GetParam());
+  input()->handleTouchBegan(1, engine::Vec2(400, 150));
+  step(kDt, 2);
+  input()->handleTouchEnded(1, engine::Vec2(400, 150));
+  step(kDt, 3);
+  input()->handleTouchBegan(2, engine::Vec2(900, 400));
+  step(kDt, 2);
+  input()->handleTouchEnded(2, engine::Vec2(900, 400));
+  step(kDt, 15);
+  EXPECT_EQ(widget("Sprite_Move")->getPosition(), engine::Vec2(200, 150)) << "back to the centre";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScheme, KnobReturnTest,
+                         ::testing::Values(CONTROL_CLASSIC, CONTROL_ALTERNATIVE, CONTROL_MODERN));
+
 TEST_F(GS_GamePlayTest, TheDisplayShowsTheSkillCooldownAndTheHitPoints) {
   open();
   Dino* dino = screen->getLevel()->getDino();

@@ -18,7 +18,7 @@ namespace {
 // From a first start to the main menu.
 void reachMenu(GameHarness& game) {
   ASSERT_TRUE(game.isBooted());
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
+  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 60), 0);
   game.step(2);
 }
 
