@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -30,11 +31,23 @@ struct Shape {
   const char* name;
   int width;
   int height;
+  // The name of its pictures in the documentation's screenshots; none for a shape not shown.
+  const char* picture = nullptr;
 };
 
 // 4:3, 16:9, 21:9 and a window taller than wide.
 constexpr Shape kShapes[] = {
-    {"4:3", 1000, 750}, {"16:9", 1600, 900}, {"21:9", 2100, 900}, {"3:4", 750, 1000}};
+    {"4:3", 1024, 768, "4x3"}, {"16:9", 1280, 720, "16x9"}, {"21:9", 1680, 720, "21x9"}, {"3:4", 750, 1000}};
+
+// With STOMPOLIS_SCREENS_DOCS set (the game_screens target), the frame just drawn goes into
+// that folder as <screen>_<shape>.png. (The offscreen driver keeps a window's first size for
+// its pictures, so they are taken from a game started at the shape.)
+void documentScreen(GameHarness& game, const char* screen, const Shape& shape) {
+  const char* docs = std::getenv("STOMPOLIS_SCREENS_DOCS");
+  if (!docs || !shape.picture) return;
+  const std::string file = std::string(docs) + "/" + screen + "_" + shape.picture + ".png";
+  EXPECT_TRUE(game.saveScreenshot(file)) << file;
+}
 
 // Drawn by the interface's camera and shown, with every ancestor shown.
 bool showsOnTheInterface(const engine::Node* node) {
@@ -111,6 +124,31 @@ void reachMenu(GameHarness& game) {
   ASSERT_TRUE(game.isBooted());
   ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 60), 0);
   game.step(2);
+}
+
+void startFirstLevel(GameHarness& game) {
+  ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
+  ASSERT_GT(
+      game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120), 0);
+}
+
+TEST(WindowShapeTest, AGameStartedAtAnyShapeDrawsTheMenuAndTheLevelWhole) {
+  for (const Shape& shape : kShapes) {
+    GameHarness::Options options;
+    options.windowWidth = shape.width;
+    options.windowHeight = shape.height;
+    GameHarness game(options);
+    reachMenu(game);
+    expectWholeAndInProportion(game.getRunningScene(), shape);
+    documentScreen(game, "MainMenu", shape);
+    startFirstLevel(game);
+    // The first level's choice of scheme, taken, so that the display and the city show.
+    ASSERT_TRUE(game.clickNode("Button_4"));
+    LevelBot bot(game);
+    for (int i = 0; i < 90; ++i) bot.playFrame();
+    expectWholeAndInProportion(game.getRunningScene(), shape);
+    documentScreen(game, "GamePlay", shape);
+  }
 }
 
 TEST(WindowShapeTest, TheMenuAndARunningLevelStayWholeAndInProportionAtEveryShape) {
