@@ -40,6 +40,8 @@ constexpr int kEffectDepth = 11;
 constexpr int kSelectControllerDepth = 19;
 constexpr std::uint8_t kPadIdleOpacity = 170;
 constexpr float kKnobReturnSeconds = 0.2f;
+// Between the dinosaur's picture and the top bar.
+constexpr float kHeadroom = 10;
 
 using engine::ui::Widget;
 
@@ -83,6 +85,8 @@ engine::Action* pulse(float scale) {
 void GS_GamePlay::onDisplayLoaded() {
   interfaceLayer->removeAllChildren();
   loadHudLayer();
+  // The dinosaur's head stays in view under the top bar, on the highest roof too.
+  if (topBar) MyCamera::getInstance()->setTopMargin(topBar->getContentSize().height + kHeadroom);
   showMoney();
   level->getLevelMode()->initGUI(topBar);
 
