@@ -245,6 +245,7 @@ void GS_GamePlay::update(float dt) {
 void GS_GamePlay::playFrame(float dt) {
   LevelCommands commands(*level);
   controls.step(dt, commands);
+  if (tutorial) tutorial->setUsesKeyboard(controls.getKeyboardDroveLast());
   level->update(dt);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Widget.h"
 #include "game/core/GameState.h"
 #include "game/play/GamePlayControls.h"
+#include "game/play/Tutorial.h"
 
 namespace engine {
 class Layer;
@@ -112,8 +115,8 @@ class GS_GamePlay : public GameState {
   void showCityBanner();
   // The pad's knob and base as the controls hold them (held: opaque, knob at the touch).
   void applyPadLook();
-  // A tutorial of `kind` for the scheme; the overlay itself is part of the first levels'
-  // teaching, the profile's flag is what the rest of the game reads.
+  // Starts the tutorial of `kind` for the scheme: handed to the level, its overlay added to
+  // the interface layer, the profile's flag set.
   void startTutorial(int kind, bool modern);
   engine::Vec2 worldToInterface(engine::Vec2 worldPosition) const;
   void pressButton(GamePlayControls::Command& command, engine::ui::Widget::TouchEventType type);
@@ -144,6 +147,9 @@ class GS_GamePlay : public GameState {
   engine::Sprite* skyline = nullptr;
 
   GamePlayControls controls;
+  // The running tutorial; the level holds it only until it has finished, the screen until
+  // the next one starts (its overlay stays as last shown until the interface is emptied).
+  std::unique_ptr<Tutorial> tutorial;
   bool displayLoaded = false;
   bool paused = false;
   bool resultsShown = false;

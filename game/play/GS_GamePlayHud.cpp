@@ -35,6 +35,7 @@ namespace {
 constexpr const char* kHudFile = "HudScene.csb";
 constexpr const char* kSelectControllerFile = "LayerSelectController.csb";
 constexpr const char* kBannerFont = "fonts/UTM Impact.ttf";
+constexpr int kTutorialDepth = 9;
 constexpr int kHudDepth = 10;
 constexpr int kEffectDepth = 11;
 constexpr int kSelectControllerDepth = 19;
@@ -267,9 +268,15 @@ void GS_GamePlay::buttonSelectControllerTouch(engine::Ref* sender, Widget::Touch
   selectController = nullptr;
 }
 
-// The teaching overlay of the first levels hooks in here (it is handed to the level with
-// GameLevel::setTutorial); the profile's flag is what the rest of the game reads.
-void GS_GamePlay::startTutorial(int, bool) { PlayerInfo::getInstance()->setIsTutorial(true); }
+void GS_GamePlay::startTutorial(int kind, bool modern) {
+  if (level) level->setTutorial(nullptr);
+  tutorial = std::make_unique<Tutorial>(kind);
+  tutorial->setIsModernControl(modern);
+  tutorial->setUsesKeyboard(controls.getKeyboardDroveLast());
+  if (level) level->setTutorial(tutorial.get());
+  if (tutorial->getLayer()) interfaceLayer->addChild(tutorial->getLayer(), kTutorialDepth);
+  PlayerInfo::getInstance()->setIsTutorial(true);
+}
 
 engine::Vec2 GS_GamePlay::worldToInterface(engine::Vec2 worldPosition) const {
   engine::Vec2 onScreen = mapLayer->convertToWorldSpace(worldPosition);

@@ -26,7 +26,10 @@ void GS_GamePlay::onTouchEnded(engine::Touch* touch, engine::Event*) {
 
 void GS_GamePlay::pressButton(GamePlayControls::Command& command, Widget::TouchEventType type) {
   switch (type) {
-    case Widget::TouchEventType::BEGAN: command.press(); break;
+    case Widget::TouchEventType::BEGAN:
+      controls.setKeyboardDroveLast(false);
+      command.press();
+      break;
     case Widget::TouchEventType::ENDED:
     case Widget::TouchEventType::CANCELED: command.release(); break;
     case Widget::TouchEventType::MOVED: break;

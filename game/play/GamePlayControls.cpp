@@ -82,6 +82,7 @@ void GamePlayControls::releasePad() {
 }
 
 void GamePlayControls::touchBegan(int id, engine::Vec2 location) {
+  keyboardDroveLast = false;
   const bool leftHalf = location.x < screenWidth / 2;
   switch (controlType) {
     case CONTROL_CLASSIC:
@@ -158,8 +159,9 @@ void GamePlayControls::keyPressed(Key key) {
     case Key::KEY_Z: jump.press(); break;
     case Key::KEY_X: bite.press(); break;
     case Key::KEY_SPACE: skill.press(); break;
-    default: break;
+    default: return;  // not a key of play: whatever drove the last command still does
   }
+  keyboardDroveLast = true;
 }
 
 void GamePlayControls::keyReleased(Key key) {

@@ -66,6 +66,10 @@ class GamePlayControls {
   // --- keys (arrows, Z jump, X bite, Space skill) ---
   void keyPressed(engine::EventKeyboard::KeyCode key);
   void keyReleased(engine::EventKeyboard::KeyCode key);
+  // The last command came from a key (or a controller's buttons, which arrive as keys)
+  // rather than a touch; a touch on a display button says so with setKeyboardDroveLast(false).
+  bool getKeyboardDroveLast() const { return keyboardDroveLast; }
+  void setKeyboardDroveLast(bool value) { keyboardDroveLast = value; }
 
   // Turns what is held into the level's commands for this frame: the modern scheme's timers
   // first, then walking, climbing and the one-shot commands.
@@ -116,6 +120,7 @@ class GamePlayControls {
   Command jump;
   Command skill;
   int padTouch = -1;
+  bool keyboardDroveLast = false;
   engine::Vec2 knobPosition;
   int swipeTouch = -1;
   std::vector<TrailPoint> trail;

@@ -103,9 +103,12 @@ std::vector<Shown> shownByScreens() {
       {nullptr, "Text_Control_Tip", hints},
       {"LayerTutorial.csb", "Text_tut",
        [] {
-         return texts({"intruction_1", "intruction_1_m", "intruction_2", "intruction_2_m", "intruction_7",
-                       "intruction_7_m", "intruction_3", "intruction_3_m", "intruction_4", "intruction_4_m",
-                       "intruction_5", "intruction_5_m", "intruction_6", "intruction_6_m"});
+         return texts({"intruction_1",   "intruction_1_m", "intruction_2",   "intruction_2_m",
+                       "intruction_7",   "intruction_7_m", "intruction_3",   "intruction_3_m",
+                       "intruction_4",   "intruction_4_m", "intruction_5",   "intruction_5_m",
+                       "intruction_6",   "intruction_6_m", "intruction_1_k", "intruction_2_k",
+                       "intruction_7_k", "intruction_3_k", "intruction_4_k", "intruction_5_k",
+                       "intruction_6_k"});
        }},
       {"LayerMessage.csb", "Text_msg",
        [] {

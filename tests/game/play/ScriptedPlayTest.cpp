@@ -2,6 +2,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Text.h"
 #include "game/content/LanguageManager.h"
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
@@ -91,6 +92,68 @@ TEST(ScriptedPlayTest, FromAFirstStartToTheFirstLevelWonWithTheClassicControls) 
   ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
   EXPECT_FALSE(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock());
   EXPECT_EQ(GS_GamePlay::getReachedLevel(), 1);
+}
+
+// The instruction the first level's tutorial shows now, or "" when it shows none.
+std::string tutorialInstruction(GameHarness& game) {
+  auto* text = dynamic_cast<engine::ui::Text*>(game.findNode("Text_tut"));
+  return text && text->isVisible() ? text->getString() : "";
+}
+
+std::string text(const char* key) { return LanguageManager::getInstance()->getText(key); }
+
+// The first level teaches walking, jumping and biting, one step after the other, each
+// completed only by its own command, in the words of the input the player is using.
+TEST(ScriptedPlayTest, TheFirstLevelsTutorialFollowsThePlayersCommandsInEachScheme) {
+  {
+    // Classic scheme, played with the keyboard.
+    GameHarness game;
+    reachMenu(game);
+    startFirstLevel(game);
+    ASSERT_TRUE(game.clickNode("Button_4"));
+    EXPECT_EQ(tutorialInstruction(game), text("intruction_1"));
+    game.pressKey(SDLK_z);  // a jump now does not count for the next step
+    game.keyDown(SDLK_RIGHT);
+    game.step(70);
+    game.keyUp(SDLK_RIGHT);
+    game.step(2);
+    EXPECT_EQ(tutorialInstruction(game), text("intruction_2_k"));
+    game.step(70);
+    EXPECT_EQ(tutorialInstruction(game), text("intruction_2_k")) << "only a jump moves on";
+    game.pressKey(SDLK_z);
+    game.step(70);
+    EXPECT_EQ(tutorialInstruction(game), text("intruction_7_k"));
+    game.pressKey(SDLK_x);
+    game.step(70);
+    EXPECT_EQ(tutorialInstruction(game), "");
+    EXPECT_EQ(game.getLevel()->getTutorial(), nullptr) << "the level forgets a finished tutorial";
+  }
+  {
+    // Modern scheme, played with the mouse: the pad walks, a swipe up jumps, a tap bites.
+    GameHarness game;
+    reachMenu(game);
+    startFirstLevel(game);
+    ASSERT_TRUE(game.clickNode("Button_4_0"));
+    EXPECT_EQ(tutorialInstruction(game), text("intruction_1_m"));
+    const engine::Vec2 pad = game.getGamePlay()->getControls().getPadCentre();
+    game.mouseDown(pad + engine::Vec2(60, 0));
+    game.step(70);
+    game.mouseUp(pad + engine::Vec2(60, 0));
+    game.step(2);
+    EXPECT_EQ(tutorialInstruction(game), text("intruction_2_m"));
+    const engine::Vec2 middle(900, 300);
+    game.mouseDown(middle);
+    for (int i = 1; i <= 6; ++i) {
+      game.mouseMove(middle + engine::Vec2(0, 30.0f * static_cast<float>(i)));
+      game.step();
+    }
+    game.mouseUp(middle + engine::Vec2(0, 180));
+    game.step(70);
+    EXPECT_EQ(tutorialInstruction(game), text("intruction_7_m"));
+    game.click(middle);
+    game.step(70);
+    EXPECT_EQ(tutorialInstruction(game), "");
+  }
 }
 
 TEST(ScriptedPlayTest, TheBotPlaysTheFirstLevelToItsEndWithTheKeyboard) {
