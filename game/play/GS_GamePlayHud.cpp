@@ -24,6 +24,7 @@
 #include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/Helpers.h"
+#include "game/core/LayoutResize.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/play/GS_GamePlay.h"
@@ -222,6 +223,8 @@ void GS_GamePlay::showMoney() {
 void GS_GamePlay::loadSelectController() {
   selectController = engine::ui::LayoutReader::createNode(kSelectControllerFile);
   interfaceLayer->addChild(selectController, kSelectControllerDepth);
+  // The shade covers the whole screen, a tall one too, so the level takes no touch.
+  coverVisibleArea(findIn(selectController, "Panel_Shade", kSelectControllerFile));
   if (findIn(selectController, "Node_UI", kSelectControllerFile)) placeDisplay();
   const struct {
     const char* widget;

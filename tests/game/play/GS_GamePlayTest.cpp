@@ -51,6 +51,7 @@ constexpr const char* kHud = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 constexpr const char* kSelectController = R"(<?xml version="1.0" encoding="UTF-8"?>
 <UILayout version="1"><Node name="LayerSelectController" size="1280,720">
+  <Panel name="Panel_Shade" size="1280,1100" touchEnabled="true"/>
   <Node name="Node_UI">
     <Text name="Text_Title" position="0,200"/>
     <Text name="Text_Control_Classic" position="-200,120"/>
