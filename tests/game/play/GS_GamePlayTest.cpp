@@ -399,6 +399,23 @@ TEST_F(GS_GamePlayTest, AGameplayScreenThatReplacesAnotherKeepsItsOwnLevel) {
   EXPECT_EQ(level->getMapGame()->getBuildings().size(), 2u);
 }
 
+// A dinosaur far above the level's upper limit (a roof of the tallest city): the world
+// camera rises so that its picture shows whole under the display's top bar.
+TEST_F(GS_GamePlayTest, TheDinosaursHeadStaysInViewUnderTheTopBarHighAboveTheStreet) {
+  open();
+  Dino* dino = screen->getLevel()->getDino();
+  dino->setUnitPosition(dino->getUnitPosition() + engine::Vec2(0, 3000));
+  // The chase is capped at 2500 points a second.
+  step(kDt, 90);
+  engine::Camera* camera = MyCamera::getInstance()->getCamera();
+  const engine::Rect picture = dino->getSprite()->getBoundingBox();
+  const float topOnScreen = screen->getMapLayer()->convertToWorldSpace(engine::Vec2(0, picture.getMaxY())).y -
+                            camera->getParent()->convertToWorldSpace(camera->getPosition()).y;
+  const float underTheBar = camera->getViewSize().height - widget("Panel_top")->getContentSize().height;
+  EXPECT_LE(topOnScreen, underTheBar);
+  EXPECT_GT(topOnScreen, underTheBar - 100) << "the view is not lifted further than needed";
+}
+
 TEST_F(GS_GamePlayTest, ResizingTheWindowKeepsTheLevelAndMovesTheTopBar) {
   open();
   GameLevel* level = screen->getLevel();
