@@ -55,9 +55,17 @@ function(stompolis_add_content_target target)
   set_property(GLOBAL APPEND PROPERTY STOMPOLIS_CONTENT_TARGETS ${target})
 endfunction()
 
+# Once every producer has run, the folder's index is written (the game checks the folder
+# against it at start-up).
 function(stompolis_finish_content)
   get_property(targets GLOBAL PROPERTY STOMPOLIS_CONTENT_TARGETS)
+  add_custom_target(content_index
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${STOMPOLIS_CONTENT_DIR} -DINDEX=content.index
+            -P "${PROJECT_SOURCE_DIR}/cmake/WriteContentIndex.cmake"
+    COMMENT "Indexing the content folder"
+    VERBATIM)
   if(targets)
-    add_dependencies(content ${targets})
+    add_dependencies(content_index ${targets})
   endif()
+  add_dependencies(content content_index)
 endfunction()

@@ -1,12 +1,18 @@
-// The desktop entry point: the engine's application loop with the game's delegate.
-#include "engine/app/Application.h"
-#include "engine/io/UserDefault.h"
-#include "game/app/AppDelegate.h"
+// The desktop entry point: the command line, then the game.
+#include <cstdio>
 
-int main() {
-  AppDelegate game;
-  int exitCode = engine::Application(game).run();
-  // Writes whatever the profile still holds in memory.
-  engine::UserDefault::destroyInstance();
-  return exitCode;
+#include "game/app/CommandLine.h"
+#include "game/app/DesktopGame.h"
+
+int main(int argc, char** argv) {
+  const CommandLine line = CommandLine::parse(argc, argv);
+  switch (line.action) {
+    case CommandLine::Action::HELP: std::fputs(CommandLine::usage().c_str(), stdout); return 0;
+    case CommandLine::Action::VERSION: std::fputs(CommandLine::version().c_str(), stdout); return 0;
+    case CommandLine::Action::ERROR:
+      std::fprintf(stderr, "stompolis: %s\n\n%s", line.error.c_str(), CommandLine::usage().c_str());
+      return CommandLine::kUsageError;
+    case CommandLine::Action::RUN: break;
+  }
+  return runDesktopGame(line.options);
 }

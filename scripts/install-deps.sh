@@ -10,6 +10,7 @@ packages=(
   libtinyxml2-dev zlib1g-dev
   libcairo2-dev libmp3lame-dev fonts-roboto-unhinted
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils appstream
   openjdk-17-jdk-headless
 )
 

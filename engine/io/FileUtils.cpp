@@ -21,7 +21,6 @@ namespace {
 FileUtils* instance = nullptr;
 
 const char* const kContentFolder = "content";
-const char* const kGameFolder = "Stompolis";
 
 bool isRegularFile(const std::string& path) {
   struct stat info {};
@@ -188,7 +187,11 @@ std::string FileUtils::getWritablePath() const {
       logError("SAVE", "no home folder is known; saving next to the executable");
       base = path::executableFolder();
     }
-    writablePath = path::withTrailingSlash(base + kGameFolder);
+    // An application that never named itself saves under its executable's name.
+    std::string name =
+        writableFolderName.empty() ? path::fileNameOf(path::executablePath()) : writableFolderName;
+    if (name.empty()) name = "engine";
+    writablePath = path::withTrailingSlash(base + name);
     writablePathReady = true;
   }
   // Created on every call that finds it missing, so a folder removed while the game runs
@@ -197,7 +200,14 @@ std::string FileUtils::getWritablePath() const {
   return writablePath;
 }
 
+void FileUtils::setWritableFolderName(const std::string& name) {
+  writableFolderName = name;
+  // Only a folder not set explicitly follows the name.
+  if (!writablePathExplicit) writablePathReady = false;
+}
+
 void FileUtils::setWritablePath(const std::string& folder) {
+  writablePathExplicit = true;
   // Kept absolute: a relative path would be taken for a content name by the readers.
   writablePath = path::withTrailingSlash(path::absolute(folder));
   writablePathReady = true;

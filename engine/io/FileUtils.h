@@ -54,9 +54,13 @@ class FileUtils {
   ValueMap getValueMapFromFile(const std::string& filename);
   ValueVector getValueVectorFromFile(const std::string& filename);
 
-  // The per-user data folder ($XDG_DATA_HOME/Stompolis/ or ~/.local/share/Stompolis/),
-  // created on first use; always ends in '/'.
+  // The per-user data folder of the application ($XDG_DATA_HOME/<name>/ or
+  // ~/.local/share/<name>/, the name given to setWritableFolderName, else the executable's
+  // file name), created on first use; always ends in '/'.
   std::string getWritablePath() const;
+  // The application's name for its folder under the user's data folder; the application
+  // gives it at start-up, before anything is saved.
+  void setWritableFolderName(const std::string& name);
   // Tests and tools: use another folder (created on first use; a relative one is taken
   // from the working folder).
   void setWritablePath(const std::string& folder);
@@ -95,6 +99,8 @@ class FileUtils {
   std::vector<std::string> searchPaths;
   mutable std::string writablePath;
   mutable bool writablePathReady = false;
+  bool writablePathExplicit = false;
+  std::string writableFolderName;
   WriteFaultHook writeFaultHook;
 };
 

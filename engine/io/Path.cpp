@@ -59,11 +59,13 @@ std::string fileNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string executableFolder() {
+std::string executablePath() {
   char buffer[PATH_MAX];
   ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   if (length <= 0) return "";
-  return folderOf(std::string(buffer, static_cast<std::size_t>(length)));
+  return std::string(buffer, static_cast<std::size_t>(length));
 }
+
+std::string executableFolder() { return folderOf(executablePath()); }
 
 }  // namespace engine::path

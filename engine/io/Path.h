@@ -18,6 +18,8 @@ bool normalizeRelative(const std::string& name, std::string& normalized);
 std::string folderOf(const std::string& path);
 // The part after the last '/'.
 std::string fileNameOf(const std::string& path);
+// The running executable's own path (links resolved), or "" when it cannot be told.
+std::string executablePath();
 // The folder of the running executable with a trailing '/', or "" when it cannot be told.
 std::string executableFolder();
 

@@ -1,17 +1,26 @@
 #include "game/app/AppDelegate.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/app/Director.h"
+#include "engine/base/Log.h"
 #include "engine/io/UserDefault.h"
+#include "engine/scene/Scheduler.h"
 #include "game/app/GS_Loading.h"
 #include "game/app/ScreenBuilders.h"
 #include "game/core/ScreenSize.h"
+#include "game/menus/GS_MainMenu.h"
 
 namespace {
 // Where the engine has no view of its own (the desktop), the game opens this window.
 constexpr const char* kWindowTitle = "My Game";
 constexpr int kWindowWidth = 1500;
 constexpr int kWindowHeight = 750;
+constexpr const char* kMenuWatchKey = "quit_at_menu";
 }  // namespace
+
+AppDelegate::AppDelegate(LaunchOptions options) : options(std::move(options)) {}
 
 void AppDelegate::initGLContextAttrs() {
   engine::GLContextAttrs attrs;
@@ -29,9 +38,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
   DESIGN_SIZE_HEIGHT = 720;
 
   engine::Application* application = engine::Application::getInstance();
-  if (application && !application->hasView() &&
-      !application->createView(kWindowTitle, kWindowWidth, kWindowHeight)) {
-    return false;
+  if (application && !application->hasView()) {
+    const bool sized = options.windowWidth > 0 && options.windowHeight > 0;
+    if (!application->createView(kWindowTitle, sized ? options.windowWidth : kWindowWidth,
+                                 sized ? options.windowHeight : kWindowHeight)) {
+      return false;
+    }
+    if (options.fullscreen.value_or(false)) application->toggleFullscreen();
   }
 
   engine::Director* director = engine::Director::getInstance();
@@ -44,7 +57,28 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director->setAnimationInterval(1.0 / 60);
   installScreenBuilders();
   director->runWithScene(GS_Loading::create());
+  if (options.quitAtMenu) quitOnceTheMenuIsDrawn();
   return true;
+}
+
+void AppDelegate::quitOnceTheMenuIsDrawn() {
+  menuWatch = engine::Node::create();
+  // Updates run before the frame is drawn: the first time the menu is found running it is
+  // about to be drawn, and the next frame's update knows it has been.
+  auto seen = std::make_shared<bool>(false);
+  menuShown = std::make_shared<bool>(false);
+  engine::Director::getInstance()->getScheduler()->schedule(
+      [seen, shown = menuShown](float) {
+        if (!dynamic_cast<GS_MainMenu*>(engine::Director::getInstance()->getRunningScene())) return;
+        if (!*seen) {
+          *seen = true;
+          return;
+        }
+        *shown = true;
+        engine::logInfo("APP", "the main menu is up; quitting as asked");
+        if (engine::Application* application = engine::Application::getInstance()) application->quit();
+      },
+      menuWatch.get(), 0, false, kMenuWatchKey);
 }
 
 void AppDelegate::applicationDidEnterBackground() {

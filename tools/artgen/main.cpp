@@ -1,6 +1,7 @@
 // artgen: bakes every sprite sheet, animation pack and picture of the game from code.
 //
 //   artgen --out <content folder> [--jobs N] [--contact-sheet <file.png>]
+//   artgen --icons <icon theme folder> <icon name>
 //
 // The output is the same, byte for byte, for the same sources.
 
@@ -13,10 +14,11 @@
 #include "artgen/Bake.h"
 #include "artgen/ContactSheet.h"
 #include "artgen/Content.h"
+#include "artgen/Icon.h"
 #include "artgen/Preview.h"
 
 int main(int argc, char** argv) {
-  std::string outDir, contactSheet, previewFilter, previewFile;
+  std::string outDir, contactSheet, previewFilter, previewFile, iconDir, iconName;
   int jobs = int(std::thread::hardware_concurrency());
   double zoom = 1.0;
   for (int i = 1; i < argc; ++i) {
@@ -29,16 +31,22 @@ int main(int argc, char** argv) {
       contactSheet = argv[++i];
     } else if (arg == "--zoom" && i + 1 < argc) {
       zoom = std::atof(argv[++i]);
+    } else if (arg == "--icons" && i + 2 < argc) {
+      iconDir = argv[++i];
+      iconName = argv[++i];
     } else if (arg == "--preview" && i + 2 < argc) {
       previewFilter = argv[++i];
       previewFile = argv[++i];
     } else {
       std::fprintf(stderr,
                    "usage: artgen --out <content folder> [--jobs N] [--contact-sheet <file.png>]\n"
-                   "              [--preview <part of a frame name> <file.png> [--zoom N]]\n");
+                   "              [--preview <part of a frame name> <file.png> [--zoom N]]\n"
+                   "       artgen --icons <icon theme folder> <icon name>\n");
       return 2;
     }
   }
+  // The desktop icon is drawn on its own, without baking the content.
+  if (!iconDir.empty()) return artgen::writeIcons(iconDir, iconName) ? 0 : 1;
   if (outDir.empty() && contactSheet.empty() && previewFile.empty()) {
     std::fprintf(stderr, "artgen: nothing to do (give --out, --contact-sheet or --preview)\n");
     return 2;

@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <optional>
 
 #include "engine/io/IoTestSupport.h"
+#include "support/ScopedEnvironment.h"
 
 namespace engine {
 namespace {
@@ -128,47 +128,33 @@ TEST_F(FileUtilsTest, DataKeepsEveryByte) {
   EXPECT_TRUE(files->getDataFromFile("none.bin").empty());
 }
 
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const char* value) : name(name) {
-    if (const char* old = std::getenv(name)) previous = old;
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnvironment() {
-    if (previous) {
-      setenv(name, previous->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-
- private:
-  const char* name;
-  std::optional<std::string> previous;
-};
-
 TEST_F(FileUtilsTest, WritablePathFollowsTheUserDataFolderAndIsCreated) {
   struct Case {
     const char* xdgDataHome;  // relative to the temporary folder, or null for unset
+    const char* folderName;   // what the application calls its folder, or null for none
     const char* expected;
   };
   const Case cases[] = {
-      {"xdg", "xdg/Stompolis/"},
-      {nullptr, "home/.local/share/Stompolis/"},
+      {"xdg", "Stompolis", "xdg/Stompolis/"},
+      {nullptr, "Stompolis", "home/.local/share/Stompolis/"},
+      // Unnamed, the folder is the executable's (this test program's).
+      {"xdg", nullptr, "xdg/engine_io_tests/"},
   };
   for (const Case& c : cases) {
     ScopedEnvironment home("HOME", content.file("home").c_str());
     ScopedEnvironment xdg("XDG_DATA_HOME", c.xdgDataHome ? content.file(c.xdgDataHome).c_str() : nullptr);
     FileUtils::destroyInstance();
+    if (c.folderName) FileUtils::getInstance()->setWritableFolderName(c.folderName);
     const std::string writable = FileUtils::getInstance()->getWritablePath();
     EXPECT_EQ(writable, content.file(c.expected));
     EXPECT_TRUE(FileUtils::getInstance()->isDirectoryExist(writable)) << writable;
   }
+}
+
+TEST_F(FileUtilsTest, AnExplicitWritablePathIsKeptWhenTheApplicationNamesItsFolder) {
+  files->setWritablePath(content.file("saves"));
+  files->setWritableFolderName("Stompolis");
+  EXPECT_EQ(files->getWritablePath(), content.file("saves/"));
 }
 
 TEST_F(FileUtilsTest, FoldersAreCreatedAndFilesRemoved) {

@@ -16,11 +16,13 @@
 #include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
+#include "engine/render/GLWindow.h"
 #include "engine/render/RenderDevice.h"
 #include "game/app/GS_Loading.h"
 #include "game/core/ScreenSize.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
+#include "game/menus/GS_MainMenu.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -118,6 +120,51 @@ TEST_F(LaunchTest, TheFirstPresentedFrameIsTheSplashAndTheLoadingComesAfterIt) {
 
   engine::Director::getInstance()->stepFrame(1.0f / 60);
   EXPECT_TRUE(loadFinished) << "the loading frame follows the splash";
+}
+
+TEST_F(LaunchTest, TheCommandLineShapesTheWindow) {
+  struct Case {
+    LaunchOptions options;
+    int width, height;
+    bool fullscreen;
+  };
+  LaunchOptions sized;
+  sized.windowWidth = 1280;
+  sized.windowHeight = 720;
+  LaunchOptions fullscreen;
+  fullscreen.fullscreen = true;
+  LaunchOptions windowed;
+  windowed.fullscreen = false;
+  const Case cases[] = {{sized, 1280, 720, false}, {fullscreen, 0, 0, true}, {windowed, 1500, 750, false}};
+  for (const Case& c : cases) {
+    {
+      AppDelegate game(c.options);
+      engine::Application application(game);
+      application.setFrameLimit(1);
+      ASSERT_EQ(application.run(), 0);
+      EXPECT_EQ(application.getWindow()->isFullscreen(), c.fullscreen);
+      if (c.width > 0) {
+        EXPECT_EQ(WINDOW_SIZE_WIDTH, c.width);
+        EXPECT_EQ(WINDOW_SIZE_HEIGHT, c.height);
+      }
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(LaunchTest, QuittingAtTheMenuEndsTheRunOnceTheMenuWasDrawn) {
+  LaunchOptions options;
+  options.quitAtMenu = true;
+  AppDelegate game(options);
+  engine::Application application(game);
+  // A limit far beyond the few frames the start takes, so that only the menu ends the run.
+  application.setFrameLimit(600);
+  EXPECT_FALSE(game.hasShownMenu());
+  ASSERT_EQ(application.run(), 0);
+  EXPECT_TRUE(game.hasShownMenu());
+  EXPECT_LT(application.getFramesRun(), 600u);
+  EXPECT_NE(dynamic_cast<GS_MainMenu*>(engine::Director::getInstance()->getRunningScene()), nullptr);
 }
 
 TEST_F(LaunchTest, TheFrameLoopStopsInTheBackgroundAndRestartsInTheForeground) {

@@ -1,0 +1,126 @@
+#include "game/app/ContentFolder.h"
+
+#include <sys/stat.h>
+#include <tinyxml2.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/io/Path.h"
+
+namespace {
+
+bool isFolder(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool isRegularFile(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The size of a regular file; -1 when there is none.
+long long fileSize(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  return static_cast<long long>(info.st_size);
+}
+
+bool readFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  text = contents.str();
+  return true;
+}
+
+bool endsWith(const std::string& text, const std::string& ending) {
+  return text.size() >= ending.size() &&
+         text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+// The game's own text files are XML: layouts, property lists, animation packs. Pictures,
+// sounds, fonts and the shader are only looked for.
+bool isXmlFile(const std::string& name) {
+  return endsWith(name, ".plist") || endsWith(name, ".csb") || endsWith(name, ".xml");
+}
+
+// Why an XML file does not read, or "". Only the document is checked, which is what a
+// damaged or cut-off file breaks; what the elements mean is for the loaders.
+std::string problemOf(const std::string& text) {
+  tinyxml2::XMLDocument document;
+  if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
+    return std::string("line ") + std::to_string(document.ErrorLineNum()) + ": " + document.ErrorStr();
+  return document.RootElement() ? "" : "it holds no element";
+}
+
+std::string reinstall(const std::string& what) {
+  return what + "\n\nThe game is not installed completely. Build or install it again.";
+}
+
+}  // namespace
+
+std::vector<std::string> ContentFolder::candidates(const std::string& executableFolder) {
+  const std::string folder = engine::path::withTrailingSlash(executableFolder);
+  // The prefix is the folder above bin/, said without ".." so that messages read plainly.
+  const std::string parent = engine::path::folderOf(folder.substr(0, folder.size() - 1));
+  const std::string prefix = parent.empty() ? std::string(1, '/') : parent;
+  return {folder + "content/", prefix + "share/stompolis/"};
+}
+
+std::string ContentFolder::locate(const std::string& executableFolder) {
+  const std::vector<std::string> folders = candidates(executableFolder);
+  for (const std::string& folder : folders) {
+    if (isRegularFile(folder + kIndexFile)) return folder;
+  }
+  for (const std::string& folder : folders) {
+    if (isFolder(folder)) return folder;
+  }
+  return "";
+}
+
+std::string ContentFolder::notFound(const std::string& executableFolder) {
+  std::string places;
+  for (const std::string& folder : candidates(executableFolder)) places += "\n  " + folder;
+  return reinstall("The game's content folder is missing. It was looked for in:" + places);
+}
+
+std::string ContentFolder::check(const std::string& folder) {
+  const std::string root = engine::path::withTrailingSlash(folder);
+  if (!isFolder(root)) return reinstall("The game's content folder " + root + " is missing.");
+  std::string index;
+  if (!readFile(root + kIndexFile, index)) {
+    return reinstall("The game's content folder " + root + " is incomplete: the first missing file is " +
+                     kIndexFile + ".");
+  }
+
+  std::istringstream lines(index);
+  std::string name;
+  std::string firstMissing;
+  int missing = 0;
+  std::string firstBroken;
+  while (std::getline(lines, name)) {
+    if (name.empty() || name[0] == '#') continue;
+    const std::string path = root + name;
+    std::string text;
+    const bool xml = isXmlFile(name);
+    const long long size = fileSize(path);
+    if (size < 0 || (xml && !readFile(path, text))) {
+      if (missing++ == 0) firstMissing = name;
+      continue;
+    }
+    if (!firstBroken.empty()) continue;
+    // A file cut off to nothing (a full disk, an interrupted copy) is as good as missing.
+    std::string problem = size == 0 ? "it is empty" : xml ? problemOf(text) : "";
+    if (!problem.empty()) firstBroken = path + " is broken (" + problem + ").";
+  }
+  if (missing > 0) {
+    std::string others = missing > 1 ? " (" + std::to_string(missing - 1) + " more are missing too)" : "";
+    return reinstall("The game's content folder " + root + " is incomplete: the first missing file is " +
+                     firstMissing + others + ".");
+  }
+  if (!firstBroken.empty()) return reinstall("The game's file " + firstBroken);
+  return "";
+}

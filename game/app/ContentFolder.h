@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Where the game's content folder is, and whether it is whole.
+//
+// The build writes the content folder beside the executable ("content/"); an installation
+// puts it in "<prefix>/share/stompolis/" with the executable in "<prefix>/bin/". Both are
+// found from the executable's own folder, so a build tree and an installed or moved prefix
+// start without being told anything.
+//
+// The build also writes an index of every file it put in the folder (kIndexFile). The check
+// at start-up holds the folder against it, so that a broken installation is said once, in
+// words the player can act on, before anything is loaded.
+class ContentFolder {
+ public:
+  static constexpr const char* kIndexFile = "content.index";
+
+  // The folders the content may be in, most likely first, for an executable in `executableFolder`.
+  static std::vector<std::string> candidates(const std::string& executableFolder);
+  // The first candidate that holds an index, else the first that exists (the check then says
+  // what is missing there); "" when there is none.
+  static std::string locate(const std::string& executableFolder);
+  // The message for the player when locate found nothing: every place that was looked in.
+  static std::string notFound(const std::string& executableFolder);
+
+  // "" when `folder` holds every file of its index and the game's own text files (layouts,
+  // property lists, animation packs) read; otherwise the message for the player, naming the
+  // folder and the first file that is missing or broken.
+  static std::string check(const std::string& folder);
+};

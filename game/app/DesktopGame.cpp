@@ -1,0 +1,76 @@
+#include "game/app/DesktopGame.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/app/FatalMessage.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Path.h"
+#include "engine/io/UserDefault.h"
+#include "game/app/AppDelegate.h"
+#include "game/app/ContentFolder.h"
+
+namespace {
+
+constexpr const char* kCannotStart = "Stompolis cannot start";
+// The desktop entry's name: on Wayland the window's app id, so the desktop shows the
+// entry's name and icon for the window.
+constexpr const char* kDesktopId = "org.tarvok.Stompolis";
+// --quit-at-menu gives up when the menu has not come after this many frames (a minute).
+constexpr std::uint64_t kMenuFrameLimit = 3600;
+
+// The save folder asked for on the command line, made now so that a folder that cannot be
+// used is said before anything starts (and no progress is played away unsaved).
+bool useDataFolder(const std::string& folder) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  files->setWritablePath(folder);
+  const std::string path = files->getWritablePath();
+  if (!files->isDirectoryExist(path) || access(path.c_str(), W_OK | X_OK) != 0) {
+    std::fprintf(stderr, "stompolis: --data-dir %s: not a folder the game can write to\n", folder.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int runDesktopGame(const LaunchOptions& options) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  files->setWritableFolderName(kWritableFolderName);
+  if (!options.dataDir.empty() && !useDataFolder(options.dataDir)) return CommandLine::kUsageError;
+
+  const std::string executableFolder = engine::path::executableFolder();
+  const std::string content = ContentFolder::locate(executableFolder);
+  if (std::string problem =
+          content.empty() ? ContentFolder::notFound(executableFolder) : ContentFolder::check(content);
+      !problem.empty()) {
+    engine::showFatalMessage(kCannotStart, problem);
+    return 1;
+  }
+  files->setContentRoot(content);
+
+  // What SDL tells the desktop and the sound server about the game, unless the user said otherwise.
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
+  setenv("SDL_APP_NAME", "Stompolis", 0);
+
+  AppDelegate game(options);
+  int exitCode = 0;
+  {
+    engine::Application application(game);
+    if (options.quitAtMenu) application.setFrameLimit(kMenuFrameLimit);
+    exitCode = application.run();
+  }
+  // Writes whatever the profile still holds in memory.
+  engine::UserDefault::destroyInstance();
+  if (exitCode == 0 && options.quitAtMenu && !game.hasShownMenu()) {
+    std::fprintf(stderr, "stompolis: the main menu did not come within %llu frames\n",
+                 static_cast<unsigned long long>(kMenuFrameLimit));
+    return 1;
+  }
+  return exitCode;
+}
