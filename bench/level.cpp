@@ -1,12 +1,13 @@
 // The bot plays the first level of the real game, booted headless, from its first frame to
 // its end: how many seconds of play the game simulates per second of wall-clock time, with
-// the frames drawn (the offscreen GL driver) and without drawing.
+// the frames drawn (the offscreen GL driver) and without drawing, alone and with each of the
+// six sidekicks beside it (not drawn: what the sidekicks add to the simulation).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
-#include "game/menus/GS_MainMenu.h"
+#include "game/data/PlayerInfo.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/harness/GameHarness.h"
 #include "game/play/harness/LevelBot.h"
@@ -16,7 +17,7 @@ namespace {
 // At most ten minutes of play.
 constexpr int kFrameLimit = 60 * 60 * 10;
 
-void playFirstLevel(benchmark::State& state, bool drawing) {
+void playFirstLevel(benchmark::State& state, bool drawing, int sidekick = -1) {
   double simulated = 0;
   double wall = 0;
   for (auto _ : state) {
@@ -25,7 +26,8 @@ void playFirstLevel(benchmark::State& state, bool drawing) {
       state.SkipWithError("the game does not boot headless");
       return;
     }
-    game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 60);
+    game.reachMainMenu();
+    PlayerInfo::getInstance()->setSelectedDino(static_cast<DinoType>(sidekick));
     GS_GamePlay::startLevel(0);
     game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120);
     game.setDrawing(drawing);
@@ -46,10 +48,18 @@ void playFirstLevel(benchmark::State& state, bool drawing) {
 
 void BM_FirstLevelDrawn(benchmark::State& state) { playFirstLevel(state, true); }
 void BM_FirstLevelNotDrawn(benchmark::State& state) { playFirstLevel(state, false); }
+void BM_FirstLevelWithSidekick(benchmark::State& state) {
+  playFirstLevel(state, false, static_cast<int>(state.range(0)));
+}
 
 }  // namespace
 
 BENCHMARK(BM_FirstLevelDrawn)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
 BENCHMARK(BM_FirstLevelNotDrawn)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_FirstLevelWithSidekick)
+    ->DenseRange(0, 5)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3);
 
 BENCHMARK_MAIN();

@@ -59,6 +59,10 @@ class StillDino : public MapDino {
   void setIsNearVehicle(bool) override {}
   bool intersect(const engine::Rect&) const override { return false; }
   void beHit(int) override {}
+  engine::Rect getInnerBoundingBox() const override { return {}; }
+  void hpUp() override {}
+  void powerUp() override {}
+  void hpUp(int) override {}
   int getNumberHumanKilled() const override { return 0; }
   void setNumberHumanKilled(int) override {}
   int getNumberVehicleKilled() const override { return 0; }
@@ -70,7 +74,9 @@ class StillDino : public MapDino {
 struct Level : MapLevel {
   MapDino* getDino() const override { return dino; }
   float getMinX() const override { return 0; }
+  float getMaxX() const override { return 6000; }
   void rocketStorm(int) override {}
+  void playMoneyEffect(int, int, engine::Vec2) override {}
   MapDino* dino = nullptr;
 };
 

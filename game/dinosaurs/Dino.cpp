@@ -141,7 +141,7 @@ void Dino::initDinoType() {
   const DinoKind kind = kindOf(type);
   sprite->setAnchorPoint(kind.anchor);
   skillRechargeRate = kind.skillRechargeRate;
-  setSkill(createDinoSkill(type));
+  setSkill(createDinoSkill(type, this));
 }
 
 void Dino::setSkill(DinoSkill* value) { dinoSkill = value; }

@@ -143,15 +143,15 @@ class Dino : public MapDino {
   void endBite();
   void beHit(int damage) override;
   // An energy pickup: half damage, more speed and a faster recharge for 5 seconds.
-  void powerUp();
+  void powerUp() override;
   void endPowerUp();
   // A meat pickup: a fifth of the full hit points back.
-  void hpUp();
-  void hpUp(int amount);
+  void hpUp() override;
+  void hpUp(int amount) override;
   // Invincible (no damage at all) or back to full damage.
   void setInvincible(bool on);
   // The box that pickups test.
-  engine::Rect getInnerBoundingBox() const;
+  engine::Rect getInnerBoundingBox() const override;
   bool intersect(const engine::Rect& rect) const override;
   // Draws the sprite through the effect's shader program state.
   void setEffect(Effect* effect);
@@ -163,6 +163,8 @@ class Dino : public MapDino {
   void doAction(const std::string& action);
   // A new animate action of this dinosaur's "<name>_<action>"; none when the packs lack it.
   engine::Animate* getAnimate(const std::string& action);
+  // The x kept 100 points inside the level's edges (unchanged outside a level).
+  float boundedX(float x) const;
 
   // --- read by tests and the interface ---
   bool getCanAct() const { return canAct; }

@@ -8,8 +8,8 @@
 #include "game/dinosaurs/Dino.h"
 #include "game/dinosaurs/DinoLevel.h"
 #include "game/dinosaurs/DinoSkill.h"
-#include "game/dinosaurs/KnockUpTarget.h"
 #include "game/world/Building.h"
+#include "game/world/KnockUpTarget.h"
 #include "game/world/MapGame.h"
 #include "game/world/MyCamera.h"
 
@@ -70,18 +70,17 @@ void Dino::move() {
     sprite->setFlippedX(true);
   }
 
-  engine::Vec2 position = sprite->getPosition();
-  float x = position.x + step;
-  if (level) {
-    const float lowest = level->getMinX() + kLevelMargin;
-    const float highest = level->getMaxX() - kLevelMargin;
-    if (x < lowest) {
-      x = lowest;
-    } else if (x > highest) {
-      x = highest;
-    }
-  }
-  sprite->setPosition(engine::Vec2(x, position.y));
+  const engine::Vec2 position = sprite->getPosition();
+  sprite->setPosition(engine::Vec2(boundedX(position.x + step), position.y));
+}
+
+float Dino::boundedX(float x) const {
+  if (!level) return x;
+  const float lowest = level->getMinX() + kLevelMargin;
+  const float highest = level->getMaxX() - kLevelMargin;
+  if (x < lowest) return lowest;
+  if (x > highest) return highest;
+  return x;
 }
 
 void Dino::walkFinish() {

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <string>
+
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+
+namespace engine {
+class Node;
+}
+class Dino;
+class MapGame;
 
 // The special skill of a main dinosaur: a timed action that the dinosaur starts with
 // `active()` once its cooldown has run out, advances every frame and ends itself. While it
@@ -8,10 +17,12 @@
 // (`isLockMove`) or replace its bite by its own hit moments (`isLockAttack`).
 //
 // This is the shared base. The dinosaur owns its skill (one reference) and releases it
-// with itself.
+// with itself; the skill knows its dinosaur (not owned) and reaches the map through it.
+// Its strength is the skill value of the selected main dinosaur's upgrade, read once when
+// the skill is made.
 class DinoSkill : public engine::Ref {
  public:
-  DinoSkill() = default;
+  explicit DinoSkill(Dino* dino = nullptr);
   ~DinoSkill() override = default;
 
   virtual bool getIsActive() const { return isActive; }
@@ -33,8 +44,23 @@ class DinoSkill : public engine::Ref {
   // The skill runs and replaces the dinosaur's bite.
   bool isLockAttack() const { return isActive && lockAttack; }
   float getActiveTime() const { return activeTime; }
+  float getStrength() const { return strength; }
+  Dino* getDino() const { return dino; }
 
  protected:
+  // Neither running nor refused by the dinosaur's state: idle, walking or jumping.
+  bool mayStart() const;
+  // -1 while the dinosaur faces right (its sprite mirrored), else 1.
+  float facingSign() const;
+  // The dinosaur's map, or none outside a level.
+  MapGame* map() const;
+  void playEffect(const std::string& name) const;
+  void shakeCamera(float strength) const;
+  // A one-shot particle effect in the map's layer.
+  void createParticle(const std::string& file, engine::Vec2 position) const;
+
+  Dino* dino;  // the owner
+  float strength = 0;
   bool isActive = false;
   // The flags are named apart from isLockMove()/isLockAttack(), which combine them with isActive.
   bool lockAttack = false;

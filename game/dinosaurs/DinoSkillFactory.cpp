@@ -1,23 +1,30 @@
 #include "game/dinosaurs/DinoSkillFactory.h"
 
-#include "game/dinosaurs/DinoSkill.h"
+#include "game/dinosaurs/DinoSkillAcrocantho.h"
+#include "game/dinosaurs/DinoSkillGiganoto.h"
+#include "game/dinosaurs/DinoSkillGigantoraptor.h"
+#include "game/dinosaurs/DinoSkillSpino.h"
+#include "game/dinosaurs/DinoSkillTrex.h"
+#include "game/dinosaurs/DinoSkillYutyrannus.h"
 
 namespace {
 
-// The six skills (the T-rex's charge, the Giganotosaurus's asteroids, the Spinosaurus's
-// fire, the Acrocanthosaurus's shock wave, the Yutyrannus's ice roar and the
-// Gigantoraptor's egg) are not written yet. Until they are, every main dinosaur gets this
-// stand-in: the plain skill base, which never starts, so the skill button stays charged
-// and pressing it changes nothing.
-class PendingDinoSkill final : public DinoSkill {
- public:
-  bool active() override { return false; }
-};
+DinoSkill* makeSkill(MainDinoType type, Dino* dino) {
+  switch (type) {
+    case MAIN_GIGANOTO: return new DinoSkillGiganoto(dino);
+    case MAIN_SPINO: return new DinoSkillSpino(dino);
+    case MAIN_ACROCANTHO: return new DinoSkillAcrocantho(dino);
+    case MAIN_YUTYRANNUS: return new DinoSkillYutyrannus(dino);
+    case MAIN_GIGANTORAPTOR: return new DinoSkillGigantoraptor(dino);
+    case MAIN_TREX: break;
+  }
+  return new DinoSkillTrex(dino);
+}
 
 }  // namespace
 
-DinoSkill* createDinoSkill(MainDinoType /*type: chooses the skill class once the six exist*/) {
-  DinoSkill* skill = new PendingDinoSkill();
+DinoSkill* createDinoSkill(MainDinoType type, Dino* dino) {
+  DinoSkill* skill = makeSkill(type, dino);
   skill->autorelease();
   return skill;
 }

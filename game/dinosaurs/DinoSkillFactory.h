@@ -2,7 +2,9 @@
 
 #include "game/data/GameTypes.h"
 
+class Dino;
 class DinoSkill;
 
-// The skill object of a main dinosaur: a new one, autoreleased, for the caller to retain.
-DinoSkill* createDinoSkill(MainDinoType type);
+// The skill object of a main dinosaur, knowing `dino` (its owner): a new one, autoreleased,
+// for the caller to retain.
+DinoSkill* createDinoSkill(MainDinoType type, Dino* dino);

@@ -22,6 +22,7 @@
 #include "game/data/PlayerInfo.h"
 #include "game/play/GameLevel.h"
 #include "game/play/LevelRecords.h"
+#include "game/world/ItemFactory.h"
 #include "game/world/MyCamera.h"
 
 namespace {
@@ -90,9 +91,9 @@ void GS_GamePlay::selectLevel(int index) {
 
 GS_GamePlay::~GS_GamePlay() {
   // The level and the camera go with the screen that runs them; a newer gameplay screen
-  // (made before the engine drops this one) has its own. The pickups go with the level,
-  // once they are part of the game.
+  // (made before the engine drops this one) has its own; so do the pickups.
   if (Singleton<GameLevel>::hasInstance() && Singleton<GameLevel>::getInstance()->getGSGamePlay() == this) {
+    ItemFactory::getInstance()->removeAllItems();
     Singleton<GameLevel>::destroyInstance();
     MyCamera::destroyInstance();
   }
@@ -152,6 +153,7 @@ void GS_GamePlay::initGame() {
   if (levelLoaded) camera->trackingUnit(level->getDino());
 
   controls.reset();
+  ItemFactory::getInstance()->removeAllItems();
 }
 
 void GS_GamePlay::installWorldCamera() {

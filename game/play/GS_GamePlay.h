@@ -88,6 +88,7 @@ class GS_GamePlay : public GameState {
   engine::Node* getHud() const { return hud; }
   engine::Node* getSelectController() const { return selectController; }
   engine::ProgressTimer* getSkillCooldown() const { return skillCooldown; }
+  engine::Node* getSkillPictureDim() const { return skillPictureDim; }
 
   // The display's tag, and that of its bottom bar.
   static constexpr int kHudTag = 101010;
@@ -135,6 +136,7 @@ class GS_GamePlay : public GameState {
   engine::ui::Button* buttonJump = nullptr;
   engine::ui::Button* buttonSkill = nullptr;
   engine::Node* skillPicture = nullptr;
+  engine::Node* skillPictureDim = nullptr;  // the picture dimmed, shown while recharging
   engine::ProgressTimer* skillCooldown = nullptr;
   engine::Node* padKnob = nullptr;
   engine::Node* padBase = nullptr;

@@ -44,6 +44,8 @@ constexpr std::uint8_t kPadIdleOpacity = 170;
 constexpr float kKnobReturnSeconds = 0.2f;
 // Between the dinosaur's picture and the top bar.
 constexpr float kHeadroom = 10;
+const engine::Color3B kRechargingTint(120, 120, 120);
+constexpr std::uint8_t kRechargingOpacity = 150;
 
 using engine::ui::Widget;
 
@@ -128,8 +130,21 @@ void GS_GamePlay::loadHudLayer() {
   }
 
   skillPicture = findIn(hud, "Sprite_Skill", kHudFile);
+  skillPictureDim = nullptr;
   if (skillPicture) {
-    showPicture(skillPicture, "gui/skill_" + PlayerInfo::getInstance()->getMainDinoName() + ".png");
+    const std::string picture = "gui/skill_" + PlayerInfo::getInstance()->getMainDinoName() + ".png";
+    showPicture(skillPicture, picture);
+    // While the skill recharges its picture shows dimmed inside the ring, so the button
+    // always says which skill it holds.
+    if (engine::Sprite* dim = createPicture(picture)) {
+      dim->setPosition(skillPicture->getPosition());
+      dim->setAnchorPoint(skillPicture->getAnchorPoint());
+      dim->setScale(skillPicture->getScaleX(), skillPicture->getScaleY());
+      dim->setColor(kRechargingTint);
+      dim->setOpacity(kRechargingOpacity);
+      skillPicture->getParent()->addChild(dim, skillPicture->getLocalZOrder());
+      skillPictureDim = dim;
+    }
     auto* blink = engine::Sequence::create(engine::FadeOut::create(1), engine::FadeIn::create(1));
     skillPicture->runAction(engine::RepeatForever::create(blink));
     skillPicture->setVisible(false);
@@ -209,6 +224,7 @@ void GS_GamePlay::showSkillAndHealth() {
     if (cooldown > 0) skillCooldown->setPercentage((1 - cooldown) * 100);
   }
   if (skillPicture) skillPicture->setVisible(cooldown <= 0);
+  if (skillPictureDim) skillPictureDim->setVisible(cooldown > 0);
   if (healthBar && dino->getHp() > 0) {
     healthBar->setPercent(static_cast<float>(dino->getCurrentHp()) * 100 / static_cast<float>(dino->getHp()));
   }

@@ -10,10 +10,14 @@
 #include "game/core/ScreenSize.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
+#include "game/dinosaurs/SidekickFactory.h"
 #include "game/play/BuildingMode.h"
+#include "game/play/GS_GamePlay.h"
 #include "game/play/HuntingMode.h"
+#include "game/play/LevelForces.h"
 #include "game/play/LevelTutorial.h"
 #include "game/play/WaveMode.h"
+#include "game/world/ItemFactory.h"
 #include "game/world/LevelFile.h"
 #include "game/world/MapBullet.h"
 #include "game/world/MapGame.h"
@@ -48,9 +52,18 @@ LevelMode* createMode(LevelModeType type) {
 
 }  // namespace
 
-GameLevel::GameLevel() : dino(Dino::create()), mapGame(std::make_unique<MapGame>()) {}
+GameLevel::GameLevel() : dino(Dino::create()), mapGame(std::make_unique<MapGame>()) {
+  installLevelForces(*this);
+  registerSidekicks(mapGame->getUnitFactory());
+}
 
 GameLevel::~GameLevel() {
+  // Pickups still lying about must not outlive the map they reach for.
+  ItemFactory* items = ItemFactory::getInstance();
+  if (items->getMap() == mapGame.get()) {
+    items->removeAllItems();
+    items->setMap(nullptr);
+  }
   levelMode = nullptr;
   dino = nullptr;
   mapGame.reset();
@@ -103,6 +116,7 @@ bool GameLevel::initGame() {
 
   mapGame->setLevel(this);
   mapGame->setServices(&services);
+  ItemFactory::getInstance()->setMap(mapGame.get());
   // The street level, the buildings, the placed sprites (the dinosaur's among them) and
   // the waves, in that order.
   engine::Sprite* dinoSprite = mapGame->loadLevel(file);
@@ -162,7 +176,7 @@ void GameLevel::update(float dt) {
     mapGame->checkCollisionWithDino(dino.get());
     dino->doneAttack();
   }
-  // The pickups advance here once the pickup tracker is part of the game.
+  ItemFactory::getInstance()->update(dt);
 }
 
 void GameLevel::testEndOfLevel(float dt) {
@@ -242,4 +256,8 @@ void GameLevel::rocketStorm(int count) {
   for (const RocketShot& shot : shots) {
     if (MapBullet* rocket = rocketCreator(shot, mapGame->getGroundLevel())) mapGame->pushBullet(rocket);
   }
+}
+
+void GameLevel::playMoneyEffect(int kind, int amount, engine::Vec2 worldPosition) {
+  if (gsGamePlay) gsGamePlay->playMoneyEffect(kind, amount, worldPosition);
 }

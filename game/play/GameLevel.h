@@ -67,6 +67,8 @@ class GameLevel : public MapLevel, public DinoLevel {
   void dinoSkill();
 
   void rocketStorm(int count) override;
+  // Through the gameplay screen; nothing without one.
+  void playMoneyEffect(int kind, int amount, engine::Vec2 worldPosition) override;
   // Builds, initialises and places one rocket of a storm for the map's enemy projectiles,
   // in the level's layer. Filled by the projectiles of the forces subsystem; without it a
   // storm fires nothing (logged once).

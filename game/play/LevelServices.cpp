@@ -3,6 +3,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
+#include "game/world/Item.h"
+#include "game/world/ItemFactory.h"
 
 void LevelServices::playEffect(const std::string& name) {
   SimpleSoundManager::getInstance()->playEffect(name);
@@ -15,6 +17,7 @@ void LevelServices::createParticle(engine::Vec2 position, engine::Node* parent, 
   if (duration) effect->setDuration(*duration);
 }
 
-// The pickups (gold, diamonds, meat, energy) belong to the pickup tracker, which the map
-// does not know yet; a block that breaks meanwhile drops nothing.
-void LevelServices::dropRandomItem(int, engine::Node*, engine::Vec2) {}
+void LevelServices::dropRandomItem(int chance, engine::Node* layer, engine::Vec2 position) {
+  if (!layer) return;
+  if (Item* item = ItemFactory::getInstance()->createRandomItem(chance)) item->addToLayer(layer, position);
+}

@@ -2,9 +2,9 @@
 
 #include "game/world/MapServices.h"
 
-// The services the map, its buildings and blocks use during a level: effect sounds through
-// the sound manager and one-shot particle effects through the particle manager. Pickup
-// drops come with the pickup tracker; until then a breaking block drops nothing.
+// The services the map, its buildings, blocks and boxes use during a level: effect sounds
+// through the sound manager, one-shot particle effects through the particle manager and
+// pickups from the pickup tracker.
 class LevelServices : public MapServices {
  public:
   void playEffect(const std::string& name) override;

@@ -20,6 +20,9 @@ constexpr int kSidekickDepthBase = 790;
 MapGame::MapGame() = default;
 
 MapGame::~MapGame() {
+  // A unit kept alive elsewhere must not reach back into a map that is gone.
+  for (MapObject* object : mapObjects) object->setMap(nullptr);
+  for (MapObject* sidekick : babyDinos) sidekick->setMap(nullptr);
   mapObjects.clear();
   buildings.clear();
   babyDinos.clear();
@@ -32,6 +35,11 @@ MapGame::~MapGame() {
   waves.clear();
   sheriff = nullptr;
   if (sheriffText) sheriffText->removeFromParent();
+}
+
+void MapGame::setMapObjects(const engine::Vector<MapObject*>& value) {
+  mapObjects = value;
+  for (MapObject* object : mapObjects) object->setMap(this);
 }
 
 void MapGame::setServices(MapServices* value) {
@@ -73,6 +81,7 @@ void MapGame::createObject(float dt) {
     MapObject* unit = rule->createObject(static_cast<float>(groundLevel), unitFactory, level);
     // A rule that produced nothing (a rocket storm) ends the pass for this frame.
     if (!unit) return;
+    unit->setMap(this);
     mapObjects.pushBack(unit);
     unit->setParent(layer.get());
   }
@@ -154,6 +163,7 @@ Building* MapGame::getBuildingToClimb(engine::Vec2 point) const {
 }
 
 void MapGame::pushMapObject(MapObject* object) {
+  object->setMap(this);
   mapObjects.pushBack(object);
   object->setParent(layer.get());
 }
@@ -175,6 +185,7 @@ MapObject* MapGame::addBabyDino(int type, engine::Vec2 position) {
   sidekick->setRealTimeZOder(false);
   sidekick->setZOrder(kSidekickDepthBase - groundLevel);
   sidekick->setParent(layer.get());
+  sidekick->setMap(this);
   babyDinos.pushBack(sidekick);
   return sidekick;
 }

@@ -45,7 +45,7 @@ class MapGame {
   virtual int getGroundLevel() const { return groundLevel; }
   virtual void setGroundLevel(int value) { groundLevel = value; }
   virtual const engine::Vector<MapObject*>& getMapObjects() const { return mapObjects; }
-  virtual void setMapObjects(const engine::Vector<MapObject*>& value) { mapObjects = value; }
+  virtual void setMapObjects(const engine::Vector<MapObject*>& value);
   virtual const engine::Vector<Building*>& getBuildings() const { return buildings; }
   virtual void setBuildings(const engine::Vector<Building*>& value) { buildings = value; }
   virtual ~MapGame();

@@ -132,6 +132,7 @@ engine::Sprite* MapGame::loadObject(const ValueMap& entry) {
   }
   if (hasHitBox) object->setBounding(readHitBox(entry));
   object->setSprite(sprite);
+  object->setMap(this);
   mapObjects.pushBack(object);
   return sprite;
 }

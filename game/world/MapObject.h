@@ -5,6 +5,7 @@
 #include "game/world/GameUnit.h"
 
 class AIMapObject;
+class MapGame;
 
 enum MapObjectState {
   MO_IDLE = 0,
@@ -73,6 +74,11 @@ class MapObject : public GameUnit {
   AIMapObject* getController() const { return controller; }
   // Takes ownership (a reference) of the controller.
   void setController(AIMapObject* value);
+  // The map that holds the unit, set by the map when it takes the unit in; none before.
+  // Units and their controllers reach the level, the dinosaur and the other units through
+  // it. Not owned: the map outlives the units it holds and clears this when it is destroyed.
+  MapGame* getMap() const { return map; }
+  void setMap(MapGame* value) { map = value; }
 
  protected:
   explicit MapObject(UnitType type);
@@ -93,4 +99,5 @@ class MapObject : public GameUnit {
   float speed = 0;
   AIMapObject* controller = nullptr;  // retained
   float deadTime = 0;
+  MapGame* map = nullptr;
 };

@@ -9,9 +9,10 @@ namespace engine {
 class Node;
 }
 
-// What the map, its buildings and blocks ask of the services above the world: effect
-// sounds by name, one-shot particle effects and pickup drops. Filled by the level-play
-// subsystem from the sound manager, the particle manager and the pickup tracker; the
+// What the map, its buildings, blocks and boxes ask of the services above the world:
+// effect sounds by name, one-shot particle effects and pickup drops. Filled by the
+// level-play subsystem from the sound manager, the particle manager and the pickup
+// tracker; the
 // map's owner keeps it alive for as long as the map.
 class MapServices {
  public:

@@ -2,7 +2,6 @@
 
 #include "DinoTestSupport.h"
 #include "game/dinosaurs/DinoSkill.h"
-#include "game/dinosaurs/DinoSkillFactory.h"
 
 namespace dinotest {
 namespace {
@@ -93,7 +92,9 @@ TEST_F(DinoSkillTest, TheCooldownBottomsOutAtZero) {
 
 TEST_F(DinoSkillTest, ASkillIsUsedOnlyWhenRechargedAndAccepted) {
   makeDino();
-  // Until the six skills exist, every dinosaur's skill declines to start.
+  // A skill that declines leaves the button charged.
+  dino->getSprite()->setPosition(engine::Vec2(1000, kStreet + 200));
+  dino->setState(DINO_LAND);
   dino->setCurrentSkillCooldown(0);
   EXPECT_FALSE(dino->skill());
   EXPECT_FLOAT_EQ(dino->getCurrentSkillCooldown(), 0) << "the button stays charged";
@@ -171,10 +172,7 @@ TEST_F(DinoSkillTest, AMissingAnimationIsReportedOnceAndNeverLocksTheDinosaur) {
   EXPECT_LE(log.count("CONTENT: dino/dino_trex.xml: no animation \"trex_attack"), 2) << "once per name";
 }
 
-TEST(DinoSkillBaseTest, StartsOnceCountsItsTimeAndStops) {
-  engine::RefPtr<DinoSkill> skill(createDinoSkill(MAIN_TREX));
-  EXPECT_FALSE(skill->active()) << "the stand-in never starts";
-
+TEST_F(DinoSkillTest, TheBaseStartsOnceCountsItsTimeAndStops) {
   engine::RefPtr<DinoSkill> base(new DinoSkill());
   base->release();  // the RefPtr holds the one reference
   EXPECT_TRUE(base->active());
@@ -187,7 +185,6 @@ TEST(DinoSkillBaseTest, StartsOnceCountsItsTimeAndStops) {
   EXPECT_FLOAT_EQ(base->getActiveTime(), 0);
   base->update(1);
   EXPECT_FLOAT_EQ(base->getActiveTime(), 0) << "time counts only while active";
-  skill.reset();
   engine::AutoreleasePool::getInstance().clear();
 }
 

@@ -26,9 +26,9 @@
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
 #include "game/dinosaurs/DinoLevel.h"
-#include "game/dinosaurs/KnockUpTarget.h"
 #include "game/world/Block.h"
 #include "game/world/Building.h"
+#include "game/world/KnockUpTarget.h"
 #include "game/world/MapGame.h"
 #include "game/world/MapLevel.h"
 #include "game/world/MyCamera.h"
@@ -106,6 +106,7 @@ struct FakeLevel : MapLevel, DinoLevel {
   float getMinX() const override { return minX; }
   float getMaxX() const override { return maxX; }
   void rocketStorm(int) override {}
+  void playMoneyEffect(int, int, engine::Vec2) override {}
   MapDino* dino = nullptr;
   float minX = 0;
   float maxX = 10000;

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/Sprite.h"
+#include "game/forces/BulletRocket.h"
 #include "game/play/BuildingMode.h"
 #include "game/play/HuntingMode.h"
 #include "game/play/PlayTestSupport.h"
@@ -327,6 +328,23 @@ class RecordedRocket : public MapBullet {
 
 TEST_F(GameLevelTest, ARocketStormHandsEveryRocketToTheMapOrReportsThatThereAreNone) {
   GameLevel* level = startLevel(LevelFileBuilder().building(1500, 1));
+  // Every level comes with the forces' rockets.
+  level->rocketStorm(2);
+  ASSERT_EQ(level->getMapGame()->getBullets().size(), 2u);
+  for (MapBullet* bullet : level->getMapGame()->getBullets()) {
+    auto* rocket = dynamic_cast<BulletRocket*>(bullet);
+    ASSERT_NE(rocket, nullptr);
+    EXPECT_EQ(rocket->getDamage(), kRocketDamage);
+    EXPECT_EQ(rocket->getGroundLevel(), 120);
+    EXPECT_EQ(rocket->getSprite()->getRotation(), kRocketRotation);
+    EXPECT_NEAR(rocket->getDirection().x, -0.7071f, 1e-4);
+    EXPECT_NEAR(rocket->getDirection().y, -0.7071f, 1e-4);
+    EXPECT_EQ(rocket->getSprite()->getParent(), level->getMapGame()->getLayer());
+  }
+  level->getMapGame()->getBullets()[1]->setIsDestroyed(true);
+  level->getMapGame()->getBullets()[0]->setIsDestroyed(true);
+  level->getMapGame()->updateBullet(0);
+  level->setRocketCreator({});
   {
     LogCapture log;
     level->rocketStorm(3);

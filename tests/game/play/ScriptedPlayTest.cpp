@@ -17,11 +17,7 @@
 namespace {
 
 // From a first start to the main menu.
-void reachMenu(GameHarness& game) {
-  ASSERT_TRUE(game.isBooted());
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 60), 0);
-  game.step(2);
-}
+void reachMenu(GameHarness& game) { ASSERT_TRUE(game.reachMainMenu()); }
 
 // The menu's play button, then the level's display.
 void startFirstLevel(GameHarness& game) {

@@ -19,7 +19,6 @@
 #include "engine/ui/Widget.h"
 #include "game/content/LanguageManager.h"
 #include "game/dinosaurs/Dino.h"
-#include "game/menus/GS_MainMenu.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/harness/GameHarness.h"
 #include "game/play/harness/LevelBot.h"
@@ -120,11 +119,7 @@ void expectWholeAndInProportion(engine::Scene* screen, const Shape& shape) {
   }
 }
 
-void reachMenu(GameHarness& game) {
-  ASSERT_TRUE(game.isBooted());
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 60), 0);
-  game.step(2);
-}
+void reachMenu(GameHarness& game) { ASSERT_TRUE(game.reachMainMenu()); }
 
 void startFirstLevel(GameHarness& game) {
   ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
@@ -138,7 +133,7 @@ TEST(WindowShapeTest, AGameStartedAtAnyShapeDrawsTheMenuAndTheLevelWhole) {
     options.windowWidth = shape.width;
     options.windowHeight = shape.height;
     GameHarness game(options);
-    reachMenu(game);
+    ASSERT_TRUE(game.reachMainMenu());
     expectWholeAndInProportion(game.getRunningScene(), shape);
     documentScreen(game, "MainMenu", shape);
     startFirstLevel(game);
@@ -153,7 +148,7 @@ TEST(WindowShapeTest, AGameStartedAtAnyShapeDrawsTheMenuAndTheLevelWhole) {
 
 TEST(WindowShapeTest, TheMenuAndARunningLevelStayWholeAndInProportionAtEveryShape) {
   GameHarness game;
-  reachMenu(game);
+  ASSERT_TRUE(game.reachMainMenu());
   for (const Shape& shape : kShapes) {
     game.resizeWindow(shape.width, shape.height);
     game.step();
@@ -179,7 +174,7 @@ TEST(WindowShapeTest, TheMenuAndARunningLevelStayWholeAndInProportionAtEveryShap
 
 TEST(WindowShapeTest, FullscreenAndBackLeavesTheDisplayWhereAFreshStartAtThatSizePutsIt) {
   GameHarness game;
-  reachMenu(game);
+  ASSERT_TRUE(game.reachMainMenu());
   ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
   ASSERT_GT(
       game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120), 0);

@@ -70,7 +70,11 @@ class FakeDino : public MapDino {
   void setIsNearVehicle(bool value) override { nearVehicle = value; }
   bool intersect(const engine::Rect& rect) const override { return hurtBox.intersectsRect(rect); }
   void beHit(int damage) override { damageTaken += damage; }
+  void hpUp(int amount) override { healed += amount; }
   engine::Rect getBoundingBox() const override { return attackBox; }
+  engine::Rect getInnerBoundingBox() const override { return innerBox; }
+  void hpUp() override { ++heals; }
+  void powerUp() override { ++powerUps; }
   int getNumberHumanKilled() const override { return humans; }
   void setNumberHumanKilled(int value) override { humans = value; }
   int getNumberVehicleKilled() const override { return vehicles; }
@@ -84,10 +88,14 @@ class FakeDino : public MapDino {
   engine::Rect attackBox;
   // Far from everything unless a test moves it.
   engine::Rect hurtBox{-100000, -100000, 1, 1};
+  engine::Rect innerBox{-100000, -100000, 1, 1};
+  int heals = 0;
+  int powerUps = 0;
   bool hasTarget = false;
   bool nearHuman = false;
   bool nearVehicle = false;
   int damageTaken = 0;
+  int healed = 0;
   int humans = 0;
   int vehicles = 0;
   int buildingsKilled = 0;
@@ -96,9 +104,20 @@ class FakeDino : public MapDino {
 struct FakeLevel : MapLevel {
   MapDino* getDino() const override { return dino; }
   float getMinX() const override { return minX; }
+  float getMaxX() const override { return maxX; }
   void rocketStorm(int count) override { storms.push_back(count); }
+  void playMoneyEffect(int kind, int amount, engine::Vec2 worldPosition) override {
+    rewards.push_back({kind, amount, worldPosition});
+  }
+  struct Reward {
+    int kind;
+    int amount;
+    engine::Vec2 position;
+  };
   MapDino* dino = nullptr;
   float minX = 0;
+  float maxX = 10000;
+  std::vector<Reward> rewards;
   std::vector<int> storms;
 };
 

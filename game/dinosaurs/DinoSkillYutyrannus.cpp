@@ -1,0 +1,54 @@
+#include "game/dinosaurs/DinoSkillYutyrannus.h"
+
+#include "engine/app/Director.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
+#include "game/content/ParticleManager.h"
+#include "game/dinosaurs/Dino.h"
+#include "game/world/MapGame.h"
+
+namespace {
+constexpr float kRoarTime = 0.3f;
+constexpr float kChestHeight = 100;
+}  // namespace
+
+DinoSkillYutyrannus::DinoSkillYutyrannus(Dino* dino) : DinoSkill(dino), freezeDuration(4 + 1.2f * strength) {
+  lockAttack = true;
+  lockMove = true;
+}
+
+bool DinoSkillYutyrannus::active() {
+  if (!mayStart()) return false;
+  dino->doAction("skill");
+  activeTime = 0;
+  isActive = true;
+  if (MapGame* on = map()) {
+    // The dead are frozen in place too.
+    const engine::Vector<MapObject*>& objects = on->getMapObjects();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      const int kind = objects[i]->getUnitType();
+      if (kind == UNIT_HUMAN || kind == UNIT_VEHICLE) objects[i]->freeze(freezeDuration);
+    }
+  }
+  const engine::Vec2 at = dino->getPosition();
+  createParticle("particles/particle_explosion_ice.plist", engine::Vec2(at.x, at.y + kChestHeight));
+  engine::Director* director = engine::Director::getInstance();
+  if (engine::Scene* scene = director->getRunningScene()) {
+    const engine::Vec2 centre =
+        director->getVisibleOrigin() +
+        engine::Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2);
+    // The snow falls in front of everything, on the screen rather than in the city.
+    engine::ParticleSystem* snow =
+        ParticleManager::getInstance()->createParticle(centre, scene, "particles/particle_snow.plist");
+    snow->setDuration(freezeDuration);
+    snow->setCameraMask(static_cast<unsigned short>(engine::CameraFlag::DEFAULT), true);
+  }
+  playEffect("dino_roar");
+  return true;
+}
+
+void DinoSkillYutyrannus::update(float dt) {
+  DinoSkill::update(dt);
+  if (isActive && activeTime > kRoarTime) deactive();
+}

@@ -1,0 +1,125 @@
+#include "game/forces/Gunner.h"
+
+#include <cmath>
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/Animate.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Sprite.h"
+#include "game/core/CameraMasks.h"
+#include "game/core/Helpers.h"
+#include "game/forces/ForcesEffects.h"
+#include "game/forces/NormalBullet.h"
+#include "game/forces/PersonMotion.h"
+#include "game/world/MapDino.h"
+#include "game/world/MapGame.h"
+#include "game/world/MapLevel.h"
+#include "game/world/MapObject.h"
+
+//                                  animation      loop  dmg range first reload lift         sound sometimes
+//                                  flash            shot flash inset/top cannon
+const GunProfile kPoliceGun{"police_fire_1", false,          2, 800, 0,   1,    0, 200, "police_shoot",
+                            false,           "bullet_flash", 0, 10,  -16, false};
+const GunProfile kSoldierGun{"soldier_fire_1", false, 3, 800, 0,    0.5f, 0, 200, nullptr, true,
+                             "bullet_flash",   -30,   0, -45, false};
+const GunProfile kBazookaGun{"bazooka_fire_1", false, 10, 600, 1.5f, 1.5f, 0, 200, nullptr, false,
+                             "bullet_flash_2", -20,   10, -35, true};
+const GunProfile kSheriffGun{"sheriff_fire", true,           10, 700, 0,   1,    -100, 100, "police_shoot",
+                             false,          "bullet_flash", 0,  10,  -16, false};
+
+namespace {
+constexpr int kSoundChanceTop = 100;
+constexpr int kSoundChanceHits = 10;
+// The depth of the flash among the sprite's children: in front of the person.
+constexpr int kFlashDepth = 1;
+}  // namespace
+
+void Gunner::arm(MapObject& unit) {
+  damage = profile->damage;
+  fireAnimation = profile->fireAnimation;
+  fireTimer = profile->firstShotDelay;
+  muzzleFlash = engine::Sprite::create();
+  muzzleFlash->setVisible(false);
+  muzzleFlash->setCameraMask(kWorldCameraMask, true);
+  if (unit.getSprite()) unit.getSprite()->addChild(muzzleFlash.get(), kFlashDepth);
+}
+
+void Gunner::step(MapObject& unit, float dt, const std::string& moveAnimation) {
+  fireTimer -= dt;
+  if (std::fabs(unit.getTargetPosition().x - unit.getUnitPosition().x) < unit.getSpeed()) {
+    fire(unit);
+  } else {
+    forces::walkTowardsTarget(unit, moveAnimation);
+  }
+}
+
+void Gunner::fire(MapObject& unit) {
+  if (unit.getIsDestroyed() || unit.getIsAir() || unit.getState() == MO_DEAD || !unit.getSprite()) return;
+  MapGame* map = unit.getMap();
+  MapDino* dino = map && map->getLevel() ? map->getLevel()->getDino() : nullptr;
+  if (!dino) return;
+  const engine::Vec2 dinoAt = dino->getUnitPosition();
+  engine::Vec2 aim = dinoAt - unit.getUnitPosition();
+  if (aim.length() > profile->range) {
+    // Out of range the shooter waits at its spot instead of running on the spot.
+    if (unit.getState() != MO_IDLE) unit.idle();
+    return;
+  }
+  if (profile->sometimesSound && engine::random(0, kSoundChanceTop) <= kSoundChanceHits) {
+    forces::playEffect("solider_shoot");
+  }
+  forces::faceTowards(unit, dinoAt.x);
+  const bool wasShooting = unit.getState() == MO_ATTACK;
+  unit.setState(MO_ATTACK);
+  const float aimDegrees = RadianToSpriteDegree(std::atan2(aim.y, aim.x));
+  aim.y += static_cast<float>(engine::random(profile->liftMin, profile->liftMax));
+  aim = aim.getNormalized();
+  // The animation restarts with each aim only once the last one has played out, so it is
+  // seen whole rather than frozen on its first frame.
+  engine::Sprite* sprite = unit.getSprite();
+  if (profile->loopFireAnimation) {
+    if (!wasShooting) forces::playAnimation(sprite, fireAnimation, true);
+  } else if (!wasShooting || sprite->getNumberOfRunningActions() == 0) {
+    forces::playAnimation(sprite, fireAnimation, false);
+  }
+  if (fireTimer < 0) shoot(unit, aim, aimDegrees);
+}
+
+void Gunner::shoot(MapObject& unit, engine::Vec2 aim, float aimDegrees) {
+  fireTimer = profile->reloadTime;
+  engine::Sprite* sprite = unit.getSprite();
+  const bool right = unit.getDirectionMove() == MO_DIR_RIGHT;
+  const engine::Size size = sprite->getContentSize();
+
+  if (muzzleFlash) {
+    muzzleFlash->setPosition(engine::Vec2(right ? size.width - profile->flashInset : profile->flashInset,
+                                          size.height + profile->flashAboveTop));
+    muzzleFlash->stopAllActions();
+    muzzleFlash->setVisible(true);
+    engine::Sprite* flash = muzzleFlash.get();
+    if (engine::Animate* animate = forces::findAnimation(profile->flashAnimation)) {
+      flash->runAction(engine::Sequence::create(animate, engine::Hide::create()));
+    } else {
+      waitingFire();
+    }
+  }
+
+  NormalBullet* bullet = NormalBullet::create();
+  bullet->setIsCannon(profile->cannon);
+  if (profile->cannon) bullet->setIsFlipped(right);
+  bullet->setDamage(damage);
+  bullet->init();
+  bullet->setParent(unit.getParentLayer());
+  const engine::Vec2 at = unit.getUnitPosition();
+  bullet->setUnitPosition(engine::Vec2(right ? at.x + size.width : at.x - size.width,
+                                       at.y + size.height + profile->shotAboveTop));
+  if (profile->cannon) bullet->setRotation(right ? aimDegrees + 90 : aimDegrees - 90);
+  bullet->setDirection(aim);
+  if (MapGame* map = unit.getMap()) map->pushBullet(bullet);
+  if (profile->shotSound) forces::playEffect(profile->shotSound);
+}
+
+void Gunner::waitingFire() {
+  if (muzzleFlash) muzzleFlash->setVisible(false);
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "ForcesTestSupport.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/forces/BulletAsteroid.h"
+#include "game/forces/BulletFireBall.h"
+#include "game/forces/BulletRocket.h"
+#include "game/forces/NormalBullet.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+
+int particleChildren(engine::Node* parent) {
+  int n = 0;
+  for (engine::Node* child : parent->getChildren())
+    n += dynamic_cast<engine::ParticleSystem*>(child) != nullptr;
+  return n;
+}
+
+class BulletTest : public ForcesFixture {
+ protected:
+  NormalBullet* fire(bool cannon, engine::Vec2 from, engine::Vec2 direction) {
+    NormalBullet* bullet = NormalBullet::create();
+    bullet->setIsCannon(cannon);
+    bullet->setDamage(3);
+    bullet->init();
+    bullet->setParent(layer);
+    bullet->setUnitPosition(from);
+    bullet->setDirection(direction);
+    return bullet;
+  }
+};
+
+TEST_F(BulletTest, APlainBulletFliesItsRangeAndExpiresInItsThreeHundredAndSecondUpdate) {
+  engine::RefPtr<NormalBullet> bullet = fire(false, {0, 500}, {1, 0});
+  EXPECT_FLOAT_EQ(bullet->getSpeed(), 10);
+  for (int i = 0; i < 301; ++i) bullet->update(kDt);
+  EXPECT_FALSE(bullet->getIsDestroyed());
+  EXPECT_FLOAT_EQ(bullet->getDistance(), 3010);
+  EXPECT_FLOAT_EQ(bullet->getUnitPosition().x, 3010);
+  bullet->update(kDt);
+  EXPECT_TRUE(bullet->getIsDestroyed()) << "the range is tested before the step";
+  EXPECT_EQ(particleChildren(layer), 0) << "a plain bullet ends without an explosion";
+}
+
+TEST_F(BulletTest, ACannonShellTrailsSmokeAndBurstsWhereverItEnds) {
+  engine::RefPtr<NormalBullet> shell = fire(true, {0, 500}, {1, 0});
+  EXPECT_FLOAT_EQ(shell->getSpeed(), 15);
+  EXPECT_EQ(particleChildren(shell->getSprite()), 1) << "the smoke trail rides on the shell";
+  while (!shell->getIsDestroyed()) shell->update(kDt);
+  EXPECT_GT(shell->getUnitPosition().y, kStreet) << "it expired in the air";
+  EXPECT_EQ(particleChildren(layer), 1);
+}
+
+TEST_F(BulletTest, ARocketWaitsHiddenAndStillForItsDelayThenFallsAndExplodesOnTheStreet) {
+  engine::RefPtr<BulletRocket> rocket = BulletRocket::create();
+  rocket->init();
+  rocket->setParent(layer);
+  rocket->setDirection(engine::Vec2(-1, -1).getNormalized());
+  rocket->setUnitPosition({1000, kStreet + 300});
+  rocket->setDelay(1.5f);
+  rocket->setGroundLevel(kStreet);
+  for (int frame = 0; frame < 6; ++frame) {
+    rocket->update(0.25f);
+    EXPECT_FALSE(rocket->getSprite()->isVisible());
+    EXPECT_EQ(rocket->getUnitPosition(), engine::Vec2(1000, kStreet + 300));
+  }
+  rocket->update(0.25f);
+  EXPECT_TRUE(rocket->getSprite()->isVisible());
+  EXPECT_LT(rocket->getUnitPosition().y, kStreet + 300);
+  while (!rocket->getIsDestroyed()) rocket->update(0.1f);
+  EXPECT_LE(rocket->getUnitPosition().y, kStreet);
+  EXPECT_EQ(particleChildren(layer), 1);
+  EXPECT_GT(MyCamera::getInstance()->getShakeStrength(), 0) << "the view shakes when the blast is in sight";
+}
+
+class FireBallTest : public BulletTest {
+ protected:
+  BulletFireBall* throwBall(bool burn) {
+    BulletFireBall* ball = BulletFireBall::create();
+    ball->setWidth(200);
+    ball->setDuration(3);
+    ball->setIsBurn(burn);
+    ball->setGroundLevel(kStreet);
+    ball->init();
+    ball->setParent(layer);
+    ball->setUnitPosition({1000, kStreet + 400});
+    ball->setDirection({0, -1});
+    map.pushDinoBullet(ball);
+    return ball;
+  }
+  void stepMap(int frames) {
+    for (int i = 0; i < frames; ++i) map.update(kDt);
+  }
+};
+
+TEST_F(FireBallTest, WithoutFireItVanishesOnLandingAndNeverHurts) {
+  ProbeObject* person = ProbeObject::create(1, UNIT_HUMAN, {1000, kStreet + 10});
+  map.pushMapObject(person);
+  engine::RefPtr<BulletFireBall> ball = throwBall(false);
+  stepMap(11);
+  EXPECT_TRUE(ball->getIsDestroyed());
+  EXPECT_FALSE(ball->get_isBurningState());
+  EXPECT_TRUE(map.getDinoBullets().empty());
+  EXPECT_EQ(person->hits, 0);
+}
+
+TEST_F(FireBallTest, ABurningPatchHurtsWhatTouchesItsBoxForItsDuration) {
+  struct Case {
+    float x;
+    UnitType type;
+    bool hurt;
+  };
+  const std::vector<Case> cases = {
+      {1000, UNIT_HUMAN, true},    {1099, UNIT_VEHICLE, true}, {1125, UNIT_HUMAN, false},
+      {900, UNIT_OBSTACLE, false}, {880, UNIT_HUMAN, false},
+  };
+  std::vector<ProbeObject*> probes;
+  for (const Case& c : cases) {
+    probes.push_back(ProbeObject::create(1, c.type, {c.x, kStreet + 10}, {-5, -5, 10, 10}));
+    map.pushMapObject(probes.back());
+  }
+  engine::RefPtr<BulletFireBall> ball = throwBall(true);
+  int frames = 0;
+  while (!ball->get_isBurningState()) {
+    for (ProbeObject* probe : probes) EXPECT_EQ(probe->hits, 0) << "the flying ball is harmless";
+    map.update(kDt);
+    ++frames;
+    ASSERT_LT(frames, 20);
+  }
+  EXPECT_TRUE(ball->getIsAvailable());
+  EXPECT_EQ(ball->getUnitPosition(), engine::Vec2(1000, kStreet));
+  EXPECT_EQ(ball->getBoundingBox(), engine::Rect(900, kStreet - 20, 200, 40));
+  EXPECT_EQ(ball->getSprite()->getOpacity(), 0);
+  EXPECT_EQ(particleChildren(ball->getSprite()), 1);
+  stepMap(60);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(probes[i]->hits > 0, cases[i].hurt) << "probe at x " << cases[i].x;
+    if (cases[i].hurt) {
+      EXPECT_GE(probes[i]->hits, 60) << "every frame it touches";
+    }
+  }
+  // It burns out after its three seconds.
+  int burning = 60;
+  while (!ball->getIsDestroyed()) {
+    map.update(kDt);
+    ++burning;
+    ASSERT_LT(burning, 200);
+  }
+  EXPECT_NEAR(burning, 181, 1);
+}
+
+TEST_F(FireBallTest, AnAsteroidPloughsThroughThreeCarsInARowAndSpins) {
+  std::vector<ProbeObject*> cars;
+  for (int i = 0; i < 3; ++i) {
+    cars.push_back(
+        ProbeObject::create(6, UNIT_VEHICLE, {1300.0f + 200 * static_cast<float>(i), kStreet + 20}));
+    map.pushMapObject(cars.back());
+  }
+  ProbeObject* block = ProbeObject::create(2, UNIT_OBSTACLE, {2100, kStreet + 20});
+  map.pushMapObject(block);
+  engine::RefPtr<BulletAsteroid> asteroid = BulletAsteroid::create();
+  asteroid->init();
+  asteroid->setParent(layer);
+  asteroid->setUnitPosition({1000, kStreet + 20});
+  asteroid->setDirection({1, 0});
+  map.pushDinoBullet(asteroid);
+  stepMap(60);
+  for (ProbeObject* car : cars) EXPECT_GT(car->hits, 0);
+  EXPECT_EQ(block->hits, 0);
+  EXPECT_NEAR(asteroid->getSpin(), 300, 0.01);
+  EXPECT_NEAR(asteroid->getSprite()->getRotation(), 300, 0.01);
+  EXPECT_TRUE(asteroid->getIsAvailable());
+  stepMap(100);
+  EXPECT_TRUE(asteroid->getIsDestroyed()) << "after its 3000 points";
+  EXPECT_EQ(particleChildren(layer), 1);
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Random.h"
+#include "engine/scene/Node.h"
+#include "game/content/SimpleSoundManager.h"
+#include "game/world/MapGame.h"
+#include "game/world/WorldTestSupport.h"
+
+// The frames the forces show, so that their sprites have real sizes in the tests.
+inline const std::vector<std::string> kForcesFrames = {"bullet.png",    "bullet_2.png", "rocket.png",
+                                                       "fire_ball.png", "asteroid.png", "parachute.png"};
+
+// A map on a layer, with a dinosaur and a level the units and projectiles can look at.
+class ForcesFixture : public WorldFixture {
+ protected:
+  void SetUp() override {
+    WorldFixture::SetUp();
+    addTestFrames(kForcesFrames);
+    dino = FakeDino::create();
+    dino->getSprite()->setPosition(engine::Vec2(5000, kStreet));
+    layer->addChild(dino->getSprite());
+    level.dino = dino.get();
+    level.minX = 0;
+    level.maxX = 10000;
+    map.setLevel(&level);
+    map.setGroundLevel(static_cast<int>(kStreet));
+    map.setParent(layer);
+    MyCamera::getInstance()->setLimit(0, 0, 10000, 2000);
+    engine::Random::getInstance().seed(16);
+  }
+  void TearDown() override {
+    SimpleSoundManager::destroyInstance();
+    WorldFixture::TearDown();
+  }
+
+  // The number of children of `parent` that are particle effects of `file`-like kind:
+  // every effect the forces start is a child of the node it is shown in.
+  static int childCount(engine::Node* parent) { return static_cast<int>(parent->getChildrenCount()); }
+
+  static constexpr float kStreet = 120;
+  engine::RefPtr<FakeDino> dino;
+  FakeLevel level;
+  MapGame map;
+};

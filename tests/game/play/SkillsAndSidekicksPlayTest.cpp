@@ -1,0 +1,151 @@
+// The six skills and the six sidekicks in the real game: the first level, started from the
+// menu with the dinosaurs chosen in the profile (as the dinosaur selection will choose them).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/GS_Loading.h"
+#include "game/content/AnimatePacker3.h"
+#include "game/content/LanguageManager.h"
+#include "game/core/Singleton.h"
+#include "game/data/PlayerInfo.h"
+#include "game/dinosaurs/BabyDino.h"
+#include "game/dinosaurs/Dino.h"
+#include "game/dinosaurs/DinoSkill.h"
+#include "game/dinosaurs/Egg.h"
+#include "game/play/GS_GamePlay.h"
+#include "game/play/GameLevel.h"
+#include "game/play/harness/GameHarness.h"
+#include "game/play/harness/LevelBot.h"
+#include "game/world/Item.h"
+#include "game/world/ItemFactory.h"
+#include "game/world/MapGame.h"
+
+namespace {
+
+// From a first start to the first level's display, playing `main` with `sidekick`; the
+// classic controls are chosen when the level asks.
+void startFirstLevelWith(GameHarness& game, MainDinoType main, DinoType sidekick) {
+  ASSERT_TRUE(game.reachMainMenu());
+  PlayerInfo* player = PlayerInfo::getInstance();
+  player->setSelectedMain(main);
+  player->updateDinoInfo();
+  player->setSelectedDino(sidekick);
+  // The loading screen loaded the pack of the dinosaur selected then.
+  Singleton<AnimatePacker3>::getInstance()->loadAnimations(GS_Loading::kMainDinoPacks[main]);
+  ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
+  ASSERT_GT(
+      game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120), 0);
+  ASSERT_TRUE(game.clickNode("Button_4"));
+}
+
+bool hasEgg(MapGame* map) {
+  for (MapObject* object : map->getMapObjects()) {
+    if (dynamic_cast<Egg*>(object)) return true;
+  }
+  return false;
+}
+
+TEST(SkillsAndSidekicksPlayTest, EveryMainDinosaursSkillButtonFiresItsSkill) {
+  for (int type = 0; type < MAIN_DINO_COUNT; ++type) {
+    SCOPED_TRACE(getMainDinoNameString(type));
+    GameHarness game;
+    startFirstLevelWith(game, static_cast<MainDinoType>(type), static_cast<DinoType>(-1));
+    Dino* dino = game.getDino();
+    MapGame* map = game.getMap();
+    EXPECT_TRUE(map->getBabyDinos().empty()) << "no sidekick chosen";
+    game.step(30);
+    EXPECT_TRUE(game.getGamePlay()->getSkillCooldown()->isVisible()) << "recharging at the start";
+    ASSERT_NE(game.getGamePlay()->getSkillPictureDim(), nullptr);
+    EXPECT_TRUE(game.getGamePlay()->getSkillPictureDim()->isVisible()) << "the skill's picture, dimmed";
+
+    // Recharged: the ring goes and the skill's picture shows in the button.
+    dino->setCurrentSkillCooldown(0);
+    game.step();
+    EXPECT_FALSE(game.getGamePlay()->getSkillCooldown()->isVisible());
+    engine::Node* picture = game.findNode("Sprite_Skill");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_FALSE(game.getGamePlay()->getSkillPictureDim()->isVisible());
+
+    const float startX = dino->getPosition().x;
+    ASSERT_TRUE(game.clickNode("Button_Skill"));
+    EXPECT_FLOAT_EQ(dino->getCurrentSkillCooldown(), 1) << "the skill started";
+    EXPECT_TRUE(game.getGamePlay()->getSkillCooldown()->isVisible());
+    bool fired = false;
+    for (int frame = 0; frame < 4 * 60 && !fired; ++frame) {
+      game.step();
+      switch (type) {
+        case MAIN_TREX: fired = dino->getPosition().x > startX + 300; break;
+        case MAIN_GIGANOTO:
+        case MAIN_SPINO: fired = !map->getDinoBullets().empty(); break;
+        case MAIN_ACROCANTHO:
+        case MAIN_YUTYRANNUS:
+          fired = !dino->getSkill()->getIsActive() && dino->getState() == DINO_IDLE;
+          break;
+        case MAIN_GIGANTORAPTOR: fired = hasEgg(map); break;
+      }
+    }
+    EXPECT_TRUE(fired);
+    EXPECT_TRUE(game.stepUntil([&] { return !dino->getSkill()->getIsActive(); }, 4 * 60) >= 0);
+  }
+}
+
+TEST(SkillsAndSidekicksPlayTest, TheChosenSidekickStartsBehindTheDinosaurAndKeepsUp) {
+  for (int type = 0; type < SIDEKICK_COUNT; ++type) {
+    SCOPED_TRACE(type);
+    GameHarness game;
+    startFirstLevelWith(game, MAIN_TREX, static_cast<DinoType>(type));
+    MapGame* map = game.getMap();
+    ASSERT_EQ(map->getBabyDinos().size(), 1u);
+    MapObject* sidekick = map->getBabyDinos()[0];
+    // 300 points behind, give or take its first few steps.
+    EXPECT_NEAR(sidekick->getUnitPosition().x, game.getDino()->getPosition().x - 300, 60);
+    game.step(2);
+    EXPECT_GT(sidekick->getSprite()->getContentSize().width, 0) << "it shows its picture";
+    game.setDrawing(false);
+    game.step(20 * 60);
+    ASSERT_EQ(map->getBabyDinos().size(), 1u) << "it stays for the level";
+    EXPECT_LT(std::abs(sidekick->getUnitPosition().x - game.getDino()->getPosition().x), 2500)
+        << "it keeps near the dinosaur";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PickupsPlayTest, BrokenBlocksDropPickupsThatPayOrHealAndGoAtTheNextLevelStart) {
+  GameHarness game;
+  startFirstLevelWith(game, MAIN_TREX, static_cast<DinoType>(-1));
+  game.setDrawing(false);
+  PlayerInfo* player = PlayerInfo::getInstance();
+  const float wealth = player->getGold() + player->getDiamond();
+  LevelBot bot(game);
+  ItemFactory* items = ItemFactory::getInstance();
+  std::size_t mostAtOnce = 0;
+  for (int frame = 0; frame < 3 * 60 * 60 && game.getLevel()->getEndGameType() == END_NONE; ++frame) {
+    bot.playFrame();
+    mostAtOnce = std::max(mostAtOnce, items->getAllItems().size());
+    if (mostAtOnce > 0 && items->getAllItems().empty() && player->getGold() + player->getDiamond() > wealth)
+      break;
+  }
+  ASSERT_GT(mostAtOnce, 0u) << "a third of the blocks drop something";
+  EXPECT_GT(player->getGold() + player->getDiamond(), wealth) << "what was picked up paid";
+
+  // A restart drops whatever lies about.
+  bot.playFrame();
+  if (items->getAllItems().empty()) {
+    Item* item = items->createRandomItem(100);
+    item->addToLayer(game.getGamePlay()->getMapLayer(), game.getDino()->getPosition());
+  }
+  game.getGamePlay()->resetGame();
+  EXPECT_TRUE(items->getAllItems().empty());
+  game.step(30);
+}
+
+}  // namespace
