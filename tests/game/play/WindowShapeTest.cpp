@@ -119,8 +119,6 @@ void expectWholeAndInProportion(engine::Scene* screen, const Shape& shape) {
   }
 }
 
-void reachMenu(GameHarness& game) { ASSERT_TRUE(game.reachMainMenu()); }
-
 void startFirstLevel(GameHarness& game) {
   ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
   ASSERT_GT(
