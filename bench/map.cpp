@@ -1,16 +1,25 @@
 // The cost of one frame of a busy map: 300 map objects (10 buildings of 20 blocks and 100
-// units on the street), 100 projectiles of both sides, then the clean-up.
+// units on the street), 100 projectiles of both sides, then the clean-up; and the city's
+// forces under their controllers at two sizes, one line each:
+// case=forces objects=N projectiles=P step_us=T.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
 #include "engine/app/Director.h"
+#include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/NullDevice.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/forces/ForceUnits.h"
 #include "game/world/Block.h"
 #include "game/world/Building.h"
+#include "game/world/InfoCreateObject.h"
 #include "game/world/MapBullet.h"
 #include "game/world/MapDino.h"
 #include "game/world/MapGame.h"
@@ -22,8 +31,9 @@ namespace {
 // A projectile that flies back and forth over the street and never hits anything.
 class PatrolBullet : public MapBullet {
  public:
-  static PatrolBullet* create(engine::Vec2 position, bool available) {
+  static PatrolBullet* create(engine::Vec2 position, bool available, float street = 6000) {
     auto* bullet = new PatrolBullet();
+    bullet->street = street;
     bullet->setSprite(engine::Sprite::create());
     bullet->getSprite()->setPosition(position);
     bullet->setBounding({-4, -4, 8, 8});
@@ -35,7 +45,7 @@ class PatrolBullet : public MapBullet {
     GameUnit::update(dt);
     engine::Vec2 p = getPosition();
     p.x += step;
-    if (p.x < 0 || p.x > 6000) step = -step;
+    if (p.x < 0 || p.x > street) step = -step;
     setPosition(p);
   }
   int getDamage() const override { return 10; }
@@ -46,18 +56,21 @@ class PatrolBullet : public MapBullet {
  private:
   float step = 12;
   bool available = false;
+  float street = 6000;
 };
 
-// A dinosaur far above the street, out of every projectile's way.
+// A dinosaur standing still; by default out of every projectile's way, or with a hurt box
+// where the city's forces can hit it.
 class StillDino : public MapDino {
  public:
+  engine::Rect hurtBox{-100000, -100000, 1, 1};
   DinoState getState() const override { return DINO_IDLE; }
   DirectionMove getDirectionMove() const override { return MOVE_RIGHT; }
   Building* getTargetBuilding() const override { return nullptr; }
   void setHasTarget(bool) override {}
   void setIsNearHuman(bool) override {}
   void setIsNearVehicle(bool) override {}
-  bool intersect(const engine::Rect&) const override { return false; }
+  bool intersect(const engine::Rect& rect) const override { return hurtBox.intersectsRect(rect); }
   void beHit(int) override {}
   engine::Rect getInnerBoundingBox() const override { return {}; }
   void hpUp() override {}
@@ -74,20 +87,35 @@ class StillDino : public MapDino {
 struct Level : MapLevel {
   MapDino* getDino() const override { return dino; }
   float getMinX() const override { return 0; }
-  float getMaxX() const override { return 6000; }
+  float getMaxX() const override { return maxX; }
   void rocketStorm(int) override {}
   void playMoneyEffect(int, int, engine::Vec2) override {}
   MapDino* dino = nullptr;
+  float maxX = 6000;
+};
+
+// The engine on a null device, running a scene with the map's layer; torn down with it.
+struct Stage {
+  Stage() {
+    engine::Director* director = engine::Director::getInstance();
+    director->setRenderDevice(&device);
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    layer = engine::Layer::create();
+    scene->addChild(layer);
+  }
+  ~Stage() {
+    MyCamera::destroyInstance();
+    engine::Director::purgeDirector();
+    engine::AutoreleasePool::getInstance().clear();
+  }
+  engine::NullDevice device;
+  engine::Layer* layer = nullptr;
 };
 
 void BM_MapUpdateAndCleanUp(benchmark::State& state) {
-  engine::NullDevice device;
-  engine::Director* director = engine::Director::getInstance();
-  director->setRenderDevice(&device);
-  engine::Scene* scene = engine::Scene::create();
-  director->runWithScene(scene);
-  engine::Layer* layer = engine::Layer::create();
-  scene->addChild(layer);
+  Stage stage;
+  engine::Layer* layer = stage.layer;
 
   engine::RefPtr<StillDino> dino = new StillDino();
   dino->release();
@@ -147,11 +175,93 @@ void BM_MapUpdateAndCleanUp(benchmark::State& state) {
     state.counters["projectiles"] =
         static_cast<double>(map.getBullets().size() + map.getDinoBullets().size());
   }
-  MyCamera::destroyInstance();
-  engine::Director::purgeDirector();
-  engine::AutoreleasePool::getInstance().clear();
 }
 BENCHMARK(BM_MapUpdateAndCleanUp)->Unit(benchmark::kMicrosecond);
+
+// The city's forces: `people` civilians and `armed` policemen, soldiers and bazooka soldiers
+// under their controllers along a street whose length grows with them (the density of a
+// city stays the same), the armed ones shooting at a dinosaur in their midst, and
+// `projectiles` of the player's flying over the street among the people. One step of the
+// map and its clean-up; the steady state is measured after two seconds of play.
+void runForces(int people, int armed, int projectiles, int steps) {
+  Stage stage;
+  engine::Layer* layer = stage.layer;
+  engine::Random::getInstance().seed(16);
+
+  // 20 points of street per civilian.
+  const float length = 20.0f * static_cast<float>(people);
+  engine::RefPtr<StillDino> dino = new StillDino();
+  dino->release();
+  dino->setSprite(engine::Sprite::create());
+  layer->addChild(dino->getSprite());
+  const float middle = length / 2;
+  dino->getSprite()->setPosition({middle, 120});
+  dino->hurtBox = engine::Rect(middle - 100, 120, 200, 300);
+  Level level;
+  level.dino = dino;
+  level.maxX = length;
+  double seconds = 0;
+  std::size_t objects = 0;
+  std::size_t flying = 0;
+  {
+    MapGame map;
+    map.setLevel(&level);
+    map.setGroundLevel(120);
+    map.setParent(layer);
+    registerForceUnits(map.getUnitFactory());
+    auto place = [&](InfoObjectType type, float x) {
+      MapObject* unit = map.getUnitFactory().createUnit(type);
+      unit->createNewInstance();
+      unit->setUnitPosition({x, 120});
+      unit->setGroundLevel(120);
+      unit->setRealTimeZOder(true);
+      unit->setBounding({-19, 1, 34, 64});
+      unit->setPower(InfoCreateObject::getObjectPower(type));
+      unit->init();
+      // The size of a person's picture, which the shots leave from (no pictures are loaded here).
+      unit->getSprite()->setContentSize({60, 120});
+      map.pushMapObject(unit);
+    };
+    for (int i = 0; i < people; ++i)
+      place(OBJECT_HUMAN, length * static_cast<float>(i) / static_cast<float>(people));
+    // The armed ones in groups of twenty around points along the street, one of them the dinosaur's.
+    const InfoObjectType kinds[] = {OBJECT_POLICE, OBJECT_SOLDIER, OBJECT_SOLDIER, OBJECT_BAZOOKA};
+    for (int i = 0; i < armed; ++i) {
+      const float group = middle + length * static_cast<float>(i / 20) / static_cast<float>(armed / 20 + 1);
+      const float x = std::fmod(group + static_cast<float>((i % 20) * 40 - 400), length);
+      place(kinds[i % 4], x);
+    }
+    for (int i = 0; i < projectiles; ++i) {
+      PatrolBullet* mine = PatrolBullet::create(
+          {length * static_cast<float>(i) / static_cast<float>(projectiles), 150}, true, length);
+      mine->setParent(layer);
+      map.pushDinoBullet(mine);
+    }
+    engine::AutoreleasePool::getInstance().clear();
+    for (int i = 0; i < 120; ++i) {
+      map.update(1.0f / 60);
+      map.removeDestroyedObject();
+      engine::AutoreleasePool::getInstance().clear();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < steps; ++i) {
+      map.update(1.0f / 60);
+      map.removeDestroyedObject();
+      flying += map.getBullets().size() + map.getDinoBullets().size();
+    }
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    objects = map.getMapObjects().size();
+    engine::AutoreleasePool::getInstance().clear();
+  }
+  std::printf("case=forces objects=%zu projectiles=%zu step_us=%.1f\n", objects,
+              flying / static_cast<std::size_t>(steps), seconds * 1e6 / steps);
+}
+
+void BM_Forces(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  for (auto _ : state) runForces(300 * scale, 20 * scale, 100 * scale, 600);
+}
+BENCHMARK(BM_Forces)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

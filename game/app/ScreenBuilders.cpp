@@ -2,11 +2,13 @@
 
 #include "game/core/ScreenNavigator.h"
 #include "game/menus/GS_MainMenu.h"
+#include "game/menus/GS_MiniGameJump.h"
 #include "game/play/GS_GamePlay.h"
 
 void installScreenBuilders() {
   ScreenNavigator* navigator = ScreenNavigator::getInstance();
   navigator->install(SCREEN_MAIN_MENU, [](int) { return GS_MainMenu::create(); });
+  navigator->install(SCREEN_MINI_GAME_JUMP, [](int) { return GS_MiniGameJump::create(); });
   navigator->install(SCREEN_GAME_PLAY, [](int levelIndex) {
     GS_GamePlay::selectLevel(levelIndex);
     return GS_GamePlay::create();

@@ -14,6 +14,7 @@ bool Bullet::init() {
   distance = 0;
   speed = 10;
   isAvailable = true;
+  zOrder = kDepth;
   return true;
 }
 

@@ -42,6 +42,9 @@ class Bullet : public MapBullet {
 
   // How far a projectile flies before it expires.
   static constexpr float kRange = 3000;
+  // Projectiles are drawn in front of everything on the street (people, vehicles, the
+  // dinosaur, buildings), so that a shot stays readable beside a giant dinosaur.
+  static constexpr int kDepth = 1000;
 
  protected:
   Bullet() = default;

@@ -2,6 +2,7 @@
 
 class UnitFactory;
 
-// Teaches a map's unit factory the people of the city's forces: the spawn kinds "human",
-// "police", "soldier" and "bazooka", and the sheriff.
+// Teaches a map's unit factory the city's forces: the people ("human", "police", "soldier",
+// "bazooka"), the vehicles ("car", "truck", "car_police", "jeep", "tank"), the aircraft
+// ("helicopter", "police_helicopter") and the sheriff.
 void registerForceUnits(UnitFactory& factory);

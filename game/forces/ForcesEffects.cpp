@@ -1,5 +1,6 @@
 #include "game/forces/ForcesEffects.h"
 
+#include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animate.h"
 #include "engine/base/Log.h"
@@ -42,6 +43,17 @@ engine::Sprite* createFrameSprite(const std::string& frame) {
 
 engine::Animate* findAnimation(const std::string& name) {
   return Singleton<AnimatePacker3>::getInstance()->getAnimate(name.c_str());
+}
+
+void flashOnce(engine::Sprite* flash, const std::string& animation) {
+  if (!flash) return;
+  flash->stopAllActions();
+  flash->setVisible(true);
+  if (engine::Animate* animate = findAnimation(animation)) {
+    flash->runAction(engine::Sequence::create(animate, engine::Hide::create()));
+  } else {
+    flash->setVisible(false);
+  }
 }
 
 void playAnimation(engine::Sprite* sprite, const std::string& name, bool forever) {

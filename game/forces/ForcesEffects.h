@@ -27,6 +27,8 @@ bool shakeIfViewable(engine::Vec2 position, float margin, float strength);
 engine::Sprite* createFrameSprite(const std::string& frame);
 // The animation of the shared packs, or none.
 engine::Animate* findAnimation(const std::string& name);
+// Shows a muzzle flash: the animation once, then hidden (hidden at once without it).
+void flashOnce(engine::Sprite* flash, const std::string& animation);
 // Stops the sprite's actions and plays the animation once, or for ever.
 void playAnimation(engine::Sprite* sprite, const std::string& name, bool forever);
 

@@ -17,16 +17,66 @@
 #include "game/world/MapLevel.h"
 #include "game/world/MapObject.h"
 
-//                                  animation      loop  dmg range first reload lift         sound sometimes
-//                                  flash            shot flash inset/top cannon
-const GunProfile kPoliceGun{"police_fire_1", false,          2, 800, 0,   1,    0, 200, "police_shoot",
-                            false,           "bullet_flash", 0, 10,  -16, false};
-const GunProfile kSoldierGun{"soldier_fire_1", false, 3, 800, 0,    0.5f, 0, 200, nullptr, true,
-                             "bullet_flash",   -30,   0, -45, false};
-const GunProfile kBazookaGun{"bazooka_fire_1", false, 10, 600, 1.5f, 1.5f, 0, 200, nullptr, false,
-                             "bullet_flash_2", -20,   10, -35, true};
-const GunProfile kSheriffGun{"sheriff_fire", true,           10, 700, 0,   1,    -100, 100, "police_shoot",
-                             false,          "bullet_flash", 0,  10,  -16, false};
+const GunProfile kPoliceGun{.fireAnimation = "police_fire_1",
+                            .loopFireAnimation = false,
+                            .damage = 2,
+                            .range = 800,
+                            .firstShotDelay = 0,
+                            .reloadTime = 1,
+                            .liftMin = 0,
+                            .liftMax = 200,
+                            .shotSound = "police_shoot",
+                            .sometimesSound = false,
+                            .flashAnimation = "bullet_flash",
+                            .shotAboveTop = 0,
+                            .flashInset = 10,
+                            .flashAboveTop = -16,
+                            .cannon = false};
+const GunProfile kSoldierGun{.fireAnimation = "soldier_fire_1",
+                             .loopFireAnimation = false,
+                             .damage = 3,
+                             .range = 800,
+                             .firstShotDelay = 0,
+                             .reloadTime = 0.5f,
+                             .liftMin = 0,
+                             .liftMax = 200,
+                             .shotSound = nullptr,
+                             .sometimesSound = true,
+                             .flashAnimation = "bullet_flash",
+                             .shotAboveTop = -30,
+                             .flashInset = 0,
+                             .flashAboveTop = -45,
+                             .cannon = false};
+const GunProfile kBazookaGun{.fireAnimation = "bazooka_fire_1",
+                             .loopFireAnimation = false,
+                             .damage = 10,
+                             .range = 600,
+                             .firstShotDelay = 1.5f,
+                             .reloadTime = 1.5f,
+                             .liftMin = 0,
+                             .liftMax = 200,
+                             .shotSound = nullptr,
+                             .sometimesSound = false,
+                             .flashAnimation = "bullet_flash_2",
+                             .shotAboveTop = -20,
+                             .flashInset = 10,
+                             .flashAboveTop = -35,
+                             .cannon = true};
+const GunProfile kSheriffGun{.fireAnimation = "sheriff_fire",
+                             .loopFireAnimation = true,
+                             .damage = 10,
+                             .range = 700,
+                             .firstShotDelay = 0,
+                             .reloadTime = 1,
+                             .liftMin = -100,
+                             .liftMax = 100,
+                             .shotSound = "police_shoot",
+                             .sometimesSound = false,
+                             .flashAnimation = "bullet_flash",
+                             .shotAboveTop = 0,
+                             .flashInset = 10,
+                             .flashAboveTop = -16,
+                             .cannon = false};
 
 namespace {
 constexpr int kSoundChanceTop = 100;

@@ -153,6 +153,7 @@ void GS_GamePlay::initGame() {
   if (levelLoaded) camera->trackingUnit(level->getDino());
 
   controls.reset();
+  sheriffMarker.reset();
   ItemFactory::getInstance()->removeAllItems();
 }
 
@@ -237,6 +238,7 @@ void GS_GamePlay::update(float dt) {
   if (paused || resultsShown) return;
 
   showSkillAndHealth();
+  showSheriff();
   if (level->getEndGameType() != END_NONE) {
     onLevelEnd();
     return;

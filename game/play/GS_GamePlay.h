@@ -6,6 +6,7 @@
 #include "engine/ui/Widget.h"
 #include "game/core/GameState.h"
 #include "game/play/GamePlayControls.h"
+#include "game/play/SheriffMarker.h"
 #include "game/play/Tutorial.h"
 
 namespace engine {
@@ -83,6 +84,7 @@ class GS_GamePlay : public GameState {
   bool getIsPaused() const { return paused; }
   bool getIsResultsShown() const { return resultsShown; }
   GamePlayControls& getControls() { return controls; }
+  const SheriffMarker& getSheriffMarker() const { return sheriffMarker; }
   engine::Layer* getInterfaceLayer() const { return interfaceLayer; }
   engine::Layer* getMapLayer() const { return mapLayer; }
   engine::Node* getHud() const { return hud; }
@@ -100,6 +102,8 @@ class GS_GamePlay : public GameState {
   void onDisplayLoaded();
   void playFrame(float dt);
   void showSkillAndHealth();
+  // The sheriff's marker follows him once he has come.
+  void showSheriff();
   void onLevelEnd();
   // The window changed shape: the display, the backgrounds and the world camera follow.
   void onFrameSizeChanged() override;
@@ -149,6 +153,7 @@ class GS_GamePlay : public GameState {
   engine::Sprite* skyline = nullptr;
 
   GamePlayControls controls;
+  SheriffMarker sheriffMarker;
   // The running tutorial; the level holds it only until it has finished, the screen until
   // the next one starts (its overlay stays as last shown until the interface is emptied).
   std::unique_ptr<Tutorial> tutorial;

@@ -392,3 +392,10 @@ void GS_GamePlay::showCityBanner() {
       engine::DelayTime::create(1), engine::EaseIn::create(engine::MoveBy::create(0.5f, step), 2.5f),
       engine::RemoveSelf::create()));
 }
+
+void GS_GamePlay::showSheriff() {
+  if (!levelLoaded) return;
+  sheriffMarker.update(
+      *level->getMapGame(), interfaceLayer, [this](engine::Vec2 point) { return worldToInterface(point); },
+      engine::Director::getInstance()->getVisibleSize());
+}

@@ -34,7 +34,6 @@ MapGame::~MapGame() {
   infoCreateObjects.clear();
   waves.clear();
   sheriff = nullptr;
-  if (sheriffText) sheriffText->removeFromParent();
 }
 
 void MapGame::setMapObjects(const engine::Vector<MapObject*>& value) {
@@ -70,7 +69,6 @@ void MapGame::update(float dt) {
   for (std::size_t i = 0; i < babyDinos.size(); ++i) babyDinos[i]->update(dt);
   updateBullet(dt);
   createObject(dt);
-  updateSheriffPointer(dt);
   updateWaves(dt);
 }
 

@@ -12,6 +12,7 @@
 #include "game/world/InfoCreateWave.h"
 #include "game/world/MapBullet.h"
 #include "game/world/MapObject.h"
+#include "game/world/SpanIndex.h"
 #include "game/world/UnitFactory.h"
 
 namespace engine {
@@ -81,7 +82,6 @@ class MapGame {
   void updateBullet(float dt);
   // The spawning pass.
   void createObject(float dt);
-  void updateSheriffPointer(float dt);
   // The wave progression.
   void updateWaves(float dt);
   // Applies one bite of the dinosaur, by the state it bites in.
@@ -110,11 +110,10 @@ class MapGame {
   const engine::Vector<MapBullet*>& getDinoBullets() const { return dinoBullets; }
 
   // --- the sheriff ---
+  // He comes once, at the level's left edge on the street. The display marks where he is.
   void addSheriff();
   bool isSheriffDead() const;
   MapObject* getSheriff() const { return sheriff.get(); }
-  engine::Sprite* getSheriffText() const { return sheriffText.get(); }
-  engine::Sprite* getSheriffPointer() const { return sheriffPointer.get(); }
 
   // Hurts every person and vehicle within `radius` of the position.
   void explode(engine::Vec2 position, float radius);
@@ -150,12 +149,12 @@ class MapGame {
   int currentWave = -1;
   int startGroundLevel = 0;
   engine::RefPtr<MapObject> sheriff;
-  engine::RefPtr<engine::Sprite> sheriffPointer;
-  engine::RefPtr<engine::Sprite> sheriffText;
 
   MapLevel* level = nullptr;
   MapServices* services = nullptr;
   // Scratch for the projectile step, kept to spare an allocation per frame.
   std::vector<engine::Rect> objectBoxes;
+  SpanIndex objectIndex;
+  std::vector<std::size_t> nearby;
   UnitFactory unitFactory;
 };

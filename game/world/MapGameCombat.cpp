@@ -1,5 +1,5 @@
 // The fights of MapGame: projectiles, the dinosaur's bites and reach, explosions, the
-// clean-up that counts the kills, and the sheriff with his marker.
+// clean-up that counts the kills, and the sheriff.
 
 #include <cmath>
 #include <limits>
@@ -11,7 +11,6 @@
 #include "engine/scene/Sprite.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/core/CameraMasks.h"
-#include "game/core/ScreenSize.h"
 #include "game/core/Singleton.h"
 #include "game/world/Block.h"
 #include "game/world/MapDino.h"
@@ -27,6 +26,7 @@ constexpr int kTagPerson = 1;
 constexpr int kTagBlock = 2;
 constexpr int kTagVehicle = 6;
 constexpr int kTagSheriff = 7;
+constexpr int kHitFlashDepth = 1000;
 
 // A wall bite prefers a row that still stands over a nearer one that is all broken.
 constexpr float kBrokenRowPenalty = 200;
@@ -39,24 +39,7 @@ constexpr float kExplosionShake = 45;
 // An explosion is heard and felt when it is within this much of the view beyond its radius.
 constexpr float kExplosionHearing = 10;
 
-// The sheriff's label floats above him and keeps this far inside the screen.
-constexpr float kLabelAbove = 120;
-constexpr float kLabelScreenMargin = 100;
-constexpr float kArrowAimAbove = 50;
-const engine::Vec2 kArrowInLabel(50, -10);
-// Drawn above the units of the map layer.
-constexpr int kLabelDepth = 10001;
-
 int tagOf(const MapObject* object) { return object->getSprite() ? object->getSprite()->getTag() : -1; }
-
-engine::Sprite* loopingSprite(const char* frame, const char* animation) {
-  engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
-  if (!sprite) sprite = engine::Sprite::create();
-  if (engine::Animate* animate = Singleton<AnimatePacker3>::getInstance()->getAnimate(animation)) {
-    sprite->runAction(engine::RepeatForever::create(animate));
-  }
-  return sprite;
-}
 
 }  // namespace
 
@@ -83,20 +66,26 @@ void MapGame::updateBullet(float dt) {
     }
   }
 
+  if (dinoBullets.empty()) return;
   // Nothing moves during this pass but what a hit moves, so each map object's box is taken
-  // once and taken again only after the object was hit.
+  // once, and the boxes are bucketed along the street: a projectile is tested only against
+  // the objects near it, in list order. An object's box is taken again after it was hit;
+  // objects placed during the pass are tested one by one.
   objectBoxes.clear();
-  auto boxOf = [this](std::size_t j) -> const engine::Rect& {
-    while (objectBoxes.size() <= j) objectBoxes.push_back(mapObjects[objectBoxes.size()]->getBoundingBox());
-    return objectBoxes[j];
-  };
+  for (MapObject* object : mapObjects) objectBoxes.push_back(object->getBoundingBox());
+  objectIndex.build(objectBoxes);
+  const std::size_t indexed = objectBoxes.size();
   for (std::size_t i = 0; i < dinoBullets.size();) {
     MapBullet* bullet = dinoBullets[i];
     bullet->update(dt);
     if (bullet->getIsAvailable()) {
       engine::Rect bulletBox = bullet->getBoundingBox();
-      for (std::size_t j = 0; j < mapObjects.size(); ++j) {
-        if (!bulletBox.intersectsRect(boxOf(j))) continue;
+      objectIndex.query(bulletBox.getMinX(), bulletBox.getMaxX(), nearby);
+      for (std::size_t j = indexed; j < mapObjects.size(); ++j) nearby.push_back(j);
+      for (std::size_t j : nearby) {
+        if (j >= objectBoxes.size()) objectBoxes.resize(j + 1);
+        if (j >= indexed) objectBoxes[j] = mapObjects[j]->getBoundingBox();
+        if (!bulletBox.intersectsRect(objectBoxes[j])) continue;
         MapObject* object = mapObjects[j];
         if (object->getIsDestroyed() || object->getCurrentHp() <= 0) continue;
         bullet->hitObject(object);
@@ -122,7 +111,8 @@ void MapGame::showBulletFlash(engine::Vec2 position) {
   engine::Sprite* flash = engine::Sprite::create();
   flash->setPosition(position);
   flash->setCameraMask(kWorldCameraMask, true);
-  layer->addChild(flash);
+  // In front of the dinosaur and everything on the street, where the projectiles fly.
+  layer->addChild(flash, kHitFlashDepth);
   flash->runAction(engine::Sequence::create(
       animate, engine::CallFuncN::create([this, flash](engine::Node* node) { removeExplode(node, flash); })));
 }
@@ -277,33 +267,10 @@ void MapGame::addSheriff() {
   unit->setGroundLevel(static_cast<float>(groundLevel));
   unit->setRealTimeZOder(true);
   unit->init();
+  unit->setMap(this);
   mapObjects.pushBack(unit);
   unit->setParent(layer.get());
   sheriff = unit;
-
-  sheriffText = loopingSprite("sheriff_text.png", "sheriff_text");
-  sheriffPointer = loopingSprite("sheriff_pointer.png", "sheriff_pointer");
-  sheriffPointer->setPosition(kArrowInLabel);
-  sheriffText->addChild(sheriffPointer.get());
-  sheriffText->setCameraMask(kWorldCameraMask, true);
-  if (layer) layer->addChild(sheriffText.get(), kLabelDepth);
 }
 
 bool MapGame::isSheriffDead() const { return sheriff && sheriff->getHp() < 1; }
-
-void MapGame::updateSheriffPointer(float /*dt*/) {
-  if (!sheriff || !sheriffText || !sheriffPointer) return;
-  const engine::Vec2 at = sheriff->getUnitPosition();
-  engine::Vec2 label(at.x, at.y + kLabelAbove);
-  const engine::Vec2 view = MyCamera::getInstance()->getPosition();
-  const float width = static_cast<float>(DESIGN_SIZE_WIDTH);
-  const float height = static_cast<float>(DESIGN_SIZE_HEIGHT);
-  label.x = std::clamp(label.x, view.x + kLabelScreenMargin, view.x + width - kLabelScreenMargin);
-  label.y = std::clamp(label.y, view.y + kLabelScreenMargin, view.y + height - kLabelScreenMargin);
-  // The arrow turns around the label to point from it at the sheriff.
-  const float angle = -1.57f - std::atan2(at.y + kArrowAimAbove - label.y, at.x - label.x);
-  sheriffPointer->setPosition(engine::Vec2(std::sin(angle) * -60 + 50, std::cos(angle) * -30 + 20));
-  sheriffPointer->setRotation(angle * 57.29578f);
-  sheriffText->setPosition(label);
-  if (sheriff->getHp() < 1) sheriffText->setVisible(false);
-}

@@ -35,6 +35,7 @@ class BulletTest : public ForcesFixture {
 TEST_F(BulletTest, APlainBulletFliesItsRangeAndExpiresInItsThreeHundredAndSecondUpdate) {
   engine::RefPtr<NormalBullet> bullet = fire(false, {0, 500}, {1, 0});
   EXPECT_FLOAT_EQ(bullet->getSpeed(), 10);
+  EXPECT_EQ(bullet->getSprite()->getLocalZOrder(), Bullet::kDepth) << "drawn in front of the street";
   for (int i = 0; i < 301; ++i) bullet->update(kDt);
   EXPECT_FALSE(bullet->getIsDestroyed());
   EXPECT_FLOAT_EQ(bullet->getDistance(), 3010);

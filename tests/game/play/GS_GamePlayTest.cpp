@@ -436,3 +436,34 @@ TEST_F(GS_GamePlayTest, ResizingTheWindowKeepsTheLevelAndMovesTheTopBar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GS_GamePlayTest, TheSheriffsMarkerAppearsWithHimStaysOnTheScreenAndHidesWhenHeDies) {
+  open();
+  step(kDt);
+  EXPECT_EQ(screen->getSheriffMarker().getLabel(), nullptr) << "no sheriff, no marker";
+  MapGame* map = screen->getLevel()->getMapGame();
+  map->addSheriff();
+  MapObject* sheriff = map->getSheriff();
+  ASSERT_NE(sheriff, nullptr);
+  // Far to the right of the view: the label keeps 100 points inside the screen.
+  sheriff->setUnitPosition(engine::Vec2(MyCamera::getInstance()->getPosition().x + 5000, 120));
+  step(kDt);
+  engine::RefPtr<engine::Sprite> label = screen->getSheriffMarker().getLabel();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getParent(), screen->getInterfaceLayer()) << "a part of the display, not of the city";
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_FLOAT_EQ(label->getPosition().x, 1280 - 100);
+  // Its arrow points right, towards him.
+  EXPECT_GT(screen->getSheriffMarker().getArrow()->getPosition().x, 50);
+
+  sheriff->setHp(0);
+  step(kDt);
+  EXPECT_FALSE(label->isVisible());
+  screen->resetGame();
+  EXPECT_EQ(screen->getSheriffMarker().getLabel(), nullptr);
+  EXPECT_EQ(label->getParent(), nullptr);
+}
+
+}  // namespace

@@ -11,26 +11,11 @@
 #include "game/play/GameLevel.h"
 #include "game/play/harness/GameHarness.h"
 #include "game/play/harness/LevelBot.h"
+#include "game/play/harness/ScriptedPlay.h"
 #include "game/world/MapBullet.h"
 #include "game/world/MapGame.h"
 
 namespace {
-
-// From a first start to the main menu.
-void reachMenu(GameHarness& game) { ASSERT_TRUE(game.reachMainMenu()); }
-
-// The menu's play button, then the level's display.
-void startFirstLevel(GameHarness& game) {
-  ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
-  ASSERT_GT(game.stepUntil(
-                [&] {
-                  GS_GamePlay* screen = game.getGamePlay();
-                  return screen && screen->getIsDisplayLoaded();
-                },
-                120),
-            0);
-  EXPECT_EQ(game.getGamePlay()->getLevelIndex(), 0);
-}
 
 TEST(ScriptedPlayTest, FromAFirstStartToTheFirstLevelWonWithTheClassicControls) {
   GameHarness game;
@@ -236,6 +221,36 @@ TEST(ScriptedPlayTest, ADinosaurThatDiesLosesTheLevelAndLeavesTheNextOneLocked) 
   ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
   EXPECT_TRUE(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock());
   EXPECT_EQ(GS_GamePlay::getReachedLevel(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// From a first start with the starting T-rex and no upgrades, the bot plays the catalogue's
+// first six cities in turn: wrecking, score and wave cities.
+TEST(ScriptedPlayTest, TheBotWinsTheFirstSixCitiesFromAFirstStart) {
+  GameHarness game;
+  reachMenu(game);
+  for (int index = 0; index < 6; ++index) {
+    playFromMenu(game);
+    ASSERT_EQ(game.getGamePlay()->getLevelIndex(), index);
+    if (index == 0) {
+      ASSERT_TRUE(game.clickNode("Button_4"));
+    }
+    game.setDrawing(false);
+    LevelBot bot(game);
+    const EndGameType outcome = bot.playLevel(60 * 60 * 10);
+    Dino* dino = game.getDino();
+    std::printf("city %d (%s): outcome %d after %.0f s, hp %d/%d, people %d, buildings %d\n", index,
+                game.getLevel()->getLevelFile().c_str(), outcome, game.getSimulatedSeconds(),
+                dino->getCurrentHp(), dino->getHp(), dino->getNumberHumanKilled(),
+                dino->getNumberBuildingKilled());
+    ASSERT_EQ(outcome, END_WIN) << "city " << index;
+    game.setDrawing(true);
+    ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
+    game.step(2);
+  }
 }
 
 }  // namespace

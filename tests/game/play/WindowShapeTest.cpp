@@ -22,6 +22,7 @@
 #include "game/play/GS_GamePlay.h"
 #include "game/play/harness/GameHarness.h"
 #include "game/play/harness/LevelBot.h"
+#include "game/play/harness/ScriptedPlay.h"
 #include "game/world/MyCamera.h"
 
 namespace {
@@ -119,19 +120,13 @@ void expectWholeAndInProportion(engine::Scene* screen, const Shape& shape) {
   }
 }
 
-void startFirstLevel(GameHarness& game) {
-  ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
-  ASSERT_GT(
-      game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120), 0);
-}
-
 TEST(WindowShapeTest, AGameStartedAtAnyShapeDrawsTheMenuAndTheLevelWhole) {
   for (const Shape& shape : kShapes) {
     GameHarness::Options options;
     options.windowWidth = shape.width;
     options.windowHeight = shape.height;
     GameHarness game(options);
-    ASSERT_TRUE(game.reachMainMenu());
+    reachMenu(game);
     expectWholeAndInProportion(game.getRunningScene(), shape);
     documentScreen(game, "MainMenu", shape);
     startFirstLevel(game);
@@ -146,7 +141,7 @@ TEST(WindowShapeTest, AGameStartedAtAnyShapeDrawsTheMenuAndTheLevelWhole) {
 
 TEST(WindowShapeTest, TheMenuAndARunningLevelStayWholeAndInProportionAtEveryShape) {
   GameHarness game;
-  ASSERT_TRUE(game.reachMainMenu());
+  reachMenu(game);
   for (const Shape& shape : kShapes) {
     game.resizeWindow(shape.width, shape.height);
     game.step();
@@ -172,7 +167,7 @@ TEST(WindowShapeTest, TheMenuAndARunningLevelStayWholeAndInProportionAtEveryShap
 
 TEST(WindowShapeTest, FullscreenAndBackLeavesTheDisplayWhereAFreshStartAtThatSizePutsIt) {
   GameHarness game;
-  ASSERT_TRUE(game.reachMainMenu());
+  reachMenu(game);
   ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
   ASSERT_GT(
       game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120), 0);

@@ -256,6 +256,27 @@ TEST_F(MapGameTest, APlayersProjectileUsedUpByOneHitHurtsOne) {
   (void)second;
 }
 
+TEST_F(MapGameTest, ThePlayersProjectilesFindTheObjectsAlongTheStreetAndThosePlacedDuringThePass) {
+  // People all along a long street, and two projectiles far apart.
+  std::vector<ProbeObject*> people;
+  for (int i = 0; i < 200; ++i)
+    people.push_back(add(kPerson, UNIT_HUMAN, {100.0f * static_cast<float>(i), 120}));
+  FakeBullet* near = FakeBullet::create({1000, 120});
+  FakeBullet* far = FakeBullet::create({15000, 120});
+  near->uses = far->uses = 10;
+  // The first hit spills a passenger in front of the second projectile.
+  ProbeObject* passenger = nullptr;
+  map.pushDinoBullet(near);
+  map.pushDinoBullet(far);
+  near->onHit = [&] {
+    if (!passenger) passenger = add(kPerson, UNIT_HUMAN, {15003, 120});
+  };
+  map.updateBullet(0.1f);
+  EXPECT_EQ(near->touched, std::vector<GameUnit*>({people[10]}));
+  ASSERT_NE(passenger, nullptr);
+  EXPECT_EQ(far->touched, std::vector<GameUnit*>({people[150], passenger}));
+}
+
 TEST_F(MapGameTest, CleanUpCountsKillsOnTheDinosaur) {
   ProbeObject* car = add(kVehicle, UNIT_VEHICLE, {500, 120});
   ProbeObject* person = add(kPerson, UNIT_HUMAN, {600, 120});
@@ -321,7 +342,7 @@ TEST_F(MapGameTest, SidekicksAreBuiltByKind) {
   EXPECT_TRUE(map.getBabyDinos().empty());
 }
 
-TEST_F(MapGameTest, TheSheriffComesOnceAndHisMarkerFollowsHim) {
+TEST_F(MapGameTest, TheSheriffComesOnceAtTheLeftEdgeAndDiesByHisHitPoints) {
   level.minX = 50;
   map.getUnitFactory().setSheriffCreator([] { return ProbeObject::create(7, UNIT_OTHER, {}); });
   EXPECT_FALSE(map.isSheriffDead());
@@ -330,21 +351,14 @@ TEST_F(MapGameTest, TheSheriffComesOnceAndHisMarkerFollowsHim) {
   ASSERT_NE(map.getSheriff(), nullptr);
   EXPECT_EQ(map.getMapObjects().size(), 1u);
   EXPECT_EQ(map.getSheriff()->getUnitPosition(), engine::Vec2(50, 120));
-  ASSERT_NE(map.getSheriffText(), nullptr);
-  EXPECT_EQ(map.getSheriffText()->getParent(), layer);
-  EXPECT_EQ(map.getSheriffPointer()->getParent(), map.getSheriffText());
-
-  // The label keeps 100 points inside the view.
-  MyCamera::getInstance()->setPosition(engine::Vec2(0, 0));
-  map.getSheriff()->setUnitPosition(engine::Vec2(3000, 120));
-  map.updateSheriffPointer(0.1f);
-  EXPECT_EQ(map.getSheriffText()->getPosition(), engine::Vec2(1180, 240));
-  EXPECT_TRUE(map.getSheriffText()->isVisible());
+  EXPECT_EQ(map.getSheriff()->getMap(), &map);
+  EXPECT_EQ(map.getSheriff()->getSprite()->getParent(), layer);
 
   map.getSheriff()->setHp(0);
   EXPECT_TRUE(map.isSheriffDead());
-  map.updateSheriffPointer(0.1f);
-  EXPECT_FALSE(map.getSheriffText()->isVisible());
+  map.update(0.1f);
+  map.removeDestroyedObject();
+  EXPECT_EQ(map.getMapObjects().size(), 1u) << "his body stays";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -167,7 +168,9 @@ class FakeBullet : public MapBullet {
   void hitObject(GameUnit* unit) override {
     touched.push_back(unit);
     --uses;
+    if (onHit) onHit();
   }
+  std::function<void()> onHit;
   int damage = 0;
   int uses = 1;
   int hits = 0;

@@ -1,15 +1,19 @@
 #include "game/play/harness/LevelBot.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "game/dinosaurs/Dino.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
+#include "game/play/HuntingMode.h"
+#include "game/play/WaveMode.h"
 #include "game/play/harness/GameHarness.h"
 #include "game/world/Block.h"
 #include "game/world/Building.h"
 #include "game/world/MapGame.h"
+#include "game/world/MapObject.h"
 
 namespace {
 
@@ -27,8 +31,42 @@ constexpr float kPadLean = 60;
 constexpr int kPadFinger = 1;
 constexpr int kButtonFinger = 2;
 
+// Hunting: prey closer than this is under the nose; this far ahead it is in reach of a bite.
+constexpr float kTooClose = 45;
+constexpr float kBiteReach = 160;
+constexpr int kBackOffFrames = 15;
+// Below this share of its hit points the dinosaur eats and keeps away from the shooters,
+// who reach this far; it does not back into the city's edges.
+constexpr float kLowShare = 0.35f;
+constexpr float kOutOfRange = 900;
+constexpr float kCornered = 250;
+
 bool standing(const Building* building) {
   return !building->getIsDestroyed() && !building->getIsCollapsing();
+}
+
+constexpr int kPersonTag = 1;
+constexpr int kVehicleTag = 6;
+constexpr int kSheriffTag = 7;
+
+int tagOf(const MapObject& unit) { return unit.getSprite() ? unit.getSprite()->getTag() : -1; }
+
+// A person, the sheriff or a vehicle on the street: within reach of a ground bite.
+bool onTheStreet(const MapObject& unit) {
+  if (unit.getIsDestroyed() || unit.getState() == MO_DEAD || unit.getState() == MO_THROWN) return false;
+  if (unit.getIsAir() || unit.getIsFlyUnit()) return false;
+  const int tag = tagOf(unit);
+  return tag == kPersonTag || tag == kSheriffTag || tag == kVehicleTag;
+}
+
+bool isLow(const Dino& dino) {
+  return static_cast<float>(dino.getCurrentHp()) < kLowShare * static_cast<float>(dino.getHp());
+}
+
+LevelModeType modeOf(const GameLevel& level) {
+  if (dynamic_cast<const WaveMode*>(level.getLevelMode())) return MODE_WAVE;
+  if (dynamic_cast<const HuntingMode*>(level.getLevelMode())) return MODE_HUNTING;
+  return MODE_BUILDING;
 }
 
 }  // namespace
@@ -62,9 +100,47 @@ LevelBot::Want LevelBot::decide() {
   Want want;
   Dino* dino = harness.getDino();
   GS_GamePlay* screen = harness.getGamePlay();
-  if (!dino || !screen || !screen->getIsDisplayLoaded() || dino->getState() == DINO_DIE) return want;
+  GameLevel* level = harness.getLevel();
+  if (!dino || !screen || !level || !screen->getIsDisplayLoaded() || dino->getState() == DINO_DIE)
+    return want;
+  const LevelModeType mode = modeOf(*level);
+  // Through a meal the dinosaur stands still: walking away would cut it short.
+  if (dino->getState() == DINO_PRE_EAT) return want;
+  if (mode == MODE_BUILDING) {
+    wreckBuildings(want);
+    return want;
+  }
+  if (dino->getIsClimbing()) {
+    // Score cities: keep biting the building being wrecked. Wave cities: come down.
+    if (mode == MODE_HUNTING) {
+      wreckBuildings(want);
+    } else {
+      want.climb = -1;
+    }
+    return want;
+  }
+  if (dino->getIsAir()) {
+    if (mode == MODE_HUNTING) wreckBuildings(want);
+    return want;
+  }
+  // A person within reach is always worth a bite: score, gold and hit points.
+  if (dino->getIsNearHuman() || (mode == MODE_WAVE && dino->getIsNearVehicle())) {
+    want.bite = true;
+    return want;
+  }
+  if (mode == MODE_HUNTING) {
+    if (wreckBuildings(want)) return want;
+  } else if (isLow(*dino) && !nearestCivilian() && keepAwayFromFire(want)) {
+    return want;
+  }
+  if (const MapObject* prey = choosePrey(mode)) hunt(want, *prey);
+  return want;
+}
+
+bool LevelBot::wreckBuildings(Want& want) {
+  Dino* dino = harness.getDino();
   Building* building = chooseTarget();
-  if (!building) return want;
+  if (!building) return false;
 
   const engine::Vec2 at = dino->getPosition();
   const float left = building->getPosition().x;
@@ -83,12 +159,12 @@ LevelBot::Want LevelBot::decide() {
       if (dy < -kRowTolerance) want.climb = -1;
     }
     want.bite = true;
-    return want;
+    return true;
   }
   if (dino->getIsAir()) {
     // Keep heading for the wall while in the air.
     want.walk = at.x < (left + right) / 2 ? 1 : -1;
-    return want;
+    return true;
   }
 
   const bool fromLeft = at.x < (left + right) / 2;
@@ -99,18 +175,94 @@ LevelBot::Want LevelBot::decide() {
       retreat = 0;
     } else {
       want.walk = retreat;
-      return want;
+      return true;
     }
   }
   if (ahead <= 2) {
     // Overshot (or standing in the building): back off and try again.
     retreat = fromLeft ? -1 : 1;
     want.walk = retreat;
-    return want;
+    return true;
   }
   want.walk = fromLeft ? 1 : -1;
   want.jump = ahead <= kJumpDistance && ahead > kWallReach / 4;
-  return want;
+  return true;
+}
+
+void LevelBot::hunt(Want& want, const MapObject& prey) {
+  Dino* dino = harness.getDino();
+  if (backOff > 0) {
+    --backOff;
+    want.walk = backOffDirection;
+    return;
+  }
+  const float d = prey.getUnitPosition().x - dino->getPosition().x;
+  if (std::fabs(d) < kTooClose) {
+    // Under the dinosaur's nose: step back to bring it in front of the mouth.
+    backOff = kBackOffFrames;
+    backOffDirection = d > 0 ? -1 : 1;
+    want.walk = backOffDirection;
+    return;
+  }
+  const bool facingIt = (d > 0) == (dino->getDirectionMove() == MOVE_RIGHT);
+  if (facingIt && std::fabs(d) <= kBiteReach) {
+    want.bite = true;
+    return;
+  }
+  want.walk = d > 0 ? 1 : -1;
+}
+
+const MapObject* LevelBot::choosePrey(LevelModeType mode) const {
+  MapGame* map = harness.getMap();
+  Dino* dino = harness.getDino();
+  if (mode == MODE_WAVE) {
+    MapObject* sheriff = map->getSheriff();
+    if (sheriff && sheriff->getHp() >= 1 && sheriff->getState() != MO_DEAD) return sheriff;
+    if (isLow(*dino)) {
+      if (const MapObject* civilian = nearestCivilian()) return civilian;
+    }
+    if (const MapObject* enemy = nearest([](const MapObject& unit) { return unit.getPower() > 0; }))
+      return enemy;
+  }
+  // Civilians first (they stand still to be caught); then whoever is left on foot.
+  if (const MapObject* civilian = nearestCivilian()) return civilian;
+  return nearest([](const MapObject& unit) { return tagOf(unit) == kPersonTag; });
+}
+
+const MapObject* LevelBot::nearestCivilian() const {
+  return nearest([](const MapObject& unit) { return unit.getPower() == 0 && tagOf(unit) == kPersonTag; });
+}
+
+const MapObject* LevelBot::nearest(const std::function<bool(const MapObject&)>& wanted) const {
+  MapGame* map = harness.getMap();
+  Dino* dino = harness.getDino();
+  const MapObject* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (MapObject* unit : map->getMapObjects()) {
+    if (!onTheStreet(*unit) || !wanted(*unit)) continue;
+    const float distance = std::fabs(unit->getUnitPosition().x - dino->getPosition().x);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = unit;
+    }
+  }
+  return best;
+}
+
+bool LevelBot::keepAwayFromFire(Want& want) const {
+  GameLevel* level = harness.getLevel();
+  Dino* dino = harness.getDino();
+  const MapObject* shooter = nearest([](const MapObject& unit) { return unit.getPower() > 0; });
+  if (!shooter) return false;
+  const float x = dino->getPosition().x;
+  const float d = shooter->getUnitPosition().x - x;
+  if (std::fabs(d) > kOutOfRange) return false;
+  const int away = d > 0 ? -1 : 1;
+  // Cornered at an edge of the city: fight instead.
+  if ((away < 0 && x < level->getMinX() + kCornered) || (away > 0 && x > level->getMaxX() - kCornered))
+    return false;
+  want.walk = away;
+  return true;
 }
 
 void LevelBot::playFrame() {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 
 #include "engine/base/Geometry.h"
@@ -9,12 +10,18 @@
 
 class Building;
 class GameHarness;
+class MapObject;
 
-// A player made of code for the levels where buildings fall: it walks to the nearest
-// standing building, jumps onto its wall, climbs to the lowest block still whole and bites
-// until the building collapses, then moves on. It plays through the game's own input: the
-// keyboard (any control scheme) or the classic scheme's touches (the pad held by one finger,
-// the jump and bite buttons tapped by another), so what it does a player can do.
+// A player made of code for every kind of city. Where buildings must fall it walks to the
+// nearest standing building, jumps onto its wall, climbs to the lowest block still whole
+// and bites until the building collapses, then moves on. Where a score must be reached it
+// wrecks the buildings the same way and then hunts the people on the street, eating those
+// it catches. Where the waves must be survived it goes for whoever holds the wave open,
+// eating civilians when it is hurt and keeping away from the shooters when it is low, and
+// once the sheriff has come it finds him and bites him down. It plays through the game's
+// own input: the keyboard (any control scheme) or the classic scheme's touches (the pad
+// held by one finger, the jump and bite buttons tapped by another), so what it does a
+// player can do.
 //
 // The tool for soak tests and balancing: it plays as long as the level lasts.
 class LevelBot {
@@ -41,6 +48,17 @@ class LevelBot {
     bool bite = false;
   };
   Want decide();
+  // Wrecking the nearest standing building; false when none stands.
+  bool wreckBuildings(Want& want);
+  // Going for a unit on the street and biting it once it is in reach of the mouth.
+  void hunt(Want& want, const MapObject& prey);
+  // The unit to go for in a score or wave city, or none.
+  const MapObject* choosePrey(LevelModeType mode) const;
+  // Walking away from the nearest shooter.
+  bool keepAwayFromFire(Want& want) const;
+  // The nearest unit on the street (people and the sheriff) that is wanted, or none.
+  const MapObject* nearest(const std::function<bool(const MapObject&)>& wanted) const;
+  const MapObject* nearestCivilian() const;
   Building* chooseTarget();
   void apply(const Want& want);
   void releaseEverything();
@@ -55,6 +73,8 @@ class LevelBot {
   Input input;
   Building* target = nullptr;  // the map's; forgotten when it collapses
   int retreat = 0;             // walking away from a wall that was overshot
+  int backOff = 0;             // frames left walking away from prey too close to turn to
+  int backOffDirection = 0;
   bool biteDown = false;
   std::map<SDL_Keycode, bool> keys;
   bool padHeld = false;

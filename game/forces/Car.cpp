@@ -1,0 +1,65 @@
+#include "game/forces/Car.h"
+
+#include "engine/base/Random.h"
+#include "engine/scene/Sprite.h"
+#include "game/forces/ForcesEffects.h"
+#include "game/forces/Human.h"
+#include "game/forces/People.h"
+#include "game/world/InfoCreateObject.h"
+#include "game/world/MapGame.h"
+
+namespace {
+constexpr int kCarPictures = 4;
+constexpr float kCarSpeed = 5;
+const engine::Rect kPassengerBounding(-19, 1, 34, 64);
+}  // namespace
+
+Car* Car::create() {
+  auto* car = new Car();
+  car->autorelease();
+  return car;
+}
+
+void Car::createNewInstance() {
+  createBody("car_" + std::to_string(engine::random(1, kCarPictures)) + ".png");
+}
+
+bool Car::init() {
+  Vehicle::init();
+  speed = kCarSpeed;
+  directionMove = engine::random(0, 1) == 0 ? MO_DIR_LEFT : MO_DIR_RIGHT;
+  numberHuman = engine::random(1, 3);
+  hp = currentHp = kCarHp;
+  return true;
+}
+
+void Car::update(float dt) {
+  Vehicle::update(dt);
+  if (!isFrozen && !isHit) move();
+}
+
+void Car::spawnHuman() {
+  releasePassengers(
+      *this, [] { return People::create(); }, kPassengerBounding, OBJECT_HUMAN, 0, false);
+}
+
+void releasePassengers(Vehicle& vehicle, const std::function<Human*()>& createPerson,
+                       const engine::Rect& bounding, int kind, float rise, bool ownGround) {
+  MapGame* map = vehicle.getMap();
+  const float width = vehicle.getSprite() ? vehicle.getSprite()->getContentSize().width : 0;
+  const engine::Vec2 at = vehicle.getUnitPosition();
+  for (int i = 0; map && i < vehicle.getNumberHuman(); ++i) {
+    Human* person = createPerson();
+    person->createNewInstance();
+    const engine::Vec2 out(at.x + engine::rand_0_1() * width / 2, at.y + rise);
+    person->setUnitPosition(out);
+    person->setGroundLevel(ownGround ? out.y : vehicle.getGroundLevel());
+    person->setRealTimeZOder(true);
+    person->setBounding(bounding);
+    person->setScore(InfoCreateObject::getObjectScore(kind));
+    person->setPower(InfoCreateObject::getObjectPower(kind));
+    person->init();
+    map->pushMapObject(person);
+  }
+  vehicle.setNumberHuman(0);
+}

@@ -1,0 +1,126 @@
+#include "game/menus/PauseMenu.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Text.h"
+#include "game/content/LanguageManager.h"
+#include "game/content/SimpleSoundManager.h"
+#include "game/data/PlayerInfo.h"
+
+namespace {
+
+using engine::ui::Widget;
+
+// By ControlType: the scheme's button, its name and its hint.
+struct SchemeTexts {
+  const char* button;
+  const char* name;
+  const char* hint;
+};
+constexpr SchemeTexts kSchemes[] = {
+    {"Button_Control_Classic", "option_jump_classic", "option_jump_hint_classic"},
+    {"Button_Control_Alternative", "option_jump_alternative", "option_jump_hint_alternative"},
+    {"Button_Control_Modern", "option_jump_modern", "option_jump_hint_modern"}};
+
+void playClick() { SimpleSoundManager::getInstance()->playEffect("click"); }
+
+// Calls `action` when a touch ends on the button. The action is held by the button's
+// listener, so it may close the menu that made it.
+void onRelease(engine::ui::Button* button, std::function<void()> action) {
+  if (!button) return;
+  button->addTouchEventListener([action = std::move(action)](engine::Ref*, Widget::TouchEventType type) {
+    if (type == Widget::TouchEventType::ENDED && action) action();
+  });
+}
+
+engine::ui::Button* findButton(engine::Node* layer, const char* name) {
+  return dynamic_cast<engine::ui::Button*>(engine::ui::Helper::seekWidgetByName(layer, name));
+}
+
+}  // namespace
+
+PauseMenu::PauseMenu(engine::Node* parent, int depth, ControlType scheme, Handlers handlers) {
+  // An unreadable layout gives an empty node (logged by the reader): the back key still resumes.
+  layer = engine::ui::LayoutReader::createNode(kLayoutFile);
+  if (!layer) layer = engine::Node::create();
+  if (parent) parent->addChild(layer.get(), depth, "pauseLayer");
+  LanguageManager* texts = LanguageManager::getInstance();
+
+  if (engine::ui::Button* resume = findButton(layer.get(), "Button_Resume")) {
+    resume->setTitleText(texts->getText("resume"));
+    onRelease(resume, [resumed = handlers.resume] {
+      playClick();
+      if (resumed) resumed();
+    });
+  }
+  if (engine::ui::Button* quit = findButton(layer.get(), "Button_Quit")) {
+    quit->setTitleText(texts->getText("quit"));
+    onRelease(quit, [quitted = handlers.quit] {
+      playClick();
+      if (quitted) quitted();
+    });
+  }
+  onRelease(findButton(layer.get(), "Button_Sound"), [this] {
+    PlayerInfo* player = PlayerInfo::getInstance();
+    player->setIsSound(!player->getIsSound());
+    showSoundState();
+    playClick();
+  });
+  onRelease(findButton(layer.get(), "Button_Music"), [this] {
+    SimpleSoundManager* sound = SimpleSoundManager::getInstance();
+    PlayerInfo* player = PlayerInfo::getInstance();
+    sound->stopMusic();
+    player->setIsMusic(!player->getIsMusic());
+    showSoundState();
+    playClick();
+    // Heard only while music is on.
+    sound->playMusic("background");
+  });
+  for (int i = 0; i < 3; ++i) {
+    schemeButtons[i] = findButton(layer.get(), kSchemes[i].button);
+    if (!handlers.chooseScheme) continue;
+    onRelease(schemeButtons[i], [this, i, chosen = handlers.chooseScheme] {
+      playClick();
+      const auto picked = static_cast<ControlType>(i);
+      PlayerInfo* player = PlayerInfo::getInstance();
+      player->setControlType(picked);
+      player->saveConfig();
+      showScheme(picked);
+      chosen(picked);
+    });
+  }
+  schemeName = dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(layer.get(), "Text_Control"));
+  schemeHint =
+      dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(layer.get(), "Text_Control_Tip"));
+  showScheme(scheme);
+  showSoundState();
+}
+
+PauseMenu::~PauseMenu() {
+  if (layer) layer->removeFromParent();
+}
+
+void PauseMenu::showScheme(ControlType scheme) {
+  for (int i = 0; i < 3; ++i) {
+    if (!schemeButtons[i]) continue;
+    schemeButtons[i]->setEnabled(i != scheme);
+    schemeButtons[i]->setBright(i != scheme);
+  }
+  if (scheme < CONTROL_CLASSIC || scheme > CONTROL_MODERN) return;
+  LanguageManager* texts = LanguageManager::getInstance();
+  if (schemeName) schemeName->setString(texts->getText(kSchemes[scheme].name));
+  if (schemeHint) schemeHint->setString(texts->getText(kSchemes[scheme].hint));
+}
+
+void PauseMenu::showSoundState() {
+  PlayerInfo* player = PlayerInfo::getInstance();
+  if (engine::Node* mark = engine::ui::Helper::seekNodeByName(layer.get(), "Sprite_DisableSound")) {
+    mark->setVisible(!player->getIsSound());
+  }
+  if (engine::Node* mark = engine::ui::Helper::seekNodeByName(layer.get(), "Sprite_DisableMusic")) {
+    mark->setVisible(!player->getIsMusic());
+  }
+  player->saveConfig();
+}

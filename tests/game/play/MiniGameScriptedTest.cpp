@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/ScreenNavigator.h"
+#include "game/data/GameData.h"
+#include "game/data/PlayerInfo.h"
+#include "game/dinosaurs/Dino.h"
+#include "game/forces/Car.h"
+#include "game/menus/GS_MiniGameJump.h"
+#include "game/play/harness/GameHarness.h"
+
+namespace {
+
+// The nearest wall ahead of the runner's front, or none.
+const Wall* wallAhead(const GS_MiniGameJump& game) {
+  const float front = game.getDino()->getUnitPosition().x + 60;
+  const Wall* nearest = nullptr;
+  for (const auto& wall : game.getWalls()) {
+    if (wall->getRect().getMaxX() > front && (!nearest || wall->getPosition().x < nearest->getPosition().x)) {
+      nearest = wall.get();
+    }
+  }
+  return nearest;
+}
+
+GS_MiniGameJump* openMiniGame(GameHarness& game) {
+  EXPECT_TRUE(game.reachMainMenu());
+  ScreenNavigator::getInstance()->open(SCREEN_MINI_GAME_JUMP);
+  game.step(2);
+  return game.getScreenAs<GS_MiniGameJump>();
+}
+
+// A run of the jump mini game: walls jumped, a car smashed for a box, a wall hit, the best
+// stored without its fraction, and the boxes opened one tap each.
+TEST(MiniGameScriptedTest, ARunJumpsWallsSmashesCarsForBoxesAndEndsOnAWall) {
+  GameHarness game;
+  GS_MiniGameJump* screen = openMiniGame(game);
+  ASSERT_NE(screen, nullptr);
+  Dino* dino = screen->getDino();
+  PlayerInfo* player = PlayerInfo::getInstance();
+  const int boxesBefore = player->getNumberOfBox();
+
+  // Jump each wall in time; leave the cars on the street to be smashed.
+  int wallsCleared = 0;
+  const Wall* last = nullptr;
+  for (int frame = 0; frame < 60 * 60 && (wallsCleared < 3 || player->getNumberOfBox() == boxesBefore);
+       ++frame) {
+    const Wall* wall = wallAhead(*screen);
+    if (wall != last && last) ++wallsCleared;
+    last = wall;
+    const float gap = wall ? wall->getPosition().x - dino->getUnitPosition().x : 1e9f;
+    // A jump is high enough over a tall wall for about 0.4 s, from 0.34 s after it starts: it
+    // begins when the runner is that far from the wall at its speed (points per frame).
+    if (gap < 60 + 22 * screen->getSpeedLevel() && !dino->getIsAir()) game.pressKey(SDLK_SPACE);
+    game.step();
+    ASSERT_FALSE(screen->getEndShown()) << "hit a wall after " << wallsCleared;
+  }
+  EXPECT_GE(wallsCleared, 3);
+  EXPECT_GT(player->getNumberOfBox(), boxesBefore) << "a smashed car gives a box";
+  EXPECT_GT(screen->getDistance(), 10);
+
+  // Now stop jumping: the next wall ends the run, and a second later its end shows.
+  ASSERT_GT(game.stepUntil([&] { return screen->getEndShown(); }, 60 * 30), 0);
+  const float distance = screen->getDistance();
+  EXPECT_EQ(player->getHighScoreJumpGame(), static_cast<int>(distance));
+  auto* score = dynamic_cast<engine::ui::Text*>(game.findNode("Text_Score"));
+  ASSERT_NE(score, nullptr);
+  EXPECT_EQ(score->getString(), std::to_string(static_cast<int>(distance)) + "m");
+
+  // The boxes, one tap each, until none is left.
+  ASSERT_TRUE(game.clickNode("Button_next"));
+  const int boxes = player->getNumberOfBox();
+  const int gold = player->getGold();
+  const int diamonds = player->getDiamond();
+  for (int opened = 0; opened < boxes; ++opened) {
+    ASSERT_GT(game.stepUntil(
+                  [&] {
+                    engine::Node* box = game.findNode("Button_Box");
+                    return box && box->isVisible() && box->getNumberOfRunningActions() >= 2;
+                  },
+                  60 * 3),
+              0)
+        << "box " << opened;
+    ASSERT_TRUE(game.clickNode("Button_Box"));
+    game.step();
+    EXPECT_EQ(player->getNumberOfBox(), boxes - opened - 1);
+  }
+  EXPECT_GE(player->getGold(), gold);
+  EXPECT_GE(player->getDiamond(), diamonds);
+  game.step(120);
+  EXPECT_FALSE(game.findNode("Button_Box")->isVisible()) << "no box is left to open";
+
+  // Replay starts a fresh run in the same screen.
+  ASSERT_TRUE(game.clickNode("Button_replay"));
+  game.step(2);
+  EXPECT_FALSE(screen->getEndShown());
+  EXPECT_LT(screen->getDistance(), 1) << "counted from 0 again";
+}
+
+TEST(MiniGameScriptedTest, ThePauseMenuStopsTheRunAndEveryButtonWorks) {
+  GameHarness game;
+  GS_MiniGameJump* screen = openMiniGame(game);
+  ASSERT_NE(screen, nullptr);
+  game.step(30);
+  ASSERT_TRUE(game.clickNode("Button_Pause"));
+  ASSERT_NE(screen->getPauseLayer(), nullptr);
+  const float x = screen->getDino()->getUnitPosition().x;
+  game.step(60);
+  EXPECT_EQ(screen->getDino()->getUnitPosition().x, x) << "nothing moves while paused";
+
+  PlayerInfo* player = PlayerInfo::getInstance();
+  const bool sound = player->getIsSound();
+  ASSERT_TRUE(game.clickNode("Button_Sound"));
+  EXPECT_NE(player->getIsSound(), sound);
+  const bool music = player->getIsMusic();
+  ASSERT_TRUE(game.clickNode("Button_Music"));
+  EXPECT_NE(player->getIsMusic(), music);
+  ASSERT_TRUE(game.clickNode("Button_Control_Modern"));
+  EXPECT_EQ(player->getControlType(), CONTROL_MODERN);
+  auto* modern = dynamic_cast<engine::ui::Button*>(game.findNode("Button_Control_Modern"));
+  ASSERT_NE(modern, nullptr);
+  EXPECT_FALSE(modern->isEnabled()) << "the scheme in force cannot be chosen again";
+
+  ASSERT_TRUE(game.clickNode("Button_Resume"));
+  EXPECT_EQ(screen->getPauseLayer(), nullptr);
+  game.step(10);
+  EXPECT_GT(screen->getDino()->getUnitPosition().x, x);
+
+  // Escape pauses and resumes too.
+  game.pressKey(SDLK_ESCAPE);
+  game.step();
+  EXPECT_NE(screen->getPauseLayer(), nullptr);
+  game.pressKey(SDLK_ESCAPE);
+  game.step();
+  EXPECT_EQ(screen->getPauseLayer(), nullptr);
+}
+
+// Running into the first wall again and again: the walls are laid out further apart the
+// faster the run (620 to 1550 points at the starting speed), and every third run of one
+// visit adds to the free gift.
+TEST(MiniGameScriptedTest, WallsAreSpacedByTheSpeedAndEveryThirdRunAddsToTheGift) {
+  GameHarness game;
+  GS_MiniGameJump* screen = openMiniGame(game);
+  ASSERT_NE(screen, nullptr);
+  GameData* data = GameData::getInstance();
+  const int gifts = data->getNumGamePlayReward();
+  for (int run = 1; run <= 3; ++run) {
+    const auto& walls = screen->getWalls();
+    for (std::size_t i = 1; i < walls.size(); ++i) {
+      const float gap = walls[i]->getPosition().x - walls[i - 1]->getPosition().x;
+      EXPECT_GE(gap, 620) << run;
+      EXPECT_LE(gap, 1550) << run;
+    }
+    ASSERT_GT(game.stepUntil([&] { return screen->getEndShown(); }, 60 * 20), 0) << run;
+    EXPECT_EQ(data->getNumGamePlayReward() - gifts, run == 3 ? 1 : 0) << run;
+    ASSERT_TRUE(game.clickNode("Button_next")) << run;
+    ASSERT_TRUE(game.clickNode("Button_replay")) << run;
+    game.step();
+  }
+}
+
+}  // namespace
