@@ -1,7 +1,7 @@
 // The cost of one frame of a busy map: 300 map objects (10 buildings of 20 blocks and 100
 // units on the street), 100 projectiles of both sides, then the clean-up; and the city's
-// forces under their controllers at two sizes, one line each:
-// case=forces objects=N projectiles=P step_us=T.
+// forces under their controllers at two sizes, and with vehicles and aircraft among them,
+// one line each: case=forces|vehicles objects=N projectiles=P step_us=T.
 
 #include <benchmark/benchmark.h>
 
@@ -182,8 +182,10 @@ BENCHMARK(BM_MapUpdateAndCleanUp)->Unit(benchmark::kMicrosecond);
 // under their controllers along a street whose length grows with them (the density of a
 // city stays the same), the armed ones shooting at a dinosaur in their midst, and
 // `projectiles` of the player's flying over the street among the people. One step of the
-// map and its clean-up; the steady state is measured after two seconds of play.
-void runForces(int people, int armed, int projectiles, int steps) {
+// map and its clean-up; the steady state is measured after two seconds of play. `vehicles`
+// ground vehicles of every kind and `aircraft` helicopters join them in the vehicles case.
+void runForces(const char* name, int people, int armed, int projectiles, int vehicles, int aircraft,
+               int steps) {
   Stage stage;
   engine::Layer* layer = stage.layer;
   engine::Random::getInstance().seed(16);
@@ -209,10 +211,10 @@ void runForces(int people, int armed, int projectiles, int steps) {
     map.setGroundLevel(120);
     map.setParent(layer);
     registerForceUnits(map.getUnitFactory());
-    auto place = [&](InfoObjectType type, float x) {
+    auto place = [&](InfoObjectType type, float x, float y = 120) {
       MapObject* unit = map.getUnitFactory().createUnit(type);
       unit->createNewInstance();
-      unit->setUnitPosition({x, 120});
+      unit->setUnitPosition({x, y});
       unit->setGroundLevel(120);
       unit->setRealTimeZOder(true);
       unit->setBounding({-19, 1, 34, 64});
@@ -230,6 +232,15 @@ void runForces(int people, int armed, int projectiles, int steps) {
       const float group = middle + length * static_cast<float>(i / 20) / static_cast<float>(armed / 20 + 1);
       const float x = std::fmod(group + static_cast<float>((i % 20) * 40 - 400), length);
       place(kinds[i % 4], x);
+    }
+    const InfoObjectType vehicleKinds[] = {OBJECT_CAR, OBJECT_TRUCK, OBJECT_CAR_POLICE, OBJECT_JEEP,
+                                           OBJECT_TANK};
+    for (int i = 0; i < vehicles; ++i) {
+      place(vehicleKinds[i % 5], length * (static_cast<float>(i) + 0.5f) / static_cast<float>(vehicles));
+    }
+    for (int i = 0; i < aircraft; ++i) {
+      place(i % 2 ? OBJECT_POLICE_HELICOPTER : OBJECT_HELICOPTER,
+            middle + static_cast<float>(i - aircraft / 2) * 300, 500);
     }
     for (int i = 0; i < projectiles; ++i) {
       PatrolBullet* mine = PatrolBullet::create(
@@ -253,15 +264,20 @@ void runForces(int people, int armed, int projectiles, int steps) {
     objects = map.getMapObjects().size();
     engine::AutoreleasePool::getInstance().clear();
   }
-  std::printf("case=forces objects=%zu projectiles=%zu step_us=%.1f\n", objects,
+  std::printf("case=%s objects=%zu projectiles=%zu step_us=%.1f\n", name, objects,
               flying / static_cast<std::size_t>(steps), seconds * 1e6 / steps);
 }
 
 void BM_Forces(benchmark::State& state) {
   const int scale = static_cast<int>(state.range(0));
-  for (auto _ : state) runForces(300 * scale, 20 * scale, 100 * scale, 600);
+  for (auto _ : state) runForces("forces", 300 * scale, 20 * scale, 100 * scale, 0, 0, 600);
 }
 BENCHMARK(BM_Forces)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Vehicles(benchmark::State& state) {
+  for (auto _ : state) runForces("vehicles", 300, 20, 100, 30, 8, 600);
+}
+BENCHMARK(BM_Vehicles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
