@@ -106,14 +106,20 @@ bool InputTranslator::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
       mouseDown = true;
-      dispatcher->handleTouchBegan(
-          0, toDesign(Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
+      pointer = toDesign(Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+      dispatcher->handleTouchBegan(0, pointer);
       return true;
     case SDL_MOUSEMOTION:
-      if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) return true;
-      dispatcher->handleTouchMoved(
-          0, toDesign(Vec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
+      pointer = toDesign(Vec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+      if (mouseDown) dispatcher->handleTouchMoved(0, pointer);
       return true;
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) return true;
+      const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      dispatcher->handleMouseScroll(pointer, flip * event.wheel.preciseX, flip * event.wheel.preciseY);
+      return true;
+    }
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown)
         return true;

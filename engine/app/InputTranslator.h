@@ -22,6 +22,8 @@ class EventDispatcher;
 //   finger is not seen twice; a touchpad's fingers move the pointer and are no touches).
 // - Keys map to the engine's key codes; Escape and the device's back key are both the back
 //   key (KEY_ESCAPE, code 6). Auto-repeated presses are dropped: a held key is one press.
+// - The mouse wheel scrolls where the pointer is (SDL's flipped wheels turned back, so up is
+//   always away from the player).
 // - A game controller's D-pad (and left stick) gives the arrow keys, A jump (Z),
 //   B and X bite (X), Y the skill (Space), Start and Back the back key.
 //
@@ -55,6 +57,7 @@ class InputTranslator {
   ToDesign toDesign;
   Size windowSize{1, 1};
   bool mouseDown = false;
+  Vec2 pointer;                           // the mouse pointer, in design points
   std::map<std::int64_t, int> fingerIds;  // SDL finger id → touch id
   // The arrow each stick axis holds now (KEY_NONE when centred), so moving it back releases.
   EventKeyboard::KeyCode stickX = EventKeyboard::KeyCode::KEY_NONE;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class Touch;
 // Something that happened, handed to the listeners of its kind in priority order.
 class Event : public Ref {
  public:
-  enum class Type { TOUCH, KEYBOARD, CUSTOM };
+  enum class Type { TOUCH, KEYBOARD, MOUSE, CUSTOM };
 
   Type getType() const { return type; }
   // No listener after the current one receives this event.
@@ -50,6 +51,23 @@ class EventTouch : public Event {
  private:
   EventCode code;
   Touch* touch;
+};
+
+// The mouse wheel turned while the pointer was at `location` (design points). Positive y
+// is a turn away from the player (up), positive x a push to the right.
+class EventMouse : public Event {
+ public:
+  EventMouse(Vec2 location, float scrollX, float scrollY)
+      : Event(Type::MOUSE), location(location), scrollX(scrollX), scrollY(scrollY) {}
+
+  Vec2 getLocation() const { return location; }
+  float getScrollX() const { return scrollX; }
+  float getScrollY() const { return scrollY; }
+
+ private:
+  Vec2 location;
+  float scrollX;
+  float scrollY;
 };
 
 // A named event carrying an optional pointer chosen by its sender.

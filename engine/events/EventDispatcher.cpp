@@ -201,6 +201,7 @@ void EventDispatcher::dispatchEvent(Event* event) {
   switch (event->getType()) {
     case Event::Type::TOUCH: dispatchTouchToListeners(static_cast<EventTouch&>(*event)); break;
     case Event::Type::KEYBOARD: dispatchKeyboard(static_cast<EventKeyboard&>(*event)); break;
+    case Event::Type::MOUSE: dispatchMouse(static_cast<EventMouse&>(*event)); break;
     case Event::Type::CUSTOM: dispatchCustom(static_cast<EventCustom&>(*event)); break;
   }
   event->setCurrentTarget(nullptr);
@@ -235,6 +236,16 @@ void EventDispatcher::dispatchKeyboard(EventKeyboard& event) {
     } else {
       if (auto callback = keyboard->onKeyReleased) callback(event.getKeyCode(), &event);
     }
+    if (event.isStopped()) break;
+  }
+}
+
+void EventDispatcher::dispatchMouse(EventMouse& event) {
+  for (EventListener* listener : orderedListeners(EventListener::Type::MOUSE)) {
+    auto* mouse = static_cast<EventListenerMouse*>(listener);
+    if (mouse->removed || !mouse->isEnabled() || isPaused(mouse)) continue;
+    event.setCurrentTarget(mouse->sceneGraphTarget);
+    if (auto callback = mouse->onMouseScroll) callback(&event);  // a copy: it may remove itself
     if (event.isStopped()) break;
   }
 }
@@ -315,6 +326,12 @@ void EventDispatcher::handleTouchCancelled(int id, Vec2 location) {
 void EventDispatcher::handleKey(EventKeyboard::KeyCode keyCode, bool isPressed) {
   if (inputBlocked) return;
   EventKeyboard event(keyCode, isPressed);
+  dispatchEvent(&event);
+}
+
+void EventDispatcher::handleMouseScroll(Vec2 location, float scrollX, float scrollY) {
+  if (inputBlocked) return;
+  EventMouse event(location, scrollX, scrollY);
   dispatchEvent(&event);
 }
 

@@ -27,7 +27,8 @@ class EventTarget;
 // the list is compacted after the walk.
 //
 // Touch input arrives through handleTouch… (window coordinates already converted to design
-// points), keys through handleKey; both are ignored while input is blocked (transitions).
+// points), keys through handleKey, the wheel through handleMouseScroll; all are ignored while input is
+// blocked (transitions).
 class EventDispatcher {
  public:
   EventDispatcher();
@@ -60,6 +61,8 @@ class EventDispatcher {
   void handleTouchEnded(int id, Vec2 location);
   void handleTouchCancelled(int id, Vec2 location);
   void handleKey(EventKeyboard::KeyCode keyCode, bool isPressed);
+  // The mouse wheel, with the pointer at `location` (design points).
+  void handleMouseScroll(Vec2 location, float scrollX, float scrollY);
 
   // While blocked (during a scene transition), touches and keys are dropped; touches in
   // progress are cancelled. Custom events still go through.
@@ -79,6 +82,7 @@ class EventDispatcher {
   void dispatchTouch(EventTouch::EventCode code, int id, Vec2 location);
   void dispatchTouchToListeners(EventTouch& event);
   void dispatchKeyboard(EventKeyboard& event);
+  void dispatchMouse(EventMouse& event);
   void dispatchCustom(EventCustom& event);
   void compactAfterWalk();
   bool isPaused(const EventListener* listener) const;

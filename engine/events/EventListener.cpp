@@ -20,6 +20,12 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
   return listener;
 }
 
+EventListenerMouse* EventListenerMouse::create() {
+  auto* listener = new EventListenerMouse();
+  listener->autorelease();
+  return listener;
+}
+
 EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
                                                  std::function<void(EventCustom*)> callback) {
   auto* listener = new EventListenerCustom(eventName, std::move(callback));

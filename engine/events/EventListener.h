@@ -11,6 +11,7 @@ namespace engine {
 
 class Event;
 class EventCustom;
+class EventMouse;
 class EventTarget;
 class Touch;
 
@@ -18,7 +19,7 @@ class Touch;
 // attached to a node (scene graph priority) or with a fixed priority.
 class EventListener : public Ref {
  public:
-  enum class Type { TOUCH_ONE_BY_ONE, KEYBOARD, CUSTOM };
+  enum class Type { TOUCH_ONE_BY_ONE, KEYBOARD, MOUSE, CUSTOM };
 
   Type getType() const { return type; }
   // A disabled listener hears nothing (it stays registered).
@@ -82,6 +83,17 @@ class EventListenerKeyboard : public EventListener {
 
  private:
   EventListenerKeyboard() : EventListener(Type::KEYBOARD) {}
+};
+
+// Hears the mouse wheel (the desktop's; touch screens have none).
+class EventListenerMouse : public EventListener {
+ public:
+  static EventListenerMouse* create();
+  bool checkAvailable() const override { return static_cast<bool>(onMouseScroll); }
+  std::function<void(EventMouse*)> onMouseScroll;
+
+ private:
+  EventListenerMouse() : EventListener(Type::MOUSE) {}
 };
 
 // Hears the custom events of one name.

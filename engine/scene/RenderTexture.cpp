@@ -61,14 +61,17 @@ void RenderTexture::begin() {
 }
 
 void RenderTexture::drawNode(Node* node) {
+  drawNode(node, Mat4::orthographic(0, static_cast<float>(width), 0, static_cast<float>(height), 1, 1000));
+}
+
+void RenderTexture::drawNode(Node* node, const Mat4& viewProjection) {
   ENGINE_ASSERT(drawing, "drawNode outside begin/end");
   Renderer* renderer = SceneContext::get().renderer;
   if (!renderer || !node) return;
   bool wasInCamera = renderer->isDrawingCamera();
   Mat4 previous = renderer->getViewProjection();
   if (wasInCamera) renderer->endCamera();
-  renderer->beginCamera(
-      Mat4::orthographic(0, static_cast<float>(width), 0, static_cast<float>(height), 1, 1000));
+  renderer->beginCamera(viewProjection);
   AffineTransform parentToWorld =
       node->getParent() ? node->getParent()->getNodeToWorldTransform() : AffineTransform();
   node->visit(*renderer, parentToWorld, 0xFFFF);
@@ -85,7 +88,7 @@ void RenderTexture::end() {
   RenderDevice& device = renderer->getDevice();
   std::vector<std::uint8_t> pixels;
   // Read back so saveToFile has the picture (the device hands it top row first).
-  if (device.readPixels(0, 0, width, height, pixels) &&
+  if (readsBack && device.readPixels(0, 0, width, height, pixels) &&
       pixels.size() == static_cast<std::size_t>(width) * height * 4) {
     capturedPixels = std::move(pixels);
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Mat4.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Node.h"
@@ -29,7 +30,14 @@ class RenderTexture : public Node {
   void begin();
   // Draws a node (and its subtree) into the picture with the default camera's view.
   void drawNode(Node* node);
+  // The same through another view, e.g. a camera's (Camera::getViewProjectionMatrix), so
+  // that what that camera shows lands on the picture.
+  void drawNode(Node* node, const Mat4& viewProjection);
   void end();
+
+  // Whether end() reads the picture back for saveToFile (the default). A picture only
+  // shown on screen through its texture need not: the read-back waits for the GPU.
+  void setReadsBack(bool value) { readsBack = value; }
 
   // Writes the picture; a relative name goes into the writable folder. False (and a
   // "RENDER:" log line) if it cannot be written.
@@ -48,6 +56,7 @@ class RenderTexture : public Node {
   Sprite* sprite = nullptr;  // a child
   RenderTargetHandle target = 0;
   bool drawing = false;
+  bool readsBack = true;
   std::vector<std::uint8_t> capturedPixels;  // read back at end(), top row first
   int width = 0;
   int height = 0;

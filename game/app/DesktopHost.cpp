@@ -1,7 +1,12 @@
 #include "game/app/DesktopHost.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <system_error>
 
 #include "engine/actions/ActionFade.h"
 #include "engine/actions/ActionInstant.h"
@@ -16,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "game/app/NativeCallbacks.h"
+#include "game/content/LanguageManager.h"
 
 namespace {
 
@@ -26,6 +32,8 @@ constexpr const char* kLoadTimer = "desktop_host_load";
 constexpr const char* kWatchTimer = "desktop_host_watch";
 
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+
+std::string text(const char* key) { return LanguageManager::getInstance()->getText(key); }
 
 // The "video": a dimmed screen with a countdown. It takes every touch and key while it
 // shows; once the countdown has run out a tap (or Enter, Space, Escape) closes it.
@@ -49,7 +57,7 @@ class VideoOverlay : public engine::Node {
                        engine::Color4F(0, 0, 0, 0.85f));
     addChild(dim);
 
-    caption = engine::Label::createWithTTF("REWARDED VIDEO", kFont, 40);
+    caption = engine::Label::createWithTTF(text("host_rewarded_video"), kFont, 40);
     caption->setPosition(engine::Vec2(visible.width / 2, visible.height * 0.72f));
     addChild(caption);
     counter = engine::Label::createWithTTF("", kFont, 160);
@@ -94,8 +102,8 @@ class VideoOverlay : public engine::Node {
       // 5, 4, … 1: the number of seconds still to wait, rounded up.
       counter->setString(std::to_string(static_cast<int>(remaining + 0.999f)));
     } else {
-      caption->setString("REWARD EARNED");
-      counter->setString("TAP TO CLOSE");
+      caption->setString(text("host_reward_earned"));
+      counter->setString(text("host_tap_to_close"));
       counter->setScale(0.4f);
     }
   }
@@ -195,7 +203,66 @@ void DesktopHost::ratingGame() {
   engine::logInfo("PLATFORM", "desktop host: would open the game's page in the store for rating");
 }
 
+std::string DesktopHost::picturesFolder() {
+  namespace fs = std::filesystem;
+  std::string folder;
+  if (const char* set = std::getenv("XDG_PICTURES_DIR"); set && *set) folder = set;
+  const char* home = std::getenv("HOME");
+  if (folder.empty()) {
+    // The desktop's own list of user folders: XDG_PICTURES_DIR="$HOME/Pictures".
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const fs::path dirs = config && *config ? fs::path(config) / "user-dirs.dirs"
+                          : home && *home   ? fs::path(home) / ".config" / "user-dirs.dirs"
+                                            : fs::path();
+    std::ifstream file(dirs);
+    for (std::string line; std::getline(file, line);) {
+      const std::string key = "XDG_PICTURES_DIR=";
+      if (line.rfind(key, 0) != 0) continue;
+      folder = line.substr(key.size());
+      if (folder.size() >= 2 && folder.front() == '"' && folder.back() == '"')
+        folder = folder.substr(1, folder.size() - 2);
+    }
+  }
+  if (folder.rfind("$HOME", 0) == 0) folder = home && *home ? std::string(home) + folder.substr(5) : "";
+  std::error_code error;
+  // Only an existing, absolute folder: a picture is never dropped somewhere unexpected.
+  if (folder.empty() || !fs::path(folder).is_absolute() || !fs::is_directory(folder, error)) return "";
+  return folder;
+}
+
+std::string DesktopHost::keepPicture(const std::string& path) {
+  namespace fs = std::filesystem;
+  const std::string folder = picturesFolder();
+  if (folder.empty()) return path;
+  // One file per share, named by the moment, so an earlier one is never overwritten.
+  char name[64];
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::strftime(name, sizeof name, "Stompolis %Y-%m-%d %H-%M-%S", &local);
+  fs::path target = fs::path(folder) / (std::string(name) + ".jpg");
+  std::error_code error;
+  for (int n = 2; fs::exists(target, error) && n < 100; ++n)
+    target = fs::path(folder) / (std::string(name) + " (" + std::to_string(n) + ").jpg");
+  if (!fs::copy_file(path, target, fs::copy_options::skip_existing, error) || error) {
+    engine::logWarning("PLATFORM", "desktop host: cannot copy %s to %s (%s)", path.c_str(), target.c_str(),
+                       error.message().c_str());
+    return path;
+  }
+  return target.string();
+}
+
 void DesktopHost::shareBitmapFb(const std::string& path) {
-  engine::logInfo("PLATFORM", "desktop host: would share %s on a social network", path.c_str());
-  showNotice("Screenshot saved to " + path);
+  // No social network on the desktop: the picture goes where the user keeps pictures (or
+  // stays in the game's data folder), and the player is told where.
+  const std::string kept = keepPicture(path);
+  engine::logInfo("PLATFORM", "desktop host: the picture to share is kept as %s", kept.c_str());
+  std::string notice = text("host_picture_saved");
+  const std::size_t slot = notice.find("%s");
+  if (slot == std::string::npos) {
+    notice += (notice.empty() ? "" : " ") + kept;
+  } else {
+    notice.replace(slot, 2, kept);
+  }
+  showNotice(notice);
 }

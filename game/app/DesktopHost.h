@@ -16,8 +16,9 @@ class Node;
 // - `showVideo` plays a full-screen "video": a countdown over the dimmed screen that takes
 //   every touch and cannot be skipped until it has run out; closing it then completes the
 //   reward (10) through the activity's other callback, and the next video starts loading;
-// - rating and sharing only say in the log what they would do; sharing also shows the
-//   player where the picture was saved.
+// - rating only says in the log what it would do; sharing copies the picture into the
+//   user's pictures folder (XDG_PICTURES_DIR, from the environment or user-dirs.dirs),
+//   or leaves it in the game's data folder when there is none, and tells the player where.
 //
 // Timers run on the engine's scheduler, so all of it happens on the engine's thread and
 // follows the frames (tests step it with exact dt).
@@ -38,6 +39,9 @@ class DesktopHost : public PlatformHost {
   void ratingGame() override;
   void shareBitmapFb(const std::string& path) override;
 
+  // The user's pictures folder when it exists, else "".
+  static std::string picturesFolder();
+
   bool isVideoReady() const { return state == VideoState::READY; }
   bool isShowingVideo() const { return state == VideoState::SHOWING; }
   // The full-screen video while it shows, else none.
@@ -51,6 +55,9 @@ class DesktopHost : public PlatformHost {
   // The video went away: watched to the end (pays the reward) or torn down with its screen.
   void videoClosed(bool watched);
   void watchVideo();
+  // Copies the picture at `path` into the pictures folder; where it now is (`path` itself
+  // when there is no such folder or the copy failed).
+  static std::string keepPicture(const std::string& path);
 
   VideoState state = VideoState::NONE;
   // The scheduler identifies timers by an engine object; this one is never drawn.

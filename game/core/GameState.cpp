@@ -1,6 +1,10 @@
 #include "game/core/GameState.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/app/Director.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "game/core/ScreenSize.h"
@@ -10,6 +14,34 @@ GameState* GameState::sCurrentGS = nullptr;
 namespace {
 // The engine's code for the device's back key (Escape on the desktop).
 constexpr int kBackKeyCode = 6;
+
+// Carries a layout step for its parent; draws nothing.
+class LayoutStepNode : public engine::Node {
+ public:
+  static LayoutStepNode* create(std::function<void(engine::Node*)> step) {
+    auto* node = new LayoutStepNode();
+    node->init();
+    node->step = std::move(step);
+    node->autorelease();
+    return node;
+  }
+  void apply() {
+    if (getParent()) step(getParent());
+  }
+
+ private:
+  std::function<void(engine::Node*)> step;
+};
+
+// Every step in the tree under `node`, parents before their children.
+void collectSteps(engine::Node* node, std::vector<engine::RefPtr<LayoutStepNode>>& steps) {
+  for (engine::Node* child : node->getChildren()) {
+    if (auto* step = dynamic_cast<LayoutStepNode*>(child)) steps.emplace_back(step);
+  }
+  for (engine::Node* child : node->getChildren()) {
+    if (!dynamic_cast<LayoutStepNode*>(child)) collectSteps(child, steps);
+  }
+}
 }  // namespace
 
 GameState::GameState() {
@@ -50,7 +82,7 @@ GameState::~GameState() {
 
 void GameState::addLayoutStep(engine::Node* node, std::function<void(engine::Node*)> step) {
   if (!node || !step) return;
-  layoutSteps.push_back({node, std::make_shared<std::function<void(engine::Node*)>>(std::move(step))});
+  node->addChild(LayoutStepNode::create(std::move(step)));
 }
 
 void GameState::onEnter() {
@@ -65,11 +97,10 @@ void GameState::relayout() {
   const engine::Size visible = visibleDesignSize();
   if (visible == laidOutFor) return;
   laidOutFor = visible;
-  // Only this list still holds a layout that was removed for good.
-  std::erase_if(layoutSteps, [](const LayoutStep& step) { return step.node->getReferenceCount() == 1; });
-  // A copy: a step may add steps (a layout built anew).
-  const std::vector<LayoutStep> steps = layoutSteps;
-  for (const LayoutStep& step : steps) (*step.apply)(step.node.get());
+  // Gathered first: a step may change the tree (a layout built anew).
+  std::vector<engine::RefPtr<LayoutStepNode>> steps;
+  collectSteps(this, steps);
+  for (const engine::RefPtr<LayoutStepNode>& step : steps) step->apply();
   onFrameSizeChanged();
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <vector>
 
 #include "engine/base/Geometry.h"
-#include "engine/base/RefPtr.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/scene/Scene.h"
 
@@ -51,10 +48,10 @@ class GameState : public engine::Scene {
   // Currency credited from outside the screen (diamonds when `diamonds`, else gold).
   virtual void onBuy(int amount, bool diamonds);
 
-  // Lays part of this screen out for the visible size; the step runs again whenever the
-  // window changes shape, for as long as someone beside the screen holds `node` (a layout
-  // removed for good drops its step).
-  void addLayoutStep(engine::Node* node, std::function<void(engine::Node*)> step);
+  // Lays `node` out again whenever the window changes shape, while it is part of a screen.
+  // The step lives with the node (a hidden child of it), so it goes when the node goes and
+  // keeps nothing alive; the screen the node is in runs it.
+  static void addLayoutStep(engine::Node* node, std::function<void(engine::Node*)> step);
   // The visible size the screen is laid out for now.
   engine::Size getLaidOutSize() const { return laidOutFor; }
 
@@ -71,11 +68,5 @@ class GameState : public engine::Scene {
  private:
   void relayout();
 
-  struct LayoutStep {
-    engine::RefPtr<engine::Node> node;
-    // Shared, so that a step keeps what it remembers when the list is copied for a walk.
-    std::shared_ptr<std::function<void(engine::Node*)>> apply;
-  };
-  std::vector<LayoutStep> layoutSteps;
   engine::Size laidOutFor;
 };

@@ -29,9 +29,7 @@ void resize(engine::Node* root) {
   if (!root) return;
   const float ratio = layoutHeightRatio();
   spread(root, ratio);
-  GameState* screen = GameState::getCurrentGameState();
-  if (!screen) return;
-  screen->addLayoutStep(root, [applied = ratio](engine::Node* node) mutable {
+  GameState::addLayoutStep(root, [applied = ratio](engine::Node* node) mutable {
     const float now = layoutHeightRatio();
     if (applied > 0) spread(node, now / applied);
     applied = now;
@@ -44,5 +42,5 @@ void coverVisibleArea(engine::Node* picture, engine::Size pictureSize) {
     node->setScale(coverScale(pictureSize.width > 0 ? pictureSize : node->getContentSize()));
   };
   cover(picture);
-  if (GameState* screen = GameState::getCurrentGameState()) screen->addLayoutStep(picture, cover);
+  GameState::addLayoutStep(picture, cover);
 }

@@ -19,6 +19,14 @@ enum ScreenId {
   SCREEN_COUNT
 };
 
+// The dinosaur selection's argument that opens it with its upgrade pop-up showing (the
+// results' menu button asks for it); 0 opens it plainly.
+constexpr int DINO_SELECT_WITH_UPGRADES = 1;
+
+// The gameplay screen's argument when the menus have already chosen what to play (a level
+// of the catalogue or the endless city); any other argument selects that catalogue level.
+constexpr int kPlayChosenLevel = -1;
+
 // How the new screen takes over: at once, or fading in through black over 0.3 s (entering
 // the gameplay screen from the level or dinosaur selection).
 enum class ScreenTransition { IMMEDIATE, FADE };

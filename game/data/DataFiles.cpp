@@ -100,25 +100,33 @@ int readUpgradeTable(const std::string& file, engine::ValueVector& rows) {
   return reader.getProblemCount();
 }
 
-int checkSidekickList(const std::string& file) {
+int readSidekickList(const std::string& file, std::vector<SidekickEntry>& sidekicks) {
   ContentReader reader(file);
   const engine::ValueMap root = readRoot(reader);
   const engine::ValueVector* entries = reader.requireArray(root, "top", "listDino");
   if (!entries) return reader.getProblemCount();
   requireCount(reader, *entries, "listDino", SIDEKICK_COUNT);
   for (std::size_t i = 0; i < entries->size(); ++i) {
-    const engine::ValueMap* entry = entryAt(reader, *entries, "listDino", i);
-    if (!entry) continue;
-    const std::string where = at("listDino", i);
-    reader.requireString(*entry, where, "name");
-    if (reader.requireInt(*entry, where, "price") < 0) reader.report(where, "\"price\" is negative");
-    reader.requireInt(*entry, where, "level");
-    if (reader.requireString(*entry, where, "animation").empty())
-      reader.report(where, "\"animation\" is empty");
-    reader.requireNumber(*entry, where, "anchorX");
-    reader.requireNumber(*entry, where, "anchorY");
+    SidekickEntry sidekick;
+    if (const engine::ValueMap* entry = entryAt(reader, *entries, "listDino", i)) {
+      const std::string where = at("listDino", i);
+      sidekick.name = reader.requireString(*entry, where, "name");
+      sidekick.price = reader.requireInt(*entry, where, "price");
+      if (sidekick.price < 0) reader.report(where, "\"price\" is negative");
+      sidekick.level = reader.requireInt(*entry, where, "level");
+      sidekick.animation = reader.requireString(*entry, where, "animation");
+      if (sidekick.animation.empty()) reader.report(where, "\"animation\" is empty");
+      sidekick.anchorX = static_cast<float>(reader.requireNumber(*entry, where, "anchorX"));
+      sidekick.anchorY = static_cast<float>(reader.requireNumber(*entry, where, "anchorY"));
+    }
+    sidekicks.push_back(sidekick);
   }
   return reader.getProblemCount();
+}
+
+int checkSidekickList(const std::string& file) {
+  std::vector<SidekickEntry> entries;
+  return readSidekickList(file, entries);
 }
 
 int checkMainDinoList(const std::string& file, const engine::ValueVector& upgradeRows) {

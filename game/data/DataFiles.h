@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
@@ -20,8 +21,21 @@ int readLevelCatalogue(const std::string& file, engine::Vector<LevelInfo*>& leve
 // with "DefaultValue" (number), "Values" (numbers) and "Prices" (integers).
 int readUpgradeTable(const std::string& file, engine::ValueVector& rows);
 
+// One sidekick as "listDino.plist" describes it for the dinosaur selection.
+struct SidekickEntry {
+  std::string name;
+  int price = 0;  // in diamonds
+  // It can be chosen once the player's highest reached level + 1 is at least this.
+  int level = 0;
+  std::string animation;
+  float anchorX = 0.5f;
+  float anchorY = 0.5f;
+};
+
 // "listDino.plist": six sidekick entries under "listDino" in `DinoType` order, each with
-// "name", "price", "level", "animation", "anchorX", "anchorY".
+// "name", "price", "level", "animation", "anchorX", "anchorY". Appends every entry (one
+// with a problem with zero / empty fields, so positions keep matching `DinoType`).
+int readSidekickList(const std::string& file, std::vector<SidekickEntry>& entries);
 int checkSidekickList(const std::string& file);
 
 // "listMainDino.plist": six main-dinosaur entries under "listDino" in `MainDinoType` order,

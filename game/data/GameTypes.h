@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The enumerations shared across the game's subsystems. All are plain 32-bit integers:
 // their values are stored in the profile and the save files.
 
@@ -17,6 +19,8 @@ constexpr int MAIN_DINO_COUNT = 6;
 // The lower-case name of a main dinosaur: it prefixes its animations ("trex_walk") and
 // names its animation pack. "" for a value outside the enumeration.
 const char* getMainDinoNameString(int type);
+// The animation pack of a main dinosaur ("dino/dino_trex.xml"…); "" outside the enumeration.
+std::string getMainDinoPackFile(int type);
 
 // A sidekick dinosaur; -1 means none.
 enum DinoType : int {

@@ -280,7 +280,7 @@ void Dino::reportMissing(const std::string& name) {
 }
 
 void Dino::maybeRoar() {
-  if (engine::random(0, 1000) > 5) return;
+  if (!isNotMenu || engine::random(0, 1000) > 5) return;
   char name[16];
   std::snprintf(name, sizeof name, "dino_idle_%d", engine::random(1, 3));
   playEffect(name);

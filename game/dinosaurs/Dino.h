@@ -48,6 +48,9 @@ class Dino : public MapDino {
   virtual float getSpeed() const { return speed; }
   virtual float getMaxSpeed() const { return maxSpeed; }
   virtual void setMaxSpeed(float value) { maxSpeed = value; }
+  // False for the dinosaur the menus show: it walks and plays its animations but never roars.
+  virtual bool getIsNotMenu() const { return isNotMenu; }
+  virtual void setIsNotMenu(bool value) { isNotMenu = value; }
   virtual bool getIsPlayInMinigame() const { return isPlayInMinigame; }
   virtual void setIsPlayInMinigame(bool value) { isPlayInMinigame = value; }
   // The map of the level (not owned; the level owns both and drops the dinosaur first).
@@ -212,6 +215,7 @@ class Dino : public MapDino {
   bool queueMove = false;
   bool queueClimb = false;
   DirectionMove directionMove = MOVE_RIGHT;
+  bool isNotMenu = true;
   DirectionClimb directionClimb = CLIMB_UP;
   bool hasTarget = false;
   Building* targetBuilding = nullptr;  // not retained: the map holds its buildings

@@ -14,6 +14,7 @@
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenNavigator.h"
 #include "game/core/ScreenSize.h"
+#include "game/menus/MenuFocus.h"
 
 namespace {
 
@@ -65,6 +66,11 @@ bool GS_MainMenu::init() {
   wireButton(root, "Button_Play", "play", &GS_MainMenu::onPlay);
   wireButton(root, "Button_Option", "option", &GS_MainMenu::onOption);
   resize(root);
+
+  // The keyboard and the controller: the focus starts on play.
+  MenuFocus* focus = MenuFocus::create();
+  addChild(focus, MenuFocus::kDepth);
+  focus->setFirst(engine::ui::Helper::seekWidgetByName(root, "Button_Play"));
   return true;
 }
 
@@ -84,9 +90,6 @@ void GS_MainMenu::wireButton(engine::Node* root, const char* name, const char* t
   ++buttonCount;
 }
 
-// Until the level selection is part of the game, play opens the level the player has reached.
 void GS_MainMenu::onPlay() { ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL); }
 
-void GS_MainMenu::onOption() {
-  engine::logInfo("MENU", "option: the options screen is not part of the game yet");
-}
+void GS_MainMenu::onOption() { ScreenNavigator::getInstance()->open(SCREEN_OPTION); }

@@ -4,11 +4,7 @@
 
 // The main menu, from "MainMenuScene.csb": the title and two buttons, play and options.
 // Every button plays "click" and acts when a touch that began on it ends on it. The back
-// key does nothing here.
-//
-// Until the level selection is part of the game, play opens the furthest level the player
-// has reached; the options screen is not part of the game yet, so that button only says so
-// in the log.
+// key does nothing here. Play opens the level selection, options the options screen.
 class GS_MainMenu : public GameState {
  public:
   static GS_MainMenu* create();

@@ -20,6 +20,7 @@
 #include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
+#include "game/menus/PauseMenu.h"
 #include "game/play/GameLevel.h"
 #include "game/play/LevelRecords.h"
 #include "game/world/ItemFactory.h"
@@ -89,15 +90,7 @@ void GS_GamePlay::selectLevel(int index) {
   }
 }
 
-GS_GamePlay::~GS_GamePlay() {
-  // The level and the camera go with the screen that runs them; a newer gameplay screen
-  // (made before the engine drops this one) has its own; so do the pickups.
-  if (Singleton<GameLevel>::hasInstance() && Singleton<GameLevel>::getInstance()->getGSGamePlay() == this) {
-    ItemFactory::getInstance()->removeAllItems();
-    Singleton<GameLevel>::destroyInstance();
-    MyCamera::destroyInstance();
-  }
-}
+GS_GamePlay::~GS_GamePlay() { discardLevel(); }
 
 bool GS_GamePlay::init() {
   GameState::init();
@@ -129,7 +122,14 @@ bool GS_GamePlay::init() {
 }
 
 void GS_GamePlay::initGame() {
+  // The display's layers are emptied when it is built again.
   selectController = nullptr;
+  pauseMenu.reset();
+  endGameLayer = nullptr;
+  buttonNextLevel = nullptr;
+  // One snapshot per level start.
+  screenShot = nullptr;
+  screenShotTarget = nullptr;
   mapLayer = engine::Layer::create();
   paused = false;
   screenshotTime = static_cast<float>(engine::random(5, 7));
@@ -198,6 +198,7 @@ void GS_GamePlay::scaleBackgrounds() {
 }
 
 void GS_GamePlay::rebuildLevel() {
+  discardLevel();
   Singleton<GameLevel>::destroyInstance();
   parallaxNode->removeAllChildren();
   mapLayer = nullptr;
@@ -244,6 +245,10 @@ void GS_GamePlay::update(float dt) {
     return;
   }
   playFrame(dt);
+  if (!screenShot) {
+    startTimer += dt;
+    if (startTimer >= screenshotTime) captureScreen();
+  }
 }
 
 void GS_GamePlay::playFrame(float dt) {
@@ -266,7 +271,18 @@ void GS_GamePlay::onLevelEnd() {
   } else {
     storeLevelRecords(outcome, levelIndex, *level->getDino());
   }
-  leaveLevel();
+  loadEndGameLayer();
+}
+
+void GS_GamePlay::discardLevel() {
+  // The level, its pickups and the camera go with the screen that runs them; a newer
+  // gameplay screen (made before the engine drops this one) has its own.
+  if (Singleton<GameLevel>::hasInstance() && Singleton<GameLevel>::getInstance()->getGSGamePlay() == this) {
+    ItemFactory::getInstance()->removeAllItems();
+    Singleton<GameLevel>::destroyInstance();
+    MyCamera::destroyInstance();
+  }
+  level = nullptr;
 }
 
 void GS_GamePlay::leaveLevel() { ScreenNavigator::getInstance()->open(SCREEN_MAIN_MENU); }

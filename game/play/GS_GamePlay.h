@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/base/RefPtr.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "game/core/GameState.h"
 #include "game/play/GamePlayControls.h"
@@ -14,7 +16,6 @@ class Layer;
 class Node;
 class ParallaxNode;
 class ProgressTimer;
-class Sprite;
 namespace ui {
 class Button;
 class LoadingBar;
@@ -22,6 +23,8 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 class GameLevel;
+class PauseMenu;
+struct LevelReward;
 
 // The screen a level is played on. It builds the world's layers and backgrounds around the
 // running level, shows the head-up display (hit points, skill cool-down, gold and diamonds,
@@ -31,8 +34,11 @@ class GameLevel;
 // offers the choice of control scheme in the first level.
 //
 // A level starts with 0.2 seconds of loading in which nothing moves; then the display is
-// built and play begins. When the level has ended the screen stores the level's records and
-// returns to the menu.
+// built and play begins. The pause button or the back key (Escape) pauses: nothing of the
+// level moves and no input reaches it until the pause menu resumes. When the level has
+// ended the screen stores the level's records, pays the reward and shows the results with
+// a snapshot of the city that can be shared; from there the player restarts, goes on or
+// leaves.
 class GS_GamePlay : public GameState {
  public:
   static GS_GamePlay* create();
@@ -73,6 +79,32 @@ class GS_GamePlay : public GameState {
   void onKeyPressed(engine::EventKeyboard::KeyCode keyCode, engine::Event* event);
   void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
 
+  // --- the pause menu ("PauseScene.csb", the shared PauseMenu: its sound, music and
+  // scheme switches store themselves; the scheme chosen applies to the display at once) ---
+  void loadPauseLayer();
+  void removePauseLayer();
+  void buttonResumeTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  void buttonQuitTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
+  // --- the results ("EndGameScene.csb") ---
+  void loadEndGameLayer();
+  void buttonNextTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  void buttonRestartTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  void buttonUpgradeTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  void buttonMenuTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  void buttonNextLevelTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
+  // --- the snapshot of the city ---
+  // Draws everything of the screen but its interface into the snapshot.
+  void captureScreen();
+  // Puts the snapshot in its frame on the results, with the title, the endless seal and
+  // the share button.
+  void showScreenShot();
+  // Writes the framed snapshot as "screenshot.jpg" in the writable folder and hands it to
+  // the host to share.
+  void saveScreenShot();
+  void buttonShareTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
   // Credits money and shows it flying to its counter: type 0 gold, 1 diamonds; anything
   // else does nothing. `worldPosition` is in the map layer.
   void playMoneyEffect(int type, int amount, engine::Vec2 worldPosition);
@@ -91,6 +123,10 @@ class GS_GamePlay : public GameState {
   engine::Node* getSelectController() const { return selectController; }
   engine::ProgressTimer* getSkillCooldown() const { return skillCooldown; }
   engine::Node* getSkillPictureDim() const { return skillPictureDim; }
+  // The pause menu's layout while it shows, else none.
+  engine::Node* getPauseLayer() const;
+  engine::Node* getEndGameLayer() const { return endGameLayer; }
+  engine::Sprite* getScreenShot() const { return screenShot.get(); }
 
   // The display's tag, and that of its bottom bar.
   static constexpr int kHudTag = 101010;
@@ -127,6 +163,18 @@ class GS_GamePlay : public GameState {
   void pressButton(GamePlayControls::Command& command, engine::ui::Widget::TouchEventType type);
   // Rebuilds the level and its layers (a restart or the next city).
   void rebuildLevel();
+  // Destroys the level this screen runs, its pickups and the camera; nothing runs after.
+  void discardLevel();
+  // Pauses and opens the pause menu, unless paused already.
+  void pause();
+  void resumePlay();
+  // Leaves the level for the level selection.
+  void quitLevel();
+  // The results sheet's rows, the money and the next button.
+  void showReward(const LevelReward& reward);
+  // The results' menu: the buttons of "Panel_Menu" instead of the sheet.
+  void showResultsMenu();
+  void addShareButton(engine::Node* frame);
 
   GameLevel* level = nullptr;  // the level singleton, destroyed with the screen
   int levelIndex = 0;
@@ -151,6 +199,13 @@ class GS_GamePlay : public GameState {
   engine::Node* diamondIcon = nullptr;
   engine::Sprite* sky = nullptr;
   engine::Sprite* skyline = nullptr;
+  std::unique_ptr<PauseMenu> pauseMenu;  // while paused
+  engine::Node* endGameLayer = nullptr;
+  engine::ui::Button* buttonNextLevel = nullptr;
+  // The level index when the level ended: a restart replays it.
+  int restartLevelIndex = 0;
+  engine::RefPtr<engine::RenderTexture> screenShotTarget;
+  engine::RefPtr<engine::Sprite> screenShot;
 
   GamePlayControls controls;
   SheriffMarker sheriffMarker;

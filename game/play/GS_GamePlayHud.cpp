@@ -24,6 +24,7 @@
 #include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/Helpers.h"
+#include "game/core/LayoutLookup.h"
 #include "game/core/LayoutResize.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
@@ -48,37 +49,6 @@ const engine::Color3B kRechargingTint(120, 120, 120);
 constexpr std::uint8_t kRechargingOpacity = 150;
 
 using engine::ui::Widget;
-
-// A node of a layout by name; a missing one is a content problem, logged.
-template <typename T = engine::Node>
-T* findIn(engine::Node* root, const char* name, const char* file) {
-  engine::Node* node = root ? engine::ui::Helper::seekNodeByName(root, name) : nullptr;
-  T* found = dynamic_cast<T*>(node);
-  if (!found)
-    engine::logError("CONTENT", "%s: no %s \"%s\"", file, node ? "widget of the right kind" : "widget", name);
-  return found;
-}
-
-// A sprite of an interface picture: the frame of that name if a sheet holds it, else the file.
-engine::Sprite* createPicture(const std::string& name) {
-  if (engine::SpriteFrameCache::getInstance()->hasSpriteFrame(name)) {
-    return engine::Sprite::createWithSpriteFrameName(name);
-  }
-  return engine::Sprite::create(name);
-}
-
-void showPicture(engine::Node* node, const std::string& name) {
-  if (auto* image = dynamic_cast<engine::ui::ImageView*>(node)) {
-    const bool inSheet = engine::SpriteFrameCache::getInstance()->hasSpriteFrame(name);
-    image->loadTexture(name, inSheet ? engine::ui::TextureResType::PLIST : engine::ui::TextureResType::LOCAL);
-  } else if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
-    if (engine::SpriteFrameCache::getInstance()->hasSpriteFrame(name)) {
-      sprite->setSpriteFrame(name);
-    } else {
-      sprite->setTexture(name);
-    }
-  }
-}
 
 engine::Action* pulse(float scale) {
   return engine::Sequence::create(engine::ScaleTo::create(0.25f, scale), engine::ScaleTo::create(0.25f, 1));
@@ -112,12 +82,12 @@ void GS_GamePlay::loadHudLayer() {
   interfaceLayer->addChild(hud, kHudDepth, "hudLayer");
   hud->setTag(kHudTag);
 
-  topBar = findIn(hud, "Panel_top", kHudFile);
-  if (engine::Node* bottomBar = findIn(hud, "Panel_bot", kHudFile)) bottomBar->setTag(kHudTag);
+  topBar = findInLayout(hud, "Panel_top", kHudFile);
+  if (engine::Node* bottomBar = findInLayout(hud, "Panel_bot", kHudFile)) bottomBar->setTag(kHudTag);
 
-  buttonBite = findIn<engine::ui::Button>(hud, "Button_Bite", kHudFile);
-  buttonJump = findIn<engine::ui::Button>(hud, "Button_Jump", kHudFile);
-  buttonSkill = findIn<engine::ui::Button>(hud, "Button_Skill", kHudFile);
+  buttonBite = findInLayout<engine::ui::Button>(hud, "Button_Bite", kHudFile);
+  buttonJump = findInLayout<engine::ui::Button>(hud, "Button_Jump", kHudFile);
+  buttonSkill = findInLayout<engine::ui::Button>(hud, "Button_Skill", kHudFile);
   using Type = Widget::TouchEventType;
   if (buttonBite)
     buttonBite->addTouchEventListener([this](engine::Ref* s, Type t) { buttonBiteTouch(s, t); });
@@ -125,11 +95,11 @@ void GS_GamePlay::loadHudLayer() {
     buttonJump->addTouchEventListener([this](engine::Ref* s, Type t) { buttonJumpTouch(s, t); });
   if (buttonSkill)
     buttonSkill->addTouchEventListener([this](engine::Ref* s, Type t) { buttonSkillTouch(s, t); });
-  if (auto* pause = findIn<engine::ui::Button>(hud, "Button_Pause", kHudFile)) {
+  if (auto* pause = findInLayout<engine::ui::Button>(hud, "Button_Pause", kHudFile)) {
     pause->addTouchEventListener([this](engine::Ref* s, Type t) { buttonPauseTouch(s, t); });
   }
 
-  skillPicture = findIn(hud, "Sprite_Skill", kHudFile);
+  skillPicture = findInLayout(hud, "Sprite_Skill", kHudFile);
   skillPictureDim = nullptr;
   if (skillPicture) {
     const std::string picture = "gui/skill_" + PlayerInfo::getInstance()->getMainDinoName() + ".png";
@@ -159,18 +129,18 @@ void GS_GamePlay::loadHudLayer() {
     buttonSkill->addChild(skillCooldown);
   }
 
-  padKnob = findIn(hud, "Sprite_Move", kHudFile);
-  padBase = findIn(hud, "Sprite_Bg_Move", kHudFile);
+  padKnob = findInLayout(hud, "Sprite_Move", kHudFile);
+  padBase = findInLayout(hud, "Sprite_Bg_Move", kHudFile);
   if (padKnob) controls.setPadCentre(padKnob->getParent()->convertToWorldSpace(padKnob->getPosition()));
   padShownHeld = true;  // so that the idle look is applied below
   applyPadLook();
   placeDisplay();
 
-  healthBar = findIn<engine::ui::LoadingBar>(hud, "LoadingBar_Heal", kHudFile);
-  goldText = findIn<engine::ui::Text>(hud, "Text_money", kHudFile);
-  diamondText = findIn<engine::ui::Text>(hud, "Text_diamond", kHudFile);
-  goldIcon = findIn(hud, "money", kHudFile);
-  diamondIcon = findIn(hud, "diamond", kHudFile);
+  healthBar = findInLayout<engine::ui::LoadingBar>(hud, "LoadingBar_Heal", kHudFile);
+  goldText = findInLayout<engine::ui::Text>(hud, "Text_money", kHudFile);
+  diamondText = findInLayout<engine::ui::Text>(hud, "Text_diamond", kHudFile);
+  goldIcon = findInLayout(hud, "money", kHudFile);
+  diamondIcon = findInLayout(hud, "diamond", kHudFile);
 
   controls.setControlType(PlayerInfo::getInstance()->getControlType());
   updateControl();
@@ -240,8 +210,8 @@ void GS_GamePlay::loadSelectController() {
   selectController = engine::ui::LayoutReader::createNode(kSelectControllerFile);
   interfaceLayer->addChild(selectController, kSelectControllerDepth);
   // The shade covers the whole screen, a tall one too, so the level takes no touch.
-  coverVisibleArea(findIn(selectController, "Panel_Shade", kSelectControllerFile));
-  if (findIn(selectController, "Node_UI", kSelectControllerFile)) placeDisplay();
+  coverVisibleArea(findInLayout(selectController, "Panel_Shade", kSelectControllerFile));
+  if (findInLayout(selectController, "Node_UI", kSelectControllerFile)) placeDisplay();
   const struct {
     const char* widget;
     const char* key;
@@ -251,12 +221,12 @@ void GS_GamePlay::loadSelectController() {
                {"Text_Classic_Tip", "option_jump_hint_classic"},
                {"Text_Modern_Tip", "option_jump_hint_modern"}};
   for (const auto& text : texts) {
-    if (auto* widget = findIn<engine::ui::Text>(selectController, text.widget, kSelectControllerFile)) {
+    if (auto* widget = findInLayout<engine::ui::Text>(selectController, text.widget, kSelectControllerFile)) {
       widget->setString(LanguageManager::getInstance()->getText(text.key));
     }
   }
   for (const char* name : {"Button_4", "Button_4_0"}) {
-    if (auto* button = findIn<Widget>(selectController, name, kSelectControllerFile)) {
+    if (auto* button = findInLayout<Widget>(selectController, name, kSelectControllerFile)) {
       button->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) {
         buttonSelectControllerTouch(sender, type);
       });
@@ -378,8 +348,15 @@ void GS_GamePlay::playMoneyEffect(int type, int amount, engine::Vec2 worldPositi
 
 void GS_GamePlay::showCityBanner() {
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-  char text[32];
-  std::snprintf(text, sizeof text, "CITY %d", GameData::getInstance()->getNEndlessCity() + 1);
+  // "CITY %d" in the player's language; the number takes the place of "%d" (the table's
+  // text is never used as a format).
+  std::string text = LanguageManager::getInstance()->getText("endless_city_number");
+  const std::string number = std::to_string(GameData::getInstance()->getNEndlessCity() + 1);
+  if (const std::size_t at = text.find("%d"); at != std::string::npos) {
+    text.replace(at, 2, number);
+  } else {
+    text = text.empty() ? number : text + " " + number;
+  }
   engine::Label* banner = engine::Label::createWithTTF(text, kBannerFont, 100);
   banner->setTextColor(engine::Color4B(255, 0, 0, 255));
   banner->enableOutline(engine::Color4B(255, 255, 0, 255), 3);

@@ -3,12 +3,15 @@
 
 #include "engine/events/Event.h"
 #include "engine/events/Touch.h"
+#include "game/content/SimpleSoundManager.h"
+#include "game/menus/PauseMenu.h"
 #include "game/play/GS_GamePlay.h"
 
 using engine::ui::Widget;
 
 bool GS_GamePlay::onTouchBegan(engine::Touch* touch, engine::Event*) {
-  if (!displayLoaded) return false;
+  // Paused or over, the level takes no input.
+  if (!displayLoaded || paused || resultsShown) return false;
   controls.touchBegan(touch->getId(), touch->getLocation());
   applyPadLook();
   return true;
@@ -48,19 +51,26 @@ void GS_GamePlay::buttonSkillTouch(engine::Ref*, Widget::TouchEventType type) {
   pressButton(controls.getSkill(), type);
 }
 
-// The pause menu opens from here and from the back key; until it is part of the game,
-// both leave the level running.
-void GS_GamePlay::buttonPauseTouch(engine::Ref*, Widget::TouchEventType) {}
-
 void GS_GamePlay::onKeyPressed(engine::EventKeyboard::KeyCode keyCode, engine::Event*) {
+  // Paused or over, the level takes no new input.
+  if (paused || resultsShown) return;
   controls.keyPressed(keyCode);
 }
 
 void GS_GamePlay::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) {
   if (keyCode == engine::EventKeyboard::KeyCode::KEY_BACK) {
-    // The back key belongs to the level once its display is up.
-    if (displayLoaded && event) event->stopPropagation();
+    // The back key belongs to the level once its display is up: it opens the pause menu,
+    // and in the pause menu it resumes.
+    if (!displayLoaded) return;
+    if (event) event->stopPropagation();
+    if (pauseMenu) {
+      buttonResumeTouch(nullptr, Widget::TouchEventType::ENDED);
+    } else if (!paused && !resultsShown) {
+      SimpleSoundManager::getInstance()->playEffect("click");
+      pause();
+    }
     return;
   }
+  // Releases count while paused too, so that a key let go meanwhile is not held after it.
   controls.keyReleased(keyCode);
 }

@@ -19,5 +19,4 @@ void storeLevelRecords(EndGameType outcome, int levelIndex, const Dino& dino) {
     record->setMoney(std::max(record->getMoney(), dino.getMoneyCollect()));
     record->setNumberHuman(std::max(record->getNumberHuman(), dino.getNumberHumanKilled()));
   }
-  player->saveGame();
 }

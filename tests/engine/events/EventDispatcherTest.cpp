@@ -201,6 +201,24 @@ TEST_F(EventDispatcherTest, BlockedInputCancelsTouchesInProgressAndDropsNewOnes)
   EXPECT_EQ(calls, (std::vector<std::string>{"scene began", "scene cancelled"}));
 }
 
+TEST_F(EventDispatcherTest, TheWheelReachesTheFrontMostListenerWithWhereThePointerIs) {
+  std::vector<std::string> heard;
+  for (int z : {0, 1}) {
+    EventListenerMouse* listener = EventListenerMouse::create();
+    listener->onMouseScroll = [&heard, z](EventMouse* event) {
+      heard.push_back(std::to_string(z) + " at " + std::to_string(static_cast<int>(event->getLocation().x)) +
+                      " by " + std::to_string(static_cast<int>(event->getScrollY())));
+      if (z == 1) event->stopPropagation();
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, child(z));
+  }
+  dispatcher->handleMouseScroll(Vec2(30, 40), 0, -2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"1 at 30 by -2"}));
+  dispatcher->setInputBlocked(true);
+  dispatcher->handleMouseScroll(Vec2(30, 40), 0, 1);
+  EXPECT_EQ(heard.size(), 1u) << "a blocked dispatcher drops the wheel";
+}
+
 TEST_F(EventDispatcherTest, NotificationsReachEveryObserverOfTheirNameUntilRemoved) {
   NotificationCenter* center = NotificationCenter::getInstance();
   Node* levels = Node::create();

@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -220,6 +221,30 @@ TEST_F(GLES2DeviceTest, RenderTexturesDrawOffscreenAndSaveUpright) {
   drawFrame();
   EXPECT_TRUE(pixelNear(pixelAt(24, 48), RED));
   EXPECT_TRUE(pixelNear(pixelAt(600, 300), Color4B(0, 0, 0, 255)));
+}
+
+TEST_F(GLES2DeviceTest, ARenderTextureDrawsThroughACamerasViewWhatThatCameraShows) {
+  Scene* scene = runScene();
+  // Far along the world, where only a camera that has moved there sees it.
+  Sprite* far = Sprite::createWithTexture(makeRedGreenTexture());
+  far->setPosition(Vec2(1000 + 32, 500 + 16));
+  scene->addChild(far);
+  Camera* camera = Camera::createOrthographic(64, 64, 1, 1000);
+  camera->setPosition3D(Vec3(1000, 500, 100));
+  scene->addChild(camera);
+
+  RenderTexture* target = RenderTexture::create(64, 64);
+  ASSERT_NE(target, nullptr);
+  target->beginWithClear(0, 0, 1, 1);
+  target->drawNode(far, camera->getViewProjectionMatrix());
+  target->end();
+  TemporaryFolder folder;
+  ASSERT_TRUE(target->saveToFile(folder.file("view.png")));
+  Image saved;
+  ASSERT_TRUE(loadImage(folder.file("view.png"), saved));
+  EXPECT_TRUE(pixelNear(saved.at(24, 64 - 16), RED)) << "the sprite at the view's lower left";
+  EXPECT_TRUE(pixelNear(saved.at(40, 64 - 16), GREEN));
+  EXPECT_TRUE(pixelNear(saved.at(32, 4), BLUE)) << "nothing above it";
 }
 
 TEST_F(GLES2DeviceTest, ProgramsThatDoNotCompileAreRefusedWithTheCompilersWords) {

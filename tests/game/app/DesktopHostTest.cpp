@@ -2,17 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
+#include "engine/scene/Label.h"
+#include "game/content/LanguageManager.h"
 #include "game/core/GameState.h"
 #include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "support/EngineFixture.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -45,6 +53,9 @@ class DesktopHostTest : public EngineFixture {
     bridge()->setLocalHost(std::move(owned));
   }
   void TearDown() override {
+    unsetenv("XDG_PICTURES_DIR");
+    unsetenv("XDG_CONFIG_HOME");
+    LanguageManager::destroyInstance();
     Singleton<AndroidPlatformHelper>::destroyInstance();
     GameData::destroyInstance();
     EngineFixture::TearDown();
@@ -122,6 +133,68 @@ TEST_F(DesktopHostTest, RatingAndSharingSayWhatTheyWouldDo) {
   EXPECT_EQ(screen->getChildrenCount(), before + 1) << "the player is told where the picture is";
   seconds(5);
   EXPECT_EQ(screen->getChildrenCount(), before) << "the notice goes away by itself";
+}
+
+// The notice the host shows at the bottom of the screen, or "".
+std::string noticeOn(engine::Node* screen) {
+  for (engine::Node* child : screen->getChildren()) {
+    if (auto* label = dynamic_cast<engine::Label*>(child)) return label->getString();
+  }
+  return "";
+}
+
+TEST_F(DesktopHostTest, ASharedPictureGoesToThePicturesFolderAndThePlayerIsToldWhereInTheirLanguage) {
+  namespace fs = std::filesystem;
+  TemporaryFolder data("stompolis-data");
+  TemporaryFolder pictures("stompolis-pictures");
+  TemporaryFolder config("stompolis-config");
+  const std::string picture = data.path() + "screenshot.jpg";
+  std::ofstream(picture) << "a picture";
+  LanguageManager::getInstance()->loadLanguage(LANG_DE);
+  struct Case {
+    const char* what;
+    std::optional<std::string> environment;  // XDG_PICTURES_DIR
+    std::string userDirs;                    // user-dirs.dirs
+    bool copied;
+  };
+  const Case cases[] = {
+      {"the folder of the environment", pictures.path(), "", true},
+      {"the folder of user-dirs.dirs", std::nullopt, "XDG_PICTURES_DIR=\"" + pictures.path() + "\"\n", true},
+      {"a folder that does not exist", data.path() + "missing", "", false},
+      {"no folder at all", std::nullopt, "", false},
+  };
+  for (const Case& c : cases) {
+    for (const auto& entry : fs::directory_iterator(pictures.path())) fs::remove(entry.path());
+    if (c.environment) {
+      setenv("XDG_PICTURES_DIR", c.environment->c_str(), 1);
+    } else {
+      unsetenv("XDG_PICTURES_DIR");
+    }
+    std::ofstream(config.path() + "user-dirs.dirs") << c.userDirs;
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+
+    bridge()->shareBitmapFb(picture.c_str());
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(pictures.path())) kept.push_back(entry.path());
+    const std::string notice = noticeOn(screen);
+    if (c.copied) {
+      ASSERT_EQ(kept.size(), 1u) << c.what;
+      EXPECT_EQ(kept[0].extension(), ".jpg");
+      std::ifstream copy(kept[0]);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), "a picture") << c.what;
+      EXPECT_EQ(notice, "Bild gespeichert unter " + kept[0].string()) << c.what;
+    } else {
+      EXPECT_TRUE(kept.empty()) << c.what;
+      EXPECT_EQ(notice, "Bild gespeichert unter " + picture) << c.what << ": it stays in the data folder";
+    }
+    EXPECT_TRUE(fs::exists(picture));
+    seconds(5);
+  }
+  // A second share keeps the first picture.
+  setenv("XDG_PICTURES_DIR", pictures.path().c_str(), 1);
+  bridge()->shareBitmapFb(picture.c_str());
+  bridge()->shareBitmapFb(picture.c_str());
+  EXPECT_EQ(std::distance(fs::directory_iterator(pictures.path()), fs::directory_iterator()), 2);
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ class GS_GamePlayTest : public PlayFixture {
     content.writePng("bar.png", 200, 20);
     content.writePng("gui/atlas_money.png", 26 * 12, 35);
     content.write("localize/en.plist", R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
-      <key>title_select_controller</key><string>Choose your controls</string></dict></plist>)");
+      <key>title_select_controller</key><string>Choose your controls</string>
+      <key>endless_city_number</key><string>TOWN %d</string></dict></plist>)");
     LanguageManager::getInstance()->loadLanguage(LANG_EN);
 
     engine::Vector<LevelStorage*> records;
@@ -121,11 +122,7 @@ class GS_GamePlayTest : public PlayFixture {
   // The screen running, its display loaded.
   GS_GamePlay* open(int levelIndex = 1, ControlType type = CONTROL_CLASSIC) {
     setCatalogue(levelIndex);
-    PlayerInfo::getInstance()->setControlType(type);
-    screen = GS_GamePlay::create();
-    director->runWithScene(screen);
-    step(kDt, 13);
-    EXPECT_TRUE(screen->getIsDisplayLoaded());
+    screen = runGamePlay(type);
     return screen;
   }
 
@@ -315,7 +312,7 @@ TEST_F(GS_GamePlayTest, MoneyIsCreditedAtOnceAndFliesToItsCounter) {
   EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), 5);
 }
 
-TEST_F(GS_GamePlayTest, AWonLevelUnlocksTheNextSavesAndReturnsToTheMenu) {
+TEST_F(GS_GamePlayTest, AWonLevelWithoutItsResultsLayoutStillUnlocksTheNextSavesAndReturnsToTheMenu) {
   open();
   const int rewardsBefore = GameData::getInstance()->getNumGamePlayReward();
   for (Building* building : screen->getLevel()->getMapGame()->getBuildings()) building->setIsDestroyed(true);
@@ -360,7 +357,8 @@ TEST_F(GS_GamePlayTest, EndlessCitiesFollowOneAnotherWithTheirBannerAndTheDinosa
     auto* label = dynamic_cast<engine::Label*>(screen->getInterfaceLayer()->getChildByName("cityBanner"));
     return label ? label->getString() : std::string();
   };
-  EXPECT_EQ(banner(), "CITY 1");
+  // The banner is the language table's text with the city's number.
+  EXPECT_EQ(banner(), "TOWN 1");
 
   for (int city = 2; city <= 3; ++city) {
     GameLevel* before = screen->getLevel();
@@ -376,7 +374,7 @@ TEST_F(GS_GamePlayTest, EndlessCitiesFollowOneAnotherWithTheirBannerAndTheDinosa
     EXPECT_EQ(screen->getLevel()->getDino()->getCurrentHp(), 55) << "hit points carry over";
     EXPECT_FALSE(screen->getIsDisplayLoaded());
     step(kDt, 13);
-    EXPECT_EQ(banner(), "CITY " + std::to_string(city));
+    EXPECT_EQ(banner(), "TOWN " + std::to_string(city));
   }
   step(kDt, 200);
   EXPECT_EQ(banner(), "") << "the banner went on its way";

@@ -25,6 +25,7 @@
 #include "game/data/GameData.h"
 #include "game/data/LevelInfo.h"
 #include "game/data/PlayerInfo.h"
+#include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
 #include "game/play/LevelTutorial.h"
 #include "game/world/MapGame.h"
@@ -298,6 +299,16 @@ class PlayFixture : public EngineFixture {
       if (condition()) return i;
     }
     return -1;
+  }
+
+  // The gameplay screen for the current level, running, past its 0.2 seconds of loading.
+  GS_GamePlay* runGamePlay(ControlType type) {
+    PlayerInfo::getInstance()->setControlType(type);
+    GS_GamePlay* screen = GS_GamePlay::create();
+    director->runWithScene(screen);
+    step(kDt, 13);
+    EXPECT_TRUE(screen->getIsDisplayLoaded());
+    return screen;
   }
 
   TemporaryContent content;

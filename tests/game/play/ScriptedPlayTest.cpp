@@ -69,8 +69,9 @@ TEST(ScriptedPlayTest, FromAFirstStartToTheFirstLevelWonWithTheClassicControls) 
   EXPECT_EQ(bot.playLevel(60 * 60 * 5), END_WIN);
   EXPECT_EQ(dino->getNumberBuildingKilled(), static_cast<int>(buildings));
 
-  // The end of the level goes back to the menu, with the next level unlocked and saved.
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
+  // The end of the level shows the results, with the next level unlocked and saved.
+  ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
+  EXPECT_NE(game.getGamePlay()->getEndGameLayer(), nullptr);
   EXPECT_FALSE(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock());
   EXPECT_EQ(GS_GamePlay::getReachedLevel(), 1);
 }
@@ -218,7 +219,7 @@ TEST(ScriptedPlayTest, ADinosaurThatDiesLosesTheLevelAndLeavesTheNextOneLocked) 
   EXPECT_EQ(game.getLevel()->getEndGameType(), END_LOSE);
   // The death animation on the street, then 1.2 seconds.
   EXPECT_NEAR(frames, 72, 2);
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
+  ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
   EXPECT_TRUE(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock());
   EXPECT_EQ(GS_GamePlay::getReachedLevel(), 0);
 }
@@ -233,7 +234,14 @@ TEST(ScriptedPlayTest, TheBotWinsTheFirstSixCitiesFromAFirstStart) {
   GameHarness game;
   reachMenu(game);
   for (int index = 0; index < 6; ++index) {
-    playFromMenu(game);
+    if (index == 0) {
+      playFromMenu(game);
+    } else {
+      // The results' next level, through the dinosaur selection.
+      ASSERT_TRUE(game.clickNode("Button_Next"));
+      ASSERT_TRUE(game.clickNode("Button_NextLevel"));
+      playFromDinoSelect(game);
+    }
     ASSERT_EQ(game.getGamePlay()->getLevelIndex(), index);
     if (index == 0) {
       ASSERT_TRUE(game.clickNode("Button_4"));
@@ -248,8 +256,8 @@ TEST(ScriptedPlayTest, TheBotWinsTheFirstSixCitiesFromAFirstStart) {
                 dino->getNumberBuildingKilled());
     ASSERT_EQ(outcome, END_WIN) << "city " << index;
     game.setDrawing(true);
-    ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
-    game.step(2);
+    ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
+    game.step(30);  // the results' next button rises
   }
 }
 

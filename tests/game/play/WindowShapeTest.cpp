@@ -39,11 +39,11 @@ struct Shape {
 constexpr Shape kShapes[] = {
     {"4:3", 1024, 768, "4x3"}, {"16:9", 1280, 720, "16x9"}, {"21:9", 1680, 720, "21x9"}, {"3:4", 750, 1000}};
 
-// With STOMPOLIS_SCREENS_DOCS set (the game_screens target), the frame just drawn goes into
+// With STOMPOLIS_GAME_SCREENS_DOCS set (the game_screens target), the frame just drawn goes into
 // that folder as <screen>_<shape>.png. (The offscreen driver keeps a window's first size for
 // its pictures, so they are taken from a game started at the shape.)
 void documentScreen(GameHarness& game, const char* screen, const Shape& shape) {
-  const char* docs = std::getenv("STOMPOLIS_SCREENS_DOCS");
+  const char* docs = std::getenv("STOMPOLIS_GAME_SCREENS_DOCS");
   if (!docs || !shape.picture) return;
   const std::string file = std::string(docs) + "/" + screen + "_" + shape.picture + ".png";
   EXPECT_TRUE(game.saveScreenshot(file)) << file;
@@ -150,9 +150,7 @@ TEST(WindowShapeTest, TheMenuAndARunningLevelStayWholeAndInProportionAtEveryShap
 
   game.resizeWindow(1500, 750);
   game.step();
-  ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
-  ASSERT_GT(
-      game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120), 0);
+  startFirstLevel(game);
   LevelBot bot(game);
   for (const Shape& shape : kShapes) {
     game.resizeWindow(shape.width, shape.height);
@@ -168,9 +166,7 @@ TEST(WindowShapeTest, TheMenuAndARunningLevelStayWholeAndInProportionAtEveryShap
 TEST(WindowShapeTest, FullscreenAndBackLeavesTheDisplayWhereAFreshStartAtThatSizePutsIt) {
   GameHarness game;
   reachMenu(game);
-  ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
-  ASSERT_GT(
-      game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120), 0);
+  startFirstLevel(game);
   engine::Node* topBar = game.findNode("Panel_top");
   ASSERT_NE(topBar, nullptr);
   for (int i = 0; i < 2; ++i) {

@@ -241,6 +241,16 @@ void GameHarness::pressKey(SDL_Keycode key, int heldFrames) {
   step();
 }
 
+void GameHarness::mouseWheel(engine::Vec2 point, int notches) {
+  mouseMove(point);
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.y = notches;
+  event.wheel.preciseY = static_cast<float>(notches);
+  event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  application->handleEvent(event);
+}
+
 void GameHarness::controllerButton(int button, bool down) {
   SDL_Event event{};
   event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;

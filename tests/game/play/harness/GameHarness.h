@@ -79,6 +79,8 @@ class GameHarness {
   void mouseUp(engine::Vec2 point);
   // Press, a frame, release, a frame.
   void click(engine::Vec2 point);
+  // The wheel turned by `notches` (positive: away from the player) with the pointer at `point`.
+  void mouseWheel(engine::Vec2 point, int notches);
   // Keys, as SDL events.
   void keyDown(SDL_Keycode key);
   void keyUp(SDL_Keycode key);

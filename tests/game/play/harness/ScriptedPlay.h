@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/content/LanguageManager.h"
+#include "game/menus/GS_ChooseLevel.h"
+#include "game/menus/GS_DinoSelect.h"
 #include "game/menus/GS_MainMenu.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/harness/GameHarness.h"
@@ -23,9 +25,20 @@ inline void waitForDisplay(GameHarness& game) {
             0);
 }
 
-// The menu's play button (the furthest city reached), then the level's display.
+// The menu's play button, the city map's start on the city last chosen, then the level's display.
 inline void playFromMenu(GameHarness& game) {
   ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
+  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 10), 0);
+  game.step(30);  // the map glides to the city last chosen
+  ASSERT_TRUE(game.clickNode("Button_Start"));
+  waitForDisplay(game);
+}
+
+// The dinosaur selection's play button, then the level's display.
+inline void playFromDinoSelect(GameHarness& game) {
+  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_DinoSelect>() != nullptr; }, 10), 0);
+  game.step(2);
+  ASSERT_TRUE(game.clickNode("Button_Start"));
   waitForDisplay(game);
 }
 

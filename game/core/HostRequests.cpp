@@ -1,0 +1,23 @@
+#include "game/core/HostRequests.h"
+
+#include "game/core/Singleton.h"
+
+HostRequests* HostRequests::getInstance() { return Singleton<HostRequests>::getInstance(); }
+
+void HostRequests::destroyInstance() { Singleton<HostRequests>::destroyInstance(); }
+
+void HostRequests::preloadVideo() const {
+  if (handlers.preloadVideo) handlers.preloadVideo();
+}
+
+void HostRequests::showVideo() const {
+  if (handlers.showVideo) handlers.showVideo();
+}
+
+void HostRequests::ratingGame() const {
+  if (handlers.ratingGame) handlers.ratingGame();
+}
+
+void HostRequests::shareBitmap(const std::string& path) const {
+  if (handlers.shareBitmap) handlers.shareBitmap(path);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The screens' way to the host the game runs in (rewarded videos, the store's rating page,
+// sharing a picture) without knowing the host bridge, which sits at the top of the game:
+// the app installs the bridge's operations at start-up. A request nobody installed does
+// nothing, as a missing host method does.
+class HostRequests {
+ public:
+  struct Handlers {
+    std::function<void()> preloadVideo;
+    std::function<void()> showVideo;
+    std::function<void()> ratingGame;
+    // The full path of a picture file to share.
+    std::function<void(const std::string& path)> shareBitmap;
+  };
+
+  static HostRequests* getInstance();
+  static void destroyInstance();
+
+  void install(Handlers value) { handlers = std::move(value); }
+
+  void preloadVideo() const;
+  void showVideo() const;
+  void ratingGame() const;
+  void shareBitmap(const std::string& path) const;
+
+ private:
+  Handlers handlers;
+};

@@ -1,0 +1,353 @@
+#include "game/menus/GS_ChooseLevel.h"
+
+#include <string>
+
+#include "engine/app/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
+#include "game/content/LanguageManager.h"
+#include "game/content/SimpleSoundManager.h"
+#include "game/core/HostRequests.h"
+#include "game/core/LayoutResize.h"
+#include "game/core/ScreenNavigator.h"
+#include "game/core/ScreenSize.h"
+#include "game/data/GameData.h"
+#include "game/data/PlayerInfo.h"
+#include "game/dinosaurs/Dino.h"
+#include "game/menus/MenuDino.h"
+#include "game/menus/MenuFocus.h"
+#include "game/menus/MenuWidgets.h"
+#include "game/menus/PopUpMessage.h"
+#include "game/menus/UpgradePopUp.h"
+
+namespace {
+
+constexpr const char* kLayout = GS_ChooseLevel::kLayoutFile;
+constexpr const char* kFont = "fonts/UTM Impact.ttf";
+constexpr const char* kMoneyEvent = "update_money";
+const engine::Vec2 kDinoPosition(640, 50);
+constexpr float kScrollThreshold = 50;
+// The mini game opens with the fifth level, the endless city with the eleventh.
+constexpr int kMiniGameFromPage = 4;
+constexpr int kEndlessFromPage = 10;
+
+const char* modeIcon(int gameMode) {
+  switch (gameMode) {
+    case 1: return "gui/gui_icon_mode_wave.png";
+    case 2: return "gui/gui_icon_mode_destroy.png";
+    default: return "gui/gui_icon_mode_building.png";
+  }
+}
+
+}  // namespace
+
+GS_ChooseLevel* GS_ChooseLevel::create() {
+  auto* scene = new GS_ChooseLevel();
+  scene->init();
+  scene->autorelease();
+  return scene;
+}
+
+GS_ChooseLevel::~GS_ChooseLevel() {
+  engine::NotificationCenter::getInstance()->removeObserver(this, kMoneyEvent);
+}
+
+engine::ui::Button* GS_ChooseLevel::getButton(const char* name) const {
+  return dynamic_cast<engine::ui::Button*>(engine::ui::Helper::seekWidgetByName(root, name));
+}
+
+bool GS_ChooseLevel::init() {
+  GameState::init();
+  SimpleSoundManager::getInstance()->stopMusic();
+  LanguageManager* texts = LanguageManager::getInstance();
+  GameData* data = GameData::getInstance();
+  PlayerInfo* player = PlayerInfo::getInstance();
+
+  root = engine::ui::LayoutReader::createNode(kLayout);
+  addChild(root);
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  cover = findInLayout<engine::Node>(root, "Panel_Cover", kLayout);
+  if (cover) {
+    cover->setContentSize(visible);
+    cover->setVisible(false);
+  }
+  coverVisibleArea(findInLayout<engine::Node>(root, "Sprite_1", kLayout));
+  moneyPanel = findInLayout<engine::Node>(root, "Panel_Money", kLayout);
+  goldText = findInLayout<engine::ui::Text>(root, "Text_Coin", kLayout);
+  diamondText = findInLayout<engine::ui::Text>(root, "Text_Diamond", kLayout);
+  diamondIcon = findInLayout<engine::Node>(root, "gui_coin_3_0", kLayout);
+  pageView = findInLayout<engine::ui::PageView>(root, "PageView_1", kLayout);
+
+  onButtonClick(findInLayout<engine::ui::Button>(root, "Button_Next", kLayout), [this] { onNextPage(); });
+  onButtonClick(findInLayout<engine::ui::Button>(root, "Button_Previous", kLayout),
+                [this] { onPreviousPage(); });
+  startButton = findInLayout<engine::ui::Button>(root, "Button_Start", kLayout);
+  if (startButton) startButton->setTitleText(texts->getText("play"));
+  onButtonClick(startButton, [this] { onStart(); });
+  onButtonClick(findInLayout<engine::ui::Button>(root, "Button_Back", kLayout), [this] { onBack(); });
+
+  giftButton = findInLayout<engine::ui::Button>(root, "Button_Gift", kLayout);
+  if (giftButton) {
+    giftButton->setVisible(data->getHasRewardVideo());
+    giftButton->runAction(createGiftBounce());
+    onButtonClick(giftButton, [this] { onGift(); });
+  }
+
+  if (auto* powerUp = findInLayout<engine::ui::Button>(root, "Button_PowerUp", kLayout)) {
+    if (!player->getIsDinosaurUpgrade()) powerUp->runAction(createPulse());
+    if (auto* text = findInLayout<engine::ui::Text>(powerUp, "Text_PowerUp", kLayout))
+      text->setString(texts->getText("power_up"));
+    onButtonClick(powerUp, [this] { onPowerUp(); });
+  }
+
+  miniGameButton = findInLayout<engine::ui::Button>(root, "Button_MiniGame", kLayout);
+  if (miniGameButton) {
+    if (auto* text = findInLayout<engine::ui::Text>(miniGameButton, "Text", kLayout))
+      text->setString(texts->getText("mini_game"));
+    onButtonClick(
+        miniGameButton, [this] { onMiniGame(); }, true);
+  }
+  endlessButton = findInLayout<engine::ui::Button>(root, "Button_Endless", kLayout);
+  if (endlessButton) {
+    if (auto* text = findInLayout<engine::ui::Text>(endlessButton, "Text", kLayout))
+      text->setString(texts->getText("endless_city"));
+  }
+
+  refreshMoney();
+  buildPages();
+
+  resize(root);
+  addMenuDino();
+  scrollPending = true;
+  engine::NotificationCenter::getInstance()->addObserver(
+      this, [this](engine::Ref*) { refreshMoney(); }, kMoneyEvent);
+  if (!data->getHasRewardVideo()) HostRequests::getInstance()->preloadVideo();
+
+  // The desktop: the wheel pages the map; the keys move a focus, which starts on the map.
+  auto* wheel = engine::EventListenerMouse::create();
+  wheel->onMouseScroll = [this](engine::EventMouse* event) {
+    if (cover && cover->isVisible()) return;
+    const float turn = event->getScrollY() != 0 ? -event->getScrollY() : event->getScrollX();
+    if (turn != 0) turnPage(turn > 0 ? 1 : -1);
+  };
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(wheel, this);
+  focus = MenuFocus::create();
+  addChild(focus, MenuFocus::kDepth);
+  if (pageView) {
+    // Enter on the map is the start button.
+    focus->addRegion({pageView,
+                      [this](int step) { turnPage(step); },
+                      [this] {
+                        SimpleSoundManager::getInstance()->playEffect("click");
+                        onStart();
+                      },
+                      {}});
+    focus->setFirst(pageView);
+  }
+  return true;
+}
+
+void GS_ChooseLevel::buildPages() {
+  if (!pageView) return;
+  PlayerInfo* player = PlayerInfo::getInstance();
+  const engine::Vector<LevelInfo*> levels = GameData::getInstance()->getLevelInfos();
+  const engine::Vector<LevelStorage*> records = player->getLevelStorages();
+  const std::size_t pageCount = records.size();
+
+  // A catalogue that grew since the profile was made: locked records for the new levels.
+  for (std::size_t i = records.size(); i < levels.size(); ++i) {
+    LevelStorage* record = LevelStorage::create();
+    record->setId(static_cast<int>(i) + 1);
+    record->setLock(true);
+    player->pushLevelStorage(record);
+  }
+
+  pageView->setCustomScrollThreshold(kScrollThreshold);
+  pageView->setUsingCustomScrollThreshold(true);
+  pageView->removeAllPages();
+  bool miniGameOpen = false;
+  bool endlessOpen = false;
+  for (std::size_t i = 0; i < pageCount; ++i) {
+    engine::ui::Layout* page = engine::ui::Layout::create();
+    page->setContentSize(pageView->getContentSize());
+
+    auto* city = engine::ui::Button::create("gui/gui_city.png", "gui/gui_city.png", "",
+                                            engine::ui::TextureResType::PLIST);
+    city->setName("Button_City");
+    city->setPosition(engine::Vec2(190, 150));
+    // The card is a picture to drag, not a button to press: the map takes its touches.
+    city->setTouchEnabled(false);
+    page->addChild(city);
+
+    const std::string name = i < levels.size() ? levels[i]->getName() : std::string();
+    auto* text = engine::ui::Text::create(name, kFont, 36);
+    text->setName("Text_City");
+    text->setPosition(engine::Vec2(190, 25));
+    page->addChild(text);
+
+    engine::Sprite* mode = createPicture(modeIcon(i < levels.size() ? levels[i]->getGameMode() : 0));
+    if (mode) {
+      mode->setName("Mode_City");
+      mode->setPosition(engine::Vec2(285, 100));
+      page->addChild(mode);
+    }
+    pageView->addPage(page);
+
+    if (records[i]->getLock()) {
+      tintLocked(city);
+      tintLocked(text);
+      tintLocked(mode);
+    } else {
+      miniGameOpen = miniGameOpen || static_cast<int>(i) >= kMiniGameFromPage;
+      endlessOpen = endlessOpen || static_cast<int>(i) >= kEndlessFromPage;
+    }
+    // The catalogue closes with a placeholder that cannot be played.
+    if (i + 1 == pageCount) {
+      tintLocked(city);
+      tintLocked(text);
+      text->setString("COMING SOON");
+    }
+  }
+
+  if (miniGameButton) {
+    miniGameButton->setVisible(miniGameOpen);
+    if (miniGameOpen && !player->getIsMiniGame()) miniGameButton->runAction(createPulse());
+  }
+  if (endlessButton) {
+    endlessButton->setVisible(endlessOpen);
+    if (endlessOpen) onButtonClick(endlessButton, [this] { onEndless(); });
+  }
+}
+
+void GS_ChooseLevel::update(float) {
+  if (!scrollPending) return;
+  scrollPending = false;
+  if (pageView) pageView->scrollToPage(PlayerInfo::getInstance()->getLevelIndex());
+}
+
+void GS_ChooseLevel::turnPage(int step) {
+  if (!pageView || pageView->getPageCount() == 0) return;
+  const int current = pageView->getCurrentPageIndex();
+  const int target = current + step;
+  if (target < 0 || target >= pageView->getPageCount()) return;
+  pageView->scrollToPage(target);
+}
+
+void GS_ChooseLevel::onNextPage() { turnPage(1); }
+
+void GS_ChooseLevel::onPreviousPage() { turnPage(-1); }
+
+void GS_ChooseLevel::onStart() {
+  if (!pageView || !startButton || !startButton->isEnabled()) return;
+  const int page = pageView->getCurrentPageIndex();
+  PlayerInfo* player = PlayerInfo::getInstance();
+  GameData* data = GameData::getInstance();
+  const engine::Vector<LevelStorage*> records = player->getLevelStorages();
+  const engine::Vector<LevelInfo*> levels = data->getLevelInfos();
+  if (page < 0 || page >= static_cast<int>(records.size()) || page >= static_cast<int>(levels.size())) return;
+  if (records[static_cast<std::size_t>(page)]->getLock()) return;
+  data->setIsEndlessGame(false);
+  if (page + 1 == pageView->getPageCount()) return;
+
+  data->setLevelIndex(page);
+  player->setLevelIndex(page);
+  data->setCurrentLevel(levels[static_cast<std::size_t>(page)]);
+  player->setCurrentLevel(records[static_cast<std::size_t>(page)]);
+  player->saveGame();
+  startButton->setEnabled(false);
+
+  if (page == 0) {
+    // The first level is played without a sidekick.
+    player->setSelectedDino(SIDEKICK_NONE);
+    ScreenNavigator::getInstance()->open(SCREEN_GAME_PLAY, kPlayChosenLevel, ScreenTransition::FADE);
+  } else {
+    ScreenNavigator::getInstance()->open(SCREEN_DINO_SELECT);
+  }
+}
+
+void GS_ChooseLevel::onEndless() {
+  if (!endlessButton || !endlessButton->isEnabled()) return;
+  endlessButton->setEnabled(false);
+  GameData* data = GameData::getInstance();
+  data->setIsEndlessGame(true);
+  data->setNEndlessCity(0);
+  ScreenNavigator::getInstance()->open(SCREEN_DINO_SELECT);
+}
+
+void GS_ChooseLevel::onBack() { ScreenNavigator::getInstance()->open(SCREEN_MAIN_MENU); }
+
+void GS_ChooseLevel::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) {
+  // The back button and the back key lead to the same place; only one of the listeners acts.
+  if (keyCode == engine::EventKeyboard::KeyCode::KEY_BACK && event) event->stopPropagation();
+  GameState::onKeyReleased(keyCode, event);
+}
+
+void GS_ChooseLevel::onBackKey() {
+  // A pop-up is open: it is left with its own buttons.
+  if (cover && cover->isVisible()) return;
+  SimpleSoundManager::getInstance()->playEffect("click");
+  onBack();
+}
+
+void GS_ChooseLevel::onPowerUp() {
+  showCover(true);
+  removeMenuDino();
+  PlayerInfo::getInstance()->goDinosaurUpgrade();
+  UpgradePopUp* popUp = UpgradePopUp::create();
+  popUp->closeCallback = [this] {
+    showCover(false);
+    addMenuDino();
+  };
+  addPopUp(this, popUp);
+}
+
+void GS_ChooseLevel::onGift() {
+  showCover(true);
+  PopUpMessage* question = PopUpMessage::create(true);
+  question->setMsg("", LanguageManager::getInstance()->getText("reward_comfirm"), kGiftDiamonds);
+  question->setCallback([this](bool yes) {
+    showCover(false);
+    if (!yes) return;
+    if (giftButton) giftButton->setVisible(false);
+    HostRequests::getInstance()->showVideo();
+  });
+  addChild(question);
+}
+
+void GS_ChooseLevel::onReward(int amount) {
+  GameData::getInstance()->setNumGamePlayReward(0);
+  PlayerInfo::getInstance()->addDiamond(amount);
+  PopUpMessage* message = PopUpMessage::create(false);
+  message->setMsg("", LanguageManager::getInstance()->getText("reward_msg"), amount);
+  message->setCallback([this](bool) { flyRewardDiamond(); });
+  addChild(message);
+}
+
+void GS_ChooseLevel::flyRewardDiamond() {
+  flyDiamond(moneyPanel, diamondIcon, diamondText,
+             static_cast<long>(PlayerInfo::getInstance()->getDiamond()));
+}
+
+void GS_ChooseLevel::onMiniGame() {
+  ScreenNavigator::getInstance()->open(SCREEN_MINI_GAME_JUMP);
+  PlayerInfo::getInstance()->playMiniGame();
+}
+
+void GS_ChooseLevel::addMenuDino() {
+  if (!menuDino) menuDino = createMenuDino(this, kDinoPosition);
+}
+
+void GS_ChooseLevel::removeMenuDino() { menuDino = nullptr; }
+
+void GS_ChooseLevel::showCover(bool shown) {
+  if (cover) cover->setVisible(shown);
+}
+
+void GS_ChooseLevel::refreshMoney() { showMoney(goldText, diamondText); }

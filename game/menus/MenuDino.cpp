@@ -1,0 +1,16 @@
+#include "game/menus/MenuDino.h"
+
+#include "engine/scene/Sprite.h"
+#include "game/dinosaurs/Dino.h"
+
+Dino* createMenuDino(engine::Node* parent, engine::Vec2 position, int zOrder) {
+  Dino* dino = Dino::create();
+  engine::Sprite* sprite = engine::Sprite::create();
+  dino->setSprite(sprite);
+  dino->init();
+  dino->setIsNotMenu(false);
+  sprite->setPosition(position);
+  dino->setGroundLevel(position.y);
+  parent->addChild(sprite, zOrder);
+  return dino;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Node;
+}
+class Dino;
+
+// The selected main dinosaur as the menus show it: standing at `position` (its ground level
+// the position's height) on `parent` at `zOrder`, playing its own animations and making no sound of its
+// own. The caller holds the returned dinosaur; its sprite is a child of `parent` and goes
+// with the dinosaur.
+Dino* createMenuDino(engine::Node* parent, engine::Vec2 position, int zOrder = 0);

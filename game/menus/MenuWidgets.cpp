@@ -1,0 +1,82 @@
+#include "game/menus/MenuWidgets.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/app/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/content/ParticleManager.h"
+#include "game/content/SimpleSoundManager.h"
+#include "game/core/GameState.h"
+#include "game/core/Helpers.h"
+#include "game/core/ScreenSize.h"
+#include "game/data/PlayerInfo.h"
+
+namespace {
+// The flying diamond's start, relative to its counter; the sprite draws over the panel.
+const engine::Vec2 kDiamondStartOffset(-600, -500);
+constexpr int kDiamondDepth = 11;
+const engine::Color3B kLockedGrey(110, 110, 110);
+}  // namespace
+
+void onButtonClick(engine::ui::Button* button, std::function<void()> action, bool silent) {
+  if (!button) return;
+  button->addClickEventListener([action = std::move(action), silent](engine::Ref*) {
+    if (!silent) SimpleSoundManager::getInstance()->playEffect("click");
+    action();
+  });
+}
+
+engine::Action* createPulse() {
+  return engine::RepeatForever::create(
+      engine::Sequence::create(engine::ScaleTo::create(0.5f, 1.03f), engine::ScaleTo::create(0.5f, 1.0f)));
+}
+
+engine::Action* createGiftBounce() {
+  auto* grow =
+      engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.1f), engine::ScaleTo::create(0.3f, 1.0f));
+  auto* hop = engine::Sequence::create(engine::MoveBy::create(0.2f, engine::Vec2(0, 20)),
+                                       engine::MoveBy::create(0.3f, engine::Vec2(0, -20)));
+  return engine::RepeatForever::create(engine::Spawn::create(grow, hop));
+}
+
+void showMoney(engine::ui::Text* goldText, engine::ui::Text* diamondText) {
+  PlayerInfo* player = PlayerInfo::getInstance();
+  if (goldText) goldText->setString(formatString(static_cast<long>(player->getGold())));
+  if (diamondText) diamondText->setString(formatString(static_cast<long>(player->getDiamond())));
+}
+
+void flyDiamond(engine::Node* moneyPanel, engine::Node* target, engine::ui::Text* diamondText,
+                long diamonds) {
+  if (!moneyPanel || !target) return;
+  engine::Sprite* diamond = createPicture("gui/gui_diamond.png");
+  if (!diamond) return;
+  const engine::Size size = diamond->getContentSize();
+  ParticleManager::getInstance()->createParticle(engine::Vec2(size.width / 2, size.height / 2), diamond,
+                                                 "particles/particleDiamond.plist");
+  diamond->setPosition(target->getPosition() + kDiamondStartOffset);
+  moneyPanel->addChild(diamond, kDiamondDepth);
+  // The label is written as the diamond arrives, before it goes: a removed node runs nothing more.
+  auto* arrive = engine::CallFunc::create([diamondText, diamonds] {
+    if (diamondText) diamondText->setString(formatString(diamonds));
+  });
+  diamond->runAction(engine::Sequence::create(
+      engine::ScaleTo::create(0.1f, 1.5f), engine::ScaleTo::create(0.2f, 1.0f),
+      engine::EaseOut::create(engine::MoveTo::create(1.0f, target->getPosition()), 1.2f), arrive,
+      engine::RemoveSelf::create()));
+}
+
+void addPopUp(engine::Node* screen, engine::Node* popUp) {
+  // Centred on the visible height, now and whenever the window changes shape.
+  auto centre = [](engine::Node* node) {
+    const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
+    node->setPosition(engine::Vec2(0, (visibleHeight - static_cast<float>(DESIGN_SIZE_HEIGHT)) / 2));
+  };
+  centre(popUp);
+  screen->addChild(popUp);
+  GameState::addLayoutStep(popUp, centre);
+}
+
+void tintLocked(engine::Node* node) {
+  if (node) node->setColor(kLockedGrey);
+}

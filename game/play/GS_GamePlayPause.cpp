@@ -1,0 +1,74 @@
+// The gameplay screen's pause: the shared pause menu (resume, quit, the sound and music
+// switches and the choice of control scheme) over the level, which does not advance and
+// takes no input while it shows; the sprites' own animations go on.
+
+#include "engine/scene/Layer.h"
+#include "game/content/SimpleSoundManager.h"
+#include "game/core/ScreenNavigator.h"
+#include "game/menus/PauseMenu.h"
+#include "game/play/GS_GamePlay.h"
+
+namespace {
+
+constexpr int kPauseDepth = 20;
+
+using engine::ui::Widget;
+
+bool ended(Widget::TouchEventType type) { return type == Widget::TouchEventType::ENDED; }
+
+void playClick() { SimpleSoundManager::getInstance()->playEffect("click"); }
+
+}  // namespace
+
+void GS_GamePlay::buttonPauseTouch(engine::Ref*, Widget::TouchEventType type) {
+  if (!ended(type) || paused) return;
+  playClick();
+  pause();
+}
+
+void GS_GamePlay::pause() {
+  if (paused || resultsShown) return;
+  paused = true;
+  loadPauseLayer();
+}
+
+void GS_GamePlay::loadPauseLayer() {
+  if (pauseMenu) return;
+  // The menu plays "click" itself before it calls these.
+  PauseMenu::Handlers handlers;
+  handlers.resume = [this] { resumePlay(); };
+  handlers.quit = [this] { quitLevel(); };
+  // Stored in the profile by the menu; the display follows at once, the level stays paused.
+  handlers.chooseScheme = [this](ControlType scheme) {
+    controls.setControlType(scheme);
+    updateControl();
+  };
+  pauseMenu = std::make_unique<PauseMenu>(interfaceLayer, kPauseDepth, controls.getControlType(), handlers);
+}
+
+void GS_GamePlay::removePauseLayer() { pauseMenu.reset(); }
+
+engine::Node* GS_GamePlay::getPauseLayer() const { return pauseMenu ? pauseMenu->getLayer() : nullptr; }
+
+void GS_GamePlay::buttonResumeTouch(engine::Ref*, Widget::TouchEventType type) {
+  if (!ended(type)) return;
+  playClick();
+  resumePlay();
+}
+
+void GS_GamePlay::resumePlay() {
+  paused = false;
+  removePauseLayer();
+}
+
+void GS_GamePlay::buttonQuitTouch(engine::Ref*, Widget::TouchEventType type) {
+  if (!ended(type)) return;
+  playClick();
+  quitLevel();
+}
+
+void GS_GamePlay::quitLevel() {
+  if (!level) return;
+  discardLevel();
+  ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL);
+}

@@ -1,0 +1,256 @@
+#include "game/menus/UpgradePopUp.h"
+
+#include "engine/base/RefPtr.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
+#include "game/core/ScreenSize.h"
+#include "game/menus/DinoInfoPopUp.h"
+#include "game/menus/PopUpMessage.h"
+#include "game/menus/PopUpTestSupport.h"
+
+namespace {
+
+using namespace popuptest;
+using Touch = engine::ui::Widget::TouchEventType;
+
+class UpgradePopUpTest : public PopUpFixture {
+ protected:
+  void TearDown() override {
+    engine::NotificationCenter::getInstance()->removeObserver(observer.get(), "update_money");
+    PopUpFixture::TearDown();
+  }
+
+  UpgradePopUp* open() {
+    scene = currentScene();
+    popUp = UpgradePopUp::create();
+    scene->addChild(popUp);
+    observer = engine::Node::create();
+    engine::NotificationCenter::getInstance()->addObserver(
+        observer.get(), [this](engine::Ref*) { ++moneyEvents; }, "update_money");
+    return popUp;
+  }
+  engine::Node* row(const char* panel) { return find(popUp, panel); }
+  engine::ui::Button* upgradeButton(const char* panel) {
+    return dynamic_cast<engine::ui::Button*>(find(row(panel), "Button_Upgrade"));
+  }
+  std::string priceOf(const char* panel) {
+    return dynamic_cast<engine::ui::Text*>(find(row(panel), "Text_Price"))->getString();
+  }
+  void buy(const char* panel) { popUp->buttonUpgradeTouch(upgradeButton(panel), Touch::ENDED); }
+  // The page's buy button (the pages are turned a quarter, so it is pressed in code).
+  engine::Node* buyButtonOf(int page) {
+    engine::Node* offer = popUp->getPageView()->getItem(page)->getChildByTag(UpgradePopUp::kOfferTag);
+    if (!offer) return nullptr;
+    for (engine::Node* child : offer->getChildren()) {
+      if (dynamic_cast<engine::ui::Button*>(child)) return child;
+    }
+    return nullptr;
+  }
+  template <typename T>
+  T* topPopUp() {
+    for (engine::Node* child : scene->getChildren()) {
+      if (auto* found = dynamic_cast<T*>(child)) return found;
+    }
+    return nullptr;
+  }
+
+  engine::Scene* scene = nullptr;
+  UpgradePopUp* popUp = nullptr;
+  engine::RefPtr<engine::Node> observer;
+  int moneyEvents = 0;
+};
+
+TEST_F(UpgradePopUpTest, OpensOnTheSelectedDinosaurWithOnePagePerEntry) {
+  PlayerInfo::getInstance()->setSelectedMain(static_cast<MainDinoType>(7));  // a damaged profile
+  open();
+  EXPECT_EQ(popUp->getSelectedMain(), 0);
+  EXPECT_EQ(popUp->getPageView()->getPageCount(), 3);
+  EXPECT_EQ(popUp->getPageView()->getCurrentPageIndex(), 0);
+  EXPECT_FALSE(popUp->getCoverPanel()->isVisible());
+  EXPECT_EQ(dynamic_cast<engine::ui::Text*>(find(popUp, "Text_Name"))->getString(), "T-Rex");
+  EXPECT_EQ(dynamic_cast<engine::ui::Text*>(find(popUp, "Text_Skill"))->getString(), "Rampage Charge");
+  EXPECT_EQ(dynamic_cast<engine::ui::Text*>(find(popUp, "Text_1"))->getString(), "Upgrades");
+  EXPECT_EQ(dynamic_cast<engine::ui::Text*>(find(row("Panel_Speed"), "Text_1_0"))->getString(), "Speed");
+  // Only the pages of dinosaurs not owned carry a price and a buy button.
+  EXPECT_EQ(buyButtonOf(0), nullptr);
+  ASSERT_NE(buyButtonOf(1), nullptr);
+  EXPECT_EQ(buyButtonOf(1)->getTag(), 1);
+  EXPECT_EQ(popUp->getPageView()->getItem(0)->getChildByTag(UpgradePopUp::kSelectedPictureTag)->getOpacity(),
+            255);
+  EXPECT_EQ(popUp->getPageView()->getItem(1)->getChildByTag(UpgradePopUp::kSelectedPictureTag)->getOpacity(),
+            0);
+}
+
+TEST_F(UpgradePopUpTest, MarksFillUpToTheLevelAndStopAtTheTracksMaximum) {
+  PlayerInfo::getInstance()->getDinoInfo(MAIN_TREX)->setSpeed(2);
+  open();
+  // The trex's speed goes up to 3.
+  const struct {
+    int mark;
+    bool visible;
+    const char* frame;
+  } marks[] = {{1, true, "gui/UpgradePopup/gui_upgrade_fill.png"},
+               {2, true, "gui/UpgradePopup/gui_upgrade_fill.png"},
+               {3, true, "gui/UpgradePopup/gui_upgrade_empty.png"},
+               {4, false, nullptr},
+               {5, false, nullptr},
+               {6, false, nullptr}};
+  for (const auto& m : marks) {
+    auto* mark =
+        dynamic_cast<engine::Sprite*>(find(row("Panel_Speed"), "gui_upgrade_fill_" + std::to_string(m.mark)));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->isVisible(), m.visible) << m.mark;
+    if (m.frame) {
+      EXPECT_EQ(mark->getTexture(), frameTexture(m.frame)) << m.mark;
+    }
+  }
+}
+
+TEST_F(UpgradePopUpTest, LevelsCostTheTablesPricesInGold) {
+  setMoney(400, 0);
+  open();
+  EXPECT_EQ(priceOf("Panel_Speed"), "100");
+  EXPECT_TRUE(upgradeButton("Panel_Speed")->isBright());
+  buy("Panel_Speed");
+  EXPECT_EQ(PlayerInfo::getInstance()->getGold(), 300);
+  EXPECT_EQ(PlayerInfo::getInstance()->getDinoInfo(MAIN_TREX)->getSpeed(), 1);
+  EXPECT_EQ(moneyEvents, 1);
+  EXPECT_EQ(priceOf("Panel_Speed"), "250");
+  EXPECT_TRUE(upgradeButton("Panel_Speed")->isEnabled());
+  buy("Panel_Speed");
+  EXPECT_EQ(PlayerInfo::getInstance()->getGold(), 50);
+  // 500 for the third level is more than the player has: shown, but dimmed, and not sold.
+  EXPECT_EQ(priceOf("Panel_Speed"), "500");
+  EXPECT_FALSE(upgradeButton("Panel_Speed")->isBright());
+  EXPECT_FALSE(upgradeButton("Panel_Speed")->isEnabled());
+  buy("Panel_Speed");
+  EXPECT_EQ(PlayerInfo::getInstance()->getGold(), 50);
+  EXPECT_EQ(PlayerInfo::getInstance()->getDinoInfo(MAIN_TREX)->getSpeed(), 2);
+
+  // At its maximum a track shows no price and no button.
+  setMoney(10000, 0);
+  buy("Panel_Speed");
+  EXPECT_EQ(PlayerInfo::getInstance()->getDinoInfo(MAIN_TREX)->getSpeed(), 3);
+  for (const char* widget : {"Text_Price", "Button_Upgrade", "gui_coin"})
+    EXPECT_FALSE(find(row("Panel_Speed"), widget)->isVisible()) << widget;
+  buy("Panel_Speed");
+  EXPECT_EQ(PlayerInfo::getInstance()->getDinoInfo(MAIN_TREX)->getSpeed(), 3);
+}
+
+TEST_F(UpgradePopUpTest, ADinosaurNotOwnedCanBeSeenButNeitherUpgradedNorChosen) {
+  setMoney(10000, 0);
+  open();
+  popUp->onClickBtnListDino(find(popUp, "Button_Next"));
+  step(kDt, 30);
+  ASSERT_EQ(popUp->getPageView()->getCurrentPageIndex(), 1);
+  EXPECT_EQ(dynamic_cast<engine::ui::Text*>(find(popUp, "Text_Name"))->getString(), "Giganotosaurus");
+  EXPECT_EQ(popUp->getSelectedMain(), 0) << "turning to it does not choose it";
+  EXPECT_FALSE(upgradeButton("Panel_Speed")->isVisible());
+  buy("Panel_Speed");
+  EXPECT_EQ(PlayerInfo::getInstance()->getGold(), 10000);
+  popUp->onClickBtnListDino(find(popUp, "Button_Next"));
+  popUp->onClickBtnListDino(find(popUp, "Button_Next"));
+  step(kDt, 30);
+  EXPECT_EQ(popUp->getPageView()->getCurrentPageIndex(), 2) << "no page after the last";
+  popUp->onClickBtnListDino(find(popUp, "Button_Previous"));
+  step(kDt, 30);
+  EXPECT_EQ(popUp->getPageView()->getCurrentPageIndex(), 1);
+}
+
+TEST_F(UpgradePopUpTest, TooFewDiamondsSayNotEnoughUnderTheCover) {
+  setMoney(0, 59);
+  open();
+  popUp->onClickBuyDino(buyButtonOf(1));
+  EXPECT_TRUE(popUp->getCoverPanel()->isVisible());
+  EXPECT_EQ(topPopUp<DinoInfoPopUp>(), nullptr);
+  PopUpMessage* message = topPopUp<PopUpMessage>();
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(dynamic_cast<engine::ui::Text*>(find(message, "Text_msg"))->getString(), "Not enough diamonds");
+  tap(find(message, "Button_ok"));
+  EXPECT_FALSE(popUp->getCoverPanel()->isVisible());
+  EXPECT_FALSE(PlayerInfo::getInstance()->getDinoInfo(MAIN_GIGANOTO)->getOwned());
+}
+
+TEST_F(UpgradePopUpTest, BuyingADinosaurTakesItsDiamondsAndChoosesIt) {
+  setMoney(0, 100);
+  open();
+  popUp->onClickBuyDino(buyButtonOf(1));
+  DinoInfoPopUp* purchase = topPopUp<DinoInfoPopUp>();
+  ASSERT_NE(purchase, nullptr);
+  EXPECT_TRUE(popUp->getCoverPanel()->isVisible());
+  EXPECT_EQ(purchase->getPrice(), 60);
+  tap(find(purchase, "Button_OK"));
+  EXPECT_FALSE(popUp->getCoverPanel()->isVisible());
+  EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), 40);
+  EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("diamond", -1), 40) << "stored at once";
+  EXPECT_TRUE(PlayerInfo::getInstance()->getDinoInfo(MAIN_GIGANOTO)->getOwned());
+  EXPECT_EQ(buyButtonOf(1), nullptr) << "the price and the buy button are gone";
+  EXPECT_EQ(popUp->getSelectedMain(), 1);
+  EXPECT_EQ(moneyEvents, 1);
+  EXPECT_TRUE(upgradeButton("Panel_Speed")->isVisible()) << "now it can be upgraded";
+
+  // Cancelling the next one changes nothing.
+  popUp->onClickBuyDino(buyButtonOf(2));
+  tap(find(topPopUp<DinoInfoPopUp>(), "Button_Cancel"));
+  EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), 40);
+  EXPECT_FALSE(PlayerInfo::getInstance()->getDinoInfo(MAIN_SPINO)->getOwned());
+  EXPECT_EQ(popUp->getSelectedMain(), 1);
+  EXPECT_EQ(moneyEvents, 1);
+}
+
+TEST_F(UpgradePopUpTest, ClosingStoresTheChoiceAndLoadsANewDinosaursPack) {
+  struct Case {
+    bool changeDinosaur;
+  };
+  for (const Case& c : {Case{false}, Case{true}}) {
+    content->write("dino/dino_trex.xml", packWith("trex_from_close"));
+    content->write("dino/dino_giganoto.xml", packWith("giganoto_from_close"));
+    PlayerInfo::getInstance()->getDinoInfo(MAIN_GIGANOTO)->setOwned(true);
+    PlayerInfo::getInstance()->getDinoInfo(MAIN_GIGANOTO)->setSpeed(2);
+    PlayerInfo::getInstance()->setSelectedMain(MAIN_TREX);
+    engine::RefPtr<UpgradePopUp> held = open();
+    int closed = 0;
+    popUp->closeCallback = [&closed] { ++closed; };
+    if (c.changeDinosaur) {
+      popUp->getPageView()->scrollToPage(1);
+      step(kDt, 30);
+      EXPECT_EQ(popUp->getSelectedMain(), 1);
+    }
+    popUp->buttonCloseTouch(find(popUp, "Button_1"), Touch::ENDED);
+    popUp->buttonCloseTouch(find(popUp, "Button_1"), Touch::ENDED);
+    EXPECT_EQ(closed, 1);
+    PlayerInfo* player = PlayerInfo::getInstance();
+    EXPECT_EQ(player->getSelectedMain(), c.changeDinosaur ? MAIN_GIGANOTO : MAIN_TREX);
+    EXPECT_EQ(player->getDinoSpeedLevel(), c.changeDinosaur ? 2 : 0) << "the current levels follow";
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("main_dino", -1),
+              player->getSelectedMain());
+    AnimatePacker3* packer = Singleton<AnimatePacker3>::getInstance();
+    EXPECT_EQ(packer->getAnimate("giganoto_from_close") != nullptr, c.changeDinosaur);
+    EXPECT_EQ(packer->getAnimate("trex_from_close"), nullptr) << "the same dinosaur loads nothing";
+    step(kDt, 30);
+    EXPECT_EQ(held->getParent(), nullptr) << "it slid away";
+    engine::NotificationCenter::getInstance()->removeObserver(observer.get(), "update_money");
+  }
+}
+
+TEST_F(UpgradePopUpTest, TheConfirmationStandsInTheMiddleOfATallerScreen) {
+  director->setFrameSize(1024, 768);  // 4:3: 960 design points high
+  updateWindowSize();
+  setMoney(0, 100);
+  open();
+  popUp->setPositionY((director->getVisibleSize().height - 720) / 2);  // as its owner raises it
+  popUp->onClickBuyDino(buyButtonOf(1));
+  DinoInfoPopUp* purchase = topPopUp<DinoInfoPopUp>();
+  ASSERT_NE(purchase, nullptr);
+  engine::Node* board = find(purchase, "Panel_1");
+  const engine::Size size = board->getContentSize();
+  const engine::Vec2 middle = board->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+  EXPECT_NEAR(middle.y, 480, 1);
+  director->setFrameSize(1280, 720);
+  updateWindowSize();
+}
+
+}  // namespace

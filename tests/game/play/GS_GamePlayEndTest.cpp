@@ -1,0 +1,449 @@
+// The gameplay screen's pause menu, the end of a level with its results, and the snapshot
+// of the city, on the game's own layouts and pictures.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Text.h"
+#include "game/core/Helpers.h"
+#include "game/core/HostRequests.h"
+#include "game/core/ScreenNavigator.h"
+#include "game/core/ScreenSize.h"
+#include "game/data/LevelStorage.h"
+#include "game/dinosaurs/Dino.h"
+#include "game/play/GS_GamePlay.h"
+#include "game/play/PlayTestSupport.h"
+
+namespace {
+
+using namespace playtest;
+using Touch = engine::ui::Widget::TouchEventType;
+
+// Stands in for the screens the gameplay screen opens; it remembers which and how.
+class StandIn : public engine::Scene {
+ public:
+  static StandIn* create(ScreenId screen, int argument) {
+    auto* scene = new StandIn();
+    scene->screen = screen;
+    scene->argument = argument;
+    scene->init();
+    scene->autorelease();
+    return scene;
+  }
+  ScreenId screen = SCREEN_COUNT;
+  int argument = 0;
+};
+
+class GS_GamePlayEndTest : public PlayFixture {
+ protected:
+  void SetUp() override {
+    PlayFixture::SetUp();
+    // The game's layouts, pictures, font and texts; the test's level and tables come first.
+    engine::FileUtils::getInstance()->addSearchPath(STOMPOLIS_CONTENT_DIR);
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui/interface.plist");
+    LanguageManager::getInstance()->loadLanguage(LANG_EN);
+    for (ScreenId id : {SCREEN_MAIN_MENU, SCREEN_CHOOSE_LEVEL, SCREEN_DINO_SELECT}) {
+      ScreenNavigator::getInstance()->install(id,
+                                              [id](int argument) { return StandIn::create(id, argument); });
+    }
+    HostRequests::getInstance()->install(
+        HostRequests::Handlers{{}, {}, {}, [this](const std::string& path) { shared.push_back(path); }});
+    // Three levels; the first two pay 500 and 700 when won.
+    engine::Vector<LevelInfo*> levels;
+    engine::Vector<LevelStorage*> records;
+    for (int i = 0; i < 3; ++i) {
+      LevelInfo* info = LevelInfo::create();
+      info->setMapUrl("test.plist");
+      info->setReward(500 + 200 * i);
+      levels.pushBack(info);
+      LevelStorage* record = LevelStorage::create();
+      record->setLock(i > 0);
+      records.pushBack(record);
+    }
+    GameData::getInstance()->setLevelInfos(levels);
+    PlayerInfo::getInstance()->setLevelStorages(records);
+    writeLevel(LevelFileBuilder().building(800, 2).building(1400, 2));
+  }
+
+  void TearDown() override {
+    HostRequests::destroyInstance();
+    PlayFixture::TearDown();
+  }
+
+  // A new engine for the next case of a table; the profile and the catalogue stay.
+  void freshEngine() {
+    if (!director->getRunningScene()) return;
+    engine::Director::purgeDirector();
+    director = engine::Director::getInstance();
+    director->setRenderDevice(&device);
+    director->setFrameSize(1280, 720);
+    director->setDesignResolutionSize(1280, 720);
+  }
+
+  GS_GamePlay* open(int levelIndex, ControlType type = CONTROL_CLASSIC) {
+    GS_GamePlay::selectLevel(levelIndex);
+    screen = runGamePlay(type);
+    return screen;
+  }
+  // Ends the level with the dinosaur's counts, and runs the frame that sees it.
+  void endLevel(EndGameType outcome, int humans, int vehicles, int buildings) {
+    Dino* dino = screen->getLevel()->getDino();
+    dino->setNumberHumanKilled(humans);
+    dino->setNumberVehicleKilled(vehicles);
+    dino->setNumberBuildingKilled(buildings);
+    screen->getLevel()->setEndGameType(outcome);
+    step(kDt);
+    ASSERT_TRUE(screen->getIsResultsShown());
+  }
+
+  template <typename T = engine::Node>
+  T* widget(const std::string& name) {
+    return dynamic_cast<T*>(engine::ui::Helper::seekNodeByName(screen, name));
+  }
+  std::string textOf(const std::string& name) {
+    auto* text = widget<engine::ui::Text>(name);
+    return text ? text->getString() : "<none>";
+  }
+  void press(const std::string& name) {
+    auto* button = widget<engine::ui::Widget>(name);
+    ASSERT_NE(button, nullptr) << name;
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 at = button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    director->getEventDispatcher()->handleTouchBegan(9, at);
+    director->getEventDispatcher()->handleTouchEnded(9, at);
+  }
+  void backKey() {
+    director->getEventDispatcher()->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK, true);
+    director->getEventDispatcher()->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK, false);
+  }
+  // The screen that replaced the gameplay screen, once the engine has swapped them.
+  StandIn* openedScreen() {
+    step(kDt);
+    return dynamic_cast<StandIn*>(director->getRunningScene());
+  }
+
+  GS_GamePlay* screen = nullptr;
+  std::vector<std::string> shared;
+};
+
+TEST_F(GS_GamePlayEndTest, PausedNothingMovesAndNoInputReachesTheLevel) {
+  writeLevel(LevelFileBuilder().building(800, 2).wave(0.5f, 1));
+  open(1);
+  Dino* dino = screen->getLevel()->getDino();
+  engine::EventDispatcher* input = director->getEventDispatcher();
+  input->handleKey(engine::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, true);
+  step(kDt, 10);
+  press("Button_Pause");
+  ASSERT_TRUE(screen->getIsPaused());
+  ASSERT_NE(screen->getPauseLayer(), nullptr);
+  EXPECT_EQ(screen->getPauseLayer()->getName(), "pauseLayer");
+  EXPECT_EQ(screen->getPauseLayer()->getLocalZOrder(), 20);
+  const engine::Vec2 at = dino->getPosition();
+  input->handleKey(engine::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, false);
+  input->handleKey(engine::EventKeyboard::KeyCode::KEY_X, true);
+  step(kDt, 120);
+  EXPECT_EQ(dino->getPosition(), at) << "2 seconds paused";
+  EXPECT_NE(dino->getState(), DINO_ATTACK);
+  input->handleKey(engine::EventKeyboard::KeyCode::KEY_X, false);
+
+  press("Button_Resume");
+  EXPECT_FALSE(screen->getIsPaused());
+  EXPECT_EQ(screen->getPauseLayer(), nullptr);
+  step(kDt, 10);
+  EXPECT_EQ(dino->getPosition(), at) << "the key let go during the pause does not walk on";
+  input->handleKey(engine::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, true);
+  step(kDt, 10);
+  EXPECT_GT(dino->getPosition().x, at.x);
+  input->handleKey(engine::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, false);
+}
+
+TEST_F(GS_GamePlayEndTest, TheBackKeyOpensAndClosesThePauseMenu) {
+  open(1);
+  backKey();
+  EXPECT_TRUE(screen->getIsPaused());
+  EXPECT_NE(screen->getPauseLayer(), nullptr);
+  backKey();
+  EXPECT_FALSE(screen->getIsPaused());
+  EXPECT_EQ(screen->getPauseLayer(), nullptr);
+}
+
+TEST_F(GS_GamePlayEndTest, SoundAndMusicSwitchesShowTheirMarksAndAreStored) {
+  PlayerInfo::getInstance()->setIsSound(true);
+  PlayerInfo::getInstance()->setIsMusic(true);
+  open(1);
+  press("Button_Pause");
+  EXPECT_FALSE(widget("Sprite_DisableSound")->isVisible());
+  EXPECT_FALSE(widget("Sprite_DisableMusic")->isVisible());
+  press("Button_Sound");
+  EXPECT_FALSE(PlayerInfo::getInstance()->getIsSound());
+  EXPECT_TRUE(widget("Sprite_DisableSound")->isVisible());
+  EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("player_sound", true));
+  press("Button_Music");
+  EXPECT_FALSE(PlayerInfo::getInstance()->getIsMusic());
+  EXPECT_TRUE(widget("Sprite_DisableMusic")->isVisible());
+  EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("player_music", true));
+  press("Button_Sound");
+  EXPECT_FALSE(widget("Sprite_DisableSound")->isVisible());
+  EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("player_sound", false));
+  EXPECT_TRUE(screen->getIsPaused()) << "the switches keep the game paused";
+}
+
+TEST_F(GS_GamePlayEndTest, TheSchemeInForceCannotBeChosenAndAChoiceChangesTheDisplayAtOnce) {
+  struct Case {
+    const char* button;
+    ControlType scheme;
+    const char* nameKey;
+    bool jump, bite;
+  };
+  const Case cases[] = {
+      {"Button_Control_Alternative", CONTROL_ALTERNATIVE, "option_jump_alternative", false, true},
+      {"Button_Control_Modern", CONTROL_MODERN, "option_jump_modern", false, false},
+      {"Button_Control_Classic", CONTROL_CLASSIC, "option_jump_classic", true, true},
+  };
+  open(1, CONTROL_CLASSIC);
+  press("Button_Pause");
+  const char* buttons[] = {"Button_Control_Classic", "Button_Control_Alternative", "Button_Control_Modern"};
+  EXPECT_FALSE(widget<engine::ui::Widget>("Button_Control_Classic")->isEnabled());
+  for (const Case& c : cases) {
+    press(c.button);
+    EXPECT_EQ(screen->getControls().getControlType(), c.scheme) << c.button;
+    EXPECT_EQ(PlayerInfo::getInstance()->getControlType(), c.scheme);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("control_type", -1), c.scheme);
+    EXPECT_EQ(widget("Button_Jump")->isVisible(), c.jump) << c.button;
+    EXPECT_EQ(widget("Button_Bite")->isVisible(), c.bite) << c.button;
+    EXPECT_EQ(textOf("Text_Control"), LanguageManager::getInstance()->getText(c.nameKey));
+    for (int scheme = 0; scheme < 3; ++scheme) {
+      auto* button = widget<engine::ui::Widget>(buttons[scheme]);
+      EXPECT_EQ(button->isEnabled(), scheme != c.scheme) << buttons[scheme];
+      EXPECT_EQ(button->isBright(), scheme != c.scheme) << buttons[scheme];
+    }
+    press(c.button);  // disabled: nothing happens
+    EXPECT_EQ(screen->getControls().getControlType(), c.scheme);
+    EXPECT_TRUE(screen->getIsPaused());
+  }
+}
+
+TEST_F(GS_GamePlayEndTest, QuitLeavesForTheLevelSelectionWithoutTheLevel) {
+  open(1);
+  press("Button_Pause");
+  press("Button_Quit");
+  EXPECT_FALSE(Singleton<GameLevel>::hasInstance());
+  StandIn* next = openedScreen();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->screen, SCREEN_CHOOSE_LEVEL);
+}
+
+TEST_F(GS_GamePlayEndTest, TheResultsPayTheRewardAndSaveItAtOnce) {
+  struct Case {
+    EndGameType outcome;
+    int reward;
+    int total;
+  };
+  // 10 people, 2 vehicles and 1 building in the first level, which pays 500.
+  for (const Case& c : {Case{END_WIN, 500, 537}, Case{END_LOSE, 0, 37}}) {
+    PlayerInfo::getInstance()->setGold(1000);
+    PlayerInfo::getInstance()->getLevelStorages()[1]->setLock(true);
+    freshEngine();
+    open(0);
+    endLevel(c.outcome, 10, 2, 1);
+    ASSERT_NE(screen->getEndGameLayer(), nullptr);
+    EXPECT_EQ(screen->getEndGameLayer()->getName(), "endGameLayer");
+    EXPECT_EQ(screen->getEndGameLayer()->getLocalZOrder(), 30);
+    EXPECT_EQ(textOf("Text_Human_Number"), "10X2       =");
+    EXPECT_EQ(textOf("Text_Human_Total"), "20");
+    EXPECT_EQ(textOf("Text_Vehicle_Number"), "2X5       =");
+    EXPECT_EQ(textOf("Text_Vehicle_Total"), "10");
+    EXPECT_EQ(textOf("Text_Building_Number"), "1X7       =");
+    EXPECT_EQ(textOf("Text_Building_Total"), "7");
+    EXPECT_EQ(textOf("Text_Reward_Total"), std::to_string(c.reward));
+    EXPECT_EQ(textOf("Text_Total_Total"), std::to_string(c.total));
+    EXPECT_EQ(textOf("Text_Human_Title"), LanguageManager::getInstance()->getText("human"));
+    EXPECT_EQ(PlayerInfo::getInstance()->getGold(), static_cast<float>(1000 + c.total));
+    EXPECT_EQ(textOf("Text_Coin"), formatString(1000 + c.total));
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("gold", -1), 1000 + c.total) << "saved";
+    EXPECT_EQ(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock(), c.outcome != END_WIN);
+    // The next button rises into place.
+    auto* next = widget<engine::ui::Button>("Button_Next");
+    EXPECT_EQ(next->getTitleText(), LanguageManager::getInstance()->getText("next"));
+    const float risen = next->getPosition().y;
+    step(kDt, 30);
+    EXPECT_GT(next->getPosition().y, risen + 700);
+  }
+}
+
+TEST_F(GS_GamePlayEndTest, AWinMovesOnToTheNextLevelUnlessItWasTheLast) {
+  struct Case {
+    int level;
+    EndGameType outcome;
+    int indexAfter;
+    bool nextLevelShown;
+    ScreenId nextLevelOpens;
+  };
+  const Case cases[] = {
+      {0, END_WIN, 1, true, SCREEN_DINO_SELECT},
+      // The second-to-last advances to the last, whose next step is the level selection.
+      {1, END_WIN, 2, true, SCREEN_CHOOSE_LEVEL},
+      // The last level neither unlocks nor advances anything.
+      {2, END_WIN, 2, true, SCREEN_CHOOSE_LEVEL},
+      {0, END_LOSE, 0, false, SCREEN_COUNT},
+  };
+  for (const Case& c : cases) {
+    freshEngine();
+    for (LevelStorage* record : PlayerInfo::getInstance()->getLevelStorages()) record->setLock(true);
+    open(c.level);
+    endLevel(c.outcome, 0, 0, 0);
+    EXPECT_EQ(GameData::getInstance()->getLevelIndex(), c.indexAfter) << c.level;
+    EXPECT_EQ(PlayerInfo::getInstance()->getLevelIndex(), c.indexAfter);
+    EXPECT_EQ(GameData::getInstance()->getCurrentLevel(),
+              GameData::getInstance()->getLevelInfos()[static_cast<std::size_t>(c.indexAfter)]);
+    if (c.level == 2) {
+      EXPECT_TRUE(PlayerInfo::getInstance()->getLevelStorages()[2]->getLock());
+    }
+
+    press("Button_Next");
+    EXPECT_FALSE(widget("Panel_Record")->isVisible());
+    EXPECT_TRUE(widget("Panel_Menu")->isVisible());
+    EXPECT_FALSE(Singleton<GameLevel>::hasInstance()) << "the level is gone";
+    EXPECT_EQ(widget("Button_NextLevel")->isVisible(), c.nextLevelShown) << c.level;
+    if (!c.nextLevelShown) continue;
+    press("Button_NextLevel");
+    StandIn* next = openedScreen();
+    ASSERT_NE(next, nullptr) << c.level;
+    EXPECT_EQ(next->screen, c.nextLevelOpens) << c.level;
+  }
+}
+
+TEST_F(GS_GamePlayEndTest, RestartAfterAWinReplaysTheWonLevel) {
+  open(0);
+  GameLevel* won = screen->getLevel();
+  endLevel(END_WIN, 1, 0, 0);
+  press("Button_Next");
+  press("Button_Restart");
+  EXPECT_EQ(GameData::getInstance()->getLevelIndex(), 0);
+  EXPECT_EQ(PlayerInfo::getInstance()->getLevelIndex(), 0);
+  EXPECT_EQ(PlayerInfo::getInstance()->getCurrentLevel(), PlayerInfo::getInstance()->getLevelStorages()[0]);
+  ASSERT_NE(screen->getLevel(), nullptr);
+  EXPECT_NE(screen->getLevel(), won) << "a fresh level";
+  EXPECT_FALSE(screen->getIsResultsShown());
+  step(kDt);
+  EXPECT_TRUE(screen->getIsDisplayLoaded()) << "the display is back in the next frame";
+  EXPECT_EQ(screen->getEndGameLayer(), nullptr);
+  EXPECT_EQ(screen->getLevel()->getDino()->getNumberHumanKilled(), 0);
+}
+
+TEST_F(GS_GamePlayEndTest, TheMenuAndUpgradeButtonsLeadToTheirScreens) {
+  struct Case {
+    const char* button;
+    ScreenId screen;
+    int argument;
+  };
+  for (const Case& c : {Case{"Button_Menu", SCREEN_DINO_SELECT, DINO_SELECT_WITH_UPGRADES},
+                        Case{"Button_Upgrade", SCREEN_CHOOSE_LEVEL, 0}}) {
+    freshEngine();
+    open(0);
+    endLevel(END_LOSE, 0, 0, 0);
+    press("Button_Next");
+    press(c.button);
+    StandIn* next = openedScreen();
+    ASSERT_NE(next, nullptr) << c.button;
+    EXPECT_EQ(next->screen, c.screen);
+    EXPECT_EQ(next->argument, c.argument);
+  }
+}
+
+TEST_F(GS_GamePlayEndTest, ALostEndlessRunPaysItsCitiesAndShowsTheSeal) {
+  struct Case {
+    int cities;
+    int reward;
+    bool seal;
+  };
+  LevelFileBuilder city;
+  city.building(800, 1).time(10);
+  for (const char* name :
+       {"level1.1", "level1.2", "level2.1", "level2.2", "level3.1", "level3.2", "level3.3"})
+    content.write(std::string("level/endless/") + name + ".plist", city.plist());
+  for (const Case& c : {Case{2, 600, true}, Case{0, 0, false}}) {
+    freshEngine();
+    PlayerInfo::getInstance()->setGold(0);
+    GameData::getInstance()->setIsEndlessGame(true);
+    GameData::getInstance()->setNEndlessCity(c.cities);
+    screen = GS_GamePlay::create();
+    director->runWithScene(screen);
+    step(kDt, 13);
+    endLevel(END_LOSE, 3, 1, 1);
+    EXPECT_EQ(textOf("Text_Reward_Total"), std::to_string(c.reward));
+    EXPECT_EQ(PlayerInfo::getInstance()->getGold(), static_cast<float>(c.reward + 6 + 5 + 7));
+    engine::Sprite* shot = screen->getScreenShot();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->getChildByName("endlessSeal") != nullptr, c.seal);
+    auto* cities = dynamic_cast<engine::Label*>(shot->getChildByName("endlessCities"));
+    EXPECT_EQ(cities != nullptr, c.seal);
+    if (cities) {
+      EXPECT_EQ(cities->getString(), std::to_string(c.cities));
+    }
+    // The sheet's next goes straight to the level selection.
+    press("Button_Next");
+    StandIn* next = openedScreen();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->screen, SCREEN_CHOOSE_LEVEL);
+  }
+}
+
+TEST_F(GS_GamePlayEndTest, TheSnapshotIsTakenFiveToSevenSecondsInAndShared) {
+  open(1);
+  step(kDt, 4 * 60);
+  EXPECT_EQ(screen->getScreenShot(), nullptr) << "not before 5 seconds";
+  step(kDt, 3 * 60 + 2);
+  engine::Sprite* shot = screen->getScreenShot();
+  ASSERT_NE(shot, nullptr) << "taken by 7 seconds";
+  EXPECT_EQ(shot->getContentSize(), engine::Size(1280, 720));
+
+  endLevel(END_LOSE, 0, 0, 0);
+  EXPECT_EQ(screen->getScreenShot(), shot) << "the results use the one taken during play";
+  EXPECT_TRUE(shot->isFlippedY());
+  EXPECT_EQ(shot->getContentSize(), engine::Size(720, 650));
+  EXPECT_FLOAT_EQ(shot->getScale(), 0.7f);
+  EXPECT_EQ(shot->getPosition(), engine::Vec2(275, 327.5f));
+  engine::Node* frame = shot->getParent();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->getParent(), screen->getEndGameLayer());
+  EXPECT_FLOAT_EQ(frame->getRotation(), -10);
+
+  press("Button_Share");
+  const std::string path = engine::FileUtils::getInstance()->getWritablePath() + "screenshot.jpg";
+  EXPECT_EQ(shared, std::vector<std::string>{path});
+  EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(path));
+  EXPECT_EQ(shot->getParent(), frame) << "back in its frame";
+  EXPECT_EQ(shot->getPosition(), engine::Vec2(275, 327.5f));
+}
+
+TEST_F(GS_GamePlayEndTest, TheFramedSnapshotStaysOnScreensOfEveryShape) {
+  struct Case {
+    float width, height;
+    float scale;
+  };
+  for (const Case& c : {Case{1280, 720, 1}, Case{1024, 768, 1}, Case{2560, 1080, 0.75f}}) {
+    freshEngine();
+    director->setFrameSize(c.width, c.height);
+    director->setDesignResolutionSize(1280, 720);
+    updateWindowSize();
+    open(0);
+    endLevel(END_LOSE, 0, 0, 0);
+    engine::Node* frame = screen->getScreenShot()->getParent();
+    EXPECT_FLOAT_EQ(frame->getScale(), c.scale) << c.width << "x" << c.height;
+    const engine::Vec2 middle = frame->getParent()->convertToWorldSpace(frame->getPosition());
+    EXPECT_NEAR(middle.y, director->getVisibleSize().height / 2, 1) << c.width << "x" << c.height;
+  }
+  director->setFrameSize(1280, 720);
+  updateWindowSize();
+}
+
+}  // namespace
