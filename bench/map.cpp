@@ -21,9 +21,8 @@
 #include "game/world/Building.h"
 #include "game/world/InfoCreateObject.h"
 #include "game/world/MapBullet.h"
-#include "game/world/MapDino.h"
 #include "game/world/MapGame.h"
-#include "game/world/MapLevel.h"
+#include "game/world/MapStandIns.h"
 #include "game/world/MyCamera.h"
 
 namespace {
@@ -59,41 +58,6 @@ class PatrolBullet : public MapBullet {
   float street = 6000;
 };
 
-// A dinosaur standing still; by default out of every projectile's way, or with a hurt box
-// where the city's forces can hit it.
-class StillDino : public MapDino {
- public:
-  engine::Rect hurtBox{-100000, -100000, 1, 1};
-  DinoState getState() const override { return DINO_IDLE; }
-  DirectionMove getDirectionMove() const override { return MOVE_RIGHT; }
-  Building* getTargetBuilding() const override { return nullptr; }
-  void setHasTarget(bool) override {}
-  void setIsNearHuman(bool) override {}
-  void setIsNearVehicle(bool) override {}
-  bool intersect(const engine::Rect& rect) const override { return hurtBox.intersectsRect(rect); }
-  void beHit(int) override {}
-  engine::Rect getInnerBoundingBox() const override { return {}; }
-  void hpUp() override {}
-  void powerUp() override {}
-  void hpUp(int) override {}
-  int getNumberHumanKilled() const override { return 0; }
-  void setNumberHumanKilled(int) override {}
-  int getNumberVehicleKilled() const override { return 0; }
-  void setNumberVehicleKilled(int) override {}
-  int getNumberBuildingKilled() const override { return 0; }
-  void setNumberBuildingKilled(int) override {}
-};
-
-struct Level : MapLevel {
-  MapDino* getDino() const override { return dino; }
-  float getMinX() const override { return 0; }
-  float getMaxX() const override { return maxX; }
-  void rocketStorm(int) override {}
-  void playMoneyEffect(int, int, engine::Vec2) override {}
-  MapDino* dino = nullptr;
-  float maxX = 6000;
-};
-
 // The engine on a null device, running a scene with the map's layer; torn down with it.
 struct Stage {
   Stage() {
@@ -117,9 +81,8 @@ void BM_MapUpdateAndCleanUp(benchmark::State& state) {
   Stage stage;
   engine::Layer* layer = stage.layer;
 
-  engine::RefPtr<StillDino> dino = new StillDino();
-  dino->release();
-  Level level;
+  engine::RefPtr<StillDino> dino = StillDino::create();
+  StillLevel level;
   level.dino = dino;
   {
     MapGame map;
@@ -192,14 +155,13 @@ void runForces(const char* name, int people, int armed, int projectiles, int veh
 
   // 20 points of street per civilian.
   const float length = 20.0f * static_cast<float>(people);
-  engine::RefPtr<StillDino> dino = new StillDino();
-  dino->release();
+  engine::RefPtr<StillDino> dino = StillDino::create();
   dino->setSprite(engine::Sprite::create());
   layer->addChild(dino->getSprite());
   const float middle = length / 2;
   dino->getSprite()->setPosition({middle, 120});
   dino->hurtBox = engine::Rect(middle - 100, 120, 200, 300);
-  Level level;
+  StillLevel level;
   level.dino = dino;
   level.maxX = length;
   double seconds = 0;

@@ -5,14 +5,18 @@
 // over it the interface under the default camera: 20 text labels (four of them counting
 // every frame), an atlas number, a radial cool-down and a few icons.
 //
-// Reports the frame-time percentiles of the whole frame (updates, actions, drawing and
-// the glFinish that ends each frame under the offscreen driver).
+// The same scene is then drawn through SDL's own 2D renderer (its OpenGL ES 2 back end,
+// batching on): the same textures, the same triangles through SDL_RenderGeometry. Both
+// sides run the same scene graph, so the comparison is of what draws it.
 //
-// Usage: bench_scene [--frames N] [--cores C]
-//   --cores C  runs on the first C processors with C rasteriser threads (as a CI machine
-//              with C cores would).
+// Reports the frame-time percentiles of the whole frame (updates, actions, drawing and
+// the glFinish that ends each frame under the offscreen driver), once on all processors
+// and once on two (each in its own process, with as many rasteriser threads):
+//   cores=all|2 ours_p50=… ours_p99=… ref_p50=… ref_p99=… ratio=R   (R = ref_p50 ÷ ours_p50)
+//
+// Usage: bench_scene [--frames N] [--cores all|C] [--side ours|ref]
+//   --cores: that one line only; --side: that side alone (for profiling)
 
-#include <sched.h>
 #include <sys/resource.h>
 
 #include <SDL.h>
@@ -21,10 +25,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
+#include "SdlReference.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionMove.h"
 #include "engine/actions/Animate.h"
@@ -48,6 +55,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
+#include "engine/scene/TrimmedSprite.h"
 
 namespace {
 
@@ -115,7 +123,7 @@ Scene* buildScene(std::vector<Label*>& counters, Node*& worldCamera, Node*& scro
   scene->addChild(parallax);
   scrolled = parallax;
   Sprite* sky = Sprite::create("background.png");
-  Sprite* city = Sprite::create("background_city.png");
+  Sprite* city = TrimmedSprite::create("background_city.png");
   if (!sky || !city) std::exit(1);
   sky->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
   city->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
@@ -198,12 +206,6 @@ Scene* buildScene(std::vector<Label*>& counters, Node*& worldCamera, Node*& scro
   return scene;
 }
 
-double percentile(std::vector<double> values, double p) {
-  std::sort(values.begin(), values.end());
-  std::size_t at = static_cast<std::size_t>(std::ceil(p / 100.0 * static_cast<double>(values.size()))) - 1;
-  return values[std::min(at, values.size() - 1)];
-}
-
 double processCpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -213,60 +215,27 @@ double processCpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void limitToCores(int cores) {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return;
-  cpu_set_t chosen;
-  CPU_ZERO(&chosen);
-  int taken = 0;
-  for (int cpu = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
-    if (CPU_ISSET(cpu, &allowed)) {
-      CPU_SET(cpu, &chosen);
-      ++taken;
-    }
-  }
-  sched_setaffinity(0, sizeof(chosen), &chosen);
-  // Mesa's rasteriser starts one thread per processor it is told of.
-  setenv("LP_NUM_THREADS", std::to_string(cores).c_str(), 1);
+// The measured frames, in a function of their own: instruction counts of them alone come
+// from valgrind --tool=callgrind --toggle-collect='*runMeasuredFrames*' with LP_NUM_THREADS=0
+// (the rasteriser then works on this thread), repeatable where wall-clock times are not.
+[[gnu::noinline]] void runMeasuredFrames(int frames, const std::function<void(int)>& frame) {
+  for (int i = 0; i < frames; ++i) frame(i);
 }
 
-}  // namespace
+struct Timing {
+  std::vector<double> times;  // ms per frame
+  double cpuMsPerFrame = 0;
+  double drawsPerFrame = 0;
+};
 
-int main(int argc, char** argv) {
-  int frames = 600;
-  int cores = 0;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string option = argv[i];
-    if (option == "--frames") frames = std::max(10, std::atoi(argv[i + 1]));
-    if (option == "--cores") cores = std::max(1, std::atoi(argv[i + 1]));
-  }
-  if (cores > 0) limitToCores(cores);
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
-
-  GLWindow::Options options;
-  options.width = WIDTH;
-  options.height = HEIGHT;
-  options.hidden = true;
-  options.vsync = false;
-  auto window = GLWindow::create(options);
-  if (!window) return 1;
-  GLES2Device::Config config;
-  GLWindow* shown = window.get();
-  config.present = [shown] { shown->swapBuffers(); };
-  config.finishEveryFrame = true;
-  auto device = std::make_unique<GLES2Device>(config);
-
+// Builds the scene afresh and times `frames` frames of it drawn on `device` (after a warm-up
+// that uploads the textures and caches the glyphs).
+Timing timeScene(RenderDevice& device, int frames) {
   Director* director = Director::getInstance();
   director->setFrameSize(WIDTH, HEIGHT);
   director->setDesignResolutionSize(WIDTH, HEIGHT);
-  director->setRenderDevice(device.get());
-
-  std::vector<double> times;
-  std::size_t drawCalls = 0;
-  double cpuBefore = 0;
-  double cpuAfter = 0;
+  director->setRenderDevice(&device);
+  Timing timing;
   {
     std::vector<Label*> counters;
     Node* camera = nullptr;
@@ -284,30 +253,96 @@ int main(int argc, char** argv) {
       }
       director->stepFrame(DT);
     };
-    for (int i = 0; i < 30; ++i) frame(i);  // warm-up: textures uploaded, glyphs cached
-    times.reserve(static_cast<std::size_t>(frames));
-    cpuBefore = processCpuSeconds();
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < 30; ++i) frame(i);
+    timing.times.reserve(static_cast<std::size_t>(frames));
+    std::size_t draws = 0;
+    const double cpuBefore = processCpuSeconds();
+    runMeasuredFrames(frames, [&](int i) {
       Uint64 start = SDL_GetPerformanceCounter();
       frame(30 + i);
-      times.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
-                      static_cast<double>(SDL_GetPerformanceFrequency()));
-      drawCalls += device->getLastFrameStats().drawCalls;
-    }
-    cpuAfter = processCpuSeconds();
+      draws += director->getRenderer()->getLastFrameDrawCalls();
+      timing.times.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                             static_cast<double>(SDL_GetPerformanceFrequency()));
+    });
+    // The processor time of all threads per frame tells what a frame costs even on a busy
+    // machine, where the wall-clock percentiles also measure the neighbours.
+    timing.cpuMsPerFrame = (processCpuSeconds() - cpuBefore) * 1000.0 / frames;
+    timing.drawsPerFrame = static_cast<double>(draws) / frames;
   }
-  // The processor time of all threads per frame tells what a frame costs even on a busy
-  // machine, where the wall-clock percentiles also measure the neighbours.
-  std::printf(
-      "scene frames=%d cores=%s p50_ms=%.2f p90_ms=%.2f p99_ms=%.2f max_ms=%.2f cpu_ms_per_frame=%.2f "
-      "draws_per_frame=%.1f\n",
-      frames, cores > 0 ? std::to_string(cores).c_str() : "all", percentile(times, 50), percentile(times, 90),
-      percentile(times, 99), percentile(times, 100), (cpuAfter - cpuBefore) * 1000.0 / frames,
-      static_cast<double>(drawCalls) / frames);
   Director::purgeDirector();
   AutoreleasePool::getInstance().clear();
+  return timing;
+}
+
+Timing timeOurs(int frames) {
+  GLWindow::Options options;
+  options.width = WIDTH;
+  options.height = HEIGHT;
+  options.hidden = true;
+  options.vsync = false;
+  auto window = GLWindow::create(options);
+  if (!window) std::exit(1);
+  GLES2Device::Config config;
+  GLWindow* shown = window.get();
+  config.present = [shown] { shown->swapBuffers(); };
+  config.finishEveryFrame = true;
+  auto device = std::make_unique<GLES2Device>(config);
+  Timing timing = timeScene(*device, frames);
   device.reset();
   window.reset();
-  SDL_Quit();
+  return timing;
+}
+
+Timing timeReference(int frames) {
+  bench::SdlRendererWindow opened = bench::openSdlRenderer(WIDTH, HEIGHT, false);
+  if (!opened.renderer) std::exit(1);
+  Timing timing;
+  {
+    // The reference device draws through SDL_Renderer; each frame ends with its present.
+    struct PresentingDevice : bench::SdlReferenceDevice {
+      PresentingDevice(const bench::SdlRendererWindow& opened)
+          : SdlReferenceDevice(opened.renderer, WIDTH, HEIGHT), opened(opened) {}
+      void endFrame() override { bench::presentAndFinish(opened); }
+      const bench::SdlRendererWindow& opened;
+    } device(opened);
+    timing = timeScene(device, frames);
+  }
+  bench::closeSdlRenderer(opened);
+  return timing;
+}
+
+int measure(int frames, int cores, const std::string& side) {
+  // Ours, then the same scene through SDL's renderer: the same textures, the same triangles.
+  const Timing ours = side == "ref" ? Timing() : timeOurs(frames);
+  const Timing reference = side == "ours" ? Timing() : timeReference(frames);
+  const double oursP50 = bench::percentile(ours.times, 50);
+  const double refP50 = bench::percentile(reference.times, 50);
+  std::printf(
+      "cores=%s ours_p50=%.2f ours_p99=%.2f ref_p50=%.2f ref_p99=%.2f ratio=%.2f ours_cpu_ms=%.2f "
+      "ref_cpu_ms=%.2f draws=%.1f\n",
+      bench::coresLabel(cores).c_str(), oursP50, bench::percentile(ours.times, 99), refP50,
+      bench::percentile(reference.times, 99), oursP50 > 0 ? refP50 / oursP50 : 0, ours.cpuMsPerFrame,
+      reference.cpuMsPerFrame, ours.drawsPerFrame);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = 600;
+  std::string side;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string(argv[i]) == "--frames") frames = std::max(10, std::atoi(argv[i + 1]));
+    if (std::string(argv[i]) == "--side") side = argv[i + 1];
+  }
+  return bench::runOnAllCoresAndOnTwo(argc, argv, [frames, side](int cores) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    // Keep the GL driver loaded between the two windows.
+    SDL_GL_LoadLibrary(nullptr);
+    FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+    const int result = measure(frames, cores, side);
+    SDL_Quit();
+    return result;
+  });
 }

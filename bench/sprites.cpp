@@ -12,7 +12,6 @@
 // Prints one line per case:
 //   size=16 n=20000 ours_fps=… ref_fps=… sw_fps=… ratio=… draws=… allocs_per_frame=…
 
-#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -26,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "SdlReference.h"
 #include "engine/app/Director.h"
 #include "engine/base/Ref.h"
 #include "engine/render/GLES2Device.h"
@@ -190,28 +190,9 @@ Result runOurs(const Case& c, double seconds) {
 // SDL's own 2D renderer, given the same picture, the same motion and the same window.
 Result runSdl(const Case& c, double seconds, bool software) {
   Result result;
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, software ? "software" : "opengles2");
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  if (!software) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  }
-  SDL_Window* window =
-      SDL_CreateWindow("reference", 0, 0, WIDTH, HEIGHT,
-                       SDL_WINDOW_HIDDEN | (software ? 0u : static_cast<Uint32>(SDL_WINDOW_OPENGL)));
-  if (!window) return result;
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
-  SDL_RendererInfo info{};
-  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 ||
-      std::strcmp(info.name, software ? "software" : "opengles2") != 0) {
-    std::fprintf(stderr, "no %s SDL renderer: %s\n", software ? "software" : "opengles2", SDL_GetError());
-    if (renderer) SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    return result;
-  }
+  bench::SdlRendererWindow opened = bench::openSdlRenderer(WIDTH, HEIGHT, software);
+  if (!opened.renderer) return result;
+  SDL_Renderer* renderer = opened.renderer;
   std::vector<std::uint8_t> pixels = discPixels(c.size);
   SDL_Texture* texture =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, c.size, c.size);
@@ -229,12 +210,10 @@ Result runSdl(const Case& c, double seconds, bool software) {
       SDL_FRect target{m.x - half, m.y - half, static_cast<float>(c.size), static_cast<float>(c.size)};
       SDL_RenderCopyF(renderer, texture, nullptr, &target);
     }
-    SDL_RenderPresent(renderer);
-    if (!software) glFinish();
+    bench::presentAndFinish(opened);
   });
   SDL_DestroyTexture(texture);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
+  bench::closeSdlRenderer(opened);
   return result;
 }
 

@@ -6,8 +6,16 @@ if(STOMPOLIS_WERROR)
   target_compile_options(stompolis_options INTERFACE -Werror)
 endif()
 if(STOMPOLIS_SANITIZE)
-  target_compile_options(stompolis_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                     -fno-sanitize-recover=undefined)
+  # float-cast-overflow: a number out of an integer's range (a file's value, say) converted
+  # to it is undefined too, and GCC leaves that check out of "undefined".
+  target_compile_options(stompolis_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
+                                                     -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow)
+  target_link_options(stompolis_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
+endif()
+if(STOMPOLIS_FUZZ)
+  # Coverage for libFuzzer in every library; only the fuzzers link libFuzzer itself.
+  target_compile_options(stompolis_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                     -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(stompolis_options INTERFACE -fsanitize=address,undefined)
 endif()
 
@@ -22,7 +30,7 @@ function(stompolis_add_library name)
   endif()
   target_include_directories(${name} PUBLIC "${ARG_ROOT}")
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE stompolis_options ${ARG_PRIVATE_DEPS})
-  if(STOMPOLIS_SANITIZE)
+  if(STOMPOLIS_SANITIZE OR STOMPOLIS_FUZZ)
     # The sanitizer flags must reach everything linked with the library.
     target_link_libraries(${name} INTERFACE stompolis_options)
   endif()

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libgles-dev libegl-dev libgl1-mesa-dri
-  libtinyxml2-dev zlib1g-dev
+  libtinyxml2-dev zlib1g-dev libpng-dev
   libcairo2-dev libmp3lame-dev fonts-roboto-unhinted
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream

@@ -68,7 +68,9 @@ bool Application::createView(const std::string& title, int width, int height) {
   device = std::make_unique<GLES2Device>(config);
   logInfo("RENDER", "%s%s", device->describe().c_str(), window->hasVsync() ? ", vsync" : ", frame limiter");
 
-  Director::getInstance()->setRenderDevice(device.get());
+  Director* director = Director::getInstance();
+  director->setRenderDevice(device.get());
+  director->setSkipsUnchangedFrames(true);
   applyWindowSize();
   return true;
 }
@@ -86,15 +88,30 @@ void Application::applyWindowSize() {
   int pixelsHigh = 0;
   window->getDrawableSize(pixelsWide, pixelsHigh);
   if (Renderer* renderer = director->getRenderer()) renderer->setViewportSize(pixelsWide, pixelsHigh);
+  director->requestRedraw();
+}
+
+bool Application::setFrameLog(const std::string& path) {
+  frameLog.reset();
+  if (path.empty()) return true;
+  frameLog.reset(std::fopen(path.c_str(), "w"));
+  if (!frameLog) {
+    logError("APP", "%s: cannot write the frame log", path.c_str());
+    return false;
+  }
+  return true;
 }
 
 int Application::run() {
   delegate.initGLContextAttrs();
   if (!delegate.applicationDidFinishLaunching()) return 1;
-  if (!window && !createView("My Game", 1500, 750)) return 1;
+  if (!window) {
+    logError("APP", "the launch made no window (the delegate calls createView when hasView() is false)");
+    return 1;
+  }
 
   Director* director = Director::getInstance();
-  std::uint64_t deadline = SDL_GetPerformanceCounter();
+  pacer.restart();
   while (!quitRequested) {
     SDL_Event event;
     if (director->isAnimating() && !inBackground) {
@@ -103,36 +120,25 @@ int Application::run() {
       // Nothing to draw: sleep until something happens.
       handleEvent(event);
       while (SDL_PollEvent(&event)) handleEvent(event);
-      deadline = SDL_GetPerformanceCounter();
+      pacer.restart();
     }
     if (quitRequested) break;
     if (!director->isAnimating() || inBackground) continue;
 
     director->mainLoop();
     ++framesRun;
+    if (frameLog) std::fprintf(frameLog.get(), "%.3f\n", director->getDeltaTime() * 1000.0);
     if (frameLimit != 0 && framesRun >= frameLimit) break;
-    if (!window->hasVsync()) waitForNextFrame(deadline);
+    // A presented frame with vsync waited for the display already; a frame that was not
+    // drawn, or a display without vsync, waits for its deadline here.
+    if (window->hasVsync() && director->wasLastFrameDrawn()) {
+      pacer.restart();
+    } else {
+      pacer.setInterval(director->getAnimationInterval());
+      pacer.waitForNextFrame();
+    }
   }
   return 0;
-}
-
-void Application::waitForNextFrame(std::uint64_t& deadline) {
-  const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-  const auto interval = static_cast<std::uint64_t>(Director::getInstance()->getAnimationInterval() *
-                                                   static_cast<double>(frequency));
-  deadline += interval;
-  std::uint64_t now = SDL_GetPerformanceCounter();
-  if (now >= deadline) {
-    // Late by more than a frame (a slow frame, a stop in a debugger): start counting afresh
-    // instead of racing to catch up.
-    if (now - deadline > interval) deadline = now;
-    return;
-  }
-  // Sleep whole milliseconds, then spin the rest: SDL_Delay may oversleep by a millisecond.
-  std::uint64_t remainingMs = (deadline - now) * 1000 / frequency;
-  if (remainingMs > 1) SDL_Delay(static_cast<Uint32>(remainingMs - 1));
-  while (SDL_GetPerformanceCounter() < deadline) {
-  }
 }
 
 void Application::enterBackground() {
@@ -148,6 +154,9 @@ void Application::enterForeground() {
 }
 
 void Application::handleEvent(const SDL_Event& event) {
+  // Whatever arrives may change the picture (input, a window uncovered or resized): the next
+  // frame is drawn.
+  Director::getInstance()->requestRedraw();
   switch (event.type) {
     case SDL_QUIT: quitRequested = true; return;
     case SDL_APP_WILLENTERBACKGROUND: enterBackground(); return;
@@ -184,9 +193,14 @@ void Application::handleEvent(const SDL_Event& event) {
         toggleFullscreen();
         return;
       }
+      if (event.key.keysym.sym == SDLK_F3 && !event.key.repeat) {
+        Director* director = Director::getInstance();
+        director->setDisplayStats(!director->isDisplayStats());
+        return;
+      }
       break;
     case SDL_KEYUP:
-      if (event.key.keysym.sym == SDLK_F11) return;
+      if (event.key.keysym.sym == SDLK_F11 || event.key.keysym.sym == SDLK_F3) return;
       break;
     default: break;
   }

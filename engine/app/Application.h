@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "engine/app/FramePacer.h"
 #include "engine/render/GLWindow.h"
 
 union SDL_Event;
@@ -31,8 +33,11 @@ class ApplicationDelegate {
 
 // The desktop's main loop on SDL: the window with its OpenGL ES 2 context (the "view"),
 // input, and frames at the Director's animation interval — with vsync where the display
-// gives it, otherwise with a frame limiter. The process has one Application; it lives on
-// the main thread, which is the engine's thread.
+// gives it, otherwise with a frame limiter that sleeps to each frame's deadline. Frames
+// whose picture repeats the last one are not drawn (Director::setSkipsUnchangedFrames): a
+// still screen only runs its updates, sixty times a second, and sleeps between them. Input
+// and window changes always draw the next frame. The process has one Application; it lives
+// on the main thread, which is the engine's thread.
 //
 // Window behaviour: resizable (the frame size and so the design resolution follow the new
 // size), F11 toggles fullscreen, minimising sends the delegate to the background and
@@ -64,15 +69,19 @@ class Application {
   GLWindow* getWindow() const { return window.get(); }
   GLES2Device* getRenderDevice() const { return device.get(); }
 
-  // Launches (initGLContextAttrs, applicationDidFinishLaunching; a default window if the
-  // delegate made none) and runs frames until the window closes or quit() is called.
-  // Returns the process exit code.
+  // Launches (initGLContextAttrs, applicationDidFinishLaunching, which must make the view)
+  // and runs frames until the window closes or quit() is called. Returns the process exit
+  // code (1 when the launch fails or makes no window).
   int run();
   // Ends run() after the current frame.
   void quit() { quitRequested = true; }
   // Ends run() after this many frames (0: no limit); for smoke runs without a display.
   void setFrameLimit(std::uint64_t frames) { frameLimit = frames; }
   std::uint64_t getFramesRun() const { return framesRun; }
+  // Writes the time of every frame run() runs from now on to the file, in milliseconds, one
+  // a line (the time from the start of one frame to the start of the next, as the player
+  // sees it). False, with a log line, when the file cannot be written; an empty path stops.
+  bool setFrameLog(const std::string& path);
 
   // Handles one SDL event as the loop does (input, window changes, quit); tests feed
   // events through here.
@@ -86,7 +95,6 @@ class Application {
 
  private:
   void applyWindowSize();
-  void waitForNextFrame(std::uint64_t& deadline);
   void enterBackground();
   void enterForeground();
 
@@ -95,6 +103,11 @@ class Application {
   std::unique_ptr<GLWindow> window;
   std::unique_ptr<GLES2Device> device;
   std::unique_ptr<InputTranslator> input;
+  FramePacer pacer;
+  struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, FileCloser> frameLog;
   bool ownsSdl = false;
   bool quitRequested = false;
   bool inBackground = false;

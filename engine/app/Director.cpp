@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/app/FrameStatsOverlay.h"
 #include "engine/app/TransitionFade.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -69,6 +70,7 @@ void Director::purgeDirector() {
   director->textureCache->removeAllTextures();
   GLProgramState::purgeSharedStates();
   GLProgramCache::destroyInstance();
+  director->statsOverlay.reset();
   director->renderer.reset();
   SceneContext::get() = SceneContext();
   slot.reset();
@@ -96,8 +98,10 @@ void Director::setRenderDevice(RenderDevice* newDevice) {
   if (device == newDevice) return;
   device = newDevice;
   renderer = newDevice ? std::make_unique<Renderer>(*newDevice) : nullptr;
-  if (renderer)
+  if (renderer) {
     renderer->setViewportSize(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
+    renderer->setSkipsUnchangedFrames(skipUnchangedFrames);
+  }
   SceneContext::get().renderer = renderer.get();
 }
 
@@ -183,13 +187,19 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
 }
 
 void Director::updateWinSize() {
-  // Fixed width: the design width fills the window; the height follows its aspect.
-  winSize = Size(designSize.width, designSize.width * frameSize.height / frameSize.width);
+  const bool hasFrame = frameSize.width > 0 && frameSize.height > 0;
+  const bool hasDesign = designSize.width > 0 && designSize.height > 0;
+  if (hasFrame && hasDesign) {
+    // Fixed width: the design width fills the window; the height follows its aspect.
+    winSize = Size(designSize.width, designSize.width * frameSize.height / frameSize.width);
+  } else {
+    winSize = hasDesign ? designSize : frameSize;
+  }
   SceneContext::get().winSize = winSize;
 }
 
 Vec2 Director::convertToGL(const Vec2& windowPoint) const {
-  float scale = winSize.width / frameSize.width;
+  float scale = frameSize.width > 0 ? winSize.width / frameSize.width : 1.0f;
   return Vec2(windowPoint.x * scale, winSize.height - windowPoint.y * scale);
 }
 
@@ -199,6 +209,17 @@ void Director::setAnimationInterval(double seconds) {
   ENGINE_ASSERT(seconds > 0, "a frame interval must be positive");
   animationInterval = seconds;
 }
+
+void Director::setSkipsUnchangedFrames(bool skip) {
+  skipUnchangedFrames = skip;
+  if (renderer) renderer->setSkipsUnchangedFrames(skip);
+}
+
+void Director::requestRedraw() {
+  if (renderer) renderer->invalidate();
+}
+
+bool Director::wasLastFrameDrawn() const { return renderer && renderer->wasLastFrameDrawn(); }
 
 void Director::pause() { paused = true; }
 
@@ -220,10 +241,21 @@ void Director::stepFrame(float dt) {
 }
 
 void Director::drawScene() {
+  if (statsOverlay && renderer) statsOverlay->addFrame(lastDeltaTime, renderer->getLastFrameDrawCalls());
   if (!renderer) return;
   renderer->beginFrame();
   if (runningScene) runningScene->render(*renderer);
+  if (statsOverlay) statsOverlay->draw(*renderer, winSize, animationInterval);
   renderer->endFrame();
+}
+
+void Director::setDisplayStats(bool show) {
+  if (show == isDisplayStats()) return;
+  if (show) {
+    statsOverlay = std::make_unique<FrameStatsOverlay>();
+  } else {
+    statsOverlay.reset();
+  }
 }
 
 void Director::mainLoop() {

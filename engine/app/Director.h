@@ -11,6 +11,7 @@ namespace engine {
 
 class ActionManager;
 class EventDispatcher;
+class FrameStatsOverlay;
 class RenderDevice;
 class Renderer;
 class Scene;
@@ -63,7 +64,11 @@ class Director {
   void end();
 
   // --- sizes ---
-  // The window's size in pixels; a change is announced with EVENT_FRAME_SIZE_CHANGED.
+  // Both start empty: the engine knows no window and no design of its own. The application
+  // sets the frame size (the Application does, from its window) and the design resolution;
+  // until a design resolution is set the win size is the frame size (one point per pixel),
+  // and until a frame size is known it is the design size. The frame size is the window's
+  // size in pixels; a change is announced with EVENT_FRAME_SIZE_CHANGED.
   void setFrameSize(float width, float height);
   Size getFrameSize() const { return frameSize; }
   void setDesignResolutionSize(float width, float height,
@@ -75,6 +80,22 @@ class Director {
   Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
   // Window pixels (y down) → design points (y up), for input.
   Vec2 convertToGL(const Vec2& windowPoint) const;
+
+  // --- drawing ---
+  // Frames whose picture repeats the last drawn one are not drawn (Renderer's
+  // setSkipsUnchangedFrames); the Application turns it on for its window.
+  void setSkipsUnchangedFrames(bool skip);
+  bool skipsUnchangedFrames() const { return skipUnchangedFrames; }
+  // The next frame is drawn whatever it shows (input arrived, the window was uncovered).
+  void requestRedraw();
+  // Whether the last frame reached the render device.
+  bool wasLastFrameDrawn() const;
+  // The frame-time display over the scene (FrameStatsOverlay): frames a second, frame
+  // times and draw calls. Off at first; the desktop loop toggles it with F3.
+  void setDisplayStats(bool show);
+  bool isDisplayStats() const { return statsOverlay != nullptr; }
+  // The display, while it is shown.
+  const FrameStatsOverlay* getStatsOverlay() const { return statsOverlay.get(); }
 
   // --- loop ---
   void setAnimationInterval(double seconds);
@@ -125,16 +146,18 @@ class Director {
   std::unique_ptr<TextureCache> textureCache;
   std::unique_ptr<Renderer> renderer;
   RenderDevice* device = nullptr;
+  std::unique_ptr<FrameStatsOverlay> statsOverlay;
 
   RefPtr<Scene> runningScene;
   RefPtr<Scene> nextScene;
   bool endRequested = false;
 
-  Size frameSize{1280, 720};
-  Size designSize{1280, 720};
-  Size winSize{1280, 720};
+  Size frameSize;
+  Size designSize;
+  Size winSize;
   double animationInterval = 1.0 / 60.0;
   bool animating = true;
+  bool skipUnchangedFrames = false;
   bool paused = false;
   float lastDeltaTime = 0;
   std::uint64_t totalFrames = 0;

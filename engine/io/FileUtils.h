@@ -74,6 +74,10 @@ class FileUtils {
   bool writeValueVectorToFile(const ValueVector& vector, const std::string& path);
 
   bool removeFile(const std::string& path);
+  // Moves the file at the absolute `from` over `to` in one step (same folder), durably.
+  // Returns false and logs (tag "SAVE") when it could not. The fault hook sees it as the
+  // RENAME step of `to`.
+  bool renameFile(const std::string& from, const std::string& to);
   // Creates the folder and any missing parents; true when it exists afterwards.
   bool createDirectory(const std::string& path);
 

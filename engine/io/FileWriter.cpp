@@ -129,6 +129,21 @@ bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::strin
   return true;
 }
 
+bool FileUtils::renameFile(const std::string& from, const std::string& to) {
+  int failure = 0;
+  if (faultAt(WriteStep::RENAME, to)) {
+    failure = EIO;
+  } else if (rename(from.c_str(), to.c_str()) != 0) {
+    failure = errno;
+  }
+  if (failure != 0) {
+    logError("SAVE", "%s: cannot be moved to %s (%s)", from.c_str(), to.c_str(), std::strerror(failure));
+    return false;
+  }
+  syncFolder(path::folderOf(to));
+  return true;
+}
+
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& path) {
   return writeBytes(text.data(), text.size(), path);
 }

@@ -115,4 +115,8 @@ bool UserDefault::flush() {
   return true;
 }
 
+bool UserDefault::writeStaged(const std::string& stagedPath) const {
+  return FileUtils::getInstance()->writeValueMapToFile(values, stagedPath);
+}
+
 }  // namespace engine

@@ -40,6 +40,11 @@ class UserDefault {
   // Stores every change since the last flush. Returns false (and logs under "SAVE") when
   // the file could not be replaced; the changes stay pending for the next flush.
   bool flush();
+  // For writers that replace the store together with other files: writes the whole store,
+  // pending changes included, to `stagedPath` (not its own file), and, once the caller has
+  // moved that file over the store's own, `setFlushed` drops the pending changes.
+  bool writeStaged(const std::string& stagedPath) const;
+  void setFlushed() { dirty = false; }
 
   const std::string& getFilePath() const { return filePath; }
 

@@ -1,10 +1,6 @@
 #include "engine/particles/EmbeddedImage.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <zlib.h>
-
-#include <cstring>
 
 #include "engine/render/Texture2D.h"
 
@@ -94,30 +90,12 @@ Texture2D* textureFromEmbeddedImage(const std::string& text, std::string& proble
     problem = "textureImageData does not inflate";
     return nullptr;
   }
-  SDL_RWops* stream = SDL_RWFromConstMem(picture.data(), static_cast<int>(picture.size()));
-  SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
-  if (!loaded) {
-    problem = std::string("textureImageData is no picture: ") + IMG_GetError();
+  Texture2D::DecodedImage image = Texture2D::decodeImageData(picture.data(), picture.size());
+  if (!image.problem.empty()) {
+    problem = "textureImageData is no picture: " + image.problem;
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    problem = std::string("textureImageData does not convert to RGBA: ") + SDL_GetError();
-    return nullptr;
-  }
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
-  SDL_LockSurface(rgba);
-  const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-  for (int row = 0; row < rgba->h; ++row) {
-    std::memcpy(pixels.data() + static_cast<std::size_t>(row) * rowBytes,
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch,
-                rowBytes);
-  }
-  SDL_UnlockSurface(rgba);
-  Texture2D* texture = Texture2D::createWithRGBA(pixels.data(), rgba->w, rgba->h);
-  SDL_FreeSurface(rgba);
-  return texture;
+  return Texture2D::createWithDecodedImage(std::move(image));
 }
 
 }  // namespace engine

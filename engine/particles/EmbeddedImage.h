@@ -17,7 +17,8 @@ bool decodeBase64(const std::string& text, std::vector<std::uint8_t>& bytes);
 // the data is damaged or would inflate beyond `limit` bytes (a picture is never that big).
 bool inflateIfCompressed(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& out,
                          std::size_t limit = 64u << 20);
-// A texture from such a text (autoreleased), or none with `problem` saying why.
+// A texture from such a text (autoreleased), or none with `problem` saying why. Only a
+// PNG is taken, through the same bounded decoder as picture files.
 Texture2D* textureFromEmbeddedImage(const std::string& text, std::string& problem);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleConfig.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -23,8 +24,16 @@ Color4F color(const ValueMap& map, const std::string& prefix, Color4F fallback) 
           number(map, (prefix + "Alpha").c_str(), fallback.a)};
 }
 
+// A number that must be whole (an emitter type, a GL enum): its value, or -1 when it is
+// fractional, negative, too large or not a number, which converting would leave undefined.
+long wholeNumber(const ValueMap& map, const char* key, float fallback) {
+  const float value = number(map, key, fallback);
+  if (!(value >= 0 && value <= 16777216.0f) || value != std::floor(value)) return -1;
+  return static_cast<long>(value);
+}
+
 // Blend factors arrive as GL enums; only the ones GLES2 blending accepts are taken.
-bool isBlendFactor(std::uint32_t factor) {
+bool isBlendFactor(long factor) {
   return factor == gl::ZERO || factor == gl::ONE ||
          (factor >= gl::SRC_COLOR && factor <= gl::ONE_MINUS_DST_COLOR);
 }
@@ -44,7 +53,7 @@ bool ParticleConfig::fromValueMap(const ValueMap& map, ParticleConfig& config, s
     return false;
   }
 
-  int type = static_cast<int>(number(map, "emitterType", 0));
+  const long type = wholeNumber(map, "emitterType", 0);
   if (type != 0 && type != 1) {
     problem = "emitterType " + std::to_string(type) + " is neither 0 (gravity) nor 1 (radius)";
     return false;
@@ -77,16 +86,14 @@ bool ParticleConfig::fromValueMap(const ValueMap& map, ParticleConfig& config, s
   read.minRadius = ranged(map, "minRadius", "minRadiusVariance", read.minRadius);
   read.rotatePerSecond = ranged(map, "rotatePerSecond", "rotatePerSecondVariance", read.rotatePerSecond);
 
-  auto source =
-      static_cast<std::uint32_t>(number(map, "blendFuncSource", static_cast<float>(read.blend.src)));
-  auto destination =
-      static_cast<std::uint32_t>(number(map, "blendFuncDestination", static_cast<float>(read.blend.dst)));
+  const long source = wholeNumber(map, "blendFuncSource", static_cast<float>(read.blend.src));
+  const long destination = wholeNumber(map, "blendFuncDestination", static_cast<float>(read.blend.dst));
   if (!isBlendFactor(source) || !isBlendFactor(destination)) {
     problem = "blendFuncSource/blendFuncDestination " + std::to_string(source) + "/" +
               std::to_string(destination) + " are not GL blend factors";
     return false;
   }
-  read.blend = BlendFunc{source, destination};
+  read.blend = BlendFunc{static_cast<std::uint32_t>(source), static_cast<std::uint32_t>(destination)};
 
   // Without a rate of its own, an emitter keeps maxParticles alive at any time.
   float life = read.life.value;

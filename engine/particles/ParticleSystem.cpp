@@ -31,7 +31,9 @@ Texture2D* loadPicture(const std::string& fullPath) {
 }
 
 std::uint8_t toByte(float value) {
-  return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+  // Written so that a colour that is not a number gives 0, not an undefined conversion.
+  value = value > 0 ? std::min(value, 1.0f) : 0.0f;
+  return static_cast<std::uint8_t>(value * 255.0f + 0.5f);
 }
 
 Color4F clamped(const Color4F& c) {

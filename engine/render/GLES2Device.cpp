@@ -7,7 +7,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/GLCheck.h"
-#include "engine/render/Shaders.h"
 
 namespace engine {
 
@@ -216,10 +215,9 @@ void GLES2Device::destroyTexture(TextureHandle texture) {
 // ---- programs ----
 
 ProgramHandle GLES2Device::createProgram(const std::string& vertexSource, const std::string& fragmentSource,
-                                         std::string& errorLog) {
+                                         ProgramKind kind, std::string& errorLog) {
   ProgramHandle handle = buildProgram(vertexSource, fragmentSource, errorLog);
-  if (handle != 0 && vertexSource == shaders::positionTextureColorVertex &&
-      fragmentSource == shaders::positionTextureColorFragment) {
+  if (handle != 0 && kind == ProgramKind::SPRITE) {
     std::string ignored;
     ProgramHandle plain = buildProgram(vertexSource, PLAIN_TEXTURE_FRAGMENT, ignored);
     programs[handle - 1].plainVariant = plain;
@@ -434,28 +432,79 @@ void GLES2Device::clear(const Color4F& color) {
   GL_CHECK(glClear(GL_COLOR_BUFFER_BIT));
 }
 
-bool GLES2Device::isPixelExact(const DrawBatch& batch, const TextureInfo& texture) const {
-  if (batch.vertexCount != 4 || batch.indexCount != 6 || texture.filter != GL_LINEAR) return false;
+GLES2Device::PixelFit GLES2Device::fitToPixels(const DrawBatch& batch, const TextureInfo& texture) {
+  // Quads as the renderer makes them: four corners each, drawn as (0, 1, 2) and (2, 1, 3).
+  if (batch.vertexCount == 0 || batch.vertexCount % 4 != 0 || batch.indexCount != batch.vertexCount / 4 * 6 ||
+      texture.filter != GL_LINEAR) {
+    return PixelFit::NONE;
+  }
   const float* m = batch.projection.m;
-  if (m[3] != 0 || m[7] != 0 || m[15] != 1) return false;  // not an orthographic view
+  // An orthographic view that does not turn the world.
+  if (m[3] != 0 || m[7] != 0 || m[15] != 1 || m[1] != 0 || m[4] != 0 || m[0] == 0 || m[5] == 0) {
+    return PixelFit::NONE;
+  }
+  constexpr std::uint16_t CORNERS[6] = {0, 1, 2, 2, 1, 3};
+  const std::size_t quads = batch.vertexCount / 4;
+  bool shifted = false;
+  quadShifts.resize(quads);
+  for (std::size_t quad = 0; quad < quads; ++quad) {
+    const auto first = static_cast<std::uint16_t>(quad * 4);
+    for (std::size_t k = 0; k < 6; ++k) {
+      if (batch.indices[quad * 6 + k] != first + CORNERS[k]) return PixelFit::NONE;
+    }
+    if (!quadPixelShift(batch.vertices + first, m, texture, quadShifts[quad])) return PixelFit::NONE;
+    shifted = shifted || quadShifts[quad] != Vec2::ZERO;
+  }
+  if (!shifted) return PixelFit::EXACT;
+  // Each quad moves by less than half a pixel onto the pixel grid; quads placed a whole
+  // number of pixels apart move alike, so what is laid out on the grid stays together.
+  snappedVertices.assign(batch.vertices, batch.vertices + batch.vertexCount);
+  const float pixelsPerUnitX = m[0] * 0.5f * static_cast<float>(viewport[2]);
+  const float pixelsPerUnitY = m[5] * 0.5f * static_cast<float>(viewport[3]);
+  for (std::size_t quad = 0; quad < quads; ++quad) {
+    const Vec2 shift(quadShifts[quad].x / pixelsPerUnitX, quadShifts[quad].y / pixelsPerUnitY);
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+      Vertex& vertex = snappedVertices[quad * 4 + corner];
+      vertex.position.x += shift.x;
+      vertex.position.y += shift.y;
+    }
+  }
+  return PixelFit::SNAPPED;
+}
+
+bool GLES2Device::quadPixelShift(const Vertex* corners, const float* m, const TextureInfo& texture,
+                                 Vec2& shift) const {
   constexpr float SLACK = 1e-3f;
   auto whole = [](float value) { return std::fabs(value - std::round(value)) < SLACK; };
   float x[4];
   float y[4];
   for (int i = 0; i < 4; ++i) {
-    const Vec3& p = batch.vertices[i].position;
+    const Vec3& p = corners[i].position;
     float clipX = m[0] * p.x + m[4] * p.y + m[12];
     float clipY = m[1] * p.x + m[5] * p.y + m[13];
     x[i] = viewport[0] + (clipX + 1) * 0.5f * static_cast<float>(viewport[2]);
     y[i] = viewport[1] + (clipY + 1) * 0.5f * static_cast<float>(viewport[3]);
-    if (!whole(x[i]) || !whole(y[i])) return false;
+  }
+  // The move onto the grid, the same for every corner of a quad a whole number of pixels
+  // wide and high (a quad already on the grid does not move).
+  // Quads a whole number of pixels apart must move alike, so a quad half a pixel off (give
+  // or take the rounding of its corners' arithmetic) always moves up to the next pixel.
+  auto toGrid = [](float value) {
+    const float fraction = value - std::floor(value);
+    return fraction < 0.5f - SLACK ? -fraction : 1 - fraction;
+  };
+  shift = Vec2(toGrid(x[0]), toGrid(y[0]));
+  if (std::fabs(shift.x) < SLACK) shift.x = 0;
+  if (std::fabs(shift.y) < SLACK) shift.y = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (!whole(x[i] + shift.x) || !whole(y[i] + shift.y)) return false;
   }
   // Every edge runs along an axis, u changing with x alone and v with y alone, one texel
   // per pixel (either way round: mirrored pictures too).
   for (int a = 0; a < 4; ++a) {
     for (int b = a + 1; b < 4; ++b) {
-      const Vertex& va = batch.vertices[a];
-      const Vertex& vb = batch.vertices[b];
+      const Vertex& va = corners[a];
+      const Vertex& vb = corners[b];
       float du = (vb.u - va.u) * static_cast<float>(texture.width);
       float dv = (vb.v - va.v) * static_cast<float>(texture.height);
       float dx = x[b] - x[a];
@@ -470,8 +519,8 @@ bool GLES2Device::isPixelExact(const DrawBatch& batch, const TextureInfo& textur
       }
     }
     // Texel edges on pixel edges: the texture coordinate of a corner is a whole texel.
-    if (!whole(batch.vertices[a].u * static_cast<float>(texture.width)) ||
-        !whole(batch.vertices[a].v * static_cast<float>(texture.height))) {
+    if (!whole(corners[a].u * static_cast<float>(texture.width)) ||
+        !whole(corners[a].v * static_cast<float>(texture.height))) {
       return false;
     }
   }
@@ -533,16 +582,26 @@ void GLES2Device::drawTriangles(const DrawBatch& batch) {
   sendUniforms(*program, batch);
   bindTexture(batch.texture);
   auto texture = liveTextures.find(batch.texture);
+  DrawBatch snapped;
+  const DrawBatch* drawn = &batch;
   if (texture != liveTextures.end()) {
     TextureInfo& info = texture->second;
-    setSampling(info, isPixelExact(batch, info) ? GL_NEAREST : info.filter);
+    const PixelFit fit = fitToPixels(batch, info);
+    if (fit == PixelFit::SNAPPED) {
+      snapped = batch;
+      snapped.vertices = snappedVertices.data();
+      drawn = &snapped;
+    }
+    setSampling(info, fit != PixelFit::NONE ? GL_NEAREST : info.filter);
   }
-  if (plain && isOver(batch.blend) && texture != liveTextures.end() && texture->second.opaque) {
+  // Replacing what is under it, {ONE, ZERO}, is drawing without blending.
+  if (batch.blend == BlendFunc::DISABLE ||
+      (plain && isOver(batch.blend) && texture != liveTextures.end() && texture->second.opaque)) {
     enableBlending(false);
   } else {
     setBlend(batch.blend);
   }
-  upload(batch);
+  upload(*drawn);
   GL_CHECK(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT, nullptr));
   ++frame.drawCalls;
   frame.triangles += batch.indexCount / 3;

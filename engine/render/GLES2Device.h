@@ -24,9 +24,11 @@ namespace engine {
 // Shortcuts that give the same pixels for less work per pixel (what bounds a software
 // rasteriser): a batch of the built-in sprite program whose vertex colours are all opaque
 // white is drawn with a variant that only samples the texture, and such a batch of an
-// opaque texture under an "over" blend function is drawn without blending; a single quad
-// that maps texels one to one onto whole pixels (a background at its own size) is sampled
-// nearest, which is what linear filtering gives there. Only the colour buffer is cleared:
+// opaque texture under an "over" blend function is drawn without blending (so is the
+// {ONE, ZERO} blend); a batch whose quads all map texels one to one onto pixels (a
+// background at its own size, sheet sprites at scale 1) is sampled nearest, which is what
+// linear filtering gives on whole pixels — quads a fraction of a pixel off the grid are
+// moved onto it first, by less than half a pixel. Only the colour buffer is cleared:
 // nothing is drawn with depth or stencil.
 class GLES2Device : public RenderDevice {
  public:
@@ -56,7 +58,7 @@ class GLES2Device : public RenderDevice {
                      const std::uint8_t* rgbaPixels) override;
   void destroyTexture(TextureHandle texture) override;
   ProgramHandle createProgram(const std::string& vertexSource, const std::string& fragmentSource,
-                              std::string& errorLog) override;
+                              ProgramKind kind, std::string& errorLog) override;
   void destroyProgram(ProgramHandle program) override;
   RenderTargetHandle createRenderTarget(TextureHandle texture, int width, int height) override;
   void destroyRenderTarget(RenderTargetHandle target) override;
@@ -122,8 +124,17 @@ class GLES2Device : public RenderDevice {
   std::unordered_map<std::uint32_t, TextureInfo> liveTextures;
   int viewport[4] = {0, 0, 0, 0};
 
-  // Whether the batch is one quad drawn texel for pixel on whole pixels.
-  bool isPixelExact(const DrawBatch& batch, const TextureInfo& texture) const;
+  // How a batch sits on the pixel grid: NONE (sampled as made), EXACT (every quad texel for
+  // pixel on whole pixels: nearest sampling gives what linear filtering would) or SNAPPED
+  // (every quad texel for pixel, some a fraction of a pixel off the grid: snappedVertices
+  // holds them moved onto it, sampled nearest).
+  enum class PixelFit { NONE, EXACT, SNAPPED };
+  PixelFit fitToPixels(const DrawBatch& batch, const TextureInfo& texture);
+  // Whether the quad maps texels one to one onto pixels; `shift` moves it onto the grid.
+  bool quadPixelShift(const Vertex* corners, const float* projection, const TextureInfo& texture,
+                      Vec2& shift) const;
+  std::vector<Vec2> quadShifts;         // scratch, reused
+  std::vector<Vertex> snappedVertices;  // scratch, reused
   void setSampling(TextureInfo& texture, int sampling);
 
   std::uint32_t vertexBuffer = 0;

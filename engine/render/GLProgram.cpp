@@ -11,12 +11,19 @@ GLProgram* GLProgram::createWithByteArrays(const char* vertexSource, const char*
   return program;
 }
 
+GLProgram* GLProgram::createSpriteProgram(const char* vertexSource, const char* fragmentSource) {
+  GLProgram* program = createWithByteArrays(vertexSource, fragmentSource);
+  program->kind = ProgramKind::SPRITE;
+  return program;
+}
+
 GLProgram::~GLProgram() { destroyOnDevice(); }
 
 bool GLProgram::initWithByteArrays(const char* newVertexSource, const char* newFragmentSource) {
   reset();
   vertexSource = newVertexSource ? newVertexSource : "";
   fragmentSource = newFragmentSource ? newFragmentSource : "";
+  ++version;
   return true;
 }
 
@@ -37,7 +44,7 @@ ProgramHandle GLProgram::getHandle(RenderDevice& device) {
   if (failedOn && *failedOn == &device && failedGeneration == device.getGeneration()) return 0;
   destroyOnDevice();
   std::string errorLog;
-  ProgramHandle handle = device.createProgram(vertexSource, fragmentSource, errorLog);
+  ProgramHandle handle = device.createProgram(vertexSource, fragmentSource, kind, errorLog);
   if (handle == 0) {
     logError("RENDER", "shader program does not build: %s", errorLog.c_str());
     failedDevice = device.getLifetimeToken();

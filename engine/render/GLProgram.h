@@ -14,6 +14,9 @@ namespace engine {
 class GLProgram : public Ref {
  public:
   static GLProgram* createWithByteArrays(const char* vertexSource, const char* fragmentSource);
+  // The engine's built-in sprite program (ProgramKind::SPRITE): the device may draw its
+  // plain batches with cheaper variants. Every other program is CUSTOM.
+  static GLProgram* createSpriteProgram(const char* vertexSource, const char* fragmentSource);
 
   ~GLProgram() override;
 
@@ -32,6 +35,10 @@ class GLProgram : public Ref {
   // (it is not tried again until the sources change or the context is made anew).
   ProgramHandle getHandle(RenderDevice& device);
 
+  // Changes with every new pair of sources (a rebuilt program may get its old handle back).
+  std::uint32_t getVersion() const { return version; }
+
+  ProgramKind getKind() const { return kind; }
   const std::string& getVertexSource() const { return vertexSource; }
   const std::string& getFragmentSource() const { return fragmentSource; }
 
@@ -41,6 +48,8 @@ class GLProgram : public Ref {
 
   std::string vertexSource;
   std::string fragmentSource;
+  std::uint32_t version = 0;
+  ProgramKind kind = ProgramKind::CUSTOM;
   DeviceResource resource;
   // The device (and its generation) on which the sources last failed to build.
   std::weak_ptr<RenderDevice*> failedDevice;

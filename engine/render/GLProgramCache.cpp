@@ -23,8 +23,8 @@ GLProgramCache* GLProgramCache::getInstance() {
 void GLProgramCache::destroyInstance() { instanceSlot().reset(); }
 
 GLProgramCache::GLProgramCache() {
-  addGLProgram(GLProgram::createWithByteArrays(shaders::positionTextureColorVertex,
-                                               shaders::positionTextureColorFragment),
+  addGLProgram(GLProgram::createSpriteProgram(shaders::positionTextureColorVertex,
+                                              shaders::positionTextureColorFragment),
                ProgramNames::positionTextureColor);
 }
 

@@ -23,9 +23,10 @@ struct GLContextAttrs {
 class GLWindow {
  public:
   struct Options {
-    std::string title = "My Game";
-    int width = 1500;
-    int height = 750;
+    // The application gives its own title and size; these only make a window of some size.
+    std::string title;
+    int width = 640;
+    int height = 480;
     bool resizable = true;
     bool hidden = false;
     bool vsync = true;

@@ -7,7 +7,8 @@ namespace {
 constexpr std::size_t kMaxRecordedDraws = 10000;
 }  // namespace
 
-TextureHandle NullDevice::createTexture(int, int, const std::uint8_t*, TextureFilter) {
+TextureHandle NullDevice::createTexture(int width, int height, const std::uint8_t*, TextureFilter) {
+  if (maxTextureSize > 0 && (width > maxTextureSize || height > maxTextureSize)) return 0;
   ++stats.textureUploads;
   TextureHandle handle = nextHandle++;
   liveTextures.insert(handle);
@@ -23,12 +24,13 @@ void NullDevice::destroyTexture(TextureHandle texture) {
 }
 
 ProgramHandle NullDevice::createProgram(const std::string& vertexSource, const std::string& fragmentSource,
-                                        std::string& errorLog) {
+                                        ProgramKind kind, std::string& errorLog) {
   if (!programError.empty() || vertexSource.empty() || fragmentSource.empty()) {
     errorLog = programError.empty() ? "empty shader source" : programError;
     return 0;
   }
   ++stats.programsCreated;
+  if (kind == ProgramKind::SPRITE) ++stats.spriteProgramsCreated;
   ProgramHandle handle = nextHandle++;
   livePrograms.insert(handle);
   return handle;

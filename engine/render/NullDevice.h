@@ -24,6 +24,7 @@ class NullDevice : public RenderDevice {
     std::size_t textureUpdates = 0;
     std::size_t texturesDestroyed = 0;
     std::size_t programsCreated = 0;
+    std::size_t spriteProgramsCreated = 0;  // of them, made as the built-in sprite program
     std::size_t programsDestroyed = 0;
     std::size_t clears = 0;
   };
@@ -45,7 +46,7 @@ class NullDevice : public RenderDevice {
                      const std::uint8_t* rgbaPixels) override;
   void destroyTexture(TextureHandle texture) override;
   ProgramHandle createProgram(const std::string& vertexSource, const std::string& fragmentSource,
-                              std::string& errorLog) override;
+                              ProgramKind kind, std::string& errorLog) override;
   void destroyProgram(ProgramHandle program) override;
   RenderTargetHandle createRenderTarget(TextureHandle texture, int width, int height) override;
   void destroyRenderTarget(RenderTargetHandle target) override;
@@ -65,6 +66,8 @@ class NullDevice : public RenderDevice {
   std::size_t getLiveProgramCount() const { return livePrograms.size(); }
   RenderTargetHandle getBoundRenderTarget() const { return boundTarget; }
 
+  // Refuses textures wider or higher than this, as a GPU does beyond its largest size (0: none).
+  void setMaxTextureSize(int pixels) { maxTextureSize = pixels; }
   // Makes every later createProgram fail with this log (an empty text lets them succeed again).
   void failProgramsWith(std::string errorLog) { programError = std::move(errorLog); }
   // Whether draw calls are recorded with their vertices (on by default; benchmarks turn it
@@ -81,6 +84,7 @@ class NullDevice : public RenderDevice {
   std::uint32_t nextHandle = 1;
   RenderTargetHandle boundTarget = 0;
   std::string programError;
+  int maxTextureSize = 0;
   bool recordingDraws = true;
 };
 

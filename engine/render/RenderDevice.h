@@ -52,7 +52,7 @@ class RenderDevice {
   // Compiles and links a program from GLSL ES 1.00 sources with the attributes a_position,
   // a_color and a_texCoord. Returns 0 and fills errorLog when it does not build.
   virtual ProgramHandle createProgram(const std::string& vertexSource, const std::string& fragmentSource,
-                                      std::string& errorLog) = 0;
+                                      ProgramKind kind, std::string& errorLog) = 0;
   virtual void destroyProgram(ProgramHandle program) = 0;
 
   // An off-screen target drawing into the given texture (render textures); 0 if unsupported.

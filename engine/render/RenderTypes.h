@@ -33,6 +33,11 @@ struct Quad {
   Vertex bottomRight;
 };
 
+// What a program is to the device. The built-in sprite program is made as SPRITE, which
+// lets the device draw its plain batches with cheaper variants of it; every other program
+// (effects, custom shaders) is CUSTOM and drawn exactly as written.
+enum class ProgramKind { CUSTOM, SPRITE };
+
 // How a texture is sampled.
 enum class TextureFilter { LINEAR, NEAREST };
 
@@ -46,6 +51,8 @@ struct UniformValue {
   int integer = 0;            // INT, and the texture unit for TEXTURE
   Mat4 matrix;                // MAT4
   TextureHandle texture = 0;  // TEXTURE
+
+  bool operator==(const UniformValue&) const = default;
 };
 
 }  // namespace engine

@@ -38,36 +38,65 @@ void Renderer::setViewportSize(int width, int height) {
   viewportHeight = height;
 }
 
+void Renderer::setSkipsUnchangedFrames(bool skip) {
+  ENGINE_ASSERT(!insideFrame, "switching frame skipping inside a frame");
+  skipUnchanged = skip;
+  hasLastFrame = false;
+  thisFrame.clear();
+  lastFrame.clear();
+}
+
 void Renderer::beginFrame() {
   ENGINE_ASSERT(!insideFrame, "beginFrame twice");
   insideFrame = true;
   frameDrawCalls = 0;
   frameTriangles = 0;
+  deviceFrameStarted = false;
+  if (!skipUnchanged) {
+    startDeviceFrame();
+    return;
+  }
+  thisFrame.begin(FrameRecord::Setup{clearColor, viewportWidth, viewportHeight, device.getGeneration()});
+  if (invalidated || !hasLastFrame || !(thisFrame.getSetup() == lastFrame.getSetup())) startDeviceFrame();
+}
+
+void Renderer::startDeviceFrame() {
+  deviceFrameStarted = true;
   device.beginFrame();
   device.bindRenderTarget(0);
   if (viewportWidth > 0 && viewportHeight > 0) device.setViewport(0, 0, viewportWidth, viewportHeight);
   device.clear(clearColor);
+  // What was held back while the frame repeated the last one.
+  for (std::size_t i = 0; i < thisFrame.size(); ++i) device.drawTriangles(thisFrame.batchAt(i));
 }
 
 void Renderer::endFrame() {
   ENGINE_ASSERT(insideFrame && !insideCamera, "endFrame without beginFrame, or inside a camera");
-  flush();
-  device.endFrame();
+  closeBatch();
+  // A frame that ends with fewer draw calls than the last one differs from it too.
+  if (!deviceFrameStarted && thisFrame.size() != lastFrame.size()) startDeviceFrame();
+  if (deviceFrameStarted) device.endFrame();
+  lastFrameDrawn = deviceFrameStarted;
   insideFrame = false;
+  invalidated = false;
   lastFrameDrawCalls = frameDrawCalls;
   lastFrameTriangles = frameTriangles;
+  if (skipUnchanged) {
+    std::swap(thisFrame, lastFrame);
+    hasLastFrame = true;
+  }
 }
 
 void Renderer::beginCamera(const Mat4& newViewProjection) {
   ENGINE_ASSERT(!insideCamera, "cameras do not nest");
-  flush();
+  closeBatch();
   insideCamera = true;
   viewProjection = newViewProjection;
 }
 
 void Renderer::endCamera() {
   ENGINE_ASSERT(insideCamera, "endCamera without beginCamera");
-  flush();
+  closeBatch();
   insideCamera = false;
   viewProjection = Mat4::IDENTITY;
 }
@@ -85,7 +114,7 @@ bool Renderer::startsNewBatch(Texture2D* texture, GLProgramState* programState,
 void Renderer::ensureRoom(std::size_t vertexCount) {
   if (vertices.size() + vertexCount > kMaxBatchVertices) {
     PendingState keep = pending;
-    flush();
+    closeBatch();
     pending = keep;
     hasPending = true;
   }
@@ -101,7 +130,7 @@ void Renderer::addQuad(const Quad& quad, Texture2D* texture, GLProgramState* pro
     return;
   }
   if (startsNewBatch(texture, programState, blend)) {
-    flush();
+    closeBatch();
     pending = PendingState{texture, programState, blend};
     hasPending = true;
   }
@@ -132,7 +161,7 @@ void Renderer::appendTriangles(const Vertex* newVertices, std::size_t vertexCoun
   ENGINE_ASSERT(vertexCount <= kMaxBatchVertices, "too many vertices for one draw");
   if (vertexCount == 0 || indexCount == 0) return;
   if (startsNewBatch(texture, programState, blend)) {
-    flush();
+    closeBatch();
     pending = PendingState{texture, programState, blend};
     hasPending = true;
   }
@@ -144,6 +173,11 @@ void Renderer::appendTriangles(const Vertex* newVertices, std::size_t vertexCoun
 }
 
 void Renderer::flush() {
+  if (insideFrame && !deviceFrameStarted) startDeviceFrame();
+  closeBatch();
+}
+
+void Renderer::closeBatch() {
   if (!hasPending || indices.empty()) {
     vertices.clear();
     indices.clear();
@@ -167,9 +201,19 @@ void Renderer::flush() {
   }
   // A program that does not build draws nothing rather than garbage (its failure is logged).
   if (batch.program != 0) {
-    device.drawTriangles(batch);
     ++frameDrawCalls;
     frameTriangles += batch.indexCount / 3;
+    if (skipUnchanged && insideFrame) {
+      thisFrame.add(batch, pending.texture, program);
+      const std::size_t index = thisFrame.size() - 1;
+      if (deviceFrameStarted) {
+        device.drawTriangles(batch);
+      } else if (!thisFrame.sameDrawAt(index, lastFrame)) {
+        startDeviceFrame();  // sends this batch too, from the record
+      }
+    } else {
+      device.drawTriangles(batch);
+    }
   }
   vertices.clear();
   indices.clear();

@@ -6,6 +6,7 @@
 
 #include "engine/base/Mat4.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/FrameRecord.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTypes.h"
 
@@ -22,6 +23,16 @@ class Texture2D;
 //
 // Order of use, per frame: beginFrame → for each camera: beginCamera(viewProjection) →
 // addQuad/addTriangles… → endCamera → endFrame. Anything added outside a camera is an error.
+//
+// Unchanged frames (setSkipsUnchangedFrames): the renderer then keeps a record of what each
+// frame drew and holds a frame's draw calls back while they repeat the last drawn frame's,
+// one by one. At the first call that differs it starts the device's frame and sends what it
+// held; a frame that repeats the last one exactly never reaches the device (nothing is
+// cleared, drawn or presented), so a still screen costs only the visit of its scene. The
+// comparison covers everything the picture depends on — geometry, textures and their
+// content versions, programs, uniforms, blending, projections, the clear colour, the
+// viewport and the device's context — so no change can be missed; invalidate() draws the
+// next frame whatever it holds (a window uncovered, input).
 class Renderer {
  public:
   // The device must outlive the renderer (the Director owns both).
@@ -37,6 +48,15 @@ class Renderer {
   // The window's size in pixels; the viewport of every frame.
   void setViewportSize(int width, int height);
 
+  // Frames that repeat the last drawn frame are not drawn (see the class comment). Off by
+  // default: every frame is drawn.
+  void setSkipsUnchangedFrames(bool skip);
+  bool skipsUnchangedFrames() const { return skipUnchanged; }
+  // The next frame is drawn even if it repeats the last one.
+  void invalidate() { invalidated = true; }
+  // Whether the last finished frame reached the device (false: it repeated the one before).
+  bool wasLastFrameDrawn() const { return lastFrameDrawn; }
+
   void beginFrame();
   void endFrame();
   // Starts drawing for one camera: later geometry is projected with `viewProjection`.
@@ -50,7 +70,8 @@ class Renderer {
   void addTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
                     std::size_t indexCount, Texture2D* texture, GLProgramState* programState,
                     const BlendFunc& blend);
-  // Sends what is collected so far (e.g. before a render texture switches targets).
+  // Sends what is collected so far to the device, which may then be used directly (a render
+  // texture switches targets): inside a frame, that frame is drawn.
   void flush();
 
   // Clipping (panels that clip their children): geometry added while a clip is pushed is
@@ -66,7 +87,8 @@ class Renderer {
   // The current camera's projection (identity outside a camera).
   const Mat4& getViewProjection() const { return viewProjection; }
 
-  // Counts of the last finished frame (the device's own counts are the ground truth).
+  // Counts of the last finished frame, drawn or not (the device's own counts are the ground
+  // truth of what it drew).
   std::size_t getLastFrameDrawCalls() const { return lastFrameDrawCalls; }
   std::size_t getLastFrameTriangles() const { return lastFrameTriangles; }
 
@@ -77,6 +99,11 @@ class Renderer {
     BlendFunc blend;
   };
 
+  // Closes the batch being collected: to the device, or held back while the frame repeats
+  // the last one.
+  void closeBatch();
+  // The frame differs from the last one: the device's frame starts and what was held goes.
+  void startDeviceFrame();
   bool startsNewBatch(Texture2D* texture, GLProgramState* programState, const BlendFunc& blend) const;
   void appendTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
                        std::size_t indexCount, Texture2D* texture, GLProgramState* programState,
@@ -103,6 +130,14 @@ class Renderer {
   std::vector<Vertex> clippedVertices;  // scratch, reused
   std::vector<std::uint16_t> clippedIndices;
   std::vector<Vertex> clipPolygon, clipPolygonScratch;
+
+  bool skipUnchanged = false;
+  bool invalidated = false;
+  bool deviceFrameStarted = false;  // this frame has reached the device
+  bool lastFrameDrawn = false;
+  FrameRecord thisFrame;  // recorded only while skipping unchanged frames
+  FrameRecord lastFrame;  // the last finished frame, drawn or repeated
+  bool hasLastFrame = false;
 
   Texture2D* whiteTexture = nullptr;  // owned (retained)
   std::size_t frameDrawCalls = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/render/ImageDecoder.h"
 
 namespace engine {
 
@@ -43,47 +44,17 @@ void premultiply(std::vector<std::uint8_t>& rgba) {
 // on worker threads); a failure is described in `problem`.
 bool decodeImage(const std::string& path, std::vector<std::uint8_t>& pixels, int& width, int& height,
                  std::string& problem) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) {
-    problem = std::string("cannot load picture (") + IMG_GetError() + ")";
-    return false;
-  }
-  // PNGs with alpha already come as RGBA bytes; only other layouts need converting, which
-  // would otherwise copy every picture once more.
-  SDL_Surface* rgba = loaded;
-  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-      problem = std::string("cannot convert picture to RGBA (") + SDL_GetError() + ")";
-      return false;
-    }
-  }
-  width = rgba->w;
-  height = rgba->h;
-  pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  SDL_LockSurface(rgba);
-  const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
-  std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-  // Copying and premultiplying in one pass walks the memory once.
-  for (int row = 0; row < height; ++row) {
-    premultiplyPixels(source + static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch),
-                      pixels.data() + static_cast<std::size_t>(row) * rowBytes,
-                      static_cast<std::size_t>(width));
-  }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  DecodedPixels decoded;
+  if (!decodePngFile(path, decoded, problem)) return false;
+  premultiply(decoded.rgba);
+  width = decoded.width;
+  height = decoded.height;
+  pixels = std::move(decoded.rgba);
   return true;
 }
 
-}  // namespace
-
-void Texture2D::initImageDecoding() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
-
-Texture2D::DecodedImage Texture2D::decodeImageFile(const std::string& fullPath) {
-  DecodedImage image;
-  image.path = fullPath;
-  bool decoded = decodeImage(fullPath, image.pixels, image.width, image.height, image.problem);
+// The checks every decoded picture gets, whatever it was read from.
+Texture2D::DecodedImage finishDecoding(Texture2D::DecodedImage image, bool decoded) {
   if (decoded && (image.width <= 0 || image.height <= 0)) {
     decoded = false;
     image.problem = "picture has no pixels";
@@ -93,6 +64,30 @@ Texture2D::DecodedImage Texture2D::decodeImageFile(const std::string& fullPath) 
     image.width = image.height = 0;
   }
   return image;
+}
+
+}  // namespace
+
+void Texture2D::initImageDecoding() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+Texture2D::DecodedImage Texture2D::decodeImageFile(const std::string& fullPath) {
+  DecodedImage image;
+  image.path = fullPath;
+  const bool decoded = decodeImage(fullPath, image.pixels, image.width, image.height, image.problem);
+  return finishDecoding(std::move(image), decoded);
+}
+
+Texture2D::DecodedImage Texture2D::decodeImageData(const std::uint8_t* data, std::size_t size) {
+  DecodedImage image;
+  DecodedPixels decoded;
+  const bool ok = decodePng(data, size, decoded, image.problem);
+  if (ok) {
+    premultiply(decoded.rgba);
+    image.width = decoded.width;
+    image.height = decoded.height;
+    image.pixels = std::move(decoded.rgba);
+  }
+  return finishDecoding(std::move(image), ok);
 }
 
 Texture2D* Texture2D::createWithDecodedImage(DecodedImage image) {
@@ -166,13 +161,18 @@ bool Texture2D::reloadPixels() {
 
 TextureHandle Texture2D::getHandle(RenderDevice& device) {
   if (resource.isValidOn(device)) return resource.handle;
+  // A device that refused the picture once refuses it again: asking every frame would only
+  // repeat the log line.
+  if (uploadRefused) return 0;
   if (RenderDevice* previous = resource.liveDevice()) previous->destroyTexture(resource.handle);
   resource = DeviceResource();
   if (pixels.empty() && !reloadPixels()) return 0;
   TextureHandle handle = device.createTexture(width, height, pixels.data(), filter);
   if (handle == 0) {
-    logError("RENDER", "%s: the device did not take a %d x %d texture",
+    logError("RENDER", "%s: the device did not take a %d x %d texture; it is left out",
              path.empty() ? "(memory)" : path.c_str(), width, height);
+    uploadRefused = true;
+    std::vector<std::uint8_t>().swap(pixels);
     return 0;
   }
   resource.assign(device, handle);
@@ -184,6 +184,7 @@ TextureHandle Texture2D::getHandle(RenderDevice& device) {
 void Texture2D::updatePixels(RenderDevice& device, int x, int y, int w, int h,
                              const std::uint8_t* rgbaPixels) {
   ENGINE_ASSERT(x >= 0 && y >= 0 && x + w <= width && y + h <= height, "update outside the texture");
+  noteContentChanged();
   if (!pixels.empty()) {
     for (int row = 0; row < h; ++row) {
       std::memcpy(pixels.data() + (static_cast<std::size_t>(y + row) * width + x) * 4,

@@ -26,16 +26,18 @@ class Texture2D : public Ref {
     std::string problem;               // why decoding failed; empty when it worked
   };
 
-  // Prepares the picture decoders once; call it on the main thread before decoding on others.
+  // Prepares SDL_image once (it still writes the screenshots); call it on the main thread.
   static void initImageDecoding();
-  // Decodes a PNG or JPEG file (a full path) through SDL_image. Safe to call on several
-  // threads at once (after initImageDecoding); it logs nothing, a failure is in `problem`.
+  // Decodes a PNG file (a full path) through the bounded decoder of ImageDecoder.h. Safe to
+  // call on several threads at once; it logs nothing, a failure is in `problem`.
   static DecodedImage decodeImageFile(const std::string& fullPath);
+  // The same for a PNG held in memory (no path: such a texture keeps its pixels).
+  static DecodedImage decodeImageData(const std::uint8_t* data, std::size_t size);
   // The texture of decoded pixels, remembering their file so a lost context can reload it.
   // Returns none and logs "RENDER: <path>: …" when the decoding had failed.
   static Texture2D* createWithDecodedImage(DecodedImage image);
 
-  // From a PNG or JPEG file (a full path), through SDL_image; no window is needed.
+  // From a PNG file (a full path); no window is needed.
   // Returns none and logs "RENDER: <path>: …" when the file cannot be read or decoded.
   static Texture2D* createWithImageFile(const std::string& fullPath);
   // From width × height RGBA pixels with straight alpha (premultiplied here), top row first.
@@ -70,6 +72,11 @@ class Texture2D : public Ref {
   // The CPU copy (empty once uploaded unless kept).
   const std::vector<std::uint8_t>& getPixels() const { return pixels; }
 
+  // Changes whenever the pixels change after creation (updatePixels, a render target drawn
+  // into), so whoever remembers what a frame showed can tell a repainted texture apart.
+  std::uint32_t getContentVersion() const { return contentVersion; }
+  void noteContentChanged() { ++contentVersion; }
+
  private:
   Texture2D() = default;
   bool reloadPixels();
@@ -80,7 +87,9 @@ class Texture2D : public Ref {
   std::vector<std::uint8_t> pixels;
   bool keepPixels = false;
   bool isRenderTarget = false;
+  bool uploadRefused = false;  // the device would not take it; not asked again
   TextureFilter filter = TextureFilter::LINEAR;
+  std::uint32_t contentVersion = 0;
   DeviceResource resource;
 };
 

@@ -52,6 +52,8 @@ void RenderTexture::begin() {
   ENGINE_ASSERT(!drawing, "begin twice");
   Renderer* renderer = SceneContext::get().renderer;
   drawing = true;
+  // Whatever showed this texture before shows something new now.
+  texture->noteContentChanged();
   if (!renderer) return;
   renderer->flush();
   RenderDevice& device = renderer->getDevice();

@@ -21,8 +21,9 @@ struct SceneContext {
   EventDispatcher* eventDispatcher = nullptr;
   TextureCache* textureCache = nullptr;
   Renderer* renderer = nullptr;
-  // The design size as the resolution policy made it (Director::getWinSize).
-  Size winSize{1280, 720};
+  // The design size as the resolution policy made it (Director::getWinSize); empty until the
+  // application gives the Director a frame or a design size.
+  Size winSize;
 
   static SceneContext& get();
   // True once a Director has installed its services.

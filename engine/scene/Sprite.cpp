@@ -213,15 +213,19 @@ void Sprite::updateLocalQuad() {
   }
 }
 
-void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-  if (!texture || textureRect.size.width <= 0 || textureRect.size.height <= 0) return;
+Color4B Sprite::getVertexColor() const {
   const std::uint8_t opacity = getDisplayedOpacity();
-  if (opacity == 0) return;
   const Color3B& tint = getDisplayedColor();
   // Premultiplied, like the textures.
-  const Color4B color(static_cast<std::uint8_t>(tint.r * opacity / 255),
-                      static_cast<std::uint8_t>(tint.g * opacity / 255),
-                      static_cast<std::uint8_t>(tint.b * opacity / 255), opacity);
+  return Color4B(static_cast<std::uint8_t>(tint.r * opacity / 255),
+                 static_cast<std::uint8_t>(tint.g * opacity / 255),
+                 static_cast<std::uint8_t>(tint.b * opacity / 255), opacity);
+}
+
+void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+  if (!texture || textureRect.size.width <= 0 || textureRect.size.height <= 0) return;
+  const Color4B color = getVertexColor();
+  if (color.a == 0) return;
   Quad world{corner(nodeToWorld, localQuad.topLeft, color), corner(nodeToWorld, localQuad.bottomLeft, color),
              corner(nodeToWorld, localQuad.topRight, color),
              corner(nodeToWorld, localQuad.bottomRight, color)};

@@ -69,6 +69,8 @@ class Sprite : public Node {
  protected:
   Sprite() = default;
   void updateLocalQuad();
+  // The colour every corner is drawn with: the displayed colour and opacity, premultiplied.
+  Color4B getVertexColor() const;
 
  private:
   RefPtr<Texture2D> texture;

@@ -84,6 +84,18 @@ const std::vector<Option>& optionTable() {
          line.options.dataDir = value;
          return true;
        }},
+      {"--frame-log",
+       "FILE",
+       "write every frame's time in milliseconds to FILE, one a line",
+       {},
+       [](const std::string& value, CommandLine& line) {
+         if (value.empty()) {
+           line.error = "--frame-log takes a file";
+           return false;
+         }
+         line.options.frameLog = value;
+         return true;
+       }},
       {"--quit-at-menu",
        nullptr,
        "quit once the main menu is shown (checks that the game starts)",

@@ -16,6 +16,8 @@ struct LaunchOptions {
   std::string dataDir;
   // Quit once the main menu has been drawn (a check that an installation starts).
   bool quitAtMenu = false;
+  // A file to write every frame's time to, in milliseconds, one a line; empty: none.
+  std::string frameLog;
 };
 
 // The desktop command line: GNU-style long options, each value either the next argument

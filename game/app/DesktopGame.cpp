@@ -63,6 +63,11 @@ int runDesktopGame(const LaunchOptions& options) {
   {
     engine::Application application(game);
     if (options.quitAtMenu) application.setFrameLimit(kMenuFrameLimit);
+    if (!options.frameLog.empty() && !application.setFrameLog(options.frameLog)) {
+      std::fprintf(stderr, "stompolis: --frame-log %s: not a file the game can write\n",
+                   options.frameLog.c_str());
+      return CommandLine::kUsageError;
+    }
     exitCode = application.run();
   }
   // Writes whatever the profile still holds in memory.

@@ -74,6 +74,7 @@ bool GS_Loading::init() {
   }
   // Centred and scaled uniformly so that it covers the whole visible area.
   splash = engine::Sprite::create(kSplashPicture);
+  if (!splash) return true;  // a picture that does not decode is left out (and logged)
   addChild(splash);
   coverVisibleArea(splash, designSize());
   onFrameSizeChanged();

@@ -5,6 +5,7 @@
 #include "engine/events/EventListener.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramCache.h"
 #include "engine/render/GLProgramState.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Shaders.h"
@@ -23,8 +24,17 @@ Effect::~Effect() {
 bool Effect::initGLProgramState(const std::string& fragmentFilename) {
   engine::FileUtils* files = engine::FileUtils::getInstance();
   std::string source = files->getStringFromFile(files->fullPathForFilename(fragmentFilename));
-  engine::GLProgram* program =
-      engine::GLProgram::createWithByteArrays(engine::shaders::positionTextureColorVertex, source.c_str());
+  // Every power-up makes an effect, and the engine keeps a state per program until the
+  // end: effects of one source share one program (registered in the program cache under
+  // its source), so they cost one program however often they are made.
+  engine::GLProgramCache* programs = engine::GLProgramCache::getInstance();
+  const std::string cacheName = std::string(kProgramNamePrefix) + source;
+  engine::GLProgram* program = programs->getGLProgram(cacheName);
+  if (!program) {
+    program =
+        engine::GLProgram::createWithByteArrays(engine::shaders::positionTextureColorVertex, source.c_str());
+    programs->addGLProgram(program, cacheName);
+  }
   fragSource = source;
   glprogramstate = engine::GLProgramState::getOrCreateWithGLProgram(program);
   return glprogramstate != nullptr;

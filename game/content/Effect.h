@@ -16,15 +16,21 @@ class GLProgramState;
 // anew ("event_renderer_recreated") the program is rebuilt from it without reading the
 // file again; the program state, and every sprite holding it, stay as they are.
 //
+// Effects built from the same source share one program and its state (the program cache
+// holds it under kProgramNamePrefix followed by the source).
+//
 // The effect does not know the sprites that use its state. A sprite gets its normal look
 // back from the program the loading scene registers as "default_glprogram".
 class Effect : public engine::Ref {
  public:
+  static constexpr const char* kProgramNamePrefix = "effect:";
+
   // Listens for "event_renderer_recreated" (fixed priority -1) from now until destroyed.
   Effect();
   ~Effect() override;
 
-  // Reads the fragment shader file (a content name) and builds the program and its state.
+  // Reads the fragment shader file (a content name) and builds the program and its state,
+  // or takes the ones an effect of the same source built before.
   // True when a program state results. Neither the file nor the program's build is
   // checked here: an unreadable file gives an empty source, and a program that does not
   // build draws nothing (logged when it is first used).

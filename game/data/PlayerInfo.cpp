@@ -9,6 +9,7 @@
 #include "engine/io/UserDefault.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelInfo.h"
+#include "game/data/SaveGroup.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ void PlayerInfo::detectLanguage() {
 }
 
 void PlayerInfo::loadInfo() {
+  // A save a crash interrupted is finished or dropped before anything is read.
+  SaveGroup::recover({saveLoadHelper.getGameFilePath(), saveLoadHelper.getDinoFilePath()});
   selectedMain = MAIN_TREX;
   if (store()->getBoolForKey(kFirstLoad, false)) {
     readStoredProfile();
@@ -138,7 +141,7 @@ void PlayerInfo::readStoredProfile() {
     engine::logWarning("SAVE", "no level records could be read; the first level is open again");
     appendFirstStartLevelRecords();
   }
-  if (!isMainDinoType(selectedMain)) selectedMain = MAIN_TREX;
+  keepSelectionOwned();
   updateDinoInfo();
 }
 
@@ -159,9 +162,19 @@ void PlayerInfo::startFreshProfile() {
   levelIndex = 0;
   store()->setBoolForKey(kFirstLoad, true);
   store()->setIntegerForKey(kVersion, kCurrentVersion);
-  saveLoadHelper.createXMLFile();
-  appendFirstStartLevelRecords();
+  // Without its settings store a profile looks new, but its progress files may well be
+  // intact: what still reads is kept, only what is missing or broken starts afresh.
+  const bool keptLevels = saveLoadHelper.loadGame();
+  const bool keptDinos = saveLoadHelper.loadDino();
+  if (keptLevels || keptDinos) {
+    engine::logWarning("SAVE", "the settings are new; the level and dinosaur records found are kept");
+  } else {
+    saveLoadHelper.createXMLFile();
+  }
+  if (levelStorages.empty()) appendFirstStartLevelRecords();
   dinoInfos[MAIN_TREX]->setOwned(true);
+  keepSelectionOwned();
+  updateDinoInfo();
   saveInfo();
 }
 
@@ -175,11 +188,42 @@ void PlayerInfo::appendFirstStartLevelRecords() {
   }
 }
 
+// A profile owns at least one dinosaur (the T-rex, when no record could be read) and plays
+// only one it owns.
+void PlayerInfo::keepSelectionOwned() {
+  if (!isMainDinoType(selectedMain)) selectedMain = MAIN_TREX;
+  bool ownsAny = false;
+  for (const engine::RefPtr<DinoInfo>& info : dinoInfos) ownsAny |= info->getOwned();
+  if (!ownsAny) {
+    engine::logWarning("SAVE", "no dinosaur records could be read; the T-rex is owned again");
+    dinoInfos[MAIN_TREX]->setOwned(true);
+  }
+  if (dinoInfos[selectedMain]->getOwned()) return;
+  const int chosen = selectedMain;
+  selectedMain = MAIN_TREX;
+  // The T-rex when it is owned, otherwise the first dinosaur that is (one always is, above).
+  while (!dinoInfos[selectedMain]->getOwned()) selectedMain = static_cast<MainDinoType>(selectedMain + 1);
+  engine::logWarning("SAVE", "the selected dinosaur %d is not owned; %s is played instead", chosen,
+                     getMainDinoNameString(selectedMain));
+}
+
 void PlayerInfo::checkVersion() {
   engine::UserDefault* settings = store();
   const int version = settings->getIntegerForKey(kVersion, 0);
+  if (version > kCurrentVersion) {
+    // A newer game wrote this profile; it is read as far as this one understands it and
+    // keeps its version, so the newer game does not migrate it again.
+    engine::logWarning("SAVE", "the profile is of version %d, newer than this game's %d; kept as it is",
+                       version, kCurrentVersion);
+    return;
+  }
   settings->setIntegerForKey(kVersion, kCurrentVersion);
   if (version > 0) return;
+  if (saveLoadHelper.hasDinoRecords()) {
+    // Only the version key was lost: the dinosaur records already exist and stay.
+    engine::logWarning("SAVE", "the profile has no version but has dinosaur records; they are kept");
+    return;
+  }
 
   // Before version 1 only one dinosaur existed, with its levels in the settings store:
   // they become the T-rex's record, the only one owned.
@@ -200,9 +244,16 @@ void PlayerInfo::checkVersion() {
     info->setSkill(0);
     info->setOwned(isTrex);
   }
-  saveLoadHelper.saveDino();
   settings->setIntegerForKey(kMainDino, MAIN_TREX);
-  settings->flush();
+  saveTogether(false, true);
+}
+
+void PlayerInfo::saveTogether(bool withGameFile, bool withDinoFile) {
+  SaveGroup group;
+  // The dinosaur file first, as the save of everything has always written them.
+  if (withDinoFile) group.add(saveLoadHelper.getDinoFilePath(), saveLoadHelper.dinoFileText());
+  if (withGameFile) group.add(saveLoadHelper.getGameFilePath(), saveLoadHelper.gameFileText());
+  group.commit();
 }
 
 void PlayerInfo::storeConfig() {
@@ -233,8 +284,7 @@ void PlayerInfo::saveGame() {
   settings->setIntegerForKey(kNumberOfBox, numberOfBox);
   settings->setIntegerForKey(kHighScoreJumpGame, highScoreJumpGame);
   settings->setIntegerForKey(kSelectedDino, selectedDino);
-  saveLoadHelper.saveGame();
-  settings->flush();
+  saveTogether(true, false);
 }
 
 void PlayerInfo::saveDino() {
@@ -243,8 +293,7 @@ void PlayerInfo::saveDino() {
   settings->setStringForKey(kAvailableDinoIndex, joinSidekicks(availableDinoIndex));
   settings->setIntegerForKey(kSelectedDino, selectedDino);
   settings->setIntegerForKey(kMainDino, selectedMain);
-  saveLoadHelper.saveDino();
-  settings->flush();
+  saveTogether(false, true);
 }
 
 void PlayerInfo::saveInfo() {
@@ -257,9 +306,7 @@ void PlayerInfo::saveInfo() {
   settings->setStringForKey(kAvailableDinoIndex, joinSidekicks(availableDinoIndex));
   settings->setIntegerForKey(kSelectedDino, selectedDino);
   settings->setIntegerForKey(kMainDino, selectedMain);
-  saveLoadHelper.saveDino();
-  saveLoadHelper.saveGame();
-  settings->flush();
+  saveTogether(true, true);
 }
 
 void PlayerInfo::updateDinoInfo() {

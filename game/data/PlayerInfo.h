@@ -133,6 +133,9 @@ class PlayerInfo {
   void detectLanguage();
   void storeConfig();
   void appendFirstStartLevelRecords();
+  void keepSelectionOwned();
+  // Writes the settings store and the chosen save files as one group (SaveGroup).
+  void saveTogether(bool withGameFile, bool withDinoFile);
 
   ControlType controlType = CONTROL_CLASSIC;
   bool isSound = true;

@@ -81,27 +81,36 @@ tinyxml2::XMLElement* startDocument(tinyxml2::XMLDocument& document, const char*
   return document.InsertEndChild(document.NewElement(rootName))->ToElement();
 }
 
-// The root of the current file with its children removed (its attributes kept), or a new
-// root when the file has none, so that a lost or damaged file does not stop all saving.
+// A new document holding the root of the current file, with its name and attributes but
+// without its children, or a new root when the file has none, so that a lost or damaged
+// file does not stop all saving. Nothing else of the old document is carried over: the
+// reader tolerates text after the root, which written out again would no longer parse.
 tinyxml2::XMLElement* openForRewrite(const std::string& path, const char* rootName,
                                      tinyxml2::XMLDocument& document) {
-  tinyxml2::XMLElement* root = readSaveFile(path, document);
-  if (!root) return startDocument(document, rootName);
-  root->DeleteChildren();
+  tinyxml2::XMLDocument current;
+  const tinyxml2::XMLElement* old = readSaveFile(path, current);
+  tinyxml2::XMLElement* root = startDocument(document, old ? old->Name() : rootName);
+  for (const tinyxml2::XMLAttribute* attribute = old ? old->FirstAttribute() : nullptr; attribute;
+       attribute = attribute->Next()) {
+    root->SetAttribute(attribute->Name(), attribute->Value());
+  }
   return root;
 }
 
-bool writeDocument(const tinyxml2::XMLDocument& document, const std::string& path) {
+std::string printDocument(const tinyxml2::XMLDocument& document) {
   tinyxml2::XMLPrinter printer;  // indented
   document.Print(&printer);
-  return engine::FileUtils::getInstance()->writeStringToFile(
-      std::string(printer.CStr(), static_cast<std::size_t>(printer.CStrSize() - 1)), path);
+  return std::string(printer.CStr(), static_cast<std::size_t>(printer.CStrSize() - 1));
+}
+
+bool writeText(const std::string& text, const std::string& path) {
+  return engine::FileUtils::getInstance()->writeStringToFile(text, path);
 }
 
 bool writeEmptyFile(const std::string& path, const char* rootName) {
   tinyxml2::XMLDocument document;
   startDocument(document, rootName);
-  return writeDocument(document, path);
+  return writeText(printDocument(document), path);
 }
 
 }  // namespace
@@ -123,7 +132,11 @@ bool SaveLoadHelper::createXMLFile() {
 
 bool SaveLoadHelper::createXMLFileDino() { return writeEmptyFile(dinoFilePath, kDinoRootName); }
 
-bool SaveLoadHelper::saveGame() {
+bool SaveLoadHelper::saveGame() { return writeText(gameFileText(), gameFilePath); }
+
+bool SaveLoadHelper::saveDino() { return writeText(dinoFileText(), dinoFilePath); }
+
+std::string SaveLoadHelper::gameFileText() {
   PlayerInfo* player = PlayerInfo::getInstance();
   tinyxml2::XMLDocument document;
   tinyxml2::XMLElement* root = openForRewrite(gameFilePath, kGameRootName, document);
@@ -142,10 +155,10 @@ bool SaveLoadHelper::saveGame() {
     appendIntChild(document, level, "DamageReceive", record->getDamageReceive());
     root->InsertEndChild(level);
   }
-  return writeDocument(document, gameFilePath);
+  return printDocument(document);
 }
 
-bool SaveLoadHelper::saveDino() {
+std::string SaveLoadHelper::dinoFileText() {
   PlayerInfo* player = PlayerInfo::getInstance();
   tinyxml2::XMLDocument document;
   tinyxml2::XMLElement* root = openForRewrite(dinoFilePath, kDinoRootName, document);
@@ -162,13 +175,13 @@ bool SaveLoadHelper::saveDino() {
     appendIntChild(document, dino, "Skill", info->getSkill());
     root->InsertEndChild(dino);
   }
-  return writeDocument(document, dinoFilePath);
+  return printDocument(document);
 }
 
-void SaveLoadHelper::loadGame() {
+bool SaveLoadHelper::loadGame() {
   tinyxml2::XMLDocument document;
   const tinyxml2::XMLElement* root = readSaveFile(gameFilePath, document);
-  if (!root) return;
+  if (!root) return false;
   PlayerInfo* player = PlayerInfo::getInstance();
   player->setLevelIndex(root->IntAttribute("LevelIndex", 0));
   for (const tinyxml2::XMLElement* level = root->FirstChildElement(); level;
@@ -185,12 +198,13 @@ void SaveLoadHelper::loadGame() {
     record->setDamageReceive(values[5]);
     player->pushLevelStorage(record);
   }
+  return true;
 }
 
-void SaveLoadHelper::loadDino() {
+bool SaveLoadHelper::loadDino() {
   tinyxml2::XMLDocument document;
   const tinyxml2::XMLElement* root = readSaveFile(dinoFilePath, document);
-  if (!root) return;
+  if (!root) return false;
   PlayerInfo* player = PlayerInfo::getInstance();
   player->setSelectedMain(static_cast<MainDinoType>(root->IntAttribute("SelectedDino", 0)));
   for (const tinyxml2::XMLElement* dino = root->FirstChildElement(); dino;
@@ -209,4 +223,11 @@ void SaveLoadHelper::loadDino() {
     record->setSkill(values[5]);
     player->pushDinoInfo(record);
   }
+  return true;
+}
+
+bool SaveLoadHelper::hasDinoRecords() {
+  tinyxml2::XMLDocument document;
+  const tinyxml2::XMLElement* root = readSaveFile(dinoFilePath, document);
+  return root && root->FirstChildElement();
 }

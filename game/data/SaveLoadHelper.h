@@ -30,10 +30,17 @@ class SaveLoadHelper {
   // written (logged under "SAVE").
   bool saveGame();
   bool saveDino();
-  // Read one file into PlayerInfo. A missing file loads nothing; a file that cannot be
-  // parsed loads nothing and is moved aside as "<name>.corrupt" for the player.
-  void loadGame();
-  void loadDino();
+  // The complete new text of each file, as the saves above would write it (for saving
+  // it together with other files).
+  std::string gameFileText();
+  std::string dinoFileText();
+  // Read one file into PlayerInfo; true when the file was there and read. A missing file
+  // loads nothing; a file that cannot be parsed loads nothing and is moved aside as
+  // "<name>.corrupt" for the player.
+  bool loadGame();
+  bool loadDino();
+  // Whether "SaveDino.xml" reads and holds at least one dinosaur record (loads nothing).
+  bool hasDinoRecords();
 
   const std::string& getGameFilePath() const { return gameFilePath; }
   const std::string& getDinoFilePath() const { return dinoFilePath; }

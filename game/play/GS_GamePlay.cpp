@@ -13,6 +13,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TrimmedSprite.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/CameraMasks.h"
 #include "game/core/ScreenNavigator.h"
@@ -173,7 +174,8 @@ void GS_GamePlay::installWorldCamera() {
 
 void GS_GamePlay::addBackgrounds() {
   sky = engine::Sprite::create("background.png");
-  skyline = engine::Sprite::create("background_city.png");
+  // Half of the skyline's picture is the sky between its towers: only the rest is drawn.
+  skyline = engine::TrimmedSprite::create("background_city.png");
   if (sky) {
     sky->setAnchorPoint(engine::Vec2::ZERO);
     parallaxNode->addChild(sky, kSkyDepth, engine::Vec2::ZERO, engine::Vec2::ZERO);

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionMove.h"
+#include "engine/app/FrameStatsOverlay.h"
 #include "engine/app/TransitionFade.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
@@ -187,6 +192,117 @@ TEST_F(DirectorTest, SettingsKeepTheirValues) {
   EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
   director->setAnimationInterval(1.0 / 30);
   EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 30);
+}
+
+TEST(DirectorSizesTest, TheEngineAssumesNoSizeUntilTheApplicationGivesOne) {
+  Director* director = Director::getInstance();
+  EXPECT_EQ(director->getFrameSize(), Size());
+  EXPECT_EQ(director->getWinSize(), Size());
+  EXPECT_EQ(SceneContext::get().winSize, Size());
+  // A window without a design resolution: one point per pixel.
+  director->setFrameSize(800, 600);
+  EXPECT_EQ(director->getWinSize(), Size(800, 600));
+  EXPECT_EQ(SceneContext::get().winSize, Size(800, 600));
+  // The design resolution given, the policy applies.
+  director->setDesignResolutionSize(400, 200);
+  EXPECT_EQ(director->getWinSize(), Size(400, 300));
+  EXPECT_EQ(SceneContext::get().winSize, Size(400, 300));
+  Director::purgeDirector();
+  EXPECT_EQ(SceneContext::get().winSize, Size());
+  // A design resolution before any window: the design size.
+  Director::getInstance()->setDesignResolutionSize(640, 480);
+  EXPECT_EQ(Director::getInstance()->getWinSize(), Size(640, 480));
+  Director::purgeDirector();
+}
+
+TEST_F(DirectorTest, TheFrameTimeDisplayShowsTheRateTheTimesAndTheDrawCalls) {
+  runScene();
+  director->setDisplayStats(true);
+  ASSERT_NE(director->getStatsOverlay(), nullptr);
+  const std::size_t drawsBefore = device.getStats().drawCalls;
+  step(1.0f / 60, 3);
+  step(1.0f / 30);
+  const FrameStatsOverlay* overlay = director->getStatsOverlay();
+  ASSERT_EQ(overlay->getFrameTimes().size(), 4u);
+  EXPECT_FLOAT_EQ(static_cast<float>(overlay->getFrameTimes().back()), 1.0f / 30);
+  // Four frames of 1/12 s together: 20.8 ms on average, 48 a second; the empty scene has no
+  // draw call of its own, the display one.
+  EXPECT_EQ(overlay->getText(), "48 fps 20.8 ms 1 draws");
+  EXPECT_GT(device.getStats().drawCalls, drawsBefore) << "the display is drawn";
+  director->setDisplayStats(false);
+  EXPECT_EQ(director->getStatsOverlay(), nullptr);
+}
+
+// A still screen stops drawing; any change draws the next frame, and only the next.
+class StillScreenTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    director->setSkipsUnchangedFrames(true);
+    scene = runScene();
+    sprite =
+        Sprite::createWithTexture(Texture2D::createWithRGBA(std::vector<std::uint8_t>(4, 255).data(), 1, 1));
+    sprite->setPosition(Vec2(100, 100));
+    scene->addChild(sprite);
+  }
+
+  // Whether the device began a frame during the next frame.
+  bool nextFrameDrawn() {
+    const std::size_t before = device.getStats().framesBegun;
+    director->stepFrame(1.0f / 60);
+    EXPECT_EQ(director->wasLastFrameDrawn(), device.getStats().framesBegun != before);
+    return device.getStats().framesBegun != before;
+  }
+
+  Scene* scene = nullptr;
+  Sprite* sprite = nullptr;
+};
+
+TEST_F(StillScreenTest, StopsDrawingOnceNothingChanges) {
+  EXPECT_TRUE(nextFrameDrawn());
+  for (int i = 0; i < 30; ++i) EXPECT_FALSE(nextFrameDrawn()) << "frame " << i;
+  // A scheduled update that changes nothing on screen keeps it still.
+  int updates = 0;
+  director->getScheduler()->schedule([&](float) { ++updates; }, sprite, 0, false, "count");
+  EXPECT_FALSE(nextFrameDrawn());
+  EXPECT_EQ(updates, 1);
+}
+
+TEST_F(StillScreenTest, AnyChangeDrawsTheNextFrame) {
+  auto* touch = EventListenerTouchOneByOne::create();
+  touch->onTouchBegan = [this](Touch*, Event*) {
+    sprite->setColor(Color3B(200, 0, 0));
+    return true;
+  };
+  director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touch, sprite);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int framesMoving;  // how many frames after the change draw
+  };
+  const Case cases[] = {
+      {"an action", [&] { sprite->runAction(MoveBy::create(0.1f, Vec2(30, 0))); }, 6},
+      {"a scheduled update that moves it",
+       [&] {
+         director->getScheduler()->schedule(
+             [this](float) { sprite->setPositionY(sprite->getPositionY() + 1); }, sprite, 0, 0, 0, false,
+             "move once");
+       },
+       1},
+      {"a touch", [&] { director->getEventDispatcher()->handleTouchBegan(0, Vec2(100, 100)); }, 1},
+      {"a node hidden", [&] { sprite->setVisible(false); }, 1},
+      {"a node shown", [&] { sprite->setVisible(true); }, 1},
+      {"a node added", [&] { scene->addChild(Sprite::createWithTexture(sprite->getTexture())); }, 1},
+      {"a redraw asked for", [&] { director->requestRedraw(); }, 1},
+  };
+  EXPECT_TRUE(nextFrameDrawn());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(nextFrameDrawn()) << "still before the change";
+    c.change();
+    for (int i = 0; i < c.framesMoving; ++i) EXPECT_TRUE(nextFrameDrawn()) << "frame " << i;
+    EXPECT_FALSE(nextFrameDrawn()) << "still again after it";
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -122,7 +123,13 @@ TEST_F(ParticleSystemTest, ReadsTheDesignerKeysWithTheirDefaults) {
   };
   const Bad bad[] = {{"maxParticles", Value(), "maxParticles"},
                      {"emitterType", Value(2), "emitterType"},
-                     {"blendFuncSource", Value(12345), "blend"}};
+                     {"blendFuncSource", Value(12345), "blend"},
+                     // Numbers no whole value stands for are refused, not converted.
+                     {"emitterType", Value(std::nan("")), "emitterType"},
+                     {"emitterType", Value(1e30), "emitterType"},
+                     {"blendFuncDestination", Value(-71.0), "blend"},
+                     {"blendFuncSource", Value(770.5), "blend"},
+                     {"blendFuncSource", Value(std::numeric_limits<double>::infinity()), "blend"}};
   for (const Bad& b : bad) {
     SCOPED_TRACE(b.key);
     ValueMap broken = designerDictionary();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/render/GLES2Device.h"
 #include "engine/render/OffscreenFixture.h"
 #include "engine/scene/Scene.h"
+#include "support/TemporaryFolder.h"
 
 namespace engine::testing {
 namespace {
@@ -86,6 +88,24 @@ TEST_F(ApplicationTest, LaunchesTheGameAndRunsFrames) {
   EXPECT_EQ(Director::getInstance()->getWinSize(), Size(1280, 720)) << "fixed width: 1280 × 1280·180/320";
   EXPECT_EQ(application->getRenderDevice()->getLastFrameStats().drawCalls, 0u)
       << "an empty scene draws nothing";
+}
+
+TEST_F(ApplicationTest, TheFrameLogHasOneFrameTimeALine) {
+  TemporaryFolder folder;
+  const std::string log = folder.path() + "/frames.txt";
+  ASSERT_TRUE(application->setFrameLog(log));
+  application->setFrameLimit(4);
+  EXPECT_EQ(application->run(), 0);
+  application->setFrameLog("");
+  std::ifstream lines(log);
+  std::vector<double> times;
+  for (double ms = 0; lines >> ms;) times.push_back(ms);
+  ASSERT_EQ(times.size(), 4u);
+  // The first frame has the interval as its time; the others are measured, and paced.
+  EXPECT_NEAR(times[0], 1000.0 / 60, 0.01);
+  for (double ms : times) EXPECT_GT(ms, 0);
+  EXPECT_FALSE(application->setFrameLog(folder.path() + "/no/such/folder/frames.txt"))
+      << "a file that cannot be written is refused";
 }
 
 TEST_F(ApplicationTest, AFailedLaunchEndsWithAnError) {

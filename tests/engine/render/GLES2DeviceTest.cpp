@@ -1,5 +1,6 @@
 #include "engine/render/GLES2Device.h"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,7 +82,7 @@ TEST_F(GLES2DeviceTest, SpritesShowTheirPictureTintedMirroredAndBlended) {
 }
 
 // The device draws white sprites with a texture-only program, opaque ones without
-// blending and pixel-exact single quads sampled nearest; none of it may show.
+// blending and batches of pixel-exact quads sampled nearest; none of it may show.
 TEST_F(GLES2DeviceTest, DrawingShortcutsLeaveThePictureAsItIs) {
   Scene* scene = runScene();
   director->getRenderer()->setClearColor(Color4F(0, 0, 1, 1));
@@ -112,8 +113,13 @@ TEST_F(GLES2DeviceTest, DrawingShortcutsLeaveThePictureAsItIs) {
   stretched->setPosition(Vec2(240, 40));
   scene->addChild(stretched);
 
-  // One texel per pixel but half a pixel off: still linear, so each pixel mixes two texels.
-  Sprite* offset = Sprite::createWithTexture(Texture2D::createWithRGBA(two, 2, 1));
+  // One texel per pixel but half a pixel off: still linear, so each pixel mixes two texels,
+  // also when it shares its draw call with a twin on whole pixels.
+  Texture2D* twoTexels = Texture2D::createWithRGBA(two, 2, 1);
+  Sprite* exactTwin = Sprite::createWithTexture(twoTexels);
+  exactTwin->setPosition(Vec2(300, 40));
+  scene->addChild(exactTwin);
+  Sprite* offset = Sprite::createWithTexture(twoTexels);
   offset->setPosition(Vec2(320.5f, 40.5f));
   offset->setScale(1, 8);
   scene->addChild(offset);
@@ -249,18 +255,87 @@ TEST_F(GLES2DeviceTest, ARenderTextureDrawsThroughACamerasViewWhatThatCameraShow
 
 TEST_F(GLES2DeviceTest, ProgramsThatDoNotCompileAreRefusedWithTheCompilersWords) {
   std::string log;
-  EXPECT_EQ(
-      device->createProgram(shaders::positionTextureColorVertex, "void main() { gl_FragColor = nope; }", log),
-      0u);
+  EXPECT_EQ(device->createProgram(shaders::positionTextureColorVertex, "void main() { gl_FragColor = nope; }",
+                                  ProgramKind::CUSTOM, log),
+            0u);
   EXPECT_NE(log.find("fragment shader"), std::string::npos) << log;
   EXPECT_NE(log.find("nope"), std::string::npos) << log;
 
   log.clear();
-  ProgramHandle built =
-      device->createProgram(shaders::positionTextureColorVertex, shaders::positionTextureColorFragment, log);
+  ProgramHandle built = device->createProgram(
+      shaders::positionTextureColorVertex, shaders::positionTextureColorFragment, ProgramKind::CUSTOM, log);
   EXPECT_NE(built, 0u);
   EXPECT_TRUE(log.empty()) << log;
   device->destroyProgram(built);
+}
+
+TEST_F(GLES2DeviceTest, SpritesAtTheirOwnSizeOffThePixelGridAreDrawnCrispOnIt) {
+  Scene* scene = runScene();
+  director->getRenderer()->setClearColor(Color4F(0, 0, 1, 1));
+  // Two texels across, red then green, two rows high.
+  const std::uint8_t pixels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255};
+  Texture2D* texture = Texture2D::createWithRGBA(pixels, 2, 2);
+  // Side by side a whole two points apart, both a fraction of a point off the grid: one
+  // draw call, moved onto the grid together.
+  for (float x : {100.3f, 102.3f}) {
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(Vec2(x, 50.6f));
+    scene->addChild(sprite);
+  }
+  drawFrame();
+  for (int row : {50, 51}) {
+    SCOPED_TRACE(row);
+    EXPECT_TRUE(pixelNear(pixelAt(98, row), BLUE));
+    EXPECT_TRUE(pixelNear(pixelAt(99, row), RED, 0)) << "a texel, not a mix of two";
+    EXPECT_TRUE(pixelNear(pixelAt(100, row), GREEN, 0));
+    EXPECT_TRUE(pixelNear(pixelAt(101, row), RED, 0)) << "the second sprite right beside the first";
+    EXPECT_TRUE(pixelNear(pixelAt(102, row), GREEN, 0));
+    EXPECT_TRUE(pixelNear(pixelAt(103, row), BLUE));
+  }
+  EXPECT_TRUE(pixelNear(pixelAt(100, 49), BLUE));
+  EXPECT_TRUE(pixelNear(pixelAt(100, 52), BLUE));
+}
+
+TEST_F(GLES2DeviceTest, OnlyProgramsMadeAsTheSpriteProgramTakeItsPlainShortcut) {
+  // Two programs of the very same sources: the device tells them apart by how they were
+  // made, not by their text.
+  Texture2D* texture = makeRedGreenTexture();
+  const TextureHandle handle = texture->getHandle(*device);
+  struct Case {
+    ProgramKind kind;
+    bool plainVariant;
+  };
+  for (const Case c : {Case{ProgramKind::SPRITE, true}, Case{ProgramKind::CUSTOM, false}}) {
+    SCOPED_TRACE(c.kind == ProgramKind::SPRITE ? "sprite" : "custom");
+    std::string log;
+    ProgramHandle program = device->createProgram(shaders::positionTextureColorVertex,
+                                                  shaders::positionTextureColorFragment, c.kind, log);
+    ASSERT_NE(program, 0u) << log;
+    auto usedFor = [&](Color4B colour) {
+      Vertex vertices[3];
+      vertices[1].position = Vec3(1, 0, 0);
+      vertices[2].position = Vec3(0, 1, 0);
+      for (Vertex& v : vertices) v.color = colour;
+      const std::uint16_t indices[3] = {0, 1, 2};
+      DrawBatch batch;
+      batch.vertices = vertices;
+      batch.vertexCount = 3;
+      batch.indices = indices;
+      batch.indexCount = 3;
+      batch.texture = handle;
+      batch.program = program;
+      device->beginFrame();
+      device->drawTriangles(batch);
+      device->endFrame();
+      GLint current = 0;
+      glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+      return current;
+    };
+    const GLint tinted = usedFor(Color4B(200, 100, 50, 255));
+    const GLint white = usedFor(Color4B(255, 255, 255, 255));
+    EXPECT_EQ(white != tinted, c.plainVariant);
+    device->destroyProgram(program);
+  }
 }
 
 TEST_F(GLES2DeviceTest, ProgramStatesCarryTheirUniformsToTheirSprites) {

@@ -54,6 +54,22 @@ class LabelTest : public EngineFixture {
   std::string previousRoot;
 };
 
+TEST_F(LabelTest, ANewTextDrawsTheNextFrameOfAStillScreenEvenAtTheSameSize) {
+  director->setSkipsUnchangedFrames(true);
+  Label* counter = Label::createWithTTF("12", FONT, 30);
+  runScene()->addChild(counter);
+  step(1.0f / 60, 2);
+  ASSERT_FALSE(director->wasLastFrameDrawn());
+  const Size before = counter->getContentSize();
+  counter->setString("13");
+  ASSERT_EQ(counter->getContentSize(), before) << "a picture of the same size, in the same place";
+  step(1.0f / 60);
+  EXPECT_TRUE(director->wasLastFrameDrawn());
+  counter->setString("13");
+  step(1.0f / 60);
+  EXPECT_FALSE(director->wasLastFrameDrawn()) << "the same text again changes nothing";
+}
+
 TEST_F(LabelTest, MeasuresTextOutlinesAndWrapping) {
   Label* word = Label::createWithTTF("Stomp", FONT, 40);
   Label* longer = Label::createWithTTF("Stomp the city", FONT, 40);

@@ -53,6 +53,8 @@ TEST(CommandLineTest, OptionsSetWhatTheyName) {
     EXPECT_TRUE(line.error.empty()) << shown << ": " << line.error;
   }
   EXPECT_TRUE(CommandLine::parse({"--quit-at-menu"}).options.quitAtMenu);
+  EXPECT_EQ(CommandLine::parse({"--frame-log", "frames.txt"}).options.frameLog, "frames.txt");
+  EXPECT_EQ(CommandLine::parse({"--frame-log=/tmp/f"}).options.frameLog, "/tmp/f");
 }
 
 TEST(CommandLineTest, WhatCannotBeUnderstoodIsRefusedWithTheReason) {
@@ -69,6 +71,8 @@ TEST(CommandLineTest, WhatCannotBeUnderstoodIsRefusedWithTheReason) {
       {{"--size"}, "--size needs WxH"},
       {{"--data-dir"}, "--data-dir needs DIR"},
       {{"--data-dir="}, "--data-dir takes a folder"},
+      {{"--frame-log"}, "--frame-log needs FILE"},
+      {{"--frame-log="}, "--frame-log takes a file"},
       {{"--fullscreen=yes"}, "--fullscreen takes no value"},
       {{"--size", "1280"}, "\"1280\""},
       {{"--size", "1280x"}, "\"1280x\""},

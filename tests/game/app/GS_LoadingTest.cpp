@@ -169,9 +169,10 @@ TEST_F(GS_LoadingTest, ALongLoadingFrameShowsTheMenuInTheFrameAfterIt) {
 }
 
 TEST_F(GS_LoadingTest, OnlyTheSelectedMainDinosaursPackIsLoaded) {
-  // An earlier run chose the Spinosaurus and quit.
+  // An earlier run bought and chose the Spinosaurus and quit.
   GameData::getInstance()->loadLevel(GameData::kLevelCatalogueFile);
   PlayerInfo::getInstance()->loadInfo();
+  PlayerInfo::getInstance()->getDinoInfo(MAIN_SPINO)->setOwned(true);
   PlayerInfo::getInstance()->setSelectedMain(MAIN_SPINO);
   PlayerInfo::getInstance()->saveInfo();
   quitGame();
@@ -181,6 +182,18 @@ TEST_F(GS_LoadingTest, OnlyTheSelectedMainDinosaursPackIsLoaded) {
   step(1.0f / 60, 2);
   EXPECT_EQ(PlayerInfo::getInstance()->getSelectedMain(), MAIN_SPINO);
   EXPECT_EQ(loadedMainPacks(), "spino");
+}
+
+TEST_F(GS_LoadingTest, ASplashThatDoesNotDecodeIsLeftOut) {
+  // A valid PNG header and a text chunk claiming 600 MB the file does not have.
+  content->write("gui/splashscreen.png",
+                 std::string("\x89PNG\r\n\x1a\n", 8) +
+                     std::string("\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 21) +
+                     "\x1f\x15\xc4\x89" + std::string("\x25\x80\0\0tEXt", 8));
+  installScreenBuilders();
+  director->runWithScene(GS_Loading::create());
+  step(1.0f / 60, 2);
+  EXPECT_NE(dynamic_cast<GS_MainMenu*>(director->getRunningScene()), nullptr);
 }
 
 }  // namespace

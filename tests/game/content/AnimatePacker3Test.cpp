@@ -43,6 +43,7 @@ class AnimatePacker3Test : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Director::getInstance()->setRenderDevice(&device);
+    engine::Director::getInstance()->setFrameSize(1280, 720);
     content.write("dino/units.plist", kSheet);
     content.writePng("dino/units.png", 30, 10);
     engine::setLogSink([this](engine::LogLevel, std::string_view tag, std::string_view message) {

@@ -56,18 +56,31 @@ class EffectTest : public EngineFixture {
   engine::RefPtr<engine::Texture2D> texture;
 };
 
-TEST_F(EffectTest, TwoEffectsFromOneFileHoldSeparateProgramsAndStates) {
+TEST_F(EffectTest, EffectsOfOneSourceShareOneProgramAndState) {
   engine::RefPtr<Effect> first(new Effect());
   first->release();  // the RefPtr holds the one reference
   engine::RefPtr<Effect> second(new Effect());
   second->release();
   ASSERT_TRUE(first->initGLProgramState("example_sepia.fsh"));
   ASSERT_TRUE(second->initGLProgramState("example_sepia.fsh"));
-  EXPECT_NE(first->getGLProgramState(), second->getGLProgramState());
-  EXPECT_NE(first->getGLProgramState()->getGLProgram(), second->getGLProgramState()->getGLProgram());
-  EXPECT_EQ(first->getFragmentSource(), SEPIA);
-  EXPECT_EQ(first->getGLProgramState()->getGLProgram()->getVertexSource(),
-            engine::shaders::positionTextureColorVertex)
+  // A power-up makes a new effect each time; a new program each time would pile up.
+  EXPECT_EQ(first->getGLProgramState(), second->getGLProgramState());
+  EXPECT_EQ(first->getGLProgramState()->getGLProgram(), second->getGLProgramState()->getGLProgram());
+  // The program outlives both effects, and another source gets its own.
+  engine::GLProgram* shared = first->getGLProgramState()->getGLProgram();
+  first = nullptr;
+  second = nullptr;
+  content.write("other.fsh", std::string(SEPIA) + "// another\n");
+  engine::RefPtr<Effect> third(new Effect());
+  third->release();
+  ASSERT_TRUE(third->initGLProgramState("other.fsh"));
+  EXPECT_NE(third->getGLProgramState()->getGLProgram(), shared);
+  engine::RefPtr<Effect> fourth(new Effect());
+  fourth->release();
+  ASSERT_TRUE(fourth->initGLProgramState("example_sepia.fsh"));
+  EXPECT_EQ(fourth->getGLProgramState()->getGLProgram(), shared);
+  EXPECT_EQ(fourth->getFragmentSource(), SEPIA);
+  EXPECT_EQ(shared->getVertexSource(), engine::shaders::positionTextureColorVertex)
       << "the engine's own sprite vertex shader";
 }
 

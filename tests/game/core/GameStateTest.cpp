@@ -35,7 +35,10 @@ class ProbeState : public GameState {
 
 class GameStateTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Director::getInstance()->setRenderDevice(&device); }
+  void SetUp() override {
+    engine::Director::getInstance()->setRenderDevice(&device);
+    engine::Director::getInstance()->setFrameSize(1280, 720);
+  }
   void TearDown() override {
     WINDOW_SIZE_WIDTH = 1280;
     WINDOW_SIZE_HEIGHT = 720;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -71,6 +72,13 @@ class ProfileFixture : public ::testing::Test {
     engine::UserDefault::destroyInstance();
     engine::FileUtils::destroyInstance();
     engine::DeviceInfo::destroyInstance();
+  }
+
+  // Empties the writable folder and resets everything, as on a device never played on.
+  void startOnANewDevice() {
+    TearDown();
+    for (const std::string& name : saves.entries()) std::remove(saves.file(name).c_str());
+    SetUp();
   }
 
   // What the loading scene does at start-up.

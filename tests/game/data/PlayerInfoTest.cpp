@@ -64,9 +64,7 @@ TEST_F(PlayerInfoTest, TheFirstStartTakesTheDeviceLanguage) {
                         {"pt", LANG_PT}, {"es", LANG_ES},    {"de", LANG_DE}, {"ru", LANG_RU},
                         {"ja", LANG_EN}, {"en", LANG_EN}};
   for (const Case& c : cases) {
-    TearDown();
-    for (const std::string& name : saves.entries()) std::remove(saves.file(name).c_str());  // a new device
-    SetUp();
+    startOnANewDevice();
     engine::DeviceInfo::getInstance()->setLanguageCode(c.code);
     EXPECT_EQ(start()->getLanguage(), c.expected) << c.code;
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("player_language"), c.expected) << c.code;
@@ -336,7 +334,8 @@ TEST_F(InterruptedSaveTest, AWriteThatFailsHalfWayKeepsThePreviousProfile) {
   saveMoreProgress(player);
   engine::FileUtils::getInstance()->setWriteFaultHook({});
   EXPECT_TRUE(log.has("SAVE", "SaveGame.xml"));
-  // The level records stay as they were on disk; the settings store was written.
+  // The level records stay as they were on disk, and so does the settings store, which is
+  // saved together with them.
   EXPECT_EQ(saves.read("SaveGame.xml").find("999"), std::string::npos);
   expectNoTemporaryFiles();
   expectPreviousProgress();
@@ -364,7 +363,7 @@ TEST_F(InterruptedSaveTest, AProcessKilledWhileWritingKeepsThePreviousProfile) {
 
   bool leftover = false;
   for (const std::string& name : saves.entries())
-    leftover |= name.find("SaveGame.xml.tmp-") != std::string::npos;
+    leftover |= name.find("SaveGame.xml") != std::string::npos && name.find(".tmp-") != std::string::npos;
   EXPECT_TRUE(leftover);
   // The settings store of this process still holds the old values; what matters is the disk.
   engine::UserDefault::destroyInstance();

@@ -206,4 +206,25 @@ TEST_F(SaveLoadHelperTest, AFailedSaveKeepsThePreviousRecords) {
   EXPECT_EQ(player->getLevelStorages()[0]->getMoney(), 10);
 }
 
+TEST_F(SaveLoadHelperTest, WhatFollowsTheRootDoesNotSpoilTheNextSave) {
+  // The reader takes the first element and ignores the rest; written out again, such text
+  // would make the file unreadable, and the dinosaurs it lists lost at the next start.
+  const char* trailers[] = {"eceive></Level>", "<Level><Id>9</Id></Level>", "<!-- note -->"};
+  for (const char* trailer : trailers) {
+    saves.write("SaveDino.xml", std::string("<dino SelectedDino=\"1\" Note=\"kept\"><Dino><Id>0</Id></Dino>"
+                                            "<Dino><Id>1</Id><Power>3</Power></Dino></dino>") +
+                                    trailer);
+    reload();
+    ASSERT_TRUE(player->getDinoInfo(MAIN_GIGANOTO)->getOwned()) << trailer;
+    ASSERT_TRUE(files().saveDino());
+    engine::testing::LogCapture log;
+    reload();
+    EXPECT_FALSE(log.has("SAVE", "corrupt")) << trailer;
+    EXPECT_TRUE(player->getDinoInfo(MAIN_GIGANOTO)->getOwned()) << trailer;
+    EXPECT_EQ(player->getDinoInfo(MAIN_GIGANOTO)->getPower(), 3) << trailer;
+    EXPECT_NE(saves.read("SaveDino.xml").find("Note=\"kept\""), std::string::npos)
+        << "the root keeps its attributes";
+  }
+}
+
 }  // namespace

@@ -17,6 +17,33 @@
 
 namespace {
 
+TEST(ScriptedPlayTest, TheStillMainMenuStopsDrawingAndAPressDrawsTheNextFrame) {
+  GameHarness game;
+  reachMenu(game);
+  engine::Director* director = engine::Director::getInstance();
+  game.step(5);
+  EXPECT_FALSE(director->wasLastFrameDrawn()) << "nothing moves on the menu";
+  // Pressing the play button sinks it: drawn at once, then still again while it is held.
+  const std::optional<engine::Vec2> play = game.findText(LanguageManager::getInstance()->getText("play"));
+  ASSERT_TRUE(play);
+  game.mouseDown(*play);
+  game.step();
+  EXPECT_TRUE(director->wasLastFrameDrawn());
+  game.step(3);
+  EXPECT_FALSE(director->wasLastFrameDrawn());
+  game.mouseUp(*play);
+  game.step();
+  // In a level everything moves: every frame is drawn.
+  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 10), 0);
+  game.step(30);
+  ASSERT_TRUE(game.clickNode("Button_Start"));
+  waitForDisplay(game);
+  for (int i = 0; i < 10; ++i) {
+    game.step();
+    EXPECT_TRUE(director->wasLastFrameDrawn()) << "frame " << i;
+  }
+}
+
 TEST(ScriptedPlayTest, FromAFirstStartToTheFirstLevelWonWithTheClassicControls) {
   GameHarness game;
   reachMenu(game);

@@ -1,5 +1,6 @@
 #include "game/play/harness/GameHarness.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -123,7 +124,12 @@ void GameHarness::shutDown() {
 void GameHarness::step(int count) {
   engine::Director* director = engine::Director::getInstance();
   for (int i = 0; i < count; ++i) {
+    const auto start = std::chrono::steady_clock::now();
     director->stepFrame(kFrame);
+    if (keepingFrameTimes) {
+      frameTimes.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
     ++frames;
   }
 }
@@ -133,6 +139,11 @@ bool GameHarness::reachMainMenu() {
   if (!booted || stepUntil([this] { return getScreenAs<GS_MainMenu>() != nullptr; }, 60) < 0) return false;
   step(2);
   return true;
+}
+
+void GameHarness::setKeepingFrameTimes(bool on) {
+  keepingFrameTimes = on;
+  if (!on) frameTimes.clear();
 }
 
 int GameHarness::stepUntil(const std::function<bool()>& condition, int limit) {

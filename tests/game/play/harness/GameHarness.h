@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "game/app/AppDelegate.h"
@@ -65,6 +66,10 @@ class GameHarness {
   std::uint64_t getFrames() const { return frames; }
   // Drawing off skips the rendering of frames (the simulation runs as ever).
   void setDrawing(bool on);
+  // Keeps the wall-clock time of every frame stepped from now on, in milliseconds
+  // (benchmarks); off drops them.
+  void setKeepingFrameTimes(bool on);
+  const std::vector<double>& getFrameTimes() const { return frameTimes; }
   // Writes the last drawn frame as a PNG picture; false when nothing could be read.
   bool saveScreenshot(const std::string& path);
 
@@ -134,4 +139,6 @@ class GameHarness {
   std::uint64_t frames = 0;
   bool booted = false;
   bool drawing = true;
+  bool keepingFrameTimes = false;
+  std::vector<double> frameTimes;
 };

@@ -1,0 +1,63 @@
+#include "game/data/SaveGroup.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+
+namespace {
+
+std::string staged(const std::string& path) { return path + SaveGroup::kStagedSuffix; }
+
+void removeIfThere(const std::string& path) {
+  engine::FileUtils* fileUtils = engine::FileUtils::getInstance();
+  if (fileUtils->isFileExist(path)) fileUtils->removeFile(path);
+}
+
+}  // namespace
+
+void SaveGroup::add(const std::string& path, std::string text) { files.push_back({path, std::move(text)}); }
+
+bool SaveGroup::commit() {
+  engine::FileUtils* fileUtils = engine::FileUtils::getInstance();
+  engine::UserDefault* store = engine::UserDefault::getInstance();
+  const std::string storePath = store->getFilePath();
+
+  // The store's copy goes first: while it waits, the group has not happened.
+  bool written = store->writeStaged(staged(storePath));
+  for (const File& file : files) {
+    if (!written) break;
+    written = fileUtils->writeStringToFile(file.text, staged(file.path));
+  }
+  if (!written || !fileUtils->renameFile(staged(storePath), storePath)) {
+    removeIfThere(staged(storePath));
+    for (const File& file : files) removeIfThere(staged(file.path));
+    engine::logError("SAVE", "the progress was not saved; the files keep the previous save");
+    return false;
+  }
+  store->setFlushed();
+
+  bool placed = true;
+  for (const File& file : files) placed = fileUtils->renameFile(staged(file.path), file.path) && placed;
+  if (!placed) engine::logError("SAVE", "a save file waits beside its place; the next start moves it in");
+  return placed;
+}
+
+void SaveGroup::recover(const std::vector<std::string>& savePaths) {
+  engine::FileUtils* fileUtils = engine::FileUtils::getInstance();
+  const std::string storeCopy = staged(engine::UserDefault::getInstance()->getFilePath());
+  const bool happened = !fileUtils->isFileExist(storeCopy);
+  if (!happened) {
+    fileUtils->removeFile(storeCopy);
+    engine::logWarning("SAVE", "the last save was cut short; the one before it is kept");
+  }
+  for (const std::string& path : savePaths) {
+    const std::string copy = staged(path);
+    if (!fileUtils->isFileExist(copy)) continue;
+    if (happened) {
+      engine::logWarning("SAVE", "%s: finishing the last save", path.c_str());
+      fileUtils->renameFile(copy, path);
+    } else {
+      fileUtils->removeFile(copy);
+    }
+  }
+}

@@ -1,0 +1,119 @@
+#include "game/data/SaveGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "game/data/DataTestSupport.h"
+
+namespace {
+
+using engine::FileUtils;
+
+class SaveGroupTest : public ProfileFixture {
+ protected:
+  // A profile with 1000 gold and only the T-rex, saved.
+  PlayerInfo* startWithGold() {
+    PlayerInfo* player = start();
+    player->setGold(1000);
+    player->saveInfo();
+    return player;
+  }
+
+  // Buys the giganoto for 800 gold, as the purchase pop-up does.
+  static void buyGiganoto(PlayerInfo* player) {
+    player->setGold(player->getGold() - 800);
+    player->getDinoInfo(MAIN_GIGANOTO)->setOwned(true);
+    player->saveDino();
+  }
+
+  // Runs the purchase in a child process that dies at `step` of the file ending in `suffix`.
+  static void buyAndDieAt(PlayerInfo* player, FileUtils::WriteStep step, const std::string& suffix) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FileUtils::getInstance()->setWriteFaultHook(
+          [step, suffix](FileUtils::WriteStep at, const std::string& path) {
+            if (at == step && path.size() >= suffix.size() &&
+                path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+              _exit(9);
+            return false;
+          });
+      buyGiganoto(player);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 9) << "the save did not reach the step it was to die at";
+  }
+
+  // No copy waits beside its file (a temporary file a killed write left is swept by the
+  // next write of the same file).
+  void expectNoStagedFiles() {
+    for (const std::string& name : saves.entries()) {
+      EXPECT_FALSE(name.size() > 5 && name.compare(name.size() - 5, 5, ".next") == 0) << name;
+    }
+  }
+};
+
+TEST_F(SaveGroupTest, ACrashDuringAPurchaseKeepsGoldAndDinosaurTogether) {
+  using Step = FileUtils::WriteStep;
+  struct Case {
+    const char* when;
+    Step step;
+    const char* suffix;
+    bool bought;         // which of the two saves the next start finds
+    const char* logged;  // what the next start says about it, or null when nothing was left
+  };
+  const Case cases[] = {
+      {"writing the settings copy", Step::SYNC, "UserDefault.xml.next", false, nullptr},
+      {"writing the dinosaur copy", Step::SYNC, "SaveDino.xml.next", false, "cut short"},
+      {"just before the settings move in", Step::RENAME, "UserDefault.xml", false, "cut short"},
+      {"after the settings, before the dinosaurs", Step::RENAME, "SaveDino.xml", true,
+       "finishing the last save"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    startOnANewDevice();
+    PlayerInfo* player = startWithGold();
+    buyAndDieAt(player, c.step, c.suffix);
+
+    engine::testing::LogCapture log;
+    player = restart();
+    EXPECT_EQ(player->getGold(), c.bought ? 200 : 1000);
+    EXPECT_EQ(player->getDinoInfo(MAIN_GIGANOTO)->getOwned(), c.bought);
+    if (c.logged) {
+      EXPECT_TRUE(log.has("SAVE", c.logged));
+    }
+    expectNoStagedFiles();
+    // And the profile saves normally again.
+    buyGiganoto(player);
+    player = restart();
+    EXPECT_TRUE(player->getDinoInfo(MAIN_GIGANOTO)->getOwned());
+    for (const std::string& name : saves.entries()) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+  }
+}
+
+TEST_F(SaveGroupTest, AGroupThatCannotBeWrittenSavesNothing) {
+  PlayerInfo* player = startWithGold();
+  FileUtils::getInstance()->setWriteFaultHook([](FileUtils::WriteStep step, const std::string& path) {
+    return step == FileUtils::WriteStep::WRITE_HALF && path.find("SaveDino.xml") != std::string::npos;
+  });
+  engine::testing::LogCapture log;
+  buyGiganoto(player);
+  FileUtils::getInstance()->setWriteFaultHook({});
+  EXPECT_TRUE(log.has("SAVE", "not saved"));
+  expectNoStagedFiles();
+
+  // Nothing on disk changed: the gold is not taken without the dinosaur.
+  PlayerInfo::destroyInstance();
+  GameData::destroyInstance();
+  engine::AutoreleasePool::getInstance().clear();
+  const std::string settings = saves.read("UserDefault.xml");
+  EXPECT_NE(settings.find("<integer>1000</integer>"), std::string::npos);
+  EXPECT_EQ(saves.read("SaveDino.xml").find("<Id>1</Id>"), std::string::npos);
+}
+
+}  // namespace
