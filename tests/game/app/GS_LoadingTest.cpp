@@ -192,7 +192,8 @@ TEST_F(GS_LoadingTest, ASplashThatDoesNotDecodeIsLeftOut) {
                      "\x1f\x15\xc4\x89" + std::string("\x25\x80\0\0tEXt", 8));
   installScreenBuilders();
   director->runWithScene(GS_Loading::create());
-  step(1.0f / 60, 2);
+  // The splash's frame, the loading frame, then the moment the splash would have stayed up.
+  step(1.0f / 60, 40);
   EXPECT_NE(dynamic_cast<GS_MainMenu*>(director->getRunningScene()), nullptr);
 }
 

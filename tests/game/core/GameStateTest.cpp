@@ -38,6 +38,7 @@ class GameStateTest : public ::testing::Test {
   void SetUp() override {
     engine::Director::getInstance()->setRenderDevice(&device);
     engine::Director::getInstance()->setFrameSize(1280, 720);
+    engine::Director::getInstance()->setDesignResolutionSize(1280, 720);
   }
   void TearDown() override {
     WINDOW_SIZE_WIDTH = 1280;
