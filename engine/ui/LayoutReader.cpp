@@ -22,7 +22,14 @@ LayoutHooks& hooks() {
 
 void reportFile(const std::string& file, int line, const std::string& problem,
                 std::vector<std::string>& problems) {
-  std::string message = file + (line > 0 ? ":" + std::to_string(line) : "") + ": " + problem;
+  // Appended piece by piece: GCC 12 warns (wrongly) about the temporaries of one long sum.
+  std::string message = file;
+  if (line > 0) {
+    message += ":";
+    message += std::to_string(line);
+  }
+  message += ": ";
+  message += problem;
   logError("CONTENT", "%s", message.c_str());
   problems.push_back(std::move(message));
 }
