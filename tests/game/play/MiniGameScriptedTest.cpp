@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/ScreenNavigator.h"
@@ -126,6 +127,17 @@ TEST(MiniGameScriptedTest, ThePauseMenuStopsTheRunAndEveryButtonWorks) {
   EXPECT_EQ(screen->getPauseLayer(), nullptr);
   game.step(10);
   EXPECT_GT(screen->getDino()->getUnitPosition().x, x);
+
+  // The display follows the window's shape: the top bar hangs from the top edge.
+  for (const auto& [width, height] : {std::pair{1000, 750}, std::pair{2520, 1080}, std::pair{1280, 720}}) {
+    game.resizeWindow(width, height);
+    game.step(2);
+    engine::Node* top = game.findNode("Panel_top");
+    ASSERT_NE(top, nullptr);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    EXPECT_FLOAT_EQ(top->getPositionY(), visible.height) << width << "x" << height;
+    EXPECT_FLOAT_EQ(top->getPositionX(), visible.width / 2) << width << "x" << height;
+  }
 
   // Escape pauses and resumes too.
   game.pressKey(SDLK_ESCAPE);
