@@ -20,7 +20,6 @@
 
 #include "BenchSupport.h"
 #include "game/data/PlayerInfo.h"
-#include "game/menus/GS_MainMenu.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/harness/GameHarness.h"
 #include "game/play/harness/LevelBot.h"
@@ -44,7 +43,7 @@ Run playFirstLevel(bool drawing, int sidekick) {
     std::fprintf(stderr, "the game does not boot headless\n");
     return run;
   }
-  game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10);
+  game.reachMainMenu();
   PlayerInfo::getInstance()->setSelectedDino(static_cast<DinoType>(sidekick));
   GS_GamePlay::startLevel(0);
   game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120);

@@ -13,7 +13,6 @@
 #include "game/data/PlayerInfo.h"
 #include "game/menus/GS_ChooseLevel.h"
 #include "game/menus/GS_DinoSelect.h"
-#include "game/menus/GS_MainMenu.h"
 #include "game/menus/GS_Option.h"
 #include "game/play/harness/GameHarness.h"
 
@@ -22,7 +21,7 @@ namespace {
 // A player who has every city open and owns the first three sidekicks.
 bool openScreen(GameHarness& game, ScreenId screen) {
   if (!game.isBooted()) return false;
-  game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10);
+  game.reachMainMenu();
   PlayerInfo* player = PlayerInfo::getInstance();
   for (LevelStorage* record : player->getLevelStorages()) record->setLock(false);
   for (int sidekick = 0; sidekick < 3; ++sidekick) player->buyDino(sidekick);

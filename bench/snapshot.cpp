@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "engine/scene/Sprite.h"
-#include "game/menus/GS_MainMenu.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
 #include "game/play/harness/GameHarness.h"
@@ -17,7 +16,7 @@ namespace {
 // The first level, 2 seconds in; none when the game does not get there.
 GS_GamePlay* startFirstLevel(GameHarness& game) {
   if (!game.isBooted()) return nullptr;
-  game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10);
+  game.reachMainMenu();
   GS_GamePlay::startLevel(0);
   game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120);
   game.step(120);

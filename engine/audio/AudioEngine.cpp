@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/SoftLimiter.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
@@ -24,6 +25,12 @@ Mix_Music* asMusic(void* music) { return static_cast<Mix_Music*>(music); }
 
 int toMixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// The mixer's output in floats, after music and every channel were summed: softened where
+// the sum goes past the limiter's threshold (SDL sums floats without clipping them).
+void limitOutput(void*, Uint8* stream, int length) {
+  SoftLimiter::limit(reinterpret_cast<float*>(stream), static_cast<std::size_t>(length) / sizeof(float));
 }
 
 }  // namespace
@@ -47,9 +54,19 @@ AudioEngine::AudioEngine() {
     ownsAudioSubsystem = true;
   }
   Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // Mixed in floats, so that loud moments add up beyond full scale and the limiter, not the
+  // mixer, decides what reaches the device (SDL converts to the device's own format).
+  if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
     logWarning("AUDIO", "no audio device, sound stays silent: %s", Mix_GetError());
     return;
+  }
+  int frequency = 0;
+  int channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_F32SYS) {
+    Mix_SetPostMix(limitOutput, nullptr);
+  } else {
+    logWarning("AUDIO", "the mixer does not mix in floats: loud moments may clip");
   }
   Mix_AllocateChannels(CHANNELS);
   deviceOpen = true;
@@ -57,6 +74,7 @@ AudioEngine::AudioEngine() {
 
 AudioEngine::~AudioEngine() {
   if (deviceOpen) {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
   }

@@ -42,6 +42,13 @@ bool Camera::initOrthographic(float width, float height, float newNear, float ne
   return true;
 }
 
+void Camera::setViewSize(Size size) {
+  ENGINE_ASSERT(size.width > 0 && size.height > 0, "a camera needs a size");
+  if (size == viewSize) return;
+  viewSize = size;
+  projection = Mat4::orthographic(0, size.width, 0, size.height, nearPlane, farPlane);
+}
+
 void Camera::setDepth(std::int8_t value) {
   if (depth == value) return;
   depth = value;

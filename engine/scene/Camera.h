@@ -44,6 +44,9 @@ class Camera : public Node {
   Mat4 getViewMatrix() const;
   Mat4 getViewProjectionMatrix() const;
   Size getViewSize() const { return viewSize; }
+  // Shows a rectangle of this size from now on (same corner, same depth range): a camera
+  // that covers the screen follows the window's shape this way.
+  void setViewSize(Size size);
   // The rectangle of the world the camera shows.
   Rect getVisibleRect() const;
 

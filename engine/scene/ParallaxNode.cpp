@@ -25,6 +25,12 @@ void ParallaxNode::removeChild(Node* child, bool cleanup) {
   Node::removeChild(child, cleanup);
 }
 
+void ParallaxNode::setChildOffset(Node* child, const Vec2& offset) {
+  for (Entry& entry : entries) {
+    if (entry.child == child) entry.offset = offset;
+  }
+}
+
 void ParallaxNode::removeAllChildrenWithCleanup(bool cleanup) {
   entries.clear();
   Node::removeAllChildrenWithCleanup(cleanup);

@@ -15,6 +15,9 @@ class ParallaxNode : public Node {
 
   void addChild(Node* child, int localZOrder, const Vec2& ratio, const Vec2& offset);
   void removeChild(Node* child, bool cleanup = true) override;
+  // Moves a child's offset (a background scaled anew for another window shape); nothing
+  // for a node that is not a child.
+  void setChildOffset(Node* child, const Vec2& offset);
   void removeAllChildrenWithCleanup(bool cleanup) override;
 
   // Places the children for the current position, then draws.

@@ -62,6 +62,13 @@ const std::vector<Camera*>& Scene::getCameras() {
 }
 
 void Scene::render(Renderer& renderer) {
+  // The default camera shows the whole visible area: after the window changed shape it
+  // takes the new one, so what it draws keeps its proportions (round stays round).
+  const Size winSize = SceneContext::get().winSize;
+  if (defaultCamera && winSize.width > 0 && winSize.height > 0 && defaultCamera->getViewSize() != winSize) {
+    defaultCamera->setViewSize(winSize);
+    setContentSize(winSize);
+  }
   // A copy: a camera removed while drawing (it should not be) would otherwise break the walk.
   drawingCameras = getCameras();
   for (const Camera* camera : drawingCameras) {

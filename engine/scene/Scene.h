@@ -10,6 +10,7 @@ class Camera;
 
 // The root of a screen. Its size is the win size; it owns a default camera (flag DEFAULT,
 // depth 0) created with it as a child, and draws itself once per camera, in depth order.
+// The default camera and the scene's size follow the win size when the window changes shape.
 class Scene : public Node {
  public:
   static Scene* create();

@@ -19,6 +19,7 @@
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
 #include "game/content/SimpleSoundManager.h"
+#include "game/core/LayoutResize.h"
 #include "game/core/ScreenNavigator.h"
 #include "game/core/ScreenSize.h"
 #include "game/core/Singleton.h"
@@ -29,6 +30,9 @@ bool loadFinished = false;
 
 namespace {
 constexpr const char* kSplashPicture = "gui/splashscreen.png";
+// The splash stays up at least this long after the frame that first showed it, so that it
+// is seen even when loading is quick.
+constexpr float kMinimumSplashSeconds = 0.5f;
 // Sprites whose shader an effect replaced get the standard one back under this name.
 constexpr const char* kDefaultProgramName = "default_glprogram";
 
@@ -69,22 +73,36 @@ bool GS_Loading::init() {
     return true;
   }
   // Centred and scaled uniformly so that it covers the whole visible area.
-  engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-  engine::Sprite* splash = engine::Sprite::create(kSplashPicture);
+  splash = engine::Sprite::create(kSplashPicture);
   if (!splash) return true;  // a picture that does not decode is left out (and logged)
-  splash->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
-  splash->setScale(coverScale(designSize()));
   addChild(splash);
+  coverVisibleArea(splash, designSize());
+  onFrameSizeChanged();
   return true;
 }
 
-void GS_Loading::update(float) {
-  if (loadFinished) {
-    ScreenNavigator::getInstance()->open(SCREEN_MAIN_MENU);
+void GS_Loading::onFrameSizeChanged() {
+  const engine::Size visible = visibleDesignSize();
+  if (splash) splash->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
+}
+
+void GS_Loading::update(float dt) {
+  // A frame updates before it draws: the first one only puts the splash on screen, so that
+  // the long loading frame starts with it already presented.
+  if (!splashDrawn) {
+    splashDrawn = true;
     return;
   }
-  loadEverything();
-  loadFinished = true;
+  shownFor += dt;
+  if (!loadFinished) {
+    loadEverything();
+    loadFinished = true;
+    return;
+  }
+  if (shownFor >= kMinimumSplashSeconds && !leaving) {
+    leaving = true;
+    ScreenNavigator::getInstance()->open(SCREEN_MAIN_MENU);
+  }
 }
 
 void GS_Loading::loadEverything() {

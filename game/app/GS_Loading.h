@@ -2,13 +2,19 @@
 
 #include "game/core/GameState.h"
 
+namespace engine {
+class Sprite;
+}
+
 // Set once everything is loaded; it stays set for the rest of the process.
 extern bool loadFinished;
 
 // The first screen: the splash picture, shown while the game loads behind it.
 //
-// Everything is loaded in one frame, the first `update`: the splash has been drawn once by
-// then, and the main menu replaces this screen in the frame after. The order matters: the
+// Everything is loaded in one frame, the second: the first only draws and presents the
+// splash, so a player never looks at an empty window while the game loads. The main menu
+// replaces this screen once the loading is done and the splash has been up for a short
+// moment (the frame after the loading when that took long enough). The order matters: the
 // profile needs the level catalogue (a first start makes one record per level), and the
 // texts need the profile (its saved language).
 class GS_Loading : public GameState {
@@ -27,4 +33,12 @@ class GS_Loading : public GameState {
 
  protected:
   GS_Loading() = default;
+  void onFrameSizeChanged() override;
+
+ private:
+  engine::Sprite* splash = nullptr;  // a child
+  bool splashDrawn = false;
+  bool leaving = false;
+  // Seconds since the splash was first on screen.
+  float shownFor = 0;
 };

@@ -5,7 +5,10 @@
 
 namespace {
 SimpleSoundManager* instance = nullptr;
-}
+// About −4.4 dB each.
+constexpr float kMusicVolume = 0.6f;
+constexpr float kEffectsVolume = 0.6f;
+}  // namespace
 
 SimpleSoundManager* SimpleSoundManager::getInstance() {
   if (!instance) instance = new SimpleSoundManager();
@@ -18,6 +21,12 @@ void SimpleSoundManager::destroyInstance() {
 }
 
 SimpleSoundManager::SimpleSoundManager() {
+  // The game's mix: music and effects each below full scale, so that a bite over the music
+  // keeps its punch without reaching the output limiter, which only softens the rare moment
+  // when many loud sounds meet.
+  engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+  audio->setBackgroundMusicVolume(kMusicVolume);
+  audio->setEffectsVolume(kEffectsVolume);
   for (const char* effect : kPreloadedEffects) preloadEffect(effect);
   preloadMusic(kPreloadedMusic);
 }

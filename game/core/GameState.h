@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/base/Geometry.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/scene/Scene.h"
 
@@ -15,6 +18,12 @@ class Touch;
 //
 // The constructor builds the engine scene and registers the listeners; subclasses build
 // their content in their own `init` (calling GameState::init first is harmless).
+//
+// Every screen stays whole at every window shape, live while the window is dragged: when
+// the frame size changes (or changed while the screen was built but not yet running), the
+// screen's layout steps run again — every layout spread with `resize`, every picture kept
+// covering with `coverVisibleArea` — and then `onFrameSizeChanged`, for what a screen
+// places itself.
 class GameState : public engine::Scene {
  public:
   ~GameState() override;
@@ -39,8 +48,25 @@ class GameState : public engine::Scene {
   // Currency credited from outside the screen (diamonds when `diamonds`, else gold).
   virtual void onBuy(int amount, bool diamonds);
 
+  // Lays `node` out again whenever the window changes shape, while it is part of a screen.
+  // The step lives with the node (a hidden child of it), so it goes when the node goes and
+  // keeps nothing alive; the screen the node is in runs it.
+  static void addLayoutStep(engine::Node* node, std::function<void(engine::Node*)> step);
+  // The visible size the screen is laid out for now.
+  engine::Size getLaidOutSize() const { return laidOutFor; }
+
+  void onEnter() override;
+
   static GameState* sCurrentGS;
 
  protected:
   GameState();
+  // After the layout steps, when the window changed shape; screens that place things
+  // themselves (from the visible size) override it.
+  virtual void onFrameSizeChanged() {}
+
+ private:
+  void relayout();
+
+  engine::Size laidOutFor;
 };

@@ -52,8 +52,8 @@ bool GS_MainMenu::init() {
   addChild(root);
 
   if (engine::Node* background = engine::ui::Helper::seekNodeByName(root, "Sprite_1")) {
-    // Uniformly, so that it covers the whole visible area.
-    background->setScale(coverScale(designSize()));
+    // Uniformly, so that it covers the whole visible area at every shape.
+    coverVisibleArea(background, designSize());
   }
 
   if (engine::Sprite* title = pictureIfUsable(kTitlePicture)) {

@@ -108,7 +108,8 @@ bool GS_MiniGameJump::init() {
     using Key = engine::EventKeyboard::KeyCode;
     if (key == Key::KEY_SPACE || key == Key::KEY_Z) jump();
   };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboard, this);
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboard,
+                                                                                                this);
 
   parallaxNode = engine::ParallaxNode::create();
   addChild(parallaxNode);
@@ -170,6 +171,7 @@ void GS_MiniGameJump::resetGame() {
   groundTiles.clear();
   worldLayer->removeAllChildren();
   parallaxNode->removeAllChildren();
+  sky = skyline = nullptr;
   removePauseLayer();
   if (endLayer) {
     endLayer->removeFromParent();
@@ -180,19 +182,43 @@ void GS_MiniGameJump::resetGame() {
 }
 
 void GS_MiniGameJump::addBackgrounds() {
+  sky = engine::Sprite::create("background.png");
+  skyline = engine::Sprite::create("background_city.png");
+  if (sky) parallaxNode->addChild(sky, kSkyDepth, engine::Vec2::ZERO, engine::Vec2::ZERO);
+  if (skyline) {
+    skyline->setAnchorPoint(engine::Vec2::ZERO);
+    parallaxNode->addChild(skyline, kSkylineDepth, kSkylineRatio, engine::Vec2::ZERO);
+  }
+  placeBackgrounds();
+}
+
+void GS_MiniGameJump::placeBackgrounds() {
+  // The sky centred on the visible area, the skyline on the design width; both cover the
+  // screen whatever its shape.
   const engine::Size visible = visibleDesignSize();
   const float scale = coverScale(designSize());
-  if (engine::Sprite* sky = engine::Sprite::create("background.png")) {
+  if (sky) {
     sky->setScale(scale);
-    parallaxNode->addChild(sky, kSkyDepth, engine::Vec2::ZERO, engine::Vec2(visible.width / 2, visible.height / 2));
+    parallaxNode->setChildOffset(sky, engine::Vec2(visible.width / 2, visible.height / 2));
   }
-  if (engine::Sprite* skyline = engine::Sprite::create("background_city.png")) {
-    skyline->setAnchorPoint(engine::Vec2::ZERO);
+  if (skyline) {
     skyline->setScale(scale);
     const float width = skyline->getContentSize().width * scale;
-    parallaxNode->addChild(skyline, kSkylineDepth, kSkylineRatio,
-                           engine::Vec2((static_cast<float>(DESIGN_SIZE_WIDTH) - width) / 2, kSkylineRaise));
+    parallaxNode->setChildOffset(
+        skyline, engine::Vec2((static_cast<float>(DESIGN_SIZE_WIDTH) - width) / 2, kSkylineRaise));
   }
+}
+
+void GS_MiniGameJump::onFrameSizeChanged() {
+  placeBackgrounds();
+  MyCamera::getInstance()->getCamera()->setViewSize(visibleDesignSize());
+  placeHud();
+}
+
+void GS_MiniGameJump::placeHud() {
+  const engine::Size visible = visibleDesignSize();
+  if (panelTop) panelTop->setPosition(engine::Vec2(visible.width / 2, visible.height));
+  if (textTap) textTap->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
 }
 
 void GS_MiniGameJump::addGroundTile(float x, int depth) {
@@ -313,12 +339,13 @@ void GS_MiniGameJump::updateCars(float) {
       continue;
     }
     if (car->getCurrentHp() > 0 && carBox(car->getUnitPosition()).intersectsRect(box)) {
-      if (engine::ParticleSystem* blast =
-              ParticleManager::getInstance()->createParticle(car->getUnitPosition(), worldLayer, "explosion.plist")) {
+      if (engine::ParticleSystem* blast = ParticleManager::getInstance()->createParticle(
+              car->getUnitPosition(), worldLayer, "explosion.plist")) {
         blast->setScale(0.5f);
         blast->setCameraMask(kWorldCameraMask, true);
       }
-      SimpleSoundManager::getInstance()->playEffect(engine::random(0, 1) == 0 ? "explosion_1" : "explosion_2");
+      SimpleSoundManager::getInstance()->playEffect(engine::random(0, 1) == 0 ? "explosion_1"
+                                                                              : "explosion_2");
       car->beAttacked();
       playMoneyEffect(0, worldLayer->convertToWorldSpace(car->getUnitPosition()), 1);
     }
@@ -360,20 +387,17 @@ void GS_MiniGameJump::loadHudLayer() {
   hud = engine::ui::LayoutReader::createNode(kHudFile);
   if (!hud) hud = engine::Node::create();
   hudLayer->addChild(hud, kHudDepth, "hudLayer");
-  const engine::Size visible = visibleDesignSize();
   panelTop = engine::ui::Helper::seekNodeByName(hud, "Panel_top");
-  if (panelTop) panelTop->setPosition(engine::Vec2(visible.width / 2, visible.height));
   textTap = dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(hud, "Text_tap"));
-  if (textTap) {
-    textTap->setString(LanguageManager::getInstance()->getText("tap_to_jump"));
-    textTap->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
-  }
+  if (textTap) textTap->setString(LanguageManager::getInstance()->getText("tap_to_jump"));
+  placeHud();
   textBox = dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(hud, "Text_box"));
   if (textBox) textBox->setString(std::to_string(PlayerInfo::getInstance()->getNumberOfBox()));
   textScore = dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(hud, "Text_score"));
   if (textScore) textScore->setString("0m");
   boxIcon = engine::ui::Helper::seekNodeByName(hud, "diamond");
-  if (auto* pause = dynamic_cast<engine::ui::Button*>(engine::ui::Helper::seekWidgetByName(hud, "Button_Pause"))) {
+  if (auto* pause =
+          dynamic_cast<engine::ui::Button*>(engine::ui::Helper::seekWidgetByName(hud, "Button_Pause"))) {
     pause->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
       if (type == engine::ui::Widget::TouchEventType::ENDED) buttonPauseTouch();
     });
@@ -412,15 +436,15 @@ void GS_MiniGameJump::playMoneyEffect(int, engine::Vec2 point, int n) {
   if (!box) box = engine::Sprite::create();
   box->setPosition(hudLayer->convertToNodeSpace(point));
   hudLayer->addChild(box, kEffectDepth);
-  const engine::Vec2 target = boxIcon && boxIcon->getParent()
-                                  ? hudLayer->convertToNodeSpace(boxIcon->getParent()->convertToWorldSpace(
-                                        boxIcon->getPosition()))
-                                  : box->getPosition();
+  const engine::Vec2 target =
+      boxIcon && boxIcon->getParent()
+          ? hudLayer->convertToNodeSpace(boxIcon->getParent()->convertToWorldSpace(boxIcon->getPosition()))
+          : box->getPosition();
   box->runAction(engine::Sequence::create(
       engine::EaseOut::create(engine::MoveTo::create(0.5f, target), 0.5f), engine::CallFunc::create([this] {
         if (boxIcon) {
-          boxIcon->runAction(
-              engine::Sequence::create(engine::ScaleTo::create(0.25f, 1.2f), engine::ScaleTo::create(0.25f, 1)));
+          boxIcon->runAction(engine::Sequence::create(engine::ScaleTo::create(0.25f, 1.2f),
+                                                      engine::ScaleTo::create(0.25f, 1)));
         }
         if (textBox) textBox->setString(std::to_string(PlayerInfo::getInstance()->getNumberOfBox()));
       }),

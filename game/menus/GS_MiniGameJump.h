@@ -65,7 +65,11 @@ class GS_MiniGameJump : public GameState {
   GS_MiniGameJump() = default;
 
  private:
+  // The window changed shape: the backgrounds, the world camera and the display follow.
+  void onFrameSizeChanged() override;
   void addBackgrounds();
+  void placeBackgrounds();
+  void placeHud();
   void addGroundTile(float x, int depth);
   void updateStreet();
   void updateWalls();
@@ -87,6 +91,8 @@ class GS_MiniGameJump : public GameState {
   engine::Vector<Car*> cars;
   engine::ParallaxNode* parallaxNode = nullptr;  // children of the scene from here on
   engine::Layer* worldLayer = nullptr;
+  engine::Sprite* sky = nullptr;  // children of the parallax node
+  engine::Sprite* skyline = nullptr;
   engine::Layer* hudLayer = nullptr;
   engine::Node* hud = nullptr;
   engine::Node* panelTop = nullptr;

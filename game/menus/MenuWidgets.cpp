@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
+#include "game/core/GameState.h"
 #include "game/core/Helpers.h"
 #include "game/core/ScreenSize.h"
 #include "game/data/PlayerInfo.h"
@@ -17,10 +18,6 @@ const engine::Vec2 kDiamondStartOffset(-600, -500);
 constexpr int kDiamondDepth = 11;
 const engine::Color3B kLockedGrey(110, 110, 110);
 }  // namespace
-
-void coverVisibleArea(engine::Node* background) {
-  if (background) background->setScale(coverScale(designSize()));
-}
 
 void onButtonClick(engine::ui::Button* button, std::function<void()> action, bool silent) {
   if (!button) return;
@@ -70,9 +67,14 @@ void flyDiamond(engine::Node* moneyPanel, engine::Node* target, engine::ui::Text
 }
 
 void addPopUp(engine::Node* screen, engine::Node* popUp) {
-  const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
-  popUp->setPosition(engine::Vec2(0, (visibleHeight - static_cast<float>(DESIGN_SIZE_HEIGHT)) / 2));
+  // Centred on the visible height, now and whenever the window changes shape.
+  auto centre = [](engine::Node* node) {
+    const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
+    node->setPosition(engine::Vec2(0, (visibleHeight - static_cast<float>(DESIGN_SIZE_HEIGHT)) / 2));
+  };
+  centre(popUp);
   screen->addChild(popUp);
+  GameState::addLayoutStep(popUp, centre);
 }
 
 void tintLocked(engine::Node* node) {

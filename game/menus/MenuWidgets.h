@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "game/core/LayoutLookup.h"
+#include "game/core/LayoutResize.h"
 
 namespace engine {
 class Action;
@@ -17,11 +18,9 @@ class Widget;
 }  // namespace ui
 }  // namespace engine
 
-// The small pieces every menu screen is built from: the background that covers the screen, the pulsing and
-// bouncing of buttons that want attention, the money labels and the diamond that flies to its counter.
-
-// Scales the background uniformly so that it covers the whole visible area.
-void coverVisibleArea(engine::Node* background);
+// The small pieces every menu screen is built from: the pulsing and bouncing of buttons that
+// want attention, the money labels and the diamond that flies to its counter. (The
+// background that covers the screen at every shape is game/core's coverVisibleArea.)
 
 // Gives the button its action: "click" (unless `silent`), then `action`, when a touch that
 // began on it ends on it. Nothing for a missing button.

@@ -163,14 +163,12 @@ void GS_GamePlay::installWorldCamera() {
   // its proportions whatever the window's shape.
   MyCamera* camera = MyCamera::getInstance();
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-  engine::Camera* previous = camera->getCamera();
-  if (previous && previous->getViewSize() == visible && previous->getParent() == mapLayer) return;
-  const engine::Vec2 position = previous ? previous->getPosition() : engine::Vec2::ZERO;
-  if (previous) previous->removeFromParent();
-  engine::Camera* worldCamera = engine::Camera::createOrthographic(visible.width, visible.height, 1, 1000);
-  worldCamera->setPosition3D(engine::Vec3(position.x, position.y, kWorldCameraZ));
+  engine::Camera* worldCamera = camera->getCamera();
+  worldCamera->setViewSize(visible);
+  if (worldCamera->getParent() == mapLayer) return;
+  worldCamera->removeFromParent();
+  worldCamera->setPosition3D(engine::Vec3(0, 0, kWorldCameraZ));
   worldCamera->setCameraFlag(kWorldCameraFlag);
-  camera->setCamera(worldCamera);
   mapLayer->addChild(worldCamera);
 }
 
@@ -178,23 +176,27 @@ void GS_GamePlay::addBackgrounds() {
   sky = engine::Sprite::create("background.png");
   // Half of the skyline's picture is the sky between its towers: only the rest is drawn.
   skyline = engine::TrimmedSprite::create("background_city.png");
-  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-  // Both cover the screen's height whatever its shape.
-  const float scale = coverScale(designSize());
   if (sky) {
     sky->setAnchorPoint(engine::Vec2::ZERO);
-    sky->setScale(scale);
     parallaxNode->addChild(sky, kSkyDepth, engine::Vec2::ZERO, engine::Vec2::ZERO);
   }
   if (skyline) {
     skyline->setAnchorPoint(engine::Vec2::ZERO);
+    parallaxNode->addChild(skyline, kSkylineDepth, kSkylineRatio, engine::Vec2::ZERO);
+  }
+  scaleBackgrounds();
+}
+
+void GS_GamePlay::scaleBackgrounds() {
+  // Both cover the screen whatever its shape; the skyline stays centred on the design width.
+  const float scale = coverScale(designSize());
+  if (sky) sky->setScale(scale);
+  if (skyline) {
     skyline->setScale(scale);
     const float width = skyline->getContentSize().width * scale;
-    parallaxNode->addChild(
-        skyline, kSkylineDepth, kSkylineRatio,
-        engine::Vec2((static_cast<float>(DESIGN_SIZE_WIDTH) - width) * 0.5f, kSkylineRaise));
+    parallaxNode->setChildOffset(
+        skyline, engine::Vec2((static_cast<float>(DESIGN_SIZE_WIDTH) - width) * 0.5f, kSkylineRaise));
   }
-  laidOutFor = visible;
 }
 
 void GS_GamePlay::rebuildLevel() {
@@ -238,7 +240,6 @@ void GS_GamePlay::update(float dt) {
   }
   if (paused || resultsShown) return;
 
-  if (engine::Director::getInstance()->getVisibleSize() != laidOutFor) onVisibleSizeChanged();
   showSkillAndHealth();
   showSheriff();
   if (level->getEndGameType() != END_NONE) {
@@ -288,13 +289,8 @@ void GS_GamePlay::discardLevel() {
 
 void GS_GamePlay::leaveLevel() { ScreenNavigator::getInstance()->open(SCREEN_MAIN_MENU); }
 
-void GS_GamePlay::onVisibleSizeChanged() {
-  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-  const float scale = coverScale(designSize());
-  if (sky) sky->setScale(scale);
-  if (skyline) skyline->setScale(scale);
-  placeTopBar();
-  controls.setScreenWidth(visible.width);
+void GS_GamePlay::onFrameSizeChanged() {
+  scaleBackgrounds();
+  placeDisplay();
   if (levelLoaded) installWorldCamera();
-  laidOutFor = visible;
 }

@@ -141,15 +141,17 @@ class GS_GamePlay : public GameState {
   // The sheriff's marker follows him once he has come.
   void showSheriff();
   void onLevelEnd();
-  // The window changed shape: the top bar, the pad's side and the backgrounds follow.
-  void onVisibleSizeChanged();
+  // The window changed shape: the display, the backgrounds and the world camera follow.
+  void onFrameSizeChanged() override;
   // The level has ended and there is nothing more to show: back to the menu.
   void leaveLevel();
   void addBackgrounds();
-  // The world camera for the screen's visible size, in the map layer (made anew when the
-  // window changes shape).
+  void scaleBackgrounds();
+  // The world camera, in the map layer, showing the screen's visible size.
   void installWorldCamera();
-  void placeTopBar();
+  // The display's parts anchored to the visible edges: the top bar under the top edge, the
+  // first level's choice of scheme in the middle; the pad's side of the screen.
+  void placeDisplay();
   void showMoney();
   void showCityBanner();
   // The pad's knob and base as the controls hold them (held: opaque, knob at the touch).
@@ -216,6 +218,5 @@ class GS_GamePlay : public GameState {
   bool levelLoaded = false;
   float startTimer = 0;
   float screenshotTime = 5;
-  engine::Size laidOutFor;
   bool padShownHeld = false;
 };

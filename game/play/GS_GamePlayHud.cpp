@@ -25,6 +25,7 @@
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/Helpers.h"
 #include "game/core/LayoutLookup.h"
+#include "game/core/LayoutResize.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/play/GS_GamePlay.h"
@@ -42,6 +43,8 @@ constexpr int kEffectDepth = 11;
 constexpr int kSelectControllerDepth = 19;
 constexpr std::uint8_t kPadIdleOpacity = 170;
 constexpr float kKnobReturnSeconds = 0.2f;
+// Between the dinosaur's picture and the top bar.
+constexpr float kHeadroom = 10;
 const engine::Color3B kRechargingTint(120, 120, 120);
 constexpr std::uint8_t kRechargingOpacity = 150;
 
@@ -56,6 +59,8 @@ engine::Action* pulse(float scale) {
 void GS_GamePlay::onDisplayLoaded() {
   interfaceLayer->removeAllChildren();
   loadHudLayer();
+  // The dinosaur's head stays in view under the top bar, on the highest roof too.
+  if (topBar) MyCamera::getInstance()->setTopMargin(topBar->getContentSize().height + kHeadroom);
   showMoney();
   level->getLevelMode()->initGUI(topBar);
 
@@ -78,7 +83,6 @@ void GS_GamePlay::loadHudLayer() {
   hud->setTag(kHudTag);
 
   topBar = findInLayout(hud, "Panel_top", kHudFile);
-  placeTopBar();
   if (engine::Node* bottomBar = findInLayout(hud, "Panel_bot", kHudFile)) bottomBar->setTag(kHudTag);
 
   buttonBite = findInLayout<engine::ui::Button>(hud, "Button_Bite", kHudFile);
@@ -130,7 +134,7 @@ void GS_GamePlay::loadHudLayer() {
   if (padKnob) controls.setPadCentre(padKnob->getParent()->convertToWorldSpace(padKnob->getPosition()));
   padShownHeld = true;  // so that the idle look is applied below
   applyPadLook();
-  controls.setScreenWidth(engine::Director::getInstance()->getVisibleSize().width);
+  placeDisplay();
 
   healthBar = findInLayout<engine::ui::LoadingBar>(hud, "LoadingBar_Heal", kHudFile);
   goldText = findInLayout<engine::ui::Text>(hud, "Text_money", kHudFile);
@@ -142,10 +146,16 @@ void GS_GamePlay::loadHudLayer() {
   updateControl();
 }
 
-void GS_GamePlay::placeTopBar() {
-  if (!topBar) return;
+void GS_GamePlay::placeDisplay() {
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-  topBar->setPosition(engine::Vec2(visible.width / 2, visible.height));
+  // The bottom bar and the pad sit on the bottom edge as the layout places them.
+  if (topBar) topBar->setPosition(engine::Vec2(visible.width / 2, visible.height));
+  if (selectController) {
+    if (engine::Node* ui = engine::ui::Helper::seekNodeByName(selectController, "Node_UI")) {
+      ui->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
+    }
+  }
+  controls.setScreenWidth(visible.width);
 }
 
 void GS_GamePlay::updateControl() {
@@ -158,13 +168,15 @@ void GS_GamePlay::updateControl() {
 void GS_GamePlay::applyPadLook() {
   const bool held = controls.getPadTouch() != -1;
   if (padKnob) {
-    padKnob->stopAllActions();
     const engine::Vec2 knob = padKnob->getParent()->convertToNodeSpace(controls.getKnobPosition());
     if (held) {
+      padKnob->stopAllActions();
       padKnob->setPosition(knob);
     } else if (padShownHeld) {
+      padKnob->stopAllActions();
       padKnob->runAction(engine::MoveTo::create(kKnobReturnSeconds, knob));
     }
+    // A pad left alone keeps its return move whatever other touches do meanwhile.
   }
   if (held != padShownHeld) {
     const std::uint8_t opacity = held ? 255 : kPadIdleOpacity;
@@ -197,10 +209,9 @@ void GS_GamePlay::showMoney() {
 void GS_GamePlay::loadSelectController() {
   selectController = engine::ui::LayoutReader::createNode(kSelectControllerFile);
   interfaceLayer->addChild(selectController, kSelectControllerDepth);
-  if (engine::Node* ui = findInLayout(selectController, "Node_UI", kSelectControllerFile)) {
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    ui->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
-  }
+  // The shade covers the whole screen, a tall one too, so the level takes no touch.
+  coverVisibleArea(findInLayout(selectController, "Panel_Shade", kSelectControllerFile));
+  if (findInLayout(selectController, "Node_UI", kSelectControllerFile)) placeDisplay();
   const struct {
     const char* widget;
     const char* key;

@@ -1,10 +1,12 @@
 #include "game/world/MyCamera.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/base/Random.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ParallaxNode.h"
+#include "engine/scene/Sprite.h"
 #include "game/core/ScreenSize.h"
 #include "game/world/GameUnit.h"
 
@@ -72,7 +74,16 @@ void MyCamera::setPosition(engine::Vec2 value) {
 }
 
 engine::Vec2 MyCamera::trackedTarget() const {
-  return (trackedUnit ? trackedUnit->getUnitPosition() : position + halfWindow()) + offset;
+  engine::Vec2 target = (trackedUnit ? trackedUnit->getUnitPosition() : position + halfWindow()) + offset;
+  // Aimed high enough that the unit's top shows under the display's top bar.
+  target.y = std::max(target.y, headroomFloor() + halfWindow().y);
+  return target;
+}
+
+float MyCamera::headroomFloor() const {
+  if (topMargin <= 0 || !trackedUnit || !trackedUnit->getSprite()) return -std::numeric_limits<float>::max();
+  const float top = trackedUnit->getSprite()->getBoundingBox().getMaxY();
+  return top + topMargin - getViewSize().height;
 }
 
 void MyCamera::trackingUnit(GameUnit* unit) {
@@ -152,7 +163,8 @@ engine::Vec2 MyCamera::clamp(engine::Vec2 point) const {
   if (point.x < minX) point.x = minX;
   if (point.y < minY) point.y = minY;
   if (point.x > maxX) point.x = maxX;
-  if (point.y > maxY) point.y = maxY;
+  // The upper limit never hides the top of the tracked unit (a roof above the level's area).
+  if (point.y > maxY) point.y = std::max(maxY, std::min(point.y, headroomFloor()));
   return point;
 }
 

@@ -47,6 +47,12 @@ class MyCamera : public engine::Ref {
   // The allowed area from the map's extent; an area smaller than the screen is widened
   // around its centre.
   void setLimit(float minX, float minY, float maxX, float maxY);
+  // Keeps the tracked unit's picture at least `margin` points below the top of the view (the
+  // display's top bar covers the top of the screen): the chase aims that much higher when the
+  // unit is tall in the view, and the level's upper limit gives way when the unit climbs
+  // above it. 0 (the start) leaves the chase as it is.
+  void setTopMargin(float margin) { topMargin = margin; }
+  float getTopMargin() const { return topMargin; }
   // The point lies in the view enlarged by the margins (edges included).
   bool isViewable(engine::Vec2 point, float marginX, float marginY) const;
   engine::Vec2 getPosition() const { return position; }
@@ -66,6 +72,9 @@ class MyCamera : public engine::Ref {
  private:
   MyCamera();
   engine::Vec2 clamp(engine::Vec2 point) const;
+  // The lowest view position that shows the tracked unit's picture `topMargin` under the
+  // view's top; minus the largest float when there is no such rule.
+  float headroomFloor() const;
   engine::Vec2 trackedTarget() const;
   engine::Vec2 halfWindow() const;
   // Derives the position limits from the allowed area for the view's current size.
@@ -87,5 +96,6 @@ class MyCamera : public engine::Ref {
   mutable float maxY;
   engine::Vec2 velocity;
   float shakeStrength = 0;
+  float topMargin = 0;
   engine::Vec2 position;
 };

@@ -24,6 +24,26 @@ constexpr int kMaxPage = 2048;
 constexpr const char* kWrittenList = ".artgen-files";
 constexpr int kPadding = 2;
 
+// Repeats a frame's outermost pixels one pixel out into the padding around it (half the gap
+// to a neighbour). A frame drawn between whole pixels samples past its edge; tiles laid edge
+// to edge (the street) would otherwise show a thin see-through seam at every join.
+void extrudeEdges(Image& page, int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  auto at = [&](int px, int py) -> std::uint32_t& {
+    return page.px[size_t(py) * size_t(page.w) + size_t(px)];
+  };
+  for (int row = y; row < y + h; ++row) {
+    if (x > 0) at(x - 1, row) = at(x, row);
+    if (x + w < page.w) at(x + w, row) = at(x + w - 1, row);
+  }
+  // Then the rows, the corners included.
+  const int left = std::max(0, x - 1), right = std::min(page.w, x + w + 1);
+  for (int column = left; column < right; ++column) {
+    if (y > 0) at(column, y - 1) = at(column, y);
+    if (y + h < page.h) at(column, y + h) = at(column, y + h - 1);
+  }
+}
+
 bool writeText(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary);
@@ -209,6 +229,7 @@ bool Bake::writeSheet(const std::string& outDir, const std::string& sheet, Sheet
     for (int y = 0; y < src.h; ++y)
       std::memcpy(&page.px[size_t(items[i].y + y) * size_t(page.w) + size_t(items[i].x)],
                   &src.px[size_t(y) * size_t(src.w)], size_t(src.w) * 4);
+    extrudeEdges(page, items[i].x, items[i].y, src.w, src.h);
   }
   for (size_t p = 0; p < pages.size(); ++p) written.push_back(pageFile(p));
   std::vector<char> pageOk(pages.size(), 1);

@@ -119,7 +119,7 @@ std::vector<Row> layout() {
        {"pickups",
         {Shot{"item_diamond.png", {{"effect_item_glow_hard.png", 0.5, 0.5, 28, 26, 0, true}}, 50, 40, 40},
          fly("item_money.png", 40), fly("item_meat.png", 40), fly("item_energy_can.png", 40),
-         stand("box_item.png"), stand("box_tnt.png")}}});
+         fly("box_item.png", 40), fly("box_tnt.png", 40)}}});
   rows.push_back({{"street", {stand("ground_0001.png"), stand("brick.png")}},
                   {"furniture",
                    {stand("tree_1.png"), stand("tree_2.png"), stand("lamp.png"), stand("bench.png"),

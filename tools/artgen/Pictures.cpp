@@ -188,6 +188,27 @@ void drawLogo(cairo_t* cr, double cx, double y, double height) {
   deep.slant = 0.08;
   const std::string word = "STOMPOLIS";
   const double w = textWidth(word, deep);
+  // Claw marks behind the last letters: they tear the burst above and below the word and
+  // never cross a letter, so the name reads whole.
+  for (int i = 0; i < 3; ++i) {
+    const double x0 = cx + w * 0.18 + i * height * 0.16, y0 = y - height * 1.45;
+    strokeInk(
+        cr,
+        [&](cairo_t* k) {
+          cairo_move_to(k, x0, y0);
+          cairo_curve_to(k, x0 + height * 0.15, y0 + height * 0.6, x0 + height * 0.24, y0 + height * 1.1,
+                         x0 + height * 0.3, y0 + height * 1.9);
+        },
+        height * 0.07, hex(0x24191a));
+    strokeInk(
+        cr,
+        [&](cairo_t* k) {
+          cairo_move_to(k, x0 + 1, y0 + 4);
+          cairo_curve_to(k, x0 + height * 0.15, y0 + height * 0.6, x0 + height * 0.24, y0 + height * 1.1,
+                         x0 + height * 0.29, y0 + height * 1.8);
+        },
+        height * 0.025, hex(0xf7f1de));
+  }
   // Extrusion down and to the right, away from the light.
   for (int i = 6; i >= 1; --i)
     drawText(cr, word, cx - w / 2 + i * height * 0.02, y + i * height * 0.025, deep);
@@ -205,26 +226,6 @@ void drawLogo(cairo_t* cr, double cx, double y, double height) {
   top.fill = hex(0xffd34a);
   drawText(cr, word, cx - w / 2, y, top);
   cairo_restore(cr);
-  // Claw marks across the last letters.
-  for (int i = 0; i < 3; ++i) {
-    const double x0 = cx + w * 0.18 + i * height * 0.16, y0 = y - height * 1.05;
-    strokeInk(
-        cr,
-        [&](cairo_t* k) {
-          cairo_move_to(k, x0, y0);
-          cairo_curve_to(k, x0 + height * 0.1, y0 + height * 0.4, x0 + height * 0.16, y0 + height * 0.7,
-                         x0 + height * 0.2, y0 + height * 1.1);
-        },
-        height * 0.07, hex(0x24191a));
-    strokeInk(
-        cr,
-        [&](cairo_t* k) {
-          cairo_move_to(k, x0 + 1, y0 + 4);
-          cairo_curve_to(k, x0 + height * 0.1, y0 + height * 0.4, x0 + height * 0.16, y0 + height * 0.7,
-                         x0 + height * 0.19, y0 + height * 1.0);
-        },
-        height * 0.025, hex(0xf7f1de));
-  }
 }
 
 void drawTitle(cairo_t* cr, int w, int h) {
@@ -239,19 +240,6 @@ void drawTitle(cairo_t* cr, int w, int h) {
       cr, [&](cairo_t* k) { starPath(k, 0, 0, h * 0.24, h * 0.38, 16, 0.3); }, hex(0xfff6d0), 0, 0.9);
   cairo_restore(cr);
   drawLogo(cr, w / 2.0 - 8, h * 0.64, 80);
-  // Footprints of a giant walking under the word.
-  for (int i = 0; i < 3; ++i) {
-    const double fx = w * 0.3 + i * w * 0.2, fy = h * 0.86 + (i % 2) * 8;
-    for (int t = -1; t <= 1; ++t)
-      paintFlat(
-          cr,
-          [&](cairo_t* k) {
-            polyPath(k, {{fx, fy}, {fx + t * 10 - 3, fy - 16}, {fx + t * 10 + 3, fy - 16}});
-          },
-          hex(0x7a4a26), 0, 0.8);
-    paintFlat(
-        cr, [&](cairo_t* k) { ellipsePath(k, fx, fy, 8, 6); }, hex(0x7a4a26), 0, 0.8);
-  }
 }
 
 void drawSimpleBuilding(cairo_t* cr, double x, double groundY, double w, double h, Rgb wall, unsigned seed) {

@@ -129,6 +129,7 @@ std::vector<Expected> expectations() {
       {"HudScene.csb", "wave_timeline", Kind::PICTURE, "Panel_mode_wave"},
       {"HudScene.csb", "wave_icon", Kind::PICTURE, "Panel_mode_wave"},
       // The choice of control scheme.
+      {"LayerSelectController.csb", "Panel_Shade", Kind::PANEL, kRoot},
       {"LayerSelectController.csb", "Node_UI", Kind::NODE, kRoot},
       {"LayerSelectController.csb", "Text_Title", Kind::TEXT, "Node_UI"},
       {"LayerSelectController.csb", "Text_Control_Classic", Kind::TEXT, "Node_UI"},

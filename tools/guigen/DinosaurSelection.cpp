@@ -136,15 +136,19 @@ void addDinosaurSelection(Catalogue& gui) {
     cairo_stroke(cr);
   });
   gui.frame("gui/light_beam.png", 300, 420, [](cairo_t* cr) {
-    // Nested cones, narrow ones on top: a beam with soft edges, faint where it leaves the
-    // lamp, brightest on the stage, fading into the floor.
+    // Many faint nested cones, each a little wider: a beam that fades smoothly to nothing at
+    // its sides, faint where it leaves the lamp, brightest on the stage, fading into the
+    // floor. The screen adds it to what is behind: at its brightest it adds about a third
+    // of white, so a pale building behind it is lit, not burnt into a white block.
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 420);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.96, 0.8, 0.0);
-    cairo_pattern_add_color_stop_rgba(g, 0.25, 1, 0.96, 0.8, 0.16);
-    cairo_pattern_add_color_stop_rgba(g, 0.85, 1, 0.96, 0.8, 0.2);
+    cairo_pattern_add_color_stop_rgba(g, 0.25, 1, 0.96, 0.8, 0.01);
+    cairo_pattern_add_color_stop_rgba(g, 0.8, 1, 0.96, 0.8, 0.016);
     cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.96, 0.8, 0.0);
-    for (int i = 0; i < 5; ++i) {
-      const double top = 18 + i * 4, bottom = 150 - i * 26;
+    constexpr int kCones = 24;
+    for (int i = 0; i < kCones; ++i) {
+      const double t = double(i) / (kCones - 1);
+      const double top = 8 + t * 22, bottom = 24 + t * 124;
       cairo_new_path(cr);
       cairo_move_to(cr, 150 - top, 0);
       cairo_line_to(cr, 150 + top, 0);

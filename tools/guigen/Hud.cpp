@@ -111,7 +111,8 @@ void addHud(Catalogue& gui) {
     emblemFootprint(cr, 23, 22, 20);
   });
   gui.frame("gui/icon_sheriff.png", 56, 56, [](cairo_t* cr) { emblemSheriffStar(cr, 28, 28, 52); });
-  gui.frame("gui/icon_building.png", 64, 64, [](cairo_t* cr) { emblemBuilding(cr, 32, 32, 60); });
+  // Drawn large: the counter shows it at 0.6, the scale its pulse comes back to.
+  gui.frame("gui/icon_building.png", 96, 96, [](cairo_t* cr) { emblemBuilding(cr, 48, 48, 90); });
 
   // The movement pad: a translucent base with arrow marks, and the knob.
   gui.frame("gui/pad_base.png", 240, 240, [](cairo_t* cr) {

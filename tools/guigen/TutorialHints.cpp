@@ -48,13 +48,14 @@ void chevron(cairo_t* cr, double x, double y, double size, double dir) {
 }  // namespace
 
 void addTutorialHints(Catalogue& gui) {
-  // Round the movement pad, with arrows to both sides.
+  // Round the movement pad, with arrows to both sides, close enough that their glow stays
+  // inside the picture (the pad sits 175 points from the screen's left edge).
   gui.frame("gui/tut_pad.png", 340, 280, [](cairo_t* cr) {
     glowLine(
         cr, [](cairo_t* c) { cairo_arc(c, 170, 140, 118, 0, 2 * M_PI); }, 6);
     for (double dir : {-1.0, 1.0}) {
-      chevron(cr, 170 + dir * 140, 140, 18, dir);
-      chevron(cr, 170 + dir * 156, 140, 14, dir);
+      chevron(cr, 170 + dir * 128, 140, 18, dir);
+      chevron(cr, 170 + dir * 142, 140, 14, dir);
     }
   });
   // Round a button, with a finger pressing it.

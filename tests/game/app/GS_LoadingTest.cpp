@@ -129,11 +129,12 @@ class GS_LoadingTest : public EngineFixture {
   engine::testing::TemporaryFolder saves;
 };
 
-TEST_F(GS_LoadingTest, LoadsEverythingInTheFirstFrameAndShowsTheMenuInTheNext) {
+TEST_F(GS_LoadingTest, DrawsTheSplashThenLoadsEverythingInOneFrameAndShowsTheMenuAfterAShortMoment) {
   GS_Loading* loading = GS_Loading::create();
   installScreenBuilders();
   director->runWithScene(loading);
-  EXPECT_FALSE(loadFinished) << "nothing is loaded before the splash has been drawn";
+  step(1.0f / 60);
+  EXPECT_FALSE(loadFinished) << "the first frame only draws the splash";
 
   step(1.0f / 60);
   EXPECT_TRUE(loadFinished);
@@ -146,10 +147,25 @@ TEST_F(GS_LoadingTest, LoadsEverythingInTheFirstFrameAndShowsTheMenuInTheNext) {
   EXPECT_EQ(loadedMainPacks(), "trex");
   EXPECT_NE(engine::GLProgramCache::getInstance()->getGLProgram("default_glprogram"), nullptr);
 
-  step(1.0f / 60);
+  // A quick loading keeps the splash up for a moment (half a second from its first frame).
+  step(1.0f / 60, 27);
+  EXPECT_EQ(director->getRunningScene(), loading) << "the splash is still up";
+  step(1.0f / 60, 3);
   auto* menu = dynamic_cast<GS_MainMenu*>(director->getRunningScene());
-  ASSERT_NE(menu, nullptr) << "the main menu follows exactly one frame after the loading";
+  ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->getButtonCount(), 2);
+}
+
+TEST_F(GS_LoadingTest, ALongLoadingFrameShowsTheMenuInTheFrameAfterIt) {
+  GS_Loading* loading = GS_Loading::create();
+  installScreenBuilders();
+  director->runWithScene(loading);
+  step(1.0f / 60);
+  step(1.0f / 60);
+  ASSERT_TRUE(loadFinished);
+  // The frame after a long loading frame is given its length (capped by the loop).
+  step(0.5f);
+  EXPECT_NE(dynamic_cast<GS_MainMenu*>(director->getRunningScene()), nullptr);
 }
 
 TEST_F(GS_LoadingTest, OnlyTheSelectedMainDinosaursPackIsLoaded) {
@@ -163,7 +179,7 @@ TEST_F(GS_LoadingTest, OnlyTheSelectedMainDinosaursPackIsLoaded) {
 
   installScreenBuilders();
   director->runWithScene(GS_Loading::create());
-  step(1.0f / 60);
+  step(1.0f / 60, 2);
   EXPECT_EQ(PlayerInfo::getInstance()->getSelectedMain(), MAIN_SPINO);
   EXPECT_EQ(loadedMainPacks(), "spino");
 }
@@ -176,7 +192,8 @@ TEST_F(GS_LoadingTest, ASplashThatDoesNotDecodeIsLeftOut) {
                      "\x1f\x15\xc4\x89" + std::string("\x25\x80\0\0tEXt", 8));
   installScreenBuilders();
   director->runWithScene(GS_Loading::create());
-  step(1.0f / 60, 2);
+  // The splash's frame, the loading frame, then the moment the splash would have stayed up.
+  step(1.0f / 60, 40);
   EXPECT_NE(dynamic_cast<GS_MainMenu*>(director->getRunningScene()), nullptr);
 }
 

@@ -1,9 +1,15 @@
 #include "game/app/AppDelegate.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
@@ -11,6 +17,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "engine/render/GLWindow.h"
+#include "engine/render/RenderDevice.h"
 #include "game/app/GS_Loading.h"
 #include "game/core/ScreenSize.h"
 #include "game/data/GameData.h"
@@ -63,6 +70,56 @@ TEST_F(LaunchTest, OpensTheWindowAtTheDesignResolutionAndShowsTheSplash) {
   EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
   ASSERT_NE(dynamic_cast<GS_Loading*>(director->getRunningScene()), nullptr);
   EXPECT_EQ(GameState::getCurrentGameState(), director->getRunningScene());
+}
+
+// A pixel of the splash picture where the loading screen shows it, covering a window of
+// `windowWidth` × `windowHeight` pixels, centred.
+struct SplashPicture {
+  SDL_Surface* rgba = nullptr;
+  explicit SplashPicture(const char* file) {
+    SDL_Surface* decoded = IMG_Load(file);
+    if (decoded) rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+  }
+  ~SplashPicture() { SDL_FreeSurface(rgba); }
+  // The picture's pixel drawn at the window pixel (x, y), y from the top.
+  const std::uint8_t* pixelAt(int x, int y, int windowWidth, int windowHeight) const {
+    const float scale = std::max(static_cast<float>(windowWidth) / static_cast<float>(rgba->w),
+                                 static_cast<float>(windowHeight) / static_cast<float>(rgba->h));
+    const int px = static_cast<int>(static_cast<float>(rgba->w) / 2 +
+                                    (static_cast<float>(x) - static_cast<float>(windowWidth) / 2) / scale);
+    const int py = static_cast<int>(static_cast<float>(rgba->h) / 2 +
+                                    (static_cast<float>(y) - static_cast<float>(windowHeight) / 2) / scale);
+    return static_cast<const std::uint8_t*>(rgba->pixels) + py * rgba->pitch + px * 4;
+  }
+};
+
+TEST_F(LaunchTest, TheFirstPresentedFrameIsTheSplashAndTheLoadingComesAfterIt) {
+  AppDelegate game;
+  engine::Application application(game);
+  application.setFrameLimit(1);
+  ASSERT_EQ(application.run(), 0);
+  EXPECT_FALSE(loadFinished) << "the loading ran before the splash was presented";
+
+  std::vector<std::uint8_t> frame;
+  engine::RenderDevice* device = engine::Director::getInstance()->getRenderDevice();
+  ASSERT_TRUE(device && device->readPixels(0, 0, WINDOW_SIZE_WIDTH, WINDOW_SIZE_HEIGHT, frame));
+  SplashPicture splash((std::string(STOMPOLIS_TEST_CONTENT_DIR) + "/gui/splashscreen.png").c_str());
+  ASSERT_NE(splash.rgba, nullptr) << IMG_GetError();
+  // A spread of points over the window, away from the edges the filtering softens.
+  for (const auto& [fx, fy] :
+       {std::pair{0.5f, 0.5f}, {0.2f, 0.3f}, {0.8f, 0.3f}, {0.25f, 0.8f}, {0.75f, 0.75f}}) {
+    const int x = static_cast<int>(fx * static_cast<float>(WINDOW_SIZE_WIDTH));
+    const int y = static_cast<int>(fy * static_cast<float>(WINDOW_SIZE_HEIGHT));
+    const std::uint8_t* drawn = frame.data() + (static_cast<std::size_t>(y) * WINDOW_SIZE_WIDTH + x) * 4;
+    const std::uint8_t* expected = splash.pixelAt(x, y, WINDOW_SIZE_WIDTH, WINDOW_SIZE_HEIGHT);
+    for (int channel = 0; channel < 3; ++channel) {
+      EXPECT_NEAR(drawn[channel], expected[channel], 24) << "at " << x << "," << y << " channel " << channel;
+    }
+  }
+
+  engine::Director::getInstance()->stepFrame(1.0f / 60);
+  EXPECT_TRUE(loadFinished) << "the loading frame follows the splash";
 }
 
 TEST_F(LaunchTest, TheCommandLineShapesTheWindow) {

@@ -22,8 +22,7 @@ namespace menutest {
 inline void reachMainMenu(GameHarness& game) {
   ASSERT_TRUE(game.isBooted());
   game.setDrawing(false);
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
-  game.step(2);
+  ASSERT_TRUE(game.reachMainMenu());
 }
 
 // Waits until the newest screen is a T (and a few frames more, so it has settled).

@@ -58,8 +58,7 @@ TEST_P(MenuScreensTest, EveryMenuScreenAsTheGameDrawsIt) {
   options.windowWidth = GetParam().width;
   options.windowHeight = GetParam().height;
   GameHarness game(options);
-  ASSERT_TRUE(game.isBooted());
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
+  ASSERT_TRUE(game.reachMainMenu());
   comeSomeWay();
   game.step(30);
   shoot(game, "GS_MainMenu");

@@ -51,6 +51,7 @@ constexpr const char* kHud = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 constexpr const char* kSelectController = R"(<?xml version="1.0" encoding="UTF-8"?>
 <UILayout version="1"><Node name="LayerSelectController" size="1280,720">
+  <Panel name="Panel_Shade" size="1280,1100" touchEnabled="true"/>
   <Node name="Node_UI">
     <Text name="Text_Title" position="0,200"/>
     <Text name="Text_Control_Classic" position="-200,120"/>
@@ -241,6 +242,26 @@ TEST_F(GS_GamePlayTest, ThePadTakesALeftHalfTouchAndWalksTheDinosaur) {
   EXPECT_EQ(widget("Sprite_Move")->getPosition(), engine::Vec2(200, 150)) << "back to the centre";
 }
 
+// Releasing the pad and tapping at once is the most natural sequence of the schemes that
+// tap: the tap must not stop the knob on its way back.
+class KnobReturnTest : public GS_GamePlayTest, public ::testing::WithParamInterface<ControlType> {};
+
+TEST_P(KnobReturnTest, TheKnobReturnsToTheCentreWhenAnotherTouchComesDuringItsReturn) {
+  open(1, GetParam());
+  input()->handleTouchBegan(1, engine::Vec2(400, 150));
+  step(kDt, 2);
+  input()->handleTouchEnded(1, engine::Vec2(400, 150));
+  step(kDt, 3);
+  input()->handleTouchBegan(2, engine::Vec2(900, 400));
+  step(kDt, 2);
+  input()->handleTouchEnded(2, engine::Vec2(900, 400));
+  step(kDt, 15);
+  EXPECT_EQ(widget("Sprite_Move")->getPosition(), engine::Vec2(200, 150)) << "back to the centre";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScheme, KnobReturnTest,
+                         ::testing::Values(CONTROL_CLASSIC, CONTROL_ALTERNATIVE, CONTROL_MODERN));
+
 TEST_F(GS_GamePlayTest, TheDisplayShowsTheSkillCooldownAndTheHitPoints) {
   open();
   Dino* dino = screen->getLevel()->getDino();
@@ -374,6 +395,23 @@ TEST_F(GS_GamePlayTest, AGameplayScreenThatReplacesAnotherKeepsItsOwnLevel) {
   step(kDt, 30);
   EXPECT_TRUE(second->getIsDisplayLoaded());
   EXPECT_EQ(level->getMapGame()->getBuildings().size(), 2u);
+}
+
+// A dinosaur far above the level's upper limit (a roof of the tallest city): the world
+// camera rises so that its picture shows whole under the display's top bar.
+TEST_F(GS_GamePlayTest, TheDinosaursHeadStaysInViewUnderTheTopBarHighAboveTheStreet) {
+  open();
+  Dino* dino = screen->getLevel()->getDino();
+  dino->setUnitPosition(dino->getUnitPosition() + engine::Vec2(0, 3000));
+  // The chase is capped at 2500 points a second.
+  step(kDt, 90);
+  engine::Camera* camera = MyCamera::getInstance()->getCamera();
+  const engine::Rect picture = dino->getSprite()->getBoundingBox();
+  const float topOnScreen = screen->getMapLayer()->convertToWorldSpace(engine::Vec2(0, picture.getMaxY())).y -
+                            camera->getParent()->convertToWorldSpace(camera->getPosition()).y;
+  const float underTheBar = camera->getViewSize().height - widget("Panel_top")->getContentSize().height;
+  EXPECT_LE(topOnScreen, underTheBar);
+  EXPECT_GT(topOnScreen, underTheBar - 100) << "the view is not lifted further than needed";
 }
 
 TEST_F(GS_GamePlayTest, ResizingTheWindowKeepsTheLevelAndMovesTheTopBar) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/ScreenNavigator.h"
@@ -7,7 +8,6 @@
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
 #include "game/forces/Car.h"
-#include "game/menus/GS_MainMenu.h"
 #include "game/menus/GS_MiniGameJump.h"
 #include "game/play/harness/GameHarness.h"
 
@@ -26,8 +26,7 @@ const Wall* wallAhead(const GS_MiniGameJump& game) {
 }
 
 GS_MiniGameJump* openMiniGame(GameHarness& game) {
-  EXPECT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
-  game.step(2);
+  EXPECT_TRUE(game.reachMainMenu());
   ScreenNavigator::getInstance()->open(SCREEN_MINI_GAME_JUMP);
   game.step(2);
   return game.getScreenAs<GS_MiniGameJump>();
@@ -128,6 +127,17 @@ TEST(MiniGameScriptedTest, ThePauseMenuStopsTheRunAndEveryButtonWorks) {
   EXPECT_EQ(screen->getPauseLayer(), nullptr);
   game.step(10);
   EXPECT_GT(screen->getDino()->getUnitPosition().x, x);
+
+  // The display follows the window's shape: the top bar hangs from the top edge.
+  for (const auto& [width, height] : {std::pair{1000, 750}, std::pair{2520, 1080}, std::pair{1280, 720}}) {
+    game.resizeWindow(width, height);
+    game.step(2);
+    engine::Node* top = game.findNode("Panel_top");
+    ASSERT_NE(top, nullptr);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    EXPECT_FLOAT_EQ(top->getPositionY(), visible.height) << width << "x" << height;
+    EXPECT_FLOAT_EQ(top->getPositionX(), visible.width / 2) << width << "x" << height;
+  }
 
   // Escape pauses and resumes too.
   game.pressKey(SDLK_ESCAPE);

@@ -17,7 +17,6 @@
 #include "game/dinosaurs/Dino.h"
 #include "game/dinosaurs/DinoSkill.h"
 #include "game/dinosaurs/Egg.h"
-#include "game/menus/GS_MainMenu.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
 #include "game/play/harness/GameHarness.h"
@@ -31,9 +30,7 @@ namespace {
 // From a first start to the first level's display, playing `main` with `sidekick`; the
 // classic controls are chosen when the level asks.
 void startFirstLevelWith(GameHarness& game, MainDinoType main, DinoType sidekick) {
-  ASSERT_TRUE(game.isBooted());
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
-  game.step(2);
+  ASSERT_TRUE(game.reachMainMenu());
   PlayerInfo* player = PlayerInfo::getInstance();
   player->setSelectedMain(main);
   player->updateDinoInfo();

@@ -117,6 +117,31 @@ TEST_F(MyCameraTest, TheSnappingStepFollowsWithinTheLimits) {
   EXPECT_EQ(parallax->getPosition(), engine::Vec2(-1720, -20));
 }
 
+// A dinosaur 300 points tall (its picture's top 300 above its position) under a top bar of
+// 140: on the street the view keeps its lower limit; on a roof above the level's upper limit
+// the view rises until the head shows under the bar, in the chase and the snapping step.
+TEST_F(MyCameraTest, TheTopMarginKeepsTheTrackedUnitsTopInViewAboveTheUpperLimit) {
+  unit->getSprite()->setContentSize(engine::Size(200, 300));
+  unit->getSprite()->setAnchorPoint(engine::Vec2(0.5f, 0));
+  camera->setLimit(0, 0, 3000, 1220);  // the view's lower corner from (0, 20) to (1720, 500)
+  camera->setTopMargin(140);
+
+  unit->setUnitPosition(engine::Vec2(1500, 100));
+  camera->updateFix(0);
+  EXPECT_EQ(camera->getPosition(), engine::Vec2(860, 20)) << "on the street nothing changes";
+
+  unit->setUnitPosition(engine::Vec2(1500, 1100));
+  camera->updateFix(0);
+  const float top = 1100 + 300;
+  EXPECT_FLOAT_EQ(camera->getPosition().y + 720, top + 140) << "above the upper limit";
+  for (int i = 0; i < 120; ++i) camera->update(1.0f / 60);
+  EXPECT_NEAR(camera->getPosition().y + 720, top + 140, 1) << "the chase settles there too";
+
+  camera->setTopMargin(0);
+  camera->updateFix(0);
+  EXPECT_FLOAT_EQ(camera->getPosition().y, 500) << "without a margin the upper limit holds";
+}
+
 TEST_F(MyCameraTest, ViewIncludesItsEdgesAndMargins) {
   const engine::Vec2 p = camera->getPosition();
   for (engine::Vec2 corner :

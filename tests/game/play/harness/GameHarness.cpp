@@ -31,6 +31,7 @@
 #include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
+#include "game/menus/GS_MainMenu.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
 #include "game/world/MyCamera.h"
@@ -131,6 +132,13 @@ void GameHarness::step(int count) {
     }
     ++frames;
   }
+}
+
+bool GameHarness::reachMainMenu() {
+  // A second of frames is far more than the splash's moment and the loading frame.
+  if (!booted || stepUntil([this] { return getScreenAs<GS_MainMenu>() != nullptr; }, 60) < 0) return false;
+  step(2);
+  return true;
 }
 
 void GameHarness::setKeepingFrameTimes(bool on) {

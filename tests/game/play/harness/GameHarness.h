@@ -59,6 +59,9 @@ class GameHarness {
   // Steps until `condition` holds (tested after each frame): the frames taken, or -1 once
   // `limit` frames have passed without it.
   int stepUntil(const std::function<bool()>& condition, int limit);
+  // From the boot to the main menu: the splash stays up for a moment, then the menu runs
+  // and draws twice. False when it never comes.
+  bool reachMainMenu();
   double getSimulatedSeconds() const { return static_cast<double>(frames) * kFrame; }
   std::uint64_t getFrames() const { return frames; }
   // Drawing off skips the rendering of frames (the simulation runs as ever).

@@ -12,11 +12,7 @@
 // The first steps every scripted play shares.
 
 // From a first start to the main menu.
-inline void reachMenu(GameHarness& game) {
-  ASSERT_TRUE(game.isBooted());
-  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_MainMenu>() != nullptr; }, 10), 0);
-  game.step(2);
-}
+inline void reachMenu(GameHarness& game) { ASSERT_TRUE(game.reachMainMenu()); }
 
 // Steps until a gameplay screen shows its display (its level is loaded and running).
 inline void waitForDisplay(GameHarness& game) {

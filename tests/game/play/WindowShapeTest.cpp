@@ -1,0 +1,182 @@
+// The running game at every window shape a desktop gives it, from 4:3 to 21:9 and tall: the
+// main menu and a running level stay whole on the screen and keep their proportions while
+// the window is resized under them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/app/Director.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Widget.h"
+#include "game/content/LanguageManager.h"
+#include "game/dinosaurs/Dino.h"
+#include "game/play/GS_GamePlay.h"
+#include "game/play/harness/GameHarness.h"
+#include "game/play/harness/LevelBot.h"
+#include "game/play/harness/ScriptedPlay.h"
+#include "game/world/MyCamera.h"
+
+namespace {
+
+struct Shape {
+  const char* name;
+  int width;
+  int height;
+  // The name of its pictures in the documentation's screenshots; none for a shape not shown.
+  const char* picture = nullptr;
+};
+
+// 4:3, 16:9, 21:9 and a window taller than wide.
+constexpr Shape kShapes[] = {
+    {"4:3", 1024, 768, "4x3"}, {"16:9", 1280, 720, "16x9"}, {"21:9", 1680, 720, "21x9"}, {"3:4", 750, 1000}};
+
+// With STOMPOLIS_GAME_SCREENS_DOCS set (the game_screens target), the frame just drawn goes into
+// that folder as <screen>_<shape>.png. (The offscreen driver keeps a window's first size for
+// its pictures, so they are taken from a game started at the shape.)
+void documentScreen(GameHarness& game, const char* screen, const Shape& shape) {
+  const char* docs = std::getenv("STOMPOLIS_GAME_SCREENS_DOCS");
+  if (!docs || !shape.picture) return;
+  const std::string file = std::string(docs) + "/" + screen + "_" + shape.picture + ".png";
+  EXPECT_TRUE(game.saveScreenshot(file)) << file;
+}
+
+// Drawn by the interface's camera and shown, with every ancestor shown.
+bool showsOnTheInterface(const engine::Node* node) {
+  if (!(node->getCameraMask() & static_cast<unsigned short>(engine::CameraFlag::DEFAULT))) return false;
+  for (const engine::Node* n = node; n; n = n->getParent()) {
+    if (!n->isVisible()) return false;
+  }
+  return true;
+}
+
+// What draws something of its own: pictures, texts and widgets other than panels.
+bool drawsItself(const engine::Node* node) {
+  if (dynamic_cast<const engine::Sprite*>(node) || dynamic_cast<const engine::Label*>(node)) return true;
+  return dynamic_cast<const engine::ui::Widget*>(node) && !dynamic_cast<const engine::ui::Layout*>(node);
+}
+
+engine::Rect onScreen(const engine::Node* node) {
+  const engine::Size size = node->getContentSize();
+  return node->getNodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height));
+}
+
+constexpr float kSlack = 2;
+
+// A picture that covers the whole visible area: a background, with its scenery.
+bool coversTheScreen(const engine::Node* node) {
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  const engine::Rect box = onScreen(node);
+  return box.getMinX() <= kSlack && box.getMinY() <= kSlack && box.getMaxX() >= visible.width - kSlack &&
+         box.getMaxY() >= visible.height - kSlack;
+}
+
+// What the player must see whole: backgrounds count as whole when they cover the screen,
+// and what is drawn on them (a street, a skyline) may run past its edges.
+void collect(engine::Node* node, std::vector<engine::Node*>& found) {
+  for (engine::Node* child : node->getChildren()) {
+    if (!showsOnTheInterface(child)) continue;
+    const bool drawn =
+        drawsItself(child) && child->getContentSize().width > 0 && child->getContentSize().height > 0;
+    if (drawn && dynamic_cast<const engine::Sprite*>(child) && coversTheScreen(child)) continue;
+    if (drawn) found.push_back(child);
+    collect(child, found);
+  }
+}
+
+// Every picture and text of the screen's interface lies on the visible area (a picture
+// covering all of it, a background, may reach past it), and is scaled alike in both axes.
+void expectWholeAndInProportion(engine::Scene* screen, const Shape& shape) {
+  SCOPED_TRACE(shape.name);
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  const engine::Rect area(0, 0, visible.width, visible.height);
+  // The interface's camera shows the whole visible area: a design point is as wide as it is high.
+  ASSERT_NE(screen->getDefaultCamera(), nullptr);
+  EXPECT_EQ(screen->getDefaultCamera()->getViewSize(), visible);
+
+  std::vector<engine::Node*> drawn;
+  collect(screen, drawn);
+  ASSERT_FALSE(drawn.empty());
+  for (engine::Node* node : drawn) {
+    const engine::Rect box = onScreen(node);
+    const std::string what =
+        node->getName().empty() ? std::string("a nameless ") + typeid(*node).name() : node->getName();
+    EXPECT_GE(box.getMinX(), -kSlack) << what;
+    EXPECT_GE(box.getMinY(), -kSlack) << what;
+    EXPECT_LE(box.getMaxX(), area.getMaxX() + kSlack) << what;
+    EXPECT_LE(box.getMaxY(), area.getMaxY() + kSlack) << what;
+    const engine::Vec2 origin = node->convertToWorldSpace(engine::Vec2::ZERO);
+    const float across = (node->convertToWorldSpace(engine::Vec2(1, 0)) - origin).length();
+    const float up = (node->convertToWorldSpace(engine::Vec2(0, 1)) - origin).length();
+    EXPECT_NEAR(across, up, 0.01f * std::max(across, up)) << what << " is stretched";
+  }
+}
+
+TEST(WindowShapeTest, AGameStartedAtAnyShapeDrawsTheMenuAndTheLevelWhole) {
+  for (const Shape& shape : kShapes) {
+    GameHarness::Options options;
+    options.windowWidth = shape.width;
+    options.windowHeight = shape.height;
+    GameHarness game(options);
+    reachMenu(game);
+    expectWholeAndInProportion(game.getRunningScene(), shape);
+    documentScreen(game, "MainMenu", shape);
+    startFirstLevel(game);
+    // The first level's choice of scheme, taken, so that the display and the city show.
+    ASSERT_TRUE(game.clickNode("Button_4"));
+    LevelBot bot(game);
+    for (int i = 0; i < 90; ++i) bot.playFrame();
+    expectWholeAndInProportion(game.getRunningScene(), shape);
+    documentScreen(game, "GamePlay", shape);
+  }
+}
+
+TEST(WindowShapeTest, TheMenuAndARunningLevelStayWholeAndInProportionAtEveryShape) {
+  GameHarness game;
+  reachMenu(game);
+  for (const Shape& shape : kShapes) {
+    game.resizeWindow(shape.width, shape.height);
+    game.step();
+    expectWholeAndInProportion(game.getRunningScene(), shape);
+  }
+
+  game.resizeWindow(1500, 750);
+  game.step();
+  startFirstLevel(game);
+  LevelBot bot(game);
+  for (const Shape& shape : kShapes) {
+    game.resizeWindow(shape.width, shape.height);
+    for (int i = 0; i < 30; ++i) bot.playFrame();
+    expectWholeAndInProportion(game.getRunningScene(), shape);
+    // The world is seen through the same visible area, the dinosaur in it.
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    EXPECT_EQ(MyCamera::getInstance()->getViewSize(), visible) << shape.name;
+    EXPECT_TRUE(MyCamera::getInstance()->isViewable(game.getDino()->getPosition(), 0, 0)) << shape.name;
+  }
+}
+
+TEST(WindowShapeTest, FullscreenAndBackLeavesTheDisplayWhereAFreshStartAtThatSizePutsIt) {
+  GameHarness game;
+  reachMenu(game);
+  startFirstLevel(game);
+  engine::Node* topBar = game.findNode("Panel_top");
+  ASSERT_NE(topBar, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    game.toggleFullscreen();
+    game.step(2);
+  }
+  // Under the top edge, in the middle, as a fresh start at the window's size now puts it.
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  EXPECT_EQ(topBar->getPosition(), engine::Vec2(visible.width / 2, visible.height));
+  expectWholeAndInProportion(game.getRunningScene(), {"after fullscreen and back", 0, 0});
+}
+
+}  // namespace
