@@ -151,7 +151,7 @@ bool BabyDino::showsFrame(const std::string& animation, std::size_t index) const
 }
 
 engine::Vec2 BabyDino::dinoPosition() const {
-  MapDino* dino = map && map->getLevel() ? map->getLevel()->getDino() : nullptr;
+  MapDino* dino = getLevelDino();
   return dino && dino->getSprite() ? dino->getPosition() : getUnitPosition();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/actions/ActionRotate.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
-#include "game/core/CameraMasks.h"
 #include "game/data/PlayerInfo.h"
 #include "game/forces/ForcesEffects.h"
 #include "game/forces/NormalBullet.h"
@@ -88,7 +87,7 @@ void Aircraft::waitingFire() {
 void Aircraft::move() {
   if (engine::random(0, kSoundChanceTop) <= kSoundChanceHits) forces::playEffect("helicopter_hovering");
   if (isDestroyed || isAir) return;
-  if (MapDino* dino = levelDino()) {
+  if (MapDino* dino = getLevelDino()) {
     const float behind = dino->getUnitPosition().x - hoverPosition.x;
     if ((directionMove == MO_DIR_RIGHT && behind < -kTurnBehind) ||
         (directionMove == MO_DIR_LEFT && behind > kTurnBehind)) {
@@ -99,6 +98,17 @@ void Aircraft::move() {
   const float d = toTarget.length();
   if (d < kApproachSteps * speed) speed = d / kApproachSteps;
   if (d > 0) hoverPosition += toTarget * (speed / d);
+}
+
+void Aircraft::glide(float dt) {
+  // A hit aircraft drifts with the jolt (or falls) instead of gliding on.
+  if (isHit) {
+    hoverPosition += engine::Vec2(velocityX, velocityY) * dt;
+  } else {
+    move();
+    setVelocity(engine::Vec2::ZERO);
+  }
+  placeSprite();
 }
 
 bool Aircraft::hover(float dt) {
@@ -178,7 +188,7 @@ void Helicopter::flip() {
 }
 
 bool Helicopter::aim() {
-  MapDino* dino = levelDino();
+  MapDino* dino = getLevelDino();
   if (!dino || !sprite) return false;
   return turret.aim(sprite->getPosition(), dino->getUnitPosition(), sprite->isFlippedX());
 }
@@ -186,13 +196,7 @@ bool Helicopter::aim() {
 void Helicopter::update(float dt) {
   if (!hover(dt)) return;
   const bool ready = aim();
-  if (isHit) {
-    hoverPosition += engine::Vec2(velocityX, velocityY) * dt;
-  } else {
-    move();
-    setVelocity(engine::Vec2::ZERO);
-  }
-  placeSprite();
+  glide(dt);
 
   fireTimer -= dt;
   if (burstShots < 1) {
@@ -230,9 +234,7 @@ bool PoliceHelicopter::init() {
   Aircraft::init();
   idleAnimation = "police_helicopter_run";
   idle();
-  muzzleFlash = engine::Sprite::create();
-  muzzleFlash->setVisible(false);
-  muzzleFlash->setCameraMask(kWorldCameraMask, true);
+  muzzleFlash = forces::createMuzzleFlash();
   if (sprite) sprite->addChild(muzzleFlash.get(), kFlashDepth);
   speed = kPoliceSpeed;
   fireTimer = kPoliceFirstShot;
@@ -258,13 +260,7 @@ void PoliceHelicopter::update(float dt) {
     isPatrol = !isPatrol;
     patrolTimer = isPatrol ? kPatrolSeconds : kAttackSeconds;
   }
-  if (isHit) {
-    hoverPosition += engine::Vec2(velocityX, velocityY) * dt;
-  } else {
-    move();
-    setVelocity(engine::Vec2::ZERO);
-  }
-  placeSprite();
+  glide(dt);
   if (isPatrol) return;
   fireTimer -= dt;
   if (fireTimer <= 0) {
@@ -281,7 +277,7 @@ void PoliceHelicopter::beAttacked() {
 void PoliceHelicopter::fire() {
   maybePlayGunSound();
   if (isDestroyed || isAir || !sprite) return;
-  MapDino* dino = levelDino();
+  MapDino* dino = getLevelDino();
   if (!dino) return;
   engine::Vec2 v = dino->getUnitPosition() - sprite->getPosition();
   if (v.length() > kPoliceRange) return;

@@ -32,6 +32,8 @@ class Aircraft : public Vehicle {
   virtual void flip() = 0;
   // The common hover step: false when nothing more happens this frame (frozen or down).
   bool hover(float dt);
+  // Drifts when hit, otherwise glides towards the target; then draws the sprite, bobbing.
+  void glide(float dt);
   // Draws the sprite at the hover point, bobbing.
   void placeSprite();
   // The sound of the gun, now and then.

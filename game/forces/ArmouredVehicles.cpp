@@ -84,7 +84,7 @@ void ArmouredVehicle::faceDinosaur(float dinoX) {
 void ArmouredVehicle::update(float dt) {
   Vehicle::update(dt);
   if (isFrozen || state == MO_DEAD) return;
-  MapDino* dino = levelDino();
+  MapDino* dino = getLevelDino();
   bool ready = false;
   if (dino) {
     const float dinoX = dino->getUnitPosition().x;
@@ -127,7 +127,7 @@ void ArmouredVehicle::move() {
 }
 
 bool ArmouredVehicle::aim() {
-  MapDino* dino = levelDino();
+  MapDino* dino = getLevelDino();
   if (!dino || !sprite) return false;
   return turret.aim(getUnitPosition(), dino->getUnitPosition(), sprite->isFlippedX());
 }

@@ -45,6 +45,13 @@ engine::Animate* findAnimation(const std::string& name) {
   return Singleton<AnimatePacker3>::getInstance()->getAnimate(name.c_str());
 }
 
+engine::Sprite* createMuzzleFlash() {
+  engine::Sprite* flash = engine::Sprite::create();
+  flash->setVisible(false);
+  flash->setCameraMask(kWorldCameraMask, true);
+  return flash;
+}
+
 void flashOnce(engine::Sprite* flash, const std::string& animation) {
   if (!flash) return;
   flash->stopAllActions();

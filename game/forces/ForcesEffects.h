@@ -27,6 +27,8 @@ bool shakeIfViewable(engine::Vec2 position, float margin, float strength);
 engine::Sprite* createFrameSprite(const std::string& frame);
 // The animation of the shared packs, or none.
 engine::Animate* findAnimation(const std::string& name);
+// An empty, hidden muzzle flash drawn by the world camera, for a gun to show now and then.
+engine::Sprite* createMuzzleFlash();
 // Shows a muzzle flash: the animation once, then hidden (hidden at once without it).
 void flashOnce(engine::Sprite* flash, const std::string& animation);
 // Stops the sprite's actions and plays the animation once, or for ever.

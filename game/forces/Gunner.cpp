@@ -2,12 +2,8 @@
 
 #include <cmath>
 
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
-#include "engine/actions/Animate.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
-#include "game/core/CameraMasks.h"
 #include "game/core/Helpers.h"
 #include "game/forces/ForcesEffects.h"
 #include "game/forces/NormalBullet.h"
@@ -89,9 +85,7 @@ void Gunner::arm(MapObject& unit) {
   damage = profile->damage;
   fireAnimation = profile->fireAnimation;
   fireTimer = profile->firstShotDelay;
-  muzzleFlash = engine::Sprite::create();
-  muzzleFlash->setVisible(false);
-  muzzleFlash->setCameraMask(kWorldCameraMask, true);
+  muzzleFlash = forces::createMuzzleFlash();
   if (unit.getSprite()) unit.getSprite()->addChild(muzzleFlash.get(), kFlashDepth);
 }
 
@@ -106,8 +100,7 @@ void Gunner::step(MapObject& unit, float dt, const std::string& moveAnimation) {
 
 void Gunner::fire(MapObject& unit) {
   if (unit.getIsDestroyed() || unit.getIsAir() || unit.getState() == MO_DEAD || !unit.getSprite()) return;
-  MapGame* map = unit.getMap();
-  MapDino* dino = map && map->getLevel() ? map->getLevel()->getDino() : nullptr;
+  MapDino* dino = unit.getLevelDino();
   if (!dino) return;
   const engine::Vec2 dinoAt = dino->getUnitPosition();
   engine::Vec2 aim = dinoAt - unit.getUnitPosition();
@@ -145,14 +138,7 @@ void Gunner::shoot(MapObject& unit, engine::Vec2 aim, float aimDegrees) {
   if (muzzleFlash) {
     muzzleFlash->setPosition(engine::Vec2(right ? size.width - profile->flashInset : profile->flashInset,
                                           size.height + profile->flashAboveTop));
-    muzzleFlash->stopAllActions();
-    muzzleFlash->setVisible(true);
-    engine::Sprite* flash = muzzleFlash.get();
-    if (engine::Animate* animate = forces::findAnimation(profile->flashAnimation)) {
-      flash->runAction(engine::Sequence::create(animate, engine::Hide::create()));
-    } else {
-      waitingFire();
-    }
+    forces::flashOnce(muzzleFlash.get(), profile->flashAnimation);
   }
 
   NormalBullet* bullet = NormalBullet::create();

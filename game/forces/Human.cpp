@@ -51,16 +51,11 @@ bool Human::init() {
   return true;
 }
 
-MapDino* Human::levelDino() const {
-  MapLevel* level = map ? map->getLevel() : nullptr;
-  return level ? level->getDino() : nullptr;
-}
-
 void Human::update(float dt) {
   if (isDestroyed) return;
   updateMapObject(dt);
   if (isFrozen || isDestroyed) return;
-  MapDino* dino = levelDino();
+  MapDino* dino = getLevelDino();
   if (dino && dino->getState() == DINO_PRE_EAT) testEaten(*dino);
 }
 
@@ -85,7 +80,7 @@ void Human::testEaten(MapDino& dino) {
 void Human::beAttacked() {
   if (isFrozen) unFreeze();
   if (state == MO_DEAD) return;
-  MapDino* dino = levelDino();
+  MapDino* dino = getLevelDino();
   if (dino && dino->getState() == DINO_PRE_EAT && !isAirDrop) {
     throwIntoMouth(*dino);
     return;

@@ -39,8 +39,6 @@ class Human : public MapObject, public KnockUpTarget {
 
  protected:
   Human() : MapObject(UNIT_HUMAN) {}
-  // The running level's dinosaur, or none.
-  MapDino* levelDino() const;
   // Takes the parachute off the sprite.
   void removeParachute();
 

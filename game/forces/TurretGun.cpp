@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/CameraMasks.h"
 #include "game/core/Helpers.h"
 #include "game/forces/ForcesEffects.h"
 #include "game/forces/NormalBullet.h"
@@ -23,9 +22,7 @@ constexpr float kDegreesToRadians = 3.14159265f / 180;
 
 void TurretGun::attach(engine::Sprite* body, const std::string& frame) {
   gun = forces::createFrameSprite(frame);
-  muzzleFlash = engine::Sprite::create();
-  muzzleFlash->setVisible(false);
-  muzzleFlash->setCameraMask(kWorldCameraMask, true);
+  muzzleFlash = forces::createMuzzleFlash();
   gun->addChild(muzzleFlash.get());
   if (body) body->addChild(gun.get(), kGunDepth);
 }

@@ -43,11 +43,6 @@ bool Vehicle::init() {
   return true;
 }
 
-MapDino* Vehicle::levelDino() const {
-  MapLevel* level = map ? map->getLevel() : nullptr;
-  return level ? level->getDino() : nullptr;
-}
-
 void Vehicle::update(float dt) { updateVehicle(dt); }
 
 void Vehicle::createBody(const std::string& frame) {

@@ -40,8 +40,6 @@ class Vehicle : public MapObject {
 
  protected:
   Vehicle() : MapObject(UNIT_VEHICLE) {}
-  // The running level's dinosaur, or none.
-  MapDino* levelDino() const;
   // Makes the vehicle's sprite from `frame`, standing on its bottom edge.
   void createBody(const std::string& frame);
   // Starts the rocking with these amplitude (degrees) and decay (degrees per second).

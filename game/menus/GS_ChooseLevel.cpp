@@ -310,24 +310,11 @@ void GS_ChooseLevel::onPowerUp() {
 
 void GS_ChooseLevel::onGift() {
   showCover(true);
-  PopUpMessage* question = PopUpMessage::create(true);
-  question->setMsg("", LanguageManager::getInstance()->getText("reward_comfirm"), kGiftDiamonds);
-  question->setCallback([this](bool yes) {
-    showCover(false);
-    if (!yes) return;
-    if (giftButton) giftButton->setVisible(false);
-    HostRequests::getInstance()->showVideo();
-  });
-  addChild(question);
+  addChild(createGiftQuestion(kGiftDiamonds, giftButton, [this] { showCover(false); }));
 }
 
 void GS_ChooseLevel::onReward(int amount) {
-  GameData::getInstance()->setNumGamePlayReward(0);
-  PlayerInfo::getInstance()->addDiamond(amount);
-  PopUpMessage* message = PopUpMessage::create(false);
-  message->setMsg("", LanguageManager::getInstance()->getText("reward_msg"), amount);
-  message->setCallback([this](bool) { flyRewardDiamond(); });
-  addChild(message);
+  addChild(createVideoReward(amount, [this] { flyRewardDiamond(); }));
 }
 
 void GS_ChooseLevel::flyRewardDiamond() {

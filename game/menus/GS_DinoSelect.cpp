@@ -397,24 +397,11 @@ void GS_DinoSelect::buttonRatingTouch() {
 void GS_DinoSelect::buttonGiftTouch() {
   playClick();
   setEnable(false);
-  PopUpMessage* question = PopUpMessage::create(true);
-  question->setMsg("", LanguageManager::getInstance()->getText("reward_comfirm"), kGiftDiamonds);
-  question->setCallback([this](bool yes) {
-    setEnable(true);
-    if (!yes) return;
-    if (giftButton) giftButton->setVisible(false);
-    HostRequests::getInstance()->showVideo();
-  });
-  addChild(question);
+  addChild(createGiftQuestion(kGiftDiamonds, giftButton, [this] { setEnable(true); }));
 }
 
 void GS_DinoSelect::onReward(int amount) {
-  GameData::getInstance()->setNumGamePlayReward(0);
-  PlayerInfo::getInstance()->addDiamond(amount);
-  PopUpMessage* message = PopUpMessage::create(false);
-  message->setMsg("", LanguageManager::getInstance()->getText("reward_msg"), amount);
-  message->setCallback([this](bool) { flyRewardDiamond(); });
-  addChild(message);
+  addChild(createVideoReward(amount, [this] { flyRewardDiamond(); }));
 }
 
 void GS_DinoSelect::flyRewardDiamond() {

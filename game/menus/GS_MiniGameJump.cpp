@@ -23,7 +23,6 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "game/content/LanguageManager.h"
-#include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/CameraMasks.h"
 #include "game/core/ScreenNavigator.h"
@@ -32,6 +31,7 @@
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
 #include "game/forces/Car.h"
+#include "game/forces/ForcesEffects.h"
 #include "game/world/MyCamera.h"
 
 namespace {
@@ -77,11 +77,6 @@ engine::Rect carBox(engine::Vec2 at) { return engine::Rect(at.x - 65, at.y, 130,
 
 std::string groundFrame() { return "ground_000" + std::to_string(engine::random(1, 3)) + ".png"; }
 
-engine::Sprite* frameOrEmpty(const std::string& frame) {
-  engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
-  return sprite ? sprite : engine::Sprite::create();
-}
-
 }  // namespace
 
 GS_MiniGameJump* GS_MiniGameJump::create() {
@@ -93,10 +88,14 @@ GS_MiniGameJump* GS_MiniGameJump::create() {
 
 GS_MiniGameJump::~GS_MiniGameJump() {
   // The runner, the walls and the cars go with the screen, and so does the camera it made.
+  clearRun();
+}
+
+void GS_MiniGameJump::clearRun() {
+  if (dino) dino->removeFromLayer();
   walls.clear();
   for (Car* car : cars) car->removeFromLayer();
   cars.clear();
-  if (dino) dino->removeFromLayer();
   MyCamera::destroyInstance();
 }
 
@@ -164,10 +163,7 @@ void GS_MiniGameJump::initGame() {
 }
 
 void GS_MiniGameJump::resetGame() {
-  dino->removeFromLayer();
-  walls.clear();
-  for (Car* car : cars) car->removeFromLayer();
-  cars.clear();
+  clearRun();
   groundTiles.clear();
   worldLayer->removeAllChildren();
   parallaxNode->removeAllChildren();
@@ -177,7 +173,6 @@ void GS_MiniGameJump::resetGame() {
     endLayer->removeFromParent();
     endLayer = nullptr;
   }
-  MyCamera::destroyInstance();
   initGame();
 }
 
@@ -222,9 +217,8 @@ void GS_MiniGameJump::placeHud() {
 }
 
 void GS_MiniGameJump::addGroundTile(float x, int depth) {
-  engine::Sprite* tile = frameOrEmpty(groundFrame());
+  engine::Sprite* tile = forces::createFrameSprite(groundFrame());
   tile->setPosition(engine::Vec2(x, kTileY));
-  tile->setCameraMask(kWorldCameraMask, true);
   worldLayer->addChild(tile, depth);
   groundTiles.emplace_back(tile);
 }
@@ -339,10 +333,9 @@ void GS_MiniGameJump::updateCars(float) {
       continue;
     }
     if (car->getCurrentHp() > 0 && carBox(car->getUnitPosition()).intersectsRect(box)) {
-      if (engine::ParticleSystem* blast = ParticleManager::getInstance()->createParticle(
-              car->getUnitPosition(), worldLayer, "explosion.plist")) {
+      if (engine::ParticleSystem* blast =
+              forces::showParticle(worldLayer, car->getUnitPosition(), "explosion.plist")) {
         blast->setScale(0.5f);
-        blast->setCameraMask(kWorldCameraMask, true);
       }
       SimpleSoundManager::getInstance()->playEffect(engine::random(0, 1) == 0 ? "explosion_1"
                                                                               : "explosion_2");

@@ -67,6 +67,8 @@ class GS_MiniGameJump : public GameState {
  private:
   // The window changed shape: the backgrounds, the world camera and the display follow.
   void onFrameSizeChanged() override;
+  // Takes the runner, the walls, the cars and the camera away.
+  void clearRun();
   void addBackgrounds();
   void placeBackgrounds();
   void placeHud();

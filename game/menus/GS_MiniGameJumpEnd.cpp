@@ -25,6 +25,7 @@
 #include "game/core/ScreenNavigator.h"
 #include "game/data/PlayerInfo.h"
 #include "game/menus/GS_MiniGameJump.h"
+#include "game/menus/MenuWidgets.h"
 
 namespace {
 
@@ -37,15 +38,6 @@ using engine::ui::Widget;
 template <typename T>
 T* find(engine::Node* root, const char* name) {
   return dynamic_cast<T*>(engine::ui::Helper::seekNodeByName(root, name));
-}
-
-void onRelease(engine::ui::Button* button, std::function<void()> action) {
-  if (!button) return;
-  button->addTouchEventListener([action = std::move(action)](engine::Ref*, Widget::TouchEventType type) {
-    if (type != Widget::TouchEventType::ENDED) return;
-    SimpleSoundManager::getInstance()->playEffect("click");
-    action();
-  });
 }
 
 void setTitle(engine::Node* root, const char* name, const char* key) {
@@ -79,7 +71,8 @@ void GS_MiniGameJump::loadEndGameLayer() {
   PlayerInfo* player = PlayerInfo::getInstance();
 
   engine::Node* panelScore = engine::ui::Helper::seekNodeByName(endLayer, "Panel_score");
-  if (auto* score = find<engine::ui::Text>(endLayer, "Text_Score")) score->setString(metres(static_cast<int>(distance)));
+  if (auto* score = find<engine::ui::Text>(endLayer, "Text_Score"))
+    score->setString(metres(static_cast<int>(distance)));
   auto* best = find<engine::ui::Text>(endLayer, "Text_Score_Best");
   if (distance > static_cast<float>(player->getHighScoreJumpGame())) {
     // The best is stored without its fraction.
@@ -114,18 +107,19 @@ void GS_MiniGameJump::loadEndGameLayer() {
 
   resize(endLayer);
   if (endTextBox && endTextBox->getParent() && panelBox) {
-    boxHome = panelBox->convertToNodeSpace(endTextBox->getParent()->convertToWorldSpace(endTextBox->getPosition()));
+    boxHome =
+        panelBox->convertToNodeSpace(endTextBox->getParent()->convertToWorldSpace(endTextBox->getPosition()));
   }
   player->saveGame();
 
-  onRelease(find<engine::ui::Button>(endLayer, "Button_next"), [this, panelScore] {
+  onButtonClick(find<engine::ui::Button>(endLayer, "Button_next"), [this, panelScore] {
     if (panelScore) panelScore->setVisible(false);
     if (panelBox) panelBox->setVisible(true);
     playBoxEffect(0);
   });
-  onRelease(find<engine::ui::Button>(endLayer, "Button_replay"), [this] { resetGame(); });
-  onRelease(find<engine::ui::Button>(endLayer, "Button_quit"),
-            [] { ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL); });
+  onButtonClick(find<engine::ui::Button>(endLayer, "Button_replay"), [this] { resetGame(); });
+  onButtonClick(find<engine::ui::Button>(endLayer, "Button_quit"),
+                [] { ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL); });
   if (buttonBox) {
     buttonBox->addTouchEventListener([this](engine::Ref*, Widget::TouchEventType type) {
       if (type != Widget::TouchEventType::BEGAN || !buttonBox->isVisible()) return;
@@ -157,7 +151,8 @@ void GS_MiniGameJump::playBoxEffect(float delay) {
   buttonBox->setScale(1);
   buttonBox->runAction(engine::Sequence::create(
       engine::DelayTime::create(delay), engine::CallFunc::create([this] {
-        if (endTextBox) endTextBox->setString(std::to_string(PlayerInfo::getInstance()->getNumberOfBox() - 1));
+        if (endTextBox)
+          endTextBox->setString(std::to_string(PlayerInfo::getInstance()->getNumberOfBox() - 1));
         buttonBox->setVisible(true);
       }),
       engine::JumpTo::create(1, boxRest, 200, 1), engine::CallFunc::create([this] { idleBox(buttonBox); })));
@@ -209,7 +204,7 @@ void GS_MiniGameJump::showReward(engine::Node* reward) {
   reward->setPosition(boxRest);
   reward->setScale(0.1f);
   parent->addChild(reward, kRewardDepth);
-  reward->runAction(engine::Sequence::create(
-      engine::ScaleTo::create(0.5f, 2), engine::MoveBy::create(1, engine::Vec2(0, 100)),
-      engine::FadeOut::create(0.3f), engine::RemoveSelf::create()));
+  reward->runAction(engine::Sequence::create(engine::ScaleTo::create(0.5f, 2),
+                                             engine::MoveBy::create(1, engine::Vec2(0, 100)),
+                                             engine::FadeOut::create(0.3f), engine::RemoveSelf::create()));
 }

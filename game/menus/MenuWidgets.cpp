@@ -5,12 +5,16 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/content/LanguageManager.h"
 #include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/GameState.h"
 #include "game/core/Helpers.h"
+#include "game/core/HostRequests.h"
 #include "game/core/ScreenSize.h"
+#include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
+#include "game/menus/PopUpMessage.h"
 
 namespace {
 // The flying diamond's start, relative to its counter; the sprite draws over the panel.
@@ -79,4 +83,25 @@ void addPopUp(engine::Node* screen, engine::Node* popUp) {
 
 void tintLocked(engine::Node* node) {
   if (node) node->setColor(kLockedGrey);
+}
+
+PopUpMessage* createGiftQuestion(int diamonds, engine::Node* giftButton, std::function<void()> answered) {
+  PopUpMessage* question = PopUpMessage::create(true);
+  question->setMsg("", LanguageManager::getInstance()->getText("reward_comfirm"), diamonds);
+  question->setCallback([giftButton, answered = std::move(answered)](bool yes) {
+    answered();
+    if (!yes) return;
+    if (giftButton) giftButton->setVisible(false);
+    HostRequests::getInstance()->showVideo();
+  });
+  return question;
+}
+
+PopUpMessage* createVideoReward(int amount, std::function<void()> closed) {
+  GameData::getInstance()->setNumGamePlayReward(0);
+  PlayerInfo::getInstance()->addDiamond(amount);
+  PopUpMessage* message = PopUpMessage::create(false);
+  message->setMsg("", LanguageManager::getInstance()->getText("reward_msg"), amount);
+  message->setCallback([closed = std::move(closed)](bool) { closed(); });
+  return message;
 }

@@ -17,6 +17,7 @@ class Text;
 class Widget;
 }  // namespace ui
 }  // namespace engine
+class PopUpMessage;
 
 // The small pieces every menu screen is built from: the pulsing and bouncing of buttons that
 // want attention, the money labels and the diamond that flies to its counter. (The
@@ -38,6 +39,13 @@ void showMoney(engine::ui::Text* goldText, engine::ui::Text* diamondText);
 // `moneyPanel`), grows and settles, flies to `target` in a second and, as it arrives,
 // `diamondText` shows `diamonds` (the count when the flight began, reward included).
 void flyDiamond(engine::Node* moneyPanel, engine::Node* target, engine::ui::Text* diamondText, long diamonds);
+
+// The free gift's question: watch the host's rewarded video for `diamonds`? `answered` runs
+// on either answer; a yes then hides `giftButton` and starts the video.
+PopUpMessage* createGiftQuestion(int diamonds, engine::Node* giftButton, std::function<void()> answered);
+// A watched video's reward: the gift counter starts again, the diamonds are paid and the
+// message says so; `closed` runs when it is closed.
+PopUpMessage* createVideoReward(int amount, std::function<void()> closed);
 
 // Adds a pop-up made for the design size to `screen`, raised so that it sits in the middle
 // of the visible height.

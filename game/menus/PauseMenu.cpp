@@ -8,10 +8,9 @@
 #include "game/content/LanguageManager.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/data/PlayerInfo.h"
+#include "game/menus/MenuWidgets.h"
 
 namespace {
-
-using engine::ui::Widget;
 
 // By ControlType: the scheme's button, its name and its hint.
 struct SchemeTexts {
@@ -25,15 +24,6 @@ constexpr SchemeTexts kSchemes[] = {
     {"Button_Control_Modern", "option_jump_modern", "option_jump_hint_modern"}};
 
 void playClick() { SimpleSoundManager::getInstance()->playEffect("click"); }
-
-// Calls `action` when a touch ends on the button. The action is held by the button's
-// listener, so it may close the menu that made it.
-void onRelease(engine::ui::Button* button, std::function<void()> action) {
-  if (!button) return;
-  button->addTouchEventListener([action = std::move(action)](engine::Ref*, Widget::TouchEventType type) {
-    if (type == Widget::TouchEventType::ENDED && action) action();
-  });
-}
 
 engine::ui::Button* findButton(engine::Node* layer, const char* name) {
   return dynamic_cast<engine::ui::Button*>(engine::ui::Helper::seekWidgetByName(layer, name));
@@ -50,39 +40,44 @@ PauseMenu::PauseMenu(engine::Node* parent, int depth, ControlType scheme, Handle
 
   if (engine::ui::Button* resume = findButton(layer.get(), "Button_Resume")) {
     resume->setTitleText(texts->getText("resume"));
-    onRelease(resume, [resumed = handlers.resume] {
-      playClick();
+    // The button's listener holds the handler, so it may close the menu that made it.
+    onButtonClick(resume, [resumed = handlers.resume] {
       if (resumed) resumed();
     });
   }
   if (engine::ui::Button* quit = findButton(layer.get(), "Button_Quit")) {
     quit->setTitleText(texts->getText("quit"));
-    onRelease(quit, [quitted = handlers.quit] {
-      playClick();
+    onButtonClick(quit, [quitted = handlers.quit] {
       if (quitted) quitted();
     });
   }
-  onRelease(findButton(layer.get(), "Button_Sound"), [this] {
-    PlayerInfo* player = PlayerInfo::getInstance();
-    player->setIsSound(!player->getIsSound());
-    showSoundState();
-    playClick();
-  });
-  onRelease(findButton(layer.get(), "Button_Music"), [this] {
-    SimpleSoundManager* sound = SimpleSoundManager::getInstance();
-    PlayerInfo* player = PlayerInfo::getInstance();
-    sound->stopMusic();
-    player->setIsMusic(!player->getIsMusic());
-    showSoundState();
-    playClick();
-    // Heard only while music is on.
-    sound->playMusic("background");
-  });
+  // The switches click after switching, so the click is heard as the new setting has it.
+  onButtonClick(
+      findButton(layer.get(), "Button_Sound"),
+      [this] {
+        PlayerInfo* player = PlayerInfo::getInstance();
+        player->setIsSound(!player->getIsSound());
+        showSoundState();
+        playClick();
+      },
+      true);
+  onButtonClick(
+      findButton(layer.get(), "Button_Music"),
+      [this] {
+        SimpleSoundManager* sound = SimpleSoundManager::getInstance();
+        PlayerInfo* player = PlayerInfo::getInstance();
+        sound->stopMusic();
+        player->setIsMusic(!player->getIsMusic());
+        showSoundState();
+        playClick();
+        // Heard only while music is on.
+        sound->playMusic("background");
+      },
+      true);
   for (int i = 0; i < 3; ++i) {
     schemeButtons[i] = findButton(layer.get(), kSchemes[i].button);
     if (!handlers.chooseScheme) continue;
-    onRelease(schemeButtons[i], [this, i, chosen = handlers.chooseScheme] {
-      playClick();
+    onButtonClick(schemeButtons[i], [this, i, chosen = handlers.chooseScheme] {
       const auto picked = static_cast<ControlType>(i);
       PlayerInfo* player = PlayerInfo::getInstance();
       player->setControlType(picked);
@@ -91,7 +86,8 @@ PauseMenu::PauseMenu(engine::Node* parent, int depth, ControlType scheme, Handle
       chosen(picked);
     });
   }
-  schemeName = dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(layer.get(), "Text_Control"));
+  schemeName =
+      dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(layer.get(), "Text_Control"));
   schemeHint =
       dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(layer.get(), "Text_Control_Tip"));
   showScheme(scheme);

@@ -1,9 +1,8 @@
 #include "game/menus/Wall.h"
 
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
-#include "game/core/CameraMasks.h"
+#include "game/forces/ForcesEffects.h"
 
 namespace {
 constexpr int kWallDepth = 5;
@@ -13,14 +12,9 @@ Wall::Wall(engine::Vec2 at, engine::Node* parent) : position(at) {
   const int count = engine::random(2, 5);
   size = engine::Size(kBrickWidth, kBrickHeight * static_cast<float>(count));
   for (int i = 0; i < count; ++i) {
-    engine::Sprite* brick = engine::Sprite::createWithSpriteFrameName("brick.png");
-    if (!brick) {
-      engine::logError("CONTENT", "no sprite frame \"brick.png\"; the wall is drawn empty");
-      brick = engine::Sprite::create();
-    }
+    engine::Sprite* brick = forces::createFrameSprite("brick.png");
     brick->setAnchorPoint(engine::Vec2::ZERO);
     brick->setPosition(engine::Vec2(at.x, at.y + kBrickHeight * static_cast<float>(i)));
-    brick->setCameraMask(kWorldCameraMask, true);
     if (parent) parent->addChild(brick, kWallDepth);
     bricks.emplace_back(brick);
   }

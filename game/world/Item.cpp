@@ -34,8 +34,6 @@ void turnForever(engine::Sprite* glow, float degrees) {
   glow->runAction(engine::RepeatForever::create(engine::RotateBy::create(kGlowTurnSeconds, degrees)));
 }
 
-MapDino* dinoOf(const MapGame* map) { return map && map->getLevel() ? map->getLevel()->getDino() : nullptr; }
-
 }  // namespace
 
 Item::Item(const char* frame) : MapObject(UNIT_OTHER) {
@@ -84,7 +82,7 @@ void Item::update(float dt) {
 }
 
 void Item::flyToDino(float dt) {
-  MapDino* dino = dinoOf(map);
+  MapDino* dino = getLevelDino();
   if (!dino || !sprite) return;
   speed += kFlightAcceleration * dt;
   const engine::Rect box = dino->getInnerBoundingBox();
@@ -151,7 +149,7 @@ MeatItem::MeatItem() : Item("item_meat.png") {}
 MeatItem* MeatItem::create() { return autoreleased(new MeatItem()); }
 
 void MeatItem::onEffect() {
-  if (MapDino* dino = dinoOf(map)) dino->hpUp();
+  if (MapDino* dino = getLevelDino()) dino->hpUp();
   Item::onEffect();
 }
 
@@ -159,6 +157,6 @@ EnergyItem::EnergyItem() : Item("item_energy_can.png") {}
 EnergyItem* EnergyItem::create() { return autoreleased(new EnergyItem()); }
 
 void EnergyItem::onEffect() {
-  if (MapDino* dino = dinoOf(map)) dino->powerUp();
+  if (MapDino* dino = getLevelDino()) dino->powerUp();
   Item::onEffect();
 }

@@ -7,6 +7,8 @@
 #include "game/core/CameraMasks.h"
 #include "game/core/Singleton.h"
 #include "game/world/AIMapObject.h"
+#include "game/world/MapGame.h"
+#include "game/world/MapLevel.h"
 #include "game/world/MyCamera.h"
 
 namespace {
@@ -38,6 +40,11 @@ void MapObject::setController(AIMapObject* value) {
 }
 
 void MapObject::update(float dt) { updateMapObject(dt); }
+
+MapDino* MapObject::getLevelDino() const {
+  MapLevel* level = map ? map->getLevel() : nullptr;
+  return level ? level->getDino() : nullptr;
+}
 
 void MapObject::updateMapObject(float dt) {
   if (isFrozen) {

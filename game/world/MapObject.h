@@ -5,6 +5,7 @@
 #include "game/world/GameUnit.h"
 
 class AIMapObject;
+class MapDino;
 class MapGame;
 
 enum MapObjectState {
@@ -79,6 +80,8 @@ class MapObject : public GameUnit {
   // it. Not owned: the map outlives the units it holds and clears this when it is destroyed.
   MapGame* getMap() const { return map; }
   void setMap(MapGame* value) { map = value; }
+  // The running level's dinosaur, through the map; none off a map or without a level.
+  MapDino* getLevelDino() const;
 
  protected:
   explicit MapObject(UnitType type);
