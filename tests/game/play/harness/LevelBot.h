@@ -11,6 +11,7 @@
 class Building;
 class GameHarness;
 class GameLevel;
+class MapBullet;
 class MapObject;
 
 // The objective of the level being played.
@@ -63,6 +64,16 @@ class LevelBot {
   void hunt(Want& want, const MapObject& prey);
   // The unit to go for in a score or wave city, or none.
   const MapObject* choosePrey(LevelModeType mode) const;
+  // Steps from under a rocket or jumps a shell about to strike; false when none comes.
+  bool dodgeHeavyFire(Want& want);
+  // The unit of the city's forces to fight first: the most harm per second, the nearer the
+  // sooner; none when nothing dangerous is near.
+  const MapObject* chooseFoe() const;
+  // Going for a unit of the city's forces: on the street as for prey, in the air by getting
+  // under it and jumping.
+  void fight(Want& want, const MapObject& foe);
+  // An aircraft is within the jaws' box of the dinosaur in the air.
+  bool aircraftInBite() const;
   // Walking away from the nearest shooter.
   bool keepAwayFromFire(Want& want) const;
   // The nearest unit on the street (people and the sheriff) that is wanted, or none.
