@@ -1,6 +1,7 @@
 #include "game/play/harness/LevelBot.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -50,7 +51,7 @@ constexpr float kSkillReach = 450;
 
 // Heavy fire: rockets and tank shells (and more) within this many frames of striking are
 // stepped away from or jumped; the dinosaur's body is this big around its feet.
-constexpr int kHeavyDamage = 50;
+static int kHeavyDamage = getenv("HD") ? atoi(getenv("HD")) : 50;
 constexpr float kStrikeHorizon = 70;
 constexpr float kBodyHeight = 220;
 constexpr float kBodyHalfWidth = 110;
@@ -59,8 +60,8 @@ constexpr float kShellJumpFrames = 18;
 // The city's forces are fought first when they are this close and this dangerous (damage
 // per second); lesser shooters are fought when they are nearer still.
 constexpr float kEngageReach = 800;
-constexpr float kHeavyThreat = 7;
-constexpr float kCloseReach = 350;
+static float kHeavyThreat = getenv("HT") ? atof(getenv("HT")) : 7;
+static float kCloseReach = getenv("CR") ? atof(getenv("CR")) : 350;
 // An aircraft is jumped at when it is this close across and within the jump's rise above.
 constexpr float kUnderAircraft = 130;
 constexpr float kAirBiteMargin = 120;
@@ -133,8 +134,8 @@ LevelBot::Want LevelBot::decide() {
   // Rockets and shells about to strike come before everything else.
   if (dodgeHeavyFire(want)) return want;
   const MapObject* foe = chooseFoe();
-  if (dino->getIsAir()) {
-    // In the air: bite an aircraft within reach of the jaws, steer under the one jumped at,
+  if (dino->getIsAir() && !dino->getIsClimbing()) {
+    // In the air (a dinosaur on a wall counts as in the air too): bite an aircraft within reach of the jaws, steer under the one jumped at,
     // or keep heading for the wall.
     if (aircraftInBite()) want.bite = true;
     if (foe && foe->getIsFlyUnit()) {
@@ -144,14 +145,15 @@ LevelBot::Want LevelBot::decide() {
     }
     return want;
   }
-  // A dinosaur running low comes down from the wall and eats people on the street until it
-  // has its hit points back.
+  // A dinosaur running low wrecks buildings for the meat their blocks drop (a fifth of its
+  // hit points each; a person eaten gives only a few) until it has its hit points back.
   const float share = static_cast<float>(dino->getCurrentHp()) / static_cast<float>(dino->getHp());
   if (share < kLowShare) feeding = true;
   if (share >= kFedShare) feeding = false;
   if (dino->getIsClimbing()) {
-    // Off the wall to feed, to fight what shoots hardest, or (waves) to hunt the wave down.
-    if (feeding || mode == MODE_WAVE || (foe && threatOf(*foe) >= kHeavyThreat)) {
+    // A wall is cover from most of the guns on the street, and its blocks drop meat: the
+    // dinosaur stays on it, except in the waves, which must be hunted down to end.
+    if (!feeding && mode == MODE_WAVE) {
       want.climb = -1;
     } else {
       wreckBuildings(want);
@@ -164,7 +166,8 @@ LevelBot::Want LevelBot::decide() {
     want.bite = true;
     return want;
   }
-  if (feeding && mode != MODE_WAVE) {
+  if (feeding) {
+    if (wreckBuildings(want)) return want;
     if (const MapObject* person = nearest([](const MapObject& unit) { return tagOf(unit) == kPersonTag; })) {
       hunt(want, *person);
       return want;
@@ -196,7 +199,7 @@ LevelBot::Want LevelBot::decide() {
 bool LevelBot::dodgeHeavyFire(Want& want) {
   Dino* dino = harness.getDino();
   GameLevel* level = harness.getLevel();
-  if (dino->getIsClimbing() || dino->getIsAir()) return false;
+  if (dino->getIsAir()) return false;
   std::vector<const MapBullet*> bullets;
   for (MapBullet* bullet : harness.getMap()->getBullets()) bullets.push_back(bullet);
   const engine::Vec2 at = dino->getPosition();
