@@ -1,7 +1,6 @@
 #include "game/play/harness/LevelBot.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -51,7 +50,7 @@ constexpr float kSkillReach = 450;
 
 // Heavy fire: rockets and tank shells (and more) within this many frames of striking are
 // stepped away from or jumped; the dinosaur's body is this big around its feet.
-static int kHeavyDamage = getenv("HD") ? atoi(getenv("HD")) : 50;
+constexpr int kHeavyDamage = 50;
 constexpr float kStrikeHorizon = 70;
 constexpr float kBodyHeight = 220;
 constexpr float kBodyHalfWidth = 110;
@@ -60,8 +59,8 @@ constexpr float kShellJumpFrames = 18;
 // The city's forces are fought first when they are this close and this dangerous (damage
 // per second); lesser shooters are fought when they are nearer still.
 constexpr float kEngageReach = 800;
-static float kHeavyThreat = getenv("HT") ? atof(getenv("HT")) : 7;
-static float kCloseReach = getenv("CR") ? atof(getenv("CR")) : 350;
+constexpr float kHeavyThreat = 7;
+constexpr float kCloseReach = 350;
 // An aircraft is jumped at when it is this close across and within the jump's rise above.
 constexpr float kUnderAircraft = 130;
 constexpr float kAirBiteMargin = 120;
