@@ -19,13 +19,13 @@ LevelModeType levelModeOf(const GameLevel& level);
 
 // A player made of code for every kind of city. Where buildings must fall it walks to the
 // nearest standing building, jumps onto its wall, climbs to the lowest block still whole
-// and bites until the building collapses, then moves on. Where a score must be reached it
-// wrecks the buildings the same way and then hunts the people on the street, eating those
-// it catches. Where the waves must be survived it goes for whoever holds the wave open,
-// eating civilians when it is hurt and keeping away from the shooters when it is low, and
-// once the sheriff has come it finds him and bites him down. Away from the waves a dinosaur
-// running low comes down to eat until it is fed, and the skill is spent whenever it is
-// ready and the city's forces are near. It plays through the game's
+// and bites until the building collapses, then moves on; a wall is cover, so it stays there.
+// Where a score must be reached it wrecks the buildings the same way and then hunts the
+// people on the street. Where the waves must be survived it hunts the wave down, and once
+// the sheriff has come it finds him and bites him down. Everywhere it steps from under
+// rockets and jumps shells about to strike, fights the most dangerous unit near first
+// (helicopters by jumping at them), and when low wrecks buildings for the meat their blocks
+// drop. The skill is spent on a shooter ahead. It plays through the game's
 // own input: the keyboard (any control scheme) or the classic scheme's touches (the pad
 // held by one finger, the jump and bite buttons tapped by another), so what it does a
 // player can do.
