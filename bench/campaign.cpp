@@ -7,10 +7,13 @@
 //   campaign --soak N        N levels in one process, round and round, with the resident
 //                            memory after the first level and at the end
 //   campaign --levels N      the first N catalogue cities only
+//   campaign --seed N        another draw of the game's random numbers (1 by default), to
+//                            judge the bot over several runs rather than one
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -24,10 +27,11 @@ struct Arguments {
   bool upgrades = true;
   int soak = 0;
   int levels = -1;
+  std::uint32_t seed = 1;
 };
 
 void usage() {
-  std::fprintf(stderr, "usage: campaign [--no-upgrades] [--soak N] [--levels N]\n");
+  std::fprintf(stderr, "usage: campaign [--no-upgrades] [--soak N] [--levels N] [--seed N]\n");
   std::exit(2);
 }
 
@@ -47,6 +51,8 @@ Arguments parse(int argc, char** argv) {
       arguments.soak = positive(argv[++i]);
     } else if (std::strcmp(argv[i], "--levels") == 0 && i + 1 < argc) {
       arguments.levels = positive(argv[++i]);
+    } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+      arguments.seed = static_cast<std::uint32_t>(positive(argv[++i]));
     } else {
       usage();
     }
@@ -123,7 +129,9 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   int status = 1;
   {
-    GameHarness game;
+    GameHarness::Options gameOptions;
+    gameOptions.seed = arguments.seed;
+    GameHarness game(gameOptions);
     CampaignDriver::Options options;
     options.upgrades = arguments.upgrades;
     CampaignDriver driver(game, options);

@@ -64,6 +64,20 @@ float threatOf(const MapObject& unit) {
   return 0;
 }
 
+bool traceStrike(const TracedProjectile& projectile, const engine::Rect& body, float horizonFrames,
+                 IncomingStrike& strike) {
+  if (projectile.speed <= 0) return false;
+  const float travel = entryDistance(projectile.position, projectile.direction, body);
+  if (travel < 0) return false;
+  const float frames = travel / projectile.speed;
+  if (frames > horizonFrames) return false;
+  strike.frames = frames;
+  strike.impactX = projectile.position.x + projectile.direction.x * travel;
+  strike.rocket = projectile.rocket;
+  strike.damage = projectile.damage;
+  return true;
+}
+
 std::vector<IncomingStrike> incomingStrikes(const std::vector<const MapBullet*>& bullets, engine::Vec2 dino,
                                             float bodyHeight, float bodyHalfWidth, int minDamage,
                                             float horizonFrames) {
@@ -72,17 +86,11 @@ std::vector<IncomingStrike> incomingStrikes(const std::vector<const MapBullet*>&
   for (const MapBullet* bullet : bullets) {
     if (bullet->getIsDestroyed() || bullet->getDamage() < minDamage) continue;
     const auto* flying = dynamic_cast<const Bullet*>(bullet);
-    if (!flying || flying->getSpeed() <= 0) continue;
-    const engine::Vec2 direction = flying->getDirection();
-    const float travel = entryDistance(bullet->getUnitPosition(), direction, body);
-    if (travel < 0) continue;
+    if (!flying) continue;
+    const TracedProjectile projectile{bullet->getUnitPosition(), flying->getDirection(), flying->getSpeed(),
+                                      bullet->getDamage(), dynamic_cast<const BulletRocket*>(bullet) != nullptr};
     IncomingStrike strike;
-    strike.frames = travel / flying->getSpeed();
-    if (strike.frames > horizonFrames) continue;
-    strike.impactX = bullet->getUnitPosition().x + direction.x * travel;
-    strike.rocket = dynamic_cast<const BulletRocket*>(bullet) != nullptr;
-    strike.damage = bullet->getDamage();
-    strikes.push_back(strike);
+    if (traceStrike(projectile, body, horizonFrames, strike)) strikes.push_back(strike);
   }
   std::sort(strikes.begin(), strikes.end(),
             [](const IncomingStrike& a, const IncomingStrike& b) { return a.frames < b.frames; });

@@ -23,6 +23,21 @@ struct IncomingStrike {
   int damage = 0;
 };
 
+// A projectile as the tracing sees it: where it is, where it goes and how fast (points per
+// frame).
+struct TracedProjectile {
+  engine::Vec2 position;
+  engine::Vec2 direction;
+  float speed = 0;
+  int damage = 0;
+  bool rocket = false;
+};
+
+// Where `projectile` first enters `body` and when, or none when its path misses it or gets
+// there after `horizonFrames`.
+bool traceStrike(const TracedProjectile& projectile, const engine::Rect& body, float horizonFrames,
+                 IncomingStrike& strike);
+
 // The heavy projectiles (rockets, shells: `minDamage` and more) that will pass through the
 // dinosaur's body, standing at `dino` with its middle `bodyHeight` above its feet, within
 // `horizonFrames`, soonest first. A projectile still waiting to be launched counts from its

@@ -64,6 +64,11 @@ constexpr float kCloseReach = 350;
 // An aircraft is jumped at when it is this close across and within the jump's rise above.
 constexpr float kUnderAircraft = 130;
 constexpr float kAirBiteMargin = 120;
+// From a wall the dinosaur jumps at an aircraft this close across, and comes down for the
+// armour (this much damage per second and more) wherever it is fought from.
+constexpr float kWallJumpAcross = 450;
+constexpr float kArmourThreat = 9;
+constexpr float kArmourNear = 400;
 
 bool standing(const Building* building) {
   return !building->getIsDestroyed() && !building->getIsCollapsing();
@@ -137,7 +142,7 @@ LevelBot::Want LevelBot::decide() {
     // In the air (a dinosaur on a wall counts as in the air too): bite an aircraft within reach of the jaws, steer under the one jumped at,
     // or keep heading for the wall.
     if (aircraftInBite()) want.bite = true;
-    if (foe && foe->getIsFlyUnit()) {
+    if (foe && (foe->getIsFlyUnit() || armourNear(*foe))) {
       want.walk = foe->getUnitPosition().x > dino->getPosition().x ? 1 : -1;
     } else if (mode != MODE_WAVE) {
       wreckBuildings(want);
@@ -150,8 +155,11 @@ LevelBot::Want LevelBot::decide() {
   if (share < kLowShare) feeding = true;
   if (share >= kFedShare) feeding = false;
   if (dino->getIsClimbing()) {
-    // A wall is cover from most of the guns on the street, and its blocks drop meat: the
-    // dinosaur stays on it, except in the waves, which must be hunted down to end.
+    // A wall is no cover from the helicopters, the soldiers and the guns of the armour: the
+    // dangerous ones near are fought first, by jumping off the wall at them.
+    if (foe && leaveWallFor(want, *foe)) return want;
+    // Its blocks drop meat, so the dinosaur stays on it, except in the waves, which must be
+    // hunted down to end.
     if (!feeding && mode == MODE_WAVE) {
       want.climb = -1;
     } else {
@@ -198,13 +206,20 @@ LevelBot::Want LevelBot::decide() {
 bool LevelBot::dodgeHeavyFire(Want& want) {
   Dino* dino = harness.getDino();
   GameLevel* level = harness.getLevel();
-  if (dino->getIsAir()) return false;
+  // In a jump nothing can be dodged any more; on a wall a jump lets go and lifts the body.
+  const bool onWall = dino->getIsClimbing();
+  if (dino->getIsAir() && !onWall) return false;
   std::vector<const MapBullet*> bullets;
   for (MapBullet* bullet : harness.getMap()->getBullets()) bullets.push_back(bullet);
   const engine::Vec2 at = dino->getPosition();
   const std::vector<IncomingStrike> strikes =
       incomingStrikes(bullets, at, kBodyHeight, kBodyHalfWidth, kHeavyDamage, kStrikeHorizon);
   for (const IncomingStrike& strike : strikes) {
+    if (onWall) {
+      if (strike.frames > kShellJumpFrames) continue;
+      want.jump = true;
+      return true;
+    }
     if (!strike.rocket) {
       // A shell along the street: jumped just before it arrives.
       if (strike.frames > kShellJumpFrames) continue;
@@ -241,6 +256,28 @@ const MapObject* LevelBot::chooseFoe() const {
     }
   }
   return best;
+}
+
+bool LevelBot::leaveWallFor(Want& want, const MapObject& foe) {
+  Dino* dino = harness.getDino();
+  const engine::Vec2 at = dino->getPosition();
+  const engine::Vec2 there = foe.getUnitPosition();
+  if (foe.getIsFlyUnit()) {
+    // Jumped at from the wall when it hovers within the jump's reach: helicopters keep their
+    // height above the dinosaur, so the wall lifts the jump with it.
+    const float rise = dino->getJumpPower() * dino->getJumpPower() / 3000;
+    if (std::fabs(there.x - at.x) > kWallJumpAcross || there.y - at.y > rise + kAirBiteMargin + kWallBiteHeight)
+      return false;
+  } else if (!armourNear(foe)) {
+    return false;
+  }
+  want.jump = true;
+  return true;
+}
+
+bool LevelBot::armourNear(const MapObject& foe) const {
+  const float across = std::fabs(foe.getUnitPosition().x - harness.getDino()->getPosition().x);
+  return !foe.getIsFlyUnit() && threatOf(foe) >= kArmourThreat && across <= kArmourNear;
 }
 
 void LevelBot::fight(Want& want, const MapObject& foe) {

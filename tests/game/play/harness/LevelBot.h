@@ -23,9 +23,10 @@ LevelModeType levelModeOf(const GameLevel& level);
 // Where a score must be reached it wrecks the buildings the same way and then hunts the
 // people on the street. Where the waves must be survived it hunts the wave down, and once
 // the sheriff has come it finds him and bites him down. Everywhere it steps from under
-// rockets and jumps shells about to strike, fights the most dangerous unit near first
-// (helicopters by jumping at them), and when low wrecks buildings for the meat their blocks
-// drop. The skill is spent on a shooter ahead. It plays through the game's
+// rockets and jumps shells about to strike (on a wall the jump lets go of it), fights the
+// most dangerous unit near first (helicopters by jumping at them, from a wall too; armour
+// close to a wall by coming down for it), and when low wrecks buildings for the meat their
+// blocks drop. The skill is spent on a shooter ahead. It plays through the game's
 // own input: the keyboard (any control scheme) or the classic scheme's touches (the pad
 // held by one finger, the jump and bite buttons tapped by another), so what it does a
 // player can do.
@@ -72,6 +73,10 @@ class LevelBot {
   // Going for a unit of the city's forces: on the street as for prey, in the air by getting
   // under it and jumping.
   void fight(Want& want, const MapObject& foe);
+  // On a wall: jumps off it at a foe worth leaving it for; false when the foe is not.
+  bool leaveWallFor(Want& want, const MapObject& foe);
+  // A tank or a jeep on the street close enough to come down for.
+  bool armourNear(const MapObject& foe) const;
   // An aircraft is within the jaws' box of the dinosaur in the air.
   bool aircraftInBite() const;
   // Walking away from the nearest shooter.
