@@ -7,7 +7,8 @@
 //   campaign --soak N        N levels in one process, round and round, with the resident
 //                            memory and the live heap after the first level and at the end
 //                            (a lost city is played again by the soak, one line per level
-//                            played, and the menus are drawn one frame in kSoakDrawInterval)
+//                            played, and the menus are drawn one frame in eight)
+//   campaign --draw-every N  the menus drawn one frame in N (1: every frame)
 //   campaign --levels N      the first N catalogue cities only
 
 #include <chrono>
@@ -21,7 +22,6 @@
 #include "engine/scene/AnimationCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
-
 #include "game/play/harness/CampaignDriver.h"
 #include "game/play/harness/GameHarness.h"
 
@@ -36,10 +36,11 @@ struct Arguments {
   bool upgrades = true;
   int soak = 0;
   int levels = -1;
+  int drawEvery = 0;  // 0: the default, every frame (one in kSoakDrawInterval for a soak)
 };
 
 void usage() {
-  std::fprintf(stderr, "usage: campaign [--no-upgrades] [--soak N] [--levels N]\n");
+  std::fprintf(stderr, "usage: campaign [--no-upgrades] [--soak N] [--levels N] [--draw-every N]\n");
   std::exit(2);
 }
 
@@ -59,6 +60,8 @@ Arguments parse(int argc, char** argv) {
       arguments.soak = positive(argv[++i]);
     } else if (std::strcmp(argv[i], "--levels") == 0 && i + 1 < argc) {
       arguments.levels = positive(argv[++i]);
+    } else if (std::strcmp(argv[i], "--draw-every") == 0 && i + 1 < argc) {
+      arguments.drawEvery = positive(argv[++i]);
     } else {
       usage();
     }
@@ -158,11 +161,10 @@ int main(int argc, char** argv) {
     GameHarness game;
     CampaignDriver::Options options;
     options.upgrades = arguments.upgrades;
-    if (arguments.soak > 0) {
-      // The soak plays a lost city again itself: each of its lines is one level played.
-      options.retries = 0;
-      game.setDrawingOneFrameIn(kSoakDrawInterval);
-    }
+    // The soak plays a lost city again itself: each of its lines is one level played.
+    if (arguments.soak > 0) options.retries = 0;
+    const int defaultDrawing = arguments.soak > 0 ? kSoakDrawInterval : 1;
+    game.setDrawingOneFrameIn(arguments.drawEvery > 0 ? arguments.drawEvery : defaultDrawing);
     CampaignDriver driver(game, options);
     if (!driver.start()) {
       std::fprintf(stderr, "campaign: %s never came\n", driver.getFailure().c_str());
