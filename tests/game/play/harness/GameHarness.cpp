@@ -162,8 +162,8 @@ void GameHarness::setDrawing(bool on) {
   engine::Director::getInstance()->setRenderDevice(on ? windowDevice : nullptr);
 }
 
-void GameHarness::setDrawingOneFrameIn(int frames) {
-  drawInterval = frames > 1 ? frames : 1;
+void GameHarness::setDrawingOneFrameIn(int interval) {
+  drawInterval = interval > 1 ? interval : 1;
   if (drawing && application) engine::Director::getInstance()->setRenderDevice(windowDevice);
 }
 

@@ -67,10 +67,10 @@ class GameHarness {
   // Drawing off skips the rendering of frames (the simulation runs as ever).
   void setDrawing(bool on);
   bool isDrawing() const { return drawing; }
-  // While drawing is on, draws only one frame in `frames` (1: every frame): a long run
-  // that needs every drawing path (labels rasterised, pictures uploaded) but not every
-  // picture. Every screen stays up long enough to be drawn several times at a few frames.
-  void setDrawingOneFrameIn(int frames);
+  // While drawing is on, draws only one frame in `interval` (1: every frame): for a long
+  // run that needs every drawing path (labels rasterised, pictures uploaded) but not every
+  // picture. A screen is up for tens of frames, so it is still drawn several times.
+  void setDrawingOneFrameIn(int interval);
   // Keeps the wall-clock time of every frame stepped from now on, in milliseconds
   // (benchmarks); off drops them.
   void setKeepingFrameTimes(bool on);
