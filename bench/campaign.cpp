@@ -5,33 +5,47 @@
 //   campaign                 shopping between levels (upgrades and sidekicks)
 //   campaign --no-upgrades   the starting T-rex alone
 //   campaign --soak N        N levels in one process, round and round, with the resident
-//                            memory after the first level and at the end
+//                            memory and the live heap after the first level and at the end
+//                            (a lost city is played again by the soak, one line per level
+//                            played, and the menus are drawn one frame in eight)
+//   campaign --draw-every N  the menus drawn one frame in N (1: every frame)
 //   campaign --levels N      the first N catalogue cities only
 //   campaign --seed N        another draw of the game's random numbers (1 by default), to
 //                            judge the bot over several runs rather than one
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <string>
 
+#include "ProcessMemory.h"
+#include "engine/app/Director.h"
+#include "engine/scene/AnimationCache.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 #include "game/play/harness/CampaignDriver.h"
 #include "game/play/harness/GameHarness.h"
 
 namespace {
 
+// The soak draws one menu frame in this many: every screen and pop-up is still drawn (each
+// stays up for at least its settling frames), at a fraction of the software rasteriser's
+// time, which would otherwise be most of a sanitized soak's.
+constexpr int kSoakDrawInterval = 8;
+
 struct Arguments {
   bool upgrades = true;
   int soak = 0;
   int levels = -1;
+  int drawEvery = 0;  // 0: the default, every frame (one in kSoakDrawInterval for a soak)
   std::uint32_t seed = 1;
 };
 
 void usage() {
-  std::fprintf(stderr, "usage: campaign [--no-upgrades] [--soak N] [--levels N] [--seed N]\n");
+  std::fprintf(stderr,
+               "usage: campaign [--no-upgrades] [--soak N] [--levels N] [--draw-every N] [--seed N]\n");
   std::exit(2);
 }
 
@@ -51,6 +65,8 @@ Arguments parse(int argc, char** argv) {
       arguments.soak = positive(argv[++i]);
     } else if (std::strcmp(argv[i], "--levels") == 0 && i + 1 < argc) {
       arguments.levels = positive(argv[++i]);
+    } else if (std::strcmp(argv[i], "--draw-every") == 0 && i + 1 < argc) {
+      arguments.drawEvery = positive(argv[++i]);
     } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
       arguments.seed = static_cast<std::uint32_t>(positive(argv[++i]));
     } else {
@@ -58,21 +74,6 @@ Arguments parse(int argc, char** argv) {
     }
   }
   return arguments;
-}
-
-// The process's resident memory in kilobytes.
-long residentKilobytes() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      long kilobytes = 0;
-      status >> kilobytes;
-      return kilobytes;
-    }
-    status.ignore(1 << 12, '\n');
-  }
-  return 0;
 }
 
 int runCampaign(CampaignDriver& driver, const Arguments& arguments) {
@@ -92,13 +93,44 @@ int runCampaign(CampaignDriver& driver, const Arguments& arguments) {
   return played ? 0 : 1;
 }
 
-int runSoak(CampaignDriver& driver, int levels) {
+// The memory a soak watches at one moment: the system's figure, the program's live heap
+// and the engine's caches, which must stop growing once every kind of level was played.
+struct MemoryFigures {
+  long residentKb = 0;
+  long long heapKb = 0;
+  std::size_t textures = 0;
+  std::size_t spriteFrames = 0;
+  std::size_t animations = 0;
+
+  static MemoryFigures now() {
+    MemoryFigures figures;
+    figures.residentKb = bench::residentKilobytes();
+    figures.heapKb = bench::liveHeapBytes() / 1024;
+    figures.textures = engine::Director::getInstance()->getTextureCache()->getTextureCount();
+    figures.spriteFrames = engine::SpriteFrameCache::getInstance()->getSpriteFrameCount();
+    figures.animations = engine::AnimationCache::getInstance()->getAnimationCount();
+    return figures;
+  }
+  std::string describe() const {
+    char line[160];
+    std::snprintf(line, sizeof line, "rss_kb=%ld heap_kb=%lld textures=%zu sprite_frames=%zu animations=%zu",
+                  residentKb, heapKb, textures, spriteFrames, animations);
+    return line;
+  }
+};
+
+double growthPercent(double first, double end) { return first > 0 ? 100.0 * (end - first) / first : 0.0; }
+
+int runSoak(CampaignDriver& driver, int levels, std::chrono::steady_clock::time_point start) {
   const int catalogue = driver.getCatalogueSize();
-  long firstLevelMemory = 0;
+  MemoryFigures first;
   driver.setReporter([&](const CampaignLevelRun& run) {
-    if (driver.getLevelsPlayed() == 1) firstLevelMemory = residentKilobytes();
+    const MemoryFigures figures = MemoryFigures::now();
+    if (driver.getLevelsPlayed() == 1) first = figures;
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     // Each line carries the memory, so an interrupted soak still tells how it went.
-    std::printf("%d %s rss_kb=%ld\n", driver.getLevelsPlayed(), run.describe().c_str(), residentKilobytes());
+    std::printf("%d %s %s wall_s=%.0f\n", driver.getLevelsPlayed(), run.describe().c_str(),
+                figures.describe().c_str(), elapsed);
     std::fflush(stdout);
   });
   bool played = true;
@@ -110,12 +142,16 @@ int runSoak(CampaignDriver& driver, int levels) {
     }
     if (played && driver.getLevelsPlayed() < levels) played = driver.playEndless();
   }
-  const long endMemory = residentKilobytes();
+  const MemoryFigures end = MemoryFigures::now();
   std::printf("soak levels=%d rss_after_first_kb=%ld rss_end_kb=%ld growth=%.1f%%\n",
-              driver.getLevelsPlayed(), firstLevelMemory, endMemory,
-              firstLevelMemory > 0 ? 100.0 * static_cast<double>(endMemory - firstLevelMemory) /
-                                         static_cast<double>(firstLevelMemory)
-                                   : 0.0);
+              driver.getLevelsPlayed(), first.residentKb, end.residentKb,
+              growthPercent(static_cast<double>(first.residentKb), static_cast<double>(end.residentKb)));
+  // The live heap leaves out what the allocator keeps for itself (under AddressSanitizer its
+  // quarantine of freed blocks): the program's own memory.
+  std::printf("soak heap=%s heap_after_first_kb=%lld heap_end_kb=%lld heap_growth=%.1f%% textures=%zu->%zu\n",
+              bench::heapCounter(), first.heapKb, end.heapKb,
+              growthPercent(static_cast<double>(first.heapKb), static_cast<double>(end.heapKb)),
+              first.textures, end.textures);
   if (!played) std::printf("stopped: %s\n", driver.getFailure().c_str());
   return played ? 0 : 1;
 }
@@ -134,13 +170,17 @@ int main(int argc, char** argv) {
     GameHarness game(gameOptions);
     CampaignDriver::Options options;
     options.upgrades = arguments.upgrades;
+    // The soak plays a lost city again itself: each of its lines is one level played.
+    if (arguments.soak > 0) options.retries = 0;
+    const int defaultDrawing = arguments.soak > 0 ? kSoakDrawInterval : 1;
+    game.setDrawingOneFrameIn(arguments.drawEvery > 0 ? arguments.drawEvery : defaultDrawing);
     CampaignDriver driver(game, options);
     if (!driver.start()) {
       std::fprintf(stderr, "campaign: %s never came\n", driver.getFailure().c_str());
       return 1;
     }
     if (arguments.soak > 0) {
-      status = runSoak(driver, arguments.soak);
+      status = runSoak(driver, arguments.soak, start);
     } else {
       driver.setReporter([](const CampaignLevelRun& run) {
         std::printf("%s\n", run.describe().c_str());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 // GL error checks for debug builds: GL_CHECK(glDrawElements(...)) logs the call, the file
 // and the GL error after it. In release builds the call runs unchecked, because

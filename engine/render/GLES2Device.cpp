@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/render/GLCheck.h"
@@ -40,12 +41,14 @@ GLint toGLFilter(TextureFilter filter) { return filter == TextureFilter::NEAREST
 
 // The sprite program for vertices of opaque white: the texel as it is. Interpolating and
 // multiplying the colour is a good share of what a software rasteriser spends on a pixel.
+// High precision keeps Mesa from sampling into half floats, which it cannot do on its fast
+// path (see the sprite program).
 const char* const PLAIN_TEXTURE_FRAGMENT = R"(
 #ifdef GL_ES
-precision lowp float;
+precision highp float;
 #endif
 varying vec2 v_texCoord;
-uniform sampler2D u_texture;
+uniform highp sampler2D u_texture;
 void main() {
   gl_FragColor = texture2D(u_texture, v_texCoord);
 }
@@ -111,6 +114,8 @@ void GLES2Device::setUpContext() {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glActiveTexture(GL_TEXTURE0);
+  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  uploadsBGRA = extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888") != nullptr;
   reportGLErrors("setting up the GL context", __FILE__, __LINE__);
 
   currentProgram = 0;
@@ -181,7 +186,10 @@ TextureHandle GLES2Device::createTexture(int width, int height, const std::uint8
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   // Row 0 of the upload is the picture's top row, sampled at v = 0.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgbaPixels);
+  const GLenum format = uploadFormat();
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE,
+               inUploadOrder(rgbaPixels, width, height));
+  uploadScratch = {};
   if (GLenum error = glGetError(); error != GL_NO_ERROR) {
     logError("RENDER", "texture upload of %d x %d pixels failed: GL error 0x%04x", width, height, error);
     glDeleteTextures(1, &texture);
@@ -203,7 +211,24 @@ void GLES2Device::updateTexture(TextureHandle texture, int x, int y, int width, 
   // New pixels may bring transparency; checking the whole texture again is not worth it.
   liveTextures[texture].opaque = false;
   bindTexture(texture);
-  GL_CHECK(glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgbaPixels));
+  GL_CHECK(glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, uploadFormat(), GL_UNSIGNED_BYTE,
+                           inUploadOrder(rgbaPixels, width, height)));
+  uploadScratch = {};
+}
+
+unsigned GLES2Device::uploadFormat() const { return uploadsBGRA ? GL_BGRA_EXT : GL_RGBA; }
+
+const std::uint8_t* GLES2Device::inUploadOrder(const std::uint8_t* rgbaPixels, int width, int height) {
+  if (!uploadsBGRA || !rgbaPixels) return rgbaPixels;
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  uploadScratch.resize(bytes);
+  for (std::size_t i = 0; i < bytes; i += 4) {
+    uploadScratch[i] = rgbaPixels[i + 2];
+    uploadScratch[i + 1] = rgbaPixels[i + 1];
+    uploadScratch[i + 2] = rgbaPixels[i];
+    uploadScratch[i + 3] = rgbaPixels[i + 3];
+  }
+  return uploadScratch.data();
 }
 
 void GLES2Device::destroyTexture(TextureHandle texture) {

@@ -133,6 +133,13 @@ class GLES2Device : public RenderDevice {
   // Whether the quad maps texels one to one onto pixels; `shift` moves it onto the grid.
   bool quadPixelShift(const Vertex* corners, const float* projection, const TextureInfo& texture,
                       Vec2& shift) const;
+  // Textures are stored in the window's own channel order (BGRA) where the driver takes it:
+  // Mesa's software rasteriser then fills pixels of plain sprites on its fast 8-bit path.
+  bool uploadsBGRA = false;
+  std::vector<std::uint8_t> uploadScratch;  // the pixels of one upload in that order
+  // The GL format of uploads, and the pixels of an upload in that order (valid until the next).
+  unsigned uploadFormat() const;
+  const std::uint8_t* inUploadOrder(const std::uint8_t* rgbaPixels, int width, int height);
   std::vector<Vec2> quadShifts;         // scratch, reused
   std::vector<Vertex> snappedVertices;  // scratch, reused
   void setSampling(TextureInfo& texture, int sampling);

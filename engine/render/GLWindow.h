@@ -7,14 +7,15 @@ struct SDL_Window;
 
 namespace engine {
 
-// The bits per channel of the window's framebuffer.
+// The bits per channel of the window's framebuffer. No depth or stencil buffer unless asked
+// for: the renderer uses neither.
 struct GLContextAttrs {
   int redBits = 8;
   int greenBits = 8;
   int blueBits = 8;
   int alphaBits = 8;
-  int depthBits = 24;
-  int stencilBits = 8;
+  int depthBits = 0;
+  int stencilBits = 0;
 };
 
 // An SDL window with a current OpenGL ES 2 context. Under SDL's offscreen video driver

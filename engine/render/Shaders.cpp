@@ -24,15 +24,17 @@ void main() {
 }
 )";
 
+// High precision on purpose: at lower precision Mesa samples into half floats and leaves
+// its fast path for plain textured, tinted pixels (axis-aligned sprites of BGRA textures).
 const char* const positionTextureColorFragment = R"(
 #ifdef GL_ES
-precision lowp float;
+precision highp float;
 #endif
 
 varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
 
-uniform sampler2D u_texture;
+uniform highp sampler2D u_texture;
 
 void main() {
   gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord);

@@ -1,13 +1,45 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "engine/app/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/AnimationCache.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 #include "game/data/PlayerInfo.h"
 #include "game/play/harness/CampaignDriver.h"
 #include "game/play/harness/GameHarness.h"
 
 namespace {
+
+std::size_t countNodes(const engine::Node* node) {
+  std::size_t count = 1;
+  for (const engine::Node* child : node->getChildren()) count += countNodes(child);
+  return count;
+}
+
+// What the engine keeps for the game across screens, as one line: the caches, the
+// registries of listeners, timers and actions, and the nodes of the screen running.
+std::string engineFootprint(GameHarness& game) {
+  engine::Director* director = engine::Director::getInstance();
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "textures=%zu sprite_frames=%zu animations=%zu listeners=%zu updates=%zu timers=%zu "
+                "actions=%zu nodes=%zu",
+                director->getTextureCache()->getTextureCount(),
+                engine::SpriteFrameCache::getInstance()->getSpriteFrameCount(),
+                engine::AnimationCache::getInstance()->getAnimationCount(),
+                director->getEventDispatcher()->getListenerCount(), director->getScheduler()->getUpdateCount(),
+                director->getScheduler()->getTimerCount(), director->getActionManager()->getNumberOfRunningActions(),
+                game.getRunningScene() ? countNodes(game.getRunningScene()) : 0);
+  return line;
+}
 
 // The campaign driver through its first two cities from a first start: the menus are driven,
 // both cities are won, the reward is spent on upgrades and every level gets its line.
@@ -65,6 +97,24 @@ TEST(CampaignScriptedTest, TheEndlessCitiesArePlayedUntilTheDinosaurDies) {
     EXPECT_EQ(runs[i].result, i + 1 == runs.size() ? END_LOSE : END_WIN) << runs[i].describe();
   }
   EXPECT_NE(runs.back().describe().find("level=endless-"), std::string::npos);
+}
+
+// A long session plays the same cities again and again: once a city has been played, playing
+// it again must leave the engine as it was, back on the city map — a texture, a listener, a
+// timer or an action left behind by a level would pile up with every city played.
+TEST(CampaignScriptedTest, ACityPlayedAgainLeavesTheEngineAsTheFirstPlayLeftIt) {
+  GameHarness game;
+  CampaignDriver::Options options;
+  options.retries = 0;
+  CampaignDriver driver(game, options);
+  ASSERT_TRUE(driver.start()) << driver.getFailure();
+  std::vector<std::string> footprints;
+  for (int play = 0; play < 2; ++play) {
+    ASSERT_TRUE(driver.playCatalogue(0, 1)) << driver.getFailure();
+    ASSERT_TRUE(driver.returnToCityMap()) << driver.getFailure();
+    footprints.push_back(engineFootprint(game));
+  }
+  EXPECT_EQ(footprints[1], footprints[0]);
 }
 
 }  // namespace

@@ -44,6 +44,25 @@ TEST(ScriptedPlayTest, TheStillMainMenuStopsDrawingAndAPressDrawsTheNextFrame) {
   }
 }
 
+// A long run draws one frame in a few: in a level, where every frame would be drawn, only
+// those are, and drawing every frame again draws the next one.
+TEST(ScriptedPlayTest, DrawingOneFrameInFourDrawsEveryFourthFrameOfALevel) {
+  GameHarness game;
+  reachMenu(game);
+  startFirstLevel(game);
+  engine::Director* director = engine::Director::getInstance();
+  game.setDrawingOneFrameIn(4);
+  int drawn = 0;
+  for (int i = 0; i < 12; ++i) {
+    game.step();
+    if (director->wasLastFrameDrawn()) ++drawn;
+  }
+  EXPECT_EQ(drawn, 3);
+  game.setDrawingOneFrameIn(1);
+  game.step();
+  EXPECT_TRUE(director->wasLastFrameDrawn());
+}
+
 TEST(ScriptedPlayTest, FromAFirstStartToTheFirstLevelWonWithTheClassicControls) {
   GameHarness game;
   reachMenu(game);

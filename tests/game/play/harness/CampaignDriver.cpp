@@ -166,7 +166,9 @@ EndGameType CampaignDriver::playAttempt(CampaignLevelRun& run) {
   run.mode = levelModeOf(*harness.getLevel());
   run.result = END_NONE;
 
-  // The city is simulated without drawing; the menus are drawn as a player sees them.
+  // The city is simulated without drawing; the menus are drawn as a player sees them
+  // (unless the harness draws nothing at all).
+  const bool drawingMenus = harness.isDrawing();
   harness.setDrawing(false);
   int frames = 0;
   for (; frames < options.frameLimit; ++frames) {
@@ -179,7 +181,7 @@ EndGameType CampaignDriver::playAttempt(CampaignLevelRun& run) {
     run.result = level->getEndGameType();
     bot.playFrame();
   }
-  harness.setDrawing(true);
+  harness.setDrawing(drawingMenus);
   run.seconds = frames * static_cast<double>(GameHarness::kFrame);
   if (endless && data->getNEndlessCity() != cityAtStart) {
     run.result = END_WIN;

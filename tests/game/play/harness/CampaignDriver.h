@@ -60,6 +60,8 @@ class CampaignDriver {
   bool playCatalogue(int first, int last);
   // Endless cities until the dinosaur dies; false when the menus could not be driven.
   bool playEndless();
+  // From wherever the game stands to the city map, settled; false when it never came.
+  bool returnToCityMap() { return reachCityMap(); }
 
   // The cities the map can start (its last page is not one).
   int getCatalogueSize() const;

@@ -125,6 +125,8 @@ void GameHarness::step(int count) {
   engine::Director* director = engine::Director::getInstance();
   for (int i = 0; i < count; ++i) {
     const auto start = std::chrono::steady_clock::now();
+    if (drawing && drawInterval > 1)
+      director->setRenderDevice(frames % static_cast<std::uint64_t>(drawInterval) == 0 ? windowDevice : nullptr);
     director->stepFrame(kFrame);
     if (keepingFrameTimes) {
       frameTimes.push_back(
@@ -158,6 +160,11 @@ void GameHarness::setDrawing(bool on) {
   if (on == drawing || !application) return;
   drawing = on;
   engine::Director::getInstance()->setRenderDevice(on ? windowDevice : nullptr);
+}
+
+void GameHarness::setDrawingOneFrameIn(int interval) {
+  drawInterval = interval > 1 ? interval : 1;
+  if (drawing && application) engine::Director::getInstance()->setRenderDevice(windowDevice);
 }
 
 bool GameHarness::saveScreenshot(const std::string& path) {

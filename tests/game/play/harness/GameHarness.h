@@ -66,6 +66,11 @@ class GameHarness {
   std::uint64_t getFrames() const { return frames; }
   // Drawing off skips the rendering of frames (the simulation runs as ever).
   void setDrawing(bool on);
+  bool isDrawing() const { return drawing; }
+  // While drawing is on, draws only one frame in `interval` (1: every frame): for a long
+  // run that needs every drawing path (labels rasterised, pictures uploaded) but not every
+  // picture. A screen is up for tens of frames, so it is still drawn several times.
+  void setDrawingOneFrameIn(int interval);
   // Keeps the wall-clock time of every frame stepped from now on, in milliseconds
   // (benchmarks); off drops them.
   void setKeepingFrameTimes(bool on);
@@ -149,6 +154,7 @@ class GameHarness {
   std::uint64_t frames = 0;
   bool booted = false;
   bool drawing = true;
+  int drawInterval = 1;
   bool keepingFrameTimes = false;
   std::vector<double> frameTimes;
 };
