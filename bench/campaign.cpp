@@ -10,8 +10,11 @@
 //                            played, and the menus are drawn one frame in eight)
 //   campaign --draw-every N  the menus drawn one frame in N (1: every frame)
 //   campaign --levels N      the first N catalogue cities only
+//   campaign --seed N        another draw of the game's random numbers (1 by default), to
+//                            judge the bot over several runs rather than one
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,10 +40,12 @@ struct Arguments {
   int soak = 0;
   int levels = -1;
   int drawEvery = 0;  // 0: the default, every frame (one in kSoakDrawInterval for a soak)
+  std::uint32_t seed = 1;
 };
 
 void usage() {
-  std::fprintf(stderr, "usage: campaign [--no-upgrades] [--soak N] [--levels N] [--draw-every N]\n");
+  std::fprintf(stderr,
+               "usage: campaign [--no-upgrades] [--soak N] [--levels N] [--draw-every N] [--seed N]\n");
   std::exit(2);
 }
 
@@ -62,6 +67,8 @@ Arguments parse(int argc, char** argv) {
       arguments.levels = positive(argv[++i]);
     } else if (std::strcmp(argv[i], "--draw-every") == 0 && i + 1 < argc) {
       arguments.drawEvery = positive(argv[++i]);
+    } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+      arguments.seed = static_cast<std::uint32_t>(positive(argv[++i]));
     } else {
       usage();
     }
@@ -136,15 +143,15 @@ int runSoak(CampaignDriver& driver, int levels, std::chrono::steady_clock::time_
     if (played && driver.getLevelsPlayed() < levels) played = driver.playEndless();
   }
   const MemoryFigures end = MemoryFigures::now();
-  std::printf("soak levels=%d rss_after_first_kb=%ld rss_end_kb=%ld growth=%.1f%%\n", driver.getLevelsPlayed(),
-              first.residentKb, end.residentKb,
+  std::printf("soak levels=%d rss_after_first_kb=%ld rss_end_kb=%ld growth=%.1f%%\n",
+              driver.getLevelsPlayed(), first.residentKb, end.residentKb,
               growthPercent(static_cast<double>(first.residentKb), static_cast<double>(end.residentKb)));
   // The live heap leaves out what the allocator keeps for itself (under AddressSanitizer its
   // quarantine of freed blocks): the program's own memory.
   std::printf("soak heap=%s heap_after_first_kb=%lld heap_end_kb=%lld heap_growth=%.1f%% textures=%zu->%zu\n",
               bench::heapCounter(), first.heapKb, end.heapKb,
-              growthPercent(static_cast<double>(first.heapKb), static_cast<double>(end.heapKb)), first.textures,
-              end.textures);
+              growthPercent(static_cast<double>(first.heapKb), static_cast<double>(end.heapKb)),
+              first.textures, end.textures);
   if (!played) std::printf("stopped: %s\n", driver.getFailure().c_str());
   return played ? 0 : 1;
 }
@@ -158,7 +165,9 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   int status = 1;
   {
-    GameHarness game;
+    GameHarness::Options gameOptions;
+    gameOptions.seed = arguments.seed;
+    GameHarness game(gameOptions);
     CampaignDriver::Options options;
     options.upgrades = arguments.upgrades;
     // The soak plays a lost city again itself: each of its lines is one level played.

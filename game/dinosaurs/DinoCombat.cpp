@@ -160,7 +160,10 @@ void Dino::endPowerUp() {
   maxSpeed = PlayerInfo::getInstance()->getDinoSpeed() / 10;
 }
 
+// Meat still flying to a dinosaur that has just died, or a person in its jaws, heals it
+// no more: the dead stay dead.
 void Dino::hpUp() {
+  if (state == DINO_DIE) return;
   createParticleOnSprite(kHealParticles);
   const int full = static_cast<int>(PlayerInfo::getInstance()->getDinoHeal());
   currentHp =
@@ -168,6 +171,7 @@ void Dino::hpUp() {
 }
 
 void Dino::hpUp(int amount) {
+  if (state == DINO_DIE) return;
   const int full = static_cast<int>(PlayerInfo::getInstance()->getDinoHeal());
   currentHp = std::min(full, currentHp + amount);
 }

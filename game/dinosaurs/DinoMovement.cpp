@@ -30,7 +30,9 @@ constexpr float kKnockUpReachY = 50;
 
 }  // namespace
 
-bool Dino::isAbleToClimb() const { return !dinoSkill->isLockMove(); }
+// A dead dinosaur falls past the walls: held on one, it would hang in the air, where the
+// level never counts it as lost.
+bool Dino::isAbleToClimb() const { return state != DINO_DIE && !dinoSkill->isLockMove(); }
 
 void Dino::move() {
   if (dinoSkill->isLockMove()) return;

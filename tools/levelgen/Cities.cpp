@@ -141,6 +141,13 @@ City openCity(const std::string& file, Mode mode, int d, const std::vector<int>&
   return city;
 }
 
+// A city whose resistance comes once and does not come back: the street is quiet once the
+// last stage has been fought.
+City withoutLoop(City city) {
+  city.loopTo = -1;
+  return city;
+}
+
 }  // namespace
 
 std::vector<City> allCities() {
@@ -159,8 +166,16 @@ std::vector<City> allCities() {
   cities.push_back(waveCity("level/level10.plist", 9, {8, 10, 7, 9, 6}, 10));
   cities.push_back(openCity("level/level11.plist", Mode::BUILDINGS, 10, {10, 8, 12, 9, 11, 7, 10}, 11));
   cities.push_back(openCity("level/level12.plist", Mode::SCORE, 11, {11, 9, 12, 10, 8, 12, 9}, 12));
-  cities.push_back(waveCity("level/level13.plist", 12, {10, 12, 9, 11, 13, 8}, 13));
-  cities.push_back(openCity("level/level14.plist", Mode::BUILDINGS, 13, {12, 10, 14, 11, 13, 9, 15, 10}, 14));
+  // One step below its place in the catalogue: at 12 its seven waves of 82 units (no
+  // civilians, tanks, helicopters and rocket storms together) took a fully upgraded T-rex
+  // about a hundred attempts.
+  cities.push_back(waveCity("level/level13.plist", 11, {10, 12, 9, 11, 13, 8}, 13));
+  // Two steps below its place, and its resistance comes only once: at 13, with tanks,
+  // helicopters and rocket storms coming back round after round, a T-rex with every upgrade
+  // was killed at every attempt before it had wrecked the eight towers, mostly by the
+  // helicopters' guns while it was on the walls.
+  cities.push_back(
+      withoutLoop(openCity("level/level14.plist", Mode::BUILDINGS, 11, {12, 10, 14, 11, 13, 9, 15, 10}, 14)));
   cities.push_back(openCity("level/level15.plist", Mode::SCORE, 14, {13, 11, 15, 12, 14, 10, 16, 12}, 15));
   cities.push_back(waveCity("level/level16.plist", 15, {14, 12, 16, 13, 18, 11, 15}, 16));
   // The last page of the catalogue is never started from the level selection, but the

@@ -208,7 +208,10 @@ TEST_F(DinoCombatTest, DeathEndsEveryCommand) {
 
   dino->beHit(30);
   EXPECT_EQ(dino->getCurrentHp(), -30) << "hit points are not clamped";
+  // Meat that was already flying to it, or a person in its jaws, heals it no more.
+  dino->hpUp();
   dino->hpUp(50);
+  EXPECT_EQ(dino->getCurrentHp(), -30);
   frame();
   EXPECT_EQ(dino->getState(), DINO_DIE) << "nothing revives it";
 }

@@ -137,7 +137,8 @@ TEST_F(DinoSkillTest, ASkillThatHoldsMovementAndBiteLeavesTheDinosaurToIt) {
   // Death ends it.
   dino->beHit(1000);
   EXPECT_FALSE(holding->getIsActive());
-  EXPECT_TRUE(dino->isAbleToClimb());
+  EXPECT_FALSE(holding->isLockMove());
+  EXPECT_FALSE(dino->isAbleToClimb()) << "and the dead climb no walls";
 }
 
 TEST_F(DinoSkillTest, ASkillHoldsTheDinosaurInItsStateOrPlaysItsActionOnce) {

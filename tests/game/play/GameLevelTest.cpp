@@ -250,6 +250,22 @@ TEST_F(GameLevelTest, ADinosaurThatDiesInTheAirStartsItsTimerOnlyOnLanding) {
   EXPECT_NEAR(frames, 72, 1);
 }
 
+TEST_F(GameLevelTest, ADinosaurThatDiesInTheAirBesideAWallFallsPastItAndLoses) {
+  GameLevel* level = startLevel(LevelFileBuilder().building(1500, 6));
+  frame(level);
+  Dino* dino = level->getDino();
+  Building* building = level->getMapGame()->getBuildings()[0];
+  // Killed in a jump, within a wall's reach of a building it was not climbing.
+  dino->setPosition(engine::Vec2(building->getPosition().x - 10, dino->getPosition().y + 200));
+  dino->setMoveState(MOVE_RIGHT);
+  dino->beHit(1000);
+  ASSERT_EQ(dino->getState(), DINO_DIE);
+  const int frames = framesUntil(level, [&] { return level->getEndGameType() != END_NONE; });
+  EXPECT_GT(frames, 0);
+  EXPECT_FALSE(dino->getIsClimbing()) << "the dead do not hold on to walls";
+  EXPECT_EQ(level->getEndGameType(), END_LOSE);
+}
+
 TEST_F(GameLevelTest, AClearedEndlessCityEndsWhenTheDinosaurHasWalkedOffTheScreen) {
   GameData::getInstance()->setIsEndlessGame(true);
   GameData::getInstance()->setNEndlessCity(0);

@@ -33,6 +33,10 @@ constexpr int kSettleFrames = 30;
 const char* const kModeNames[] = {"building", "wave", "hunting"};
 const char* const kTrackRows[] = {"Panel_Power", "Panel_HealthPoint", "Panel_Speed", "Panel_JumpPower",
                                   "Panel_Skill"};
+// What a level of each track is worth against its price, in upgrade-track order: hit points
+// and bite power decide the fights, the jump reaches the helicopters, speed and skill help
+// less. A level is judged by its price times this weight.
+constexpr float kTrackWeight[] = {1.0f, 1.0f, 2.0f, 1.5f, 2.0f};
 
 int upgradeLevel(const DinoInfo& info, int track) {
   switch (track) {
@@ -263,14 +267,18 @@ void CampaignDriver::buyCheapestUpgrades(UpgradePopUp& popUp) {
   if (!info || main < 0 || main >= static_cast<int>(popUp.getEntries().size())) return;
   const MainDinoEntry& entry = popUp.getEntries()[static_cast<std::size_t>(main)];
   for (;;) {
+    // The best value next, saved for when it is not yet affordable.
     int cheapest = -1;
-    int cheapestPrice = std::numeric_limits<int>::max();
+    int cheapestPrice = 0;
+    float bestCost = std::numeric_limits<float>::max();
     for (int track = 0; track < 5; ++track) {
       const int level = upgradeLevel(*info, track);
       if (level >= entry.maxLevels[track]) continue;
       const int price =
           data->getValueUpgradeInfo(static_cast<UpgradeType>(track), "Prices", level + 1).asInt();
-      if (price < cheapestPrice) {
+      const float cost = static_cast<float>(price) * kTrackWeight[track];
+      if (cost < bestCost) {
+        bestCost = cost;
         cheapestPrice = price;
         cheapest = track;
       }

@@ -30,10 +30,10 @@ struct CampaignLevelRun {
 // A player made of code for the whole game: from a first start it goes through the real
 // screens — the main menu, the city map, the dinosaur selection, the level, the results —
 // and plays the catalogue's cities in order, then the endless cities until the dinosaur
-// dies. Between levels it shops with a simple rule: on the city map's upgrades the
-// cheapest upgrade level it can afford, again and again, and in the dinosaur selection the
-// cheapest sidekick dearer than the best it owns, when it can afford it, then the dearest
-// one it owns. A
+// dies. Between levels it shops with a simple rule: on the city map's upgrades the level
+// with the lowest price × weight (hit points and power first), saving for it when it is
+// not yet affordable, and in the dinosaur selection the cheapest sidekick dearer than the
+// best it owns, when it can afford it, then the dearest one it owns. A
 // lost city is played again, at most `retries` times. The LevelBot plays the cities.
 //
 // The main dinosaur stays the starting T-rex: its upgrades are its own, and a new

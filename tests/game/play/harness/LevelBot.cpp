@@ -3,16 +3,19 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "game/dinosaurs/Dino.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
 #include "game/play/HuntingMode.h"
 #include "game/play/WaveMode.h"
+#include "game/play/harness/BotThreats.h"
 #include "game/play/harness/GameHarness.h"
 #include "game/world/Block.h"
 #include "game/world/Building.h"
 #include "game/world/MapGame.h"
+#include "game/world/MapBullet.h"
 #include "game/world/MapObject.h"
 
 namespace {
@@ -42,8 +45,30 @@ constexpr float kLowShare = 0.35f;
 constexpr float kFedShare = 0.6f;
 constexpr float kOutOfRange = 900;
 constexpr float kCornered = 250;
-// The skill is spent on the city's forces within this reach of the dinosaur.
+// The skill is spent on the city's forces within this reach ahead of the dinosaur.
 constexpr float kSkillReach = 450;
+
+// Heavy fire: rockets and tank shells (and more) within this many frames of striking are
+// stepped away from or jumped; the dinosaur's body is this big around its feet.
+constexpr int kHeavyDamage = 50;
+constexpr float kStrikeHorizon = 70;
+constexpr float kBodyHeight = 220;
+constexpr float kBodyHalfWidth = 110;
+// A shell is jumped when it is this few frames away: the dinosaur is high as it passes.
+constexpr float kShellJumpFrames = 18;
+// The city's forces are fought first when they are this close and this dangerous (damage
+// per second); lesser shooters are fought when they are nearer still.
+constexpr float kEngageReach = 800;
+constexpr float kHeavyThreat = 7;
+constexpr float kCloseReach = 350;
+// An aircraft is jumped at when it is this close across and within the jump's rise above.
+constexpr float kUnderAircraft = 130;
+constexpr float kAirBiteMargin = 120;
+// From a wall the dinosaur jumps at an aircraft this close across, and comes down for the
+// armour (this much damage per second and more) wherever it is fought from.
+constexpr float kWallJumpAcross = 450;
+constexpr float kArmourThreat = 9;
+constexpr float kArmourNear = 400;
 
 bool standing(const Building* building) {
   return !building->getIsDestroyed() && !building->getIsCollapsing();
@@ -110,55 +135,177 @@ LevelBot::Want LevelBot::decide() {
   const LevelModeType mode = levelModeOf(*level);
   // Through a meal the dinosaur stands still: walking away would cut it short.
   if (dino->getState() == DINO_PRE_EAT) return want;
-  // Where buildings are wrecked, a dinosaur running low comes down from the wall and hunts
-  // people on the street until it has eaten its hit points back.
+  // Rockets and shells about to strike come before everything else.
+  if (dodgeHeavyFire(want)) return want;
+  const MapObject* foe = chooseFoe();
+  if (dino->getIsAir() && !dino->getIsClimbing()) {
+    // In the air (a dinosaur on a wall counts as in the air too): bite an aircraft within reach of the jaws, steer under the one jumped at,
+    // or keep heading for the wall.
+    if (aircraftInBite()) want.bite = true;
+    if (foe && (foe->getIsFlyUnit() || armourNear(*foe))) {
+      want.walk = foe->getUnitPosition().x > dino->getPosition().x ? 1 : -1;
+    } else if (mode != MODE_WAVE) {
+      wreckBuildings(want);
+    }
+    return want;
+  }
+  // A dinosaur running low wrecks buildings for the meat their blocks drop (a fifth of its
+  // hit points each; a person eaten gives only a few) until it has its hit points back.
   const float share = static_cast<float>(dino->getCurrentHp()) / static_cast<float>(dino->getHp());
   if (share < kLowShare) feeding = true;
   if (share >= kFedShare) feeding = false;
-  if (mode != MODE_WAVE && !dino->getIsAir() && feeding) {
-    if (dino->getIsClimbing()) {
-      want.climb = -1;
-      return want;
-    }
-    if (const MapObject* prey = nearest([](const MapObject&) { return true; })) {
-      hunt(want, *prey);
-      return want;
-    }
-  }
-  if (mode == MODE_BUILDING) {
-    // On the street a person in reach is a meal: hit points, and one shooter fewer.
-    if (!dino->getIsAir() && !dino->getIsClimbing() && dino->getIsNearHuman()) {
-      want.bite = true;
-      return want;
-    }
-    wreckBuildings(want);
-    return want;
-  }
   if (dino->getIsClimbing()) {
-    // Score cities: keep biting the building being wrecked. Wave cities: come down.
-    if (mode == MODE_HUNTING) {
-      wreckBuildings(want);
-    } else {
+    // A wall is no cover from the helicopters, the soldiers and the guns of the armour: the
+    // dangerous ones near are fought first, by jumping off the wall at them.
+    if (foe && leaveWallFor(want, *foe)) return want;
+    // Its blocks drop meat, so the dinosaur stays on it, except in the waves, which must be
+    // hunted down to end.
+    if (!feeding && mode == MODE_WAVE) {
       want.climb = -1;
+    } else {
+      wreckBuildings(want);
     }
     return want;
   }
-  if (dino->getIsAir()) {
-    if (mode == MODE_HUNTING) wreckBuildings(want);
-    return want;
-  }
-  // A person within reach is always worth a bite: score, gold and hit points.
-  if (dino->getIsNearHuman() || (mode == MODE_WAVE && dino->getIsNearVehicle())) {
+  // Whatever is in reach of the jaws on the street is bitten: people are meals (hit points,
+  // and a shooter fewer), vehicles are wrecked.
+  if (dino->getIsNearHuman() || dino->getIsNearVehicle()) {
     want.bite = true;
     return want;
   }
-  if (mode == MODE_HUNTING) {
+  if (feeding) {
     if (wreckBuildings(want)) return want;
-  } else if (isLow(*dino) && !nearestCivilian() && keepAwayFromFire(want)) {
+    if (const MapObject* person = nearest([](const MapObject& unit) { return tagOf(unit) == kPersonTag; })) {
+      hunt(want, *person);
+      return want;
+    }
+  }
+  if (mode == MODE_WAVE) {
+    MapObject* sheriff = harness.getMap()->getSheriff();
+    if (sheriff && sheriff->getHp() >= 1 && sheriff->getState() != MO_DEAD) {
+      hunt(want, *sheriff);
+      return want;
+    }
+    if (isLow(*dino)) {
+      if (const MapObject* civilian = nearestCivilian()) {
+        hunt(want, *civilian);
+        return want;
+      }
+    }
+  }
+  if (foe) {
+    fight(want, *foe);
     return want;
   }
+  if (mode != MODE_WAVE && wreckBuildings(want)) return want;
+  if (mode == MODE_WAVE && isLow(*dino) && keepAwayFromFire(want)) return want;
   if (const MapObject* prey = choosePrey(mode)) hunt(want, *prey);
   return want;
+}
+
+bool LevelBot::dodgeHeavyFire(Want& want) {
+  Dino* dino = harness.getDino();
+  GameLevel* level = harness.getLevel();
+  // In a jump nothing can be dodged any more; on a wall a jump lets go and lifts the body.
+  const bool onWall = dino->getIsClimbing();
+  if (dino->getIsAir() && !onWall) return false;
+  std::vector<const MapBullet*> bullets;
+  for (MapBullet* bullet : harness.getMap()->getBullets()) bullets.push_back(bullet);
+  const engine::Vec2 at = dino->getPosition();
+  const std::vector<IncomingStrike> strikes =
+      incomingStrikes(bullets, at, kBodyHeight, kBodyHalfWidth, kHeavyDamage, kStrikeHorizon);
+  for (const IncomingStrike& strike : strikes) {
+    if (onWall) {
+      if (strike.frames > kShellJumpFrames) continue;
+      want.jump = true;
+      return true;
+    }
+    if (!strike.rocket) {
+      // A shell along the street: jumped just before it arrives.
+      if (strike.frames > kShellJumpFrames) continue;
+      want.jump = true;
+      return true;
+    }
+    // A rocket from the sky: step out from under it, towards the open side of the city.
+    int away = strike.impactX > at.x ? -1 : 1;
+    if ((away < 0 && at.x < level->getMinX() + kCornered) || (away > 0 && at.x > level->getMaxX() - kCornered))
+      away = -away;
+    want.walk = away;
+    return true;
+  }
+  return false;
+}
+
+const MapObject* LevelBot::chooseFoe() const {
+  MapGame* map = harness.getMap();
+  Dino* dino = harness.getDino();
+  const engine::Vec2 at = dino->getPosition();
+  const MapObject* best = nullptr;
+  float bestScore = 0;
+  for (MapObject* unit : map->getMapObjects()) {
+    if (unit->getState() == MO_THROWN) continue;
+    const float threat = threatOf(*unit);
+    if (threat <= 0) continue;
+    const float distance = std::fabs(unit->getUnitPosition().x - at.x);
+    if (distance > kEngageReach || (threat < kHeavyThreat && distance > kCloseReach)) continue;
+    // An aircraft out of the jump's reach above is chased only while nothing on the street shoots.
+    const float score = threat / (1 + distance / 300) * (unit->getIsFlyUnit() ? 0.5f : 1.0f);
+    if (score > bestScore) {
+      bestScore = score;
+      best = unit;
+    }
+  }
+  return best;
+}
+
+bool LevelBot::leaveWallFor(Want& want, const MapObject& foe) {
+  Dino* dino = harness.getDino();
+  const engine::Vec2 at = dino->getPosition();
+  const engine::Vec2 there = foe.getUnitPosition();
+  if (foe.getIsFlyUnit()) {
+    // Jumped at from the wall when it hovers within the jump's reach: helicopters keep their
+    // height above the dinosaur, so the wall lifts the jump with it.
+    const float rise = dino->getJumpPower() * dino->getJumpPower() / 3000;
+    if (std::fabs(there.x - at.x) > kWallJumpAcross || there.y - at.y > rise + kAirBiteMargin + kWallBiteHeight)
+      return false;
+  } else if (!armourNear(foe)) {
+    return false;
+  }
+  want.jump = true;
+  return true;
+}
+
+bool LevelBot::armourNear(const MapObject& foe) const {
+  const float across = std::fabs(foe.getUnitPosition().x - harness.getDino()->getPosition().x);
+  return !foe.getIsFlyUnit() && threatOf(foe) >= kArmourThreat && across <= kArmourNear;
+}
+
+void LevelBot::fight(Want& want, const MapObject& foe) {
+  Dino* dino = harness.getDino();
+  if (!foe.getIsFlyUnit()) {
+    hunt(want, foe);
+    return;
+  }
+  // An aircraft: get under it and jump at it.
+  const engine::Vec2 at = dino->getPosition();
+  const engine::Vec2 there = foe.getUnitPosition();
+  const float rise = dino->getJumpPower() * dino->getJumpPower() / 3000;
+  const float across = there.x - at.x;
+  if (std::fabs(across) < kUnderAircraft && there.y - at.y < rise + kAirBiteMargin + kWallBiteHeight) {
+    want.jump = true;
+    return;
+  }
+  want.walk = across > 0 ? 1 : -1;
+}
+
+bool LevelBot::aircraftInBite() const {
+  Dino* dino = harness.getDino();
+  const engine::Rect jaws = dino->getBoundingBox();
+  for (MapObject* unit : harness.getMap()->getMapObjects()) {
+    if (!unit->getIsFlyUnit() || unit->getIsDestroyed() || unit->getCurrentHp() <= 0) continue;
+    if (jaws.intersectsRect(unit->getBoundingBox())) return true;
+  }
+  return false;
 }
 
 bool LevelBot::wreckBuildings(Want& want) {
@@ -295,8 +442,14 @@ bool LevelBot::skillWorthIt() const {
   if (!dino || !screen || !screen->getIsDisplayLoaded() || !harness.getMap()) return false;
   if (dino->getCurrentSkillCooldown() > 0 || dino->getState() == DINO_DIE || dino->getIsClimbing())
     return false;
-  const MapObject* enemy = nearest([](const MapObject& unit) { return unit.getPower() > 0; });
-  return enemy && std::fabs(enemy->getUnitPosition().x - dino->getPosition().x) < kSkillReach;
+  // Spent on a shooter ahead, where the charge (or the breath, the roar) goes.
+  const float facing = dino->getDirectionMove() == MOVE_RIGHT ? 1.0f : -1.0f;
+  for (MapObject* unit : harness.getMap()->getMapObjects()) {
+    if (threatOf(*unit) <= 0 || unit->getIsFlyUnit()) continue;
+    const float ahead = (unit->getUnitPosition().x - dino->getPosition().x) * facing;
+    if (ahead > 0 && ahead < kSkillReach) return true;
+  }
+  return false;
 }
 
 void LevelBot::playFrame() {

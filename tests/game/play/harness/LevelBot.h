@@ -11,6 +11,7 @@
 class Building;
 class GameHarness;
 class GameLevel;
+class MapBullet;
 class MapObject;
 
 // The objective of the level being played.
@@ -18,13 +19,14 @@ LevelModeType levelModeOf(const GameLevel& level);
 
 // A player made of code for every kind of city. Where buildings must fall it walks to the
 // nearest standing building, jumps onto its wall, climbs to the lowest block still whole
-// and bites until the building collapses, then moves on. Where a score must be reached it
-// wrecks the buildings the same way and then hunts the people on the street, eating those
-// it catches. Where the waves must be survived it goes for whoever holds the wave open,
-// eating civilians when it is hurt and keeping away from the shooters when it is low, and
-// once the sheriff has come it finds him and bites him down. Away from the waves a dinosaur
-// running low comes down to eat until it is fed, and the skill is spent whenever it is
-// ready and the city's forces are near. It plays through the game's
+// and bites until the building collapses, then moves on; a wall is cover, so it stays there.
+// Where a score must be reached it wrecks the buildings the same way and then hunts the
+// people on the street. Where the waves must be survived it hunts the wave down, and once
+// the sheriff has come it finds him and bites him down. Everywhere it steps from under
+// rockets and jumps shells about to strike (on a wall the jump lets go of it), fights the
+// most dangerous unit near first (helicopters by jumping at them, from a wall too; armour
+// close to a wall by coming down for it), and when low wrecks buildings for the meat their
+// blocks drop. The skill is spent on a shooter ahead. It plays through the game's
 // own input: the keyboard (any control scheme) or the classic scheme's touches (the pad
 // held by one finger, the jump and bite buttons tapped by another), so what it does a
 // player can do.
@@ -63,6 +65,20 @@ class LevelBot {
   void hunt(Want& want, const MapObject& prey);
   // The unit to go for in a score or wave city, or none.
   const MapObject* choosePrey(LevelModeType mode) const;
+  // Steps from under a rocket or jumps a shell about to strike; false when none comes.
+  bool dodgeHeavyFire(Want& want);
+  // The unit of the city's forces to fight first: the most harm per second, the nearer the
+  // sooner; none when nothing dangerous is near.
+  const MapObject* chooseFoe() const;
+  // Going for a unit of the city's forces: on the street as for prey, in the air by getting
+  // under it and jumping.
+  void fight(Want& want, const MapObject& foe);
+  // On a wall: jumps off it at a foe worth leaving it for; false when the foe is not.
+  bool leaveWallFor(Want& want, const MapObject& foe);
+  // A tank or a jeep on the street close enough to come down for.
+  bool armourNear(const MapObject& foe) const;
+  // An aircraft is within the jaws' box of the dinosaur in the air.
+  bool aircraftInBite() const;
   // Walking away from the nearest shooter.
   bool keepAwayFromFire(Want& want) const;
   // The nearest unit on the street (people and the sheriff) that is wanted, or none.
