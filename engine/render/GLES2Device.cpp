@@ -436,6 +436,7 @@ void GLES2Device::bindRenderTarget(RenderTargetHandle handle) {
 void GLES2Device::beginFrame() {
   frame = FrameStats();
   trianglesSinceFlush = 0;
+  pixelsSinceFlush = 0;
 }
 
 void GLES2Device::endFrame() {
@@ -632,12 +633,44 @@ void GLES2Device::drawTriangles(const DrawBatch& batch) {
   frame.triangles += batch.indexCount / 3;
   // Hand big work to the GPU at once instead of at the end of the frame: a rasteriser
   // (Mesa's llvmpipe on its own threads, or a real GPU) then fills the first batches
-  // while the scene graph still builds the next ones.
+  // while the scene graph still builds the next ones. Big work is many triangles, or a
+  // few that cover much of the screen (the sky is two).
   trianglesSinceFlush += batch.indexCount / 3;
-  if (trianglesSinceFlush >= FLUSH_TRIANGLES) {
+  pixelsSinceFlush += coveredPixels(*drawn);
+  const double screenPixels = static_cast<double>(viewport[2]) * static_cast<double>(viewport[3]);
+  if (trianglesSinceFlush >= FLUSH_TRIANGLES || pixelsSinceFlush >= FLUSH_SCREENS * screenPixels) {
     glFlush();
     trianglesSinceFlush = 0;
+    pixelsSinceFlush = 0;
   }
+}
+
+double GLES2Device::coveredPixels(const DrawBatch& batch) const {
+  // The quads' bounding boxes on the viewport: a bound of the pixels to fill, exact for
+  // the upright rectangles most sprites are.
+  if (batch.vertexCount % 4 != 0) return 0;
+  const float* m = batch.projection.m;
+  const float width = static_cast<float>(viewport[2]);
+  const float height = static_cast<float>(viewport[3]);
+  double pixels = 0;
+  for (std::size_t quad = 0; quad < batch.vertexCount; quad += 4) {
+    float left = width, right = 0, bottom = height, top = 0;
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+      const Vec3& p = batch.vertices[quad + corner].position;
+      const float x = (m[0] * p.x + m[4] * p.y + m[12] + 1) * 0.5f * width;
+      const float y = (m[1] * p.x + m[5] * p.y + m[13] + 1) * 0.5f * height;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      bottom = std::min(bottom, y);
+      top = std::max(top, y);
+    }
+    left = std::max(left, 0.0f);
+    bottom = std::max(bottom, 0.0f);
+    right = std::min(right, width);
+    top = std::min(top, height);
+    if (right > left && top > bottom) pixels += static_cast<double>(right - left) * static_cast<double>(top - bottom);
+  }
+  return pixels;
 }
 
 bool GLES2Device::readPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgbaPixels) {

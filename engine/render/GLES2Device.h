@@ -157,9 +157,14 @@ class GLES2Device : public RenderDevice {
 
   FrameStats frame;
   FrameStats lastFrame;
-  // Triangles sent since the last glFlush; past FLUSH_TRIANGLES the device flushes.
+  // Triangles and pixels sent since the last glFlush; past FLUSH_TRIANGLES triangles, or
+  // FLUSH_SCREENS times the viewport's pixels, the device flushes.
   std::size_t trianglesSinceFlush = 0;
+  double pixelsSinceFlush = 0;
   static constexpr std::size_t FLUSH_TRIANGLES = 8192;
+  static constexpr double FLUSH_SCREENS = 0.5;
+  // An upper bound of the pixels a batch of quads fills.
+  double coveredPixels(const DrawBatch& batch) const;
 };
 
 }  // namespace engine
