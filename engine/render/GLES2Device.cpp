@@ -187,9 +187,9 @@ TextureHandle GLES2Device::createTexture(int width, int height, const std::uint8
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   // Row 0 of the upload is the picture's top row, sampled at v = 0.
   const GLenum format = uploadFormat();
+  std::vector<std::uint8_t> reordered;
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE,
-               inUploadOrder(rgbaPixels, width, height));
-  uploadScratch = {};
+               inUploadOrder(rgbaPixels, width, height, reordered));
   if (GLenum error = glGetError(); error != GL_NO_ERROR) {
     logError("RENDER", "texture upload of %d x %d pixels failed: GL error 0x%04x", width, height, error);
     glDeleteTextures(1, &texture);
@@ -211,24 +211,32 @@ void GLES2Device::updateTexture(TextureHandle texture, int x, int y, int width, 
   // New pixels may bring transparency; checking the whole texture again is not worth it.
   liveTextures[texture].opaque = false;
   bindTexture(texture);
+  std::vector<std::uint8_t> reordered;
   GL_CHECK(glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, uploadFormat(), GL_UNSIGNED_BYTE,
-                           inUploadOrder(rgbaPixels, width, height)));
-  uploadScratch = {};
+                           inUploadOrder(rgbaPixels, width, height, reordered)));
 }
 
 unsigned GLES2Device::uploadFormat() const { return uploadsBGRA ? GL_BGRA_EXT : GL_RGBA; }
 
-const std::uint8_t* GLES2Device::inUploadOrder(const std::uint8_t* rgbaPixels, int width, int height) {
+const std::uint8_t* GLES2Device::inUploadOrder(const std::uint8_t* rgbaPixels, int width, int height,
+                                               std::vector<std::uint8_t>& reordered) const {
   if (!uploadsBGRA || !rgbaPixels) return rgbaPixels;
   const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-  uploadScratch.resize(bytes);
+  reordered.resize(bytes);
   for (std::size_t i = 0; i < bytes; i += 4) {
-    uploadScratch[i] = rgbaPixels[i + 2];
-    uploadScratch[i + 1] = rgbaPixels[i + 1];
-    uploadScratch[i + 2] = rgbaPixels[i];
-    uploadScratch[i + 3] = rgbaPixels[i + 3];
+    reordered[i] = rgbaPixels[i + 2];
+    reordered[i + 1] = rgbaPixels[i + 1];
+    reordered[i + 2] = rgbaPixels[i];
+    reordered[i + 3] = rgbaPixels[i + 3];
   }
-  return uploadScratch.data();
+  return reordered.data();
+}
+
+Vec2 GLES2Device::toViewport(const Vec3& position, const float* m) const {
+  const float clipX = m[0] * position.x + m[4] * position.y + m[12];
+  const float clipY = m[1] * position.x + m[5] * position.y + m[13];
+  return Vec2(static_cast<float>(viewport[0]) + (clipX + 1) * 0.5f * static_cast<float>(viewport[2]),
+              static_cast<float>(viewport[1]) + (clipY + 1) * 0.5f * static_cast<float>(viewport[3]));
 }
 
 void GLES2Device::destroyTexture(TextureHandle texture) {
@@ -505,11 +513,9 @@ bool GLES2Device::quadPixelShift(const Vertex* corners, const float* m, const Te
   float x[4];
   float y[4];
   for (int i = 0; i < 4; ++i) {
-    const Vec3& p = corners[i].position;
-    float clipX = m[0] * p.x + m[4] * p.y + m[12];
-    float clipY = m[1] * p.x + m[5] * p.y + m[13];
-    x[i] = viewport[0] + (clipX + 1) * 0.5f * static_cast<float>(viewport[2]);
-    y[i] = viewport[1] + (clipY + 1) * 0.5f * static_cast<float>(viewport[3]);
+    const Vec2 pixel = toViewport(corners[i].position, m);
+    x[i] = pixel.x;
+    y[i] = pixel.y;
   }
   // The move onto the grid, the same for every corner of a quad a whole number of pixels
   // wide and high (a quad already on the grid does not move).
@@ -649,25 +655,24 @@ double GLES2Device::coveredPixels(const DrawBatch& batch) const {
   // The quads' bounding boxes on the viewport: a bound of the pixels to fill, exact for
   // the upright rectangles most sprites are.
   if (batch.vertexCount % 4 != 0) return 0;
-  const float* m = batch.projection.m;
-  const float width = static_cast<float>(viewport[2]);
-  const float height = static_cast<float>(viewport[3]);
+  const float x0 = static_cast<float>(viewport[0]);
+  const float y0 = static_cast<float>(viewport[1]);
+  const float x1 = x0 + static_cast<float>(viewport[2]);
+  const float y1 = y0 + static_cast<float>(viewport[3]);
   double pixels = 0;
   for (std::size_t quad = 0; quad < batch.vertexCount; quad += 4) {
-    float left = width, right = 0, bottom = height, top = 0;
+    float left = x1, right = x0, bottom = y1, top = y0;
     for (std::size_t corner = 0; corner < 4; ++corner) {
-      const Vec3& p = batch.vertices[quad + corner].position;
-      const float x = (m[0] * p.x + m[4] * p.y + m[12] + 1) * 0.5f * width;
-      const float y = (m[1] * p.x + m[5] * p.y + m[13] + 1) * 0.5f * height;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      bottom = std::min(bottom, y);
-      top = std::max(top, y);
+      const Vec2 pixel = toViewport(batch.vertices[quad + corner].position, batch.projection.m);
+      left = std::min(left, pixel.x);
+      right = std::max(right, pixel.x);
+      bottom = std::min(bottom, pixel.y);
+      top = std::max(top, pixel.y);
     }
-    left = std::max(left, 0.0f);
-    bottom = std::max(bottom, 0.0f);
-    right = std::min(right, width);
-    top = std::min(top, height);
+    left = std::max(left, x0);
+    bottom = std::max(bottom, y0);
+    right = std::min(right, x1);
+    top = std::min(top, y1);
     if (right > left && top > bottom) pixels += static_cast<double>(right - left) * static_cast<double>(top - bottom);
   }
   return pixels;

@@ -136,10 +136,13 @@ class GLES2Device : public RenderDevice {
   // Textures are stored in the window's own channel order (BGRA) where the driver takes it:
   // Mesa's software rasteriser then fills pixels of plain sprites on its fast 8-bit path.
   bool uploadsBGRA = false;
-  std::vector<std::uint8_t> uploadScratch;  // the pixels of one upload in that order
-  // The GL format of uploads, and the pixels of an upload in that order (valid until the next).
+  // The GL format of uploads, and the pixels of an upload in that order: `rgbaPixels` itself
+  // or, for BGRA, a copy made into `reordered`.
   unsigned uploadFormat() const;
-  const std::uint8_t* inUploadOrder(const std::uint8_t* rgbaPixels, int width, int height);
+  const std::uint8_t* inUploadOrder(const std::uint8_t* rgbaPixels, int width, int height,
+                                    std::vector<std::uint8_t>& reordered) const;
+  // A world position on the bound target, in pixels from its bottom-left corner.
+  Vec2 toViewport(const Vec3& position, const float* projection) const;
   std::vector<Vec2> quadShifts;         // scratch, reused
   std::vector<Vertex> snappedVertices;  // scratch, reused
   void setSampling(TextureInfo& texture, int sampling);

@@ -38,10 +38,7 @@ namespace {
 
 constexpr const char* kHudFile = "HudScene_MiniGameJump.csb";
 constexpr int kWorldDepth = 2;
-constexpr int kSkyDepth = 0;
-constexpr int kSkylineDepth = 1;
 const engine::Vec2 kSkylineRatio(0.018f, 0.8f);
-constexpr float kSkylineRaise = 50;
 constexpr int kHudDepth = 10;
 constexpr int kEffectDepth = 11;
 constexpr int kPauseDepth = 20;
@@ -167,7 +164,7 @@ void GS_MiniGameJump::resetGame() {
   groundTiles.clear();
   worldLayer->removeAllChildren();
   parallaxNode->removeAllChildren();
-  sky = skyline = nullptr;
+  backdrop = {};
   removePauseLayer();
   if (endLayer) {
     endLayer->removeFromParent();
@@ -177,31 +174,15 @@ void GS_MiniGameJump::resetGame() {
 }
 
 void GS_MiniGameJump::addBackgrounds() {
-  sky = engine::Sprite::create("background.png");
-  skyline = engine::Sprite::create("background_city.png");
-  if (sky) parallaxNode->addChild(sky, kSkyDepth, engine::Vec2::ZERO, engine::Vec2::ZERO);
-  if (skyline) {
-    skyline->setAnchorPoint(engine::Vec2::ZERO);
-    parallaxNode->addChild(skyline, kSkylineDepth, kSkylineRatio, engine::Vec2::ZERO);
-  }
+  backdrop = CityBackdrop::addTo(parallaxNode, kSkylineRatio);
   placeBackgrounds();
 }
 
 void GS_MiniGameJump::placeBackgrounds() {
-  // The sky centred on the visible area, the skyline on the design width; both cover the
-  // screen whatever its shape.
+  // Both cover the screen whatever its shape; the sky is centred on the visible area.
+  backdrop.cover(parallaxNode);
   const engine::Size visible = visibleDesignSize();
-  const float scale = coverScale(designSize());
-  if (sky) {
-    sky->setScale(scale);
-    parallaxNode->setChildOffset(sky, engine::Vec2(visible.width / 2, visible.height / 2));
-  }
-  if (skyline) {
-    skyline->setScale(scale);
-    const float width = skyline->getContentSize().width * scale;
-    parallaxNode->setChildOffset(
-        skyline, engine::Vec2((static_cast<float>(DESIGN_SIZE_WIDTH) - width) / 2, kSkylineRaise));
-  }
+  if (backdrop.sky) parallaxNode->setChildOffset(backdrop.sky, engine::Vec2(visible.width / 2, visible.height / 2));
 }
 
 void GS_MiniGameJump::onFrameSizeChanged() {

@@ -8,6 +8,7 @@
 #include "game/core/GameState.h"
 #include "game/menus/PauseMenu.h"
 #include "game/menus/Wall.h"
+#include "game/world/CityBackdrop.h"
 
 namespace engine {
 class Layer;
@@ -93,8 +94,7 @@ class GS_MiniGameJump : public GameState {
   engine::Vector<Car*> cars;
   engine::ParallaxNode* parallaxNode = nullptr;  // children of the scene from here on
   engine::Layer* worldLayer = nullptr;
-  engine::Sprite* sky = nullptr;  // children of the parallax node
-  engine::Sprite* skyline = nullptr;
+  CityBackdrop backdrop;  // children of the parallax node
   engine::Layer* hudLayer = nullptr;
   engine::Node* hud = nullptr;
   engine::Node* panelTop = nullptr;

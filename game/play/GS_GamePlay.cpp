@@ -13,7 +13,6 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TrimmedSprite.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/CameraMasks.h"
 #include "game/core/ScreenNavigator.h"
@@ -24,6 +23,7 @@
 #include "game/menus/PauseMenu.h"
 #include "game/play/GameLevel.h"
 #include "game/play/LevelRecords.h"
+#include "game/world/CityBackdrop.h"
 #include "game/world/ItemFactory.h"
 #include "game/world/MyCamera.h"
 
@@ -34,11 +34,8 @@ constexpr float kLoadingSeconds = 0.2f;
 // The world camera stands in front of the map layer.
 constexpr float kWorldCameraZ = 100;
 constexpr int kMapDepth = 2;
-constexpr int kSkyDepth = 0;
-constexpr int kSkylineDepth = 1;
 // The skyline scrolls with 18 % of the view's horizontal and 80 % of its vertical motion.
 const engine::Vec2 kSkylineRatio(0.18f, 0.8f);
-constexpr float kSkylineRaise = 50;
 constexpr int kInterfaceDepth = 1;
 
 // Turns the controls' commands into the level's.
@@ -173,38 +170,20 @@ void GS_GamePlay::installWorldCamera() {
 }
 
 void GS_GamePlay::addBackgrounds() {
-  sky = engine::Sprite::create("background.png");
-  // Half of the skyline's picture is the sky between its towers: only the rest is drawn.
-  skyline = engine::TrimmedSprite::create("background_city.png");
-  if (sky) {
-    sky->setAnchorPoint(engine::Vec2::ZERO);
-    parallaxNode->addChild(sky, kSkyDepth, engine::Vec2::ZERO, engine::Vec2::ZERO);
-  }
-  if (skyline) {
-    skyline->setAnchorPoint(engine::Vec2::ZERO);
-    parallaxNode->addChild(skyline, kSkylineDepth, kSkylineRatio, engine::Vec2::ZERO);
-  }
+  backdrop = CityBackdrop::addTo(parallaxNode, kSkylineRatio);
+  // The sky stands fixed from the screen's bottom-left corner.
+  if (backdrop.sky) backdrop.sky->setAnchorPoint(engine::Vec2::ZERO);
   scaleBackgrounds();
 }
 
-void GS_GamePlay::scaleBackgrounds() {
-  // Both cover the screen whatever its shape; the skyline stays centred on the design width.
-  const float scale = coverScale(designSize());
-  if (sky) sky->setScale(scale);
-  if (skyline) {
-    skyline->setScale(scale);
-    const float width = skyline->getContentSize().width * scale;
-    parallaxNode->setChildOffset(
-        skyline, engine::Vec2((static_cast<float>(DESIGN_SIZE_WIDTH) - width) * 0.5f, kSkylineRaise));
-  }
-}
+void GS_GamePlay::scaleBackgrounds() { backdrop.cover(parallaxNode); }
 
 void GS_GamePlay::rebuildLevel() {
   discardLevel();
   Singleton<GameLevel>::destroyInstance();
   parallaxNode->removeAllChildren();
   mapLayer = nullptr;
-  sky = skyline = nullptr;
+  backdrop = {};
   MyCamera::destroyInstance();
   level = Singleton<GameLevel>::getInstance();
   level->setGSGamePlay(this);

@@ -10,6 +10,7 @@
 #include "game/play/GamePlayControls.h"
 #include "game/play/SheriffMarker.h"
 #include "game/play/Tutorial.h"
+#include "game/world/CityBackdrop.h"
 
 namespace engine {
 class Layer;
@@ -197,8 +198,7 @@ class GS_GamePlay : public GameState {
   engine::ui::Text* diamondText = nullptr;
   engine::Node* goldIcon = nullptr;
   engine::Node* diamondIcon = nullptr;
-  engine::Sprite* sky = nullptr;
-  engine::Sprite* skyline = nullptr;
+  CityBackdrop backdrop;
   std::unique_ptr<PauseMenu> pauseMenu;  // while paused
   engine::Node* endGameLayer = nullptr;
   engine::ui::Button* buttonNextLevel = nullptr;

@@ -111,7 +111,7 @@ TEST(CampaignScriptedTest, ACityPlayedAgainLeavesTheEngineAsTheFirstPlayLeftIt) 
   std::vector<std::string> footprints;
   for (int play = 0; play < 2; ++play) {
     ASSERT_TRUE(driver.playCatalogue(0, 1)) << driver.getFailure();
-    ASSERT_TRUE(driver.returnToCityMap()) << driver.getFailure();
+    ASSERT_TRUE(driver.reachCityMap()) << driver.getFailure();
     footprints.push_back(engineFootprint(game));
   }
   EXPECT_EQ(footprints[1], footprints[0]);

@@ -61,7 +61,7 @@ class CampaignDriver {
   // Endless cities until the dinosaur dies; false when the menus could not be driven.
   bool playEndless();
   // From wherever the game stands to the city map, settled; false when it never came.
-  bool returnToCityMap() { return reachCityMap(); }
+  bool reachCityMap();
 
   // The cities the map can start (its last page is not one).
   int getCatalogueSize() const;
@@ -79,7 +79,6 @@ class CampaignDriver {
   EndGameType playAttempt(CampaignLevelRun& run);
 
   // --- the screens ---
-  bool reachCityMap();
   bool turnMapTo(int page);
   bool shopUpgrades();
   void buyCheapestUpgrades(UpgradePopUp& popUp);
