@@ -21,6 +21,7 @@
 #include "game/content/LanguageManager.h"
 #include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
+#include "game/core/Helpers.h"
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenNavigator.h"
 #include "game/data/PlayerInfo.h"
@@ -140,8 +141,9 @@ void GS_MiniGameJump::loadEndGameLayer() {
 
 void GS_MiniGameJump::refreshEndMoney() {
   PlayerInfo* player = PlayerInfo::getInstance();
-  if (endTextDiamond) endTextDiamond->setString(std::to_string(player->getDiamond()));
-  if (endTextMoney) endTextMoney->setString(std::to_string(player->getGold()));
+  // The money is kept as a float; it is shown as the whole number it is, as on the level's display.
+  if (endTextDiamond) endTextDiamond->setString(formatString(static_cast<long>(player->getDiamond())));
+  if (endTextMoney) endTextMoney->setString(formatString(static_cast<long>(player->getGold())));
 }
 
 void GS_MiniGameJump::playBoxEffect(float delay) {

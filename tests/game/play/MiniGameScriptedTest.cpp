@@ -89,6 +89,12 @@ TEST(MiniGameScriptedTest, ARunJumpsWallsSmashesCarsForBoxesAndEndsOnAWall) {
   }
   EXPECT_GE(player->getGold(), gold);
   EXPECT_GE(player->getDiamond(), diamonds);
+  // The money on the end board is shown as whole numbers, as on the level's display.
+  for (const char* name : {"Text_money", "Text_diamond"}) {
+    auto* money = dynamic_cast<engine::ui::Text*>(game.findNode(name));
+    ASSERT_NE(money, nullptr) << name;
+    EXPECT_EQ(money->getString().find('.'), std::string::npos) << name << ": " << money->getString();
+  }
   game.step(120);
   EXPECT_FALSE(game.findNode("Button_Box")->isVisible()) << "no box is left to open";
 
