@@ -45,8 +45,8 @@ void forgetLoadedContent() {
   PlayerInfo::destroyInstance();
   GameData::destroyInstance();
   engine::UserDefault::destroyInstance();
-  engine::AnimationCache::destroyInstance();
-  engine::SpriteFrameCache::destroyInstance();
+  engine::Director::getInstance()->getSpriteFrameCache()->removeSpriteFrames();
+  engine::Director::getInstance()->getAnimationCache()->removeAllAnimations();
   engine::Director::getInstance()->getTextureCache()->removeAllTextures();
   engine::AutoreleasePool::getInstance().clear();
 }

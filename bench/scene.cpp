@@ -84,12 +84,12 @@ Texture2D* paintTexture(int width, int height, Paint paint) {
 std::vector<Vector<SpriteFrame*>> animationsOf(const std::string& sheet) {
   ValueMap dictionary = FileUtils::getInstance()->getValueMapFromFile(sheet);
   const ValueMap& frames = dictionary["frames"].asValueMap();
-  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+  Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile(sheet);
   std::map<std::string, Vector<SpriteFrame*>> groups;
   for (const auto& [name, value] : frames) {
     std::size_t cut = name.find_last_of('_');
     std::string group = cut == std::string::npos ? name : name.substr(0, cut);
-    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
+    if (SpriteFrame* frame = Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName(name))
       groups[group].pushBack(frame);
   }
   std::vector<Vector<SpriteFrame*>> animations;

@@ -10,12 +10,17 @@
 namespace engine {
 
 class ActionManager;
+class AnimationCache;
 class EventDispatcher;
+class FileUtils;
+class FontCache;
 class FrameStatsOverlay;
 class RenderDevice;
 class Renderer;
 class Scene;
+class SceneContext;
 class Scheduler;
+class SpriteFrameCache;
 class TextureCache;
 
 // How the design resolution maps onto the window. FIXED_WIDTH: the whole design width is
@@ -23,9 +28,13 @@ class TextureCache;
 // (visible height = design width × frame height / frame width).
 enum class ResolutionPolicy { FIXED_WIDTH };
 
-// The scene manager and the frame loop (a singleton). It owns the scheduler, the action
-// manager, the event dispatcher, the texture cache and the renderer, and draws through the
-// render device it is given (a GLES2 device from the Application, a NullDevice in tests).
+// The scene manager and the frame loop: the one process-wide entry point of the engine,
+// which a test replaces by purging it between cases. It owns the scene context its scenes
+// run in (the scheduler, the action manager, the event dispatcher, the caches of textures,
+// sprite frames, animations and fonts) and the renderer, and draws through the render
+// device it is given (a GLES2 device from the Application, a NullDevice in tests). Its
+// context is the current one while it exists, so content built for its scenes loads
+// through it (see SceneContext).
 //
 // One frame (stepFrame): input already queued (the Application has pushed it through the
 // event dispatcher) → the main-thread function queue → per-frame updates, then timers, then
@@ -117,10 +126,16 @@ class Director {
   bool isPaused() const { return paused; }
 
   // --- services ---
-  Scheduler* getScheduler() const { return scheduler.get(); }
-  ActionManager* getActionManager() const { return actionManager.get(); }
-  EventDispatcher* getEventDispatcher() const { return eventDispatcher.get(); }
-  TextureCache* getTextureCache() const { return textureCache.get(); }
+  // What the Director's scenes run in; every scene it runs is given it.
+  SceneContext* getSceneContext() const { return context.get(); }
+  Scheduler* getScheduler() const;
+  ActionManager* getActionManager() const;
+  EventDispatcher* getEventDispatcher() const;
+  TextureCache* getTextureCache() const;
+  SpriteFrameCache* getSpriteFrameCache() const;
+  AnimationCache* getAnimationCache() const;
+  FontCache* getFontCache() const;
+  FileUtils* getFileUtils() const;
   // None until a render device is set.
   Renderer* getRenderer() const { return renderer.get(); }
 
@@ -135,15 +150,11 @@ class Director {
 
  private:
   Director();
-  void installContext();
   void updateWinSize();
   void switchToNextScene();
   void drawScene();
 
-  std::unique_ptr<Scheduler> scheduler;
-  std::unique_ptr<ActionManager> actionManager;
-  std::unique_ptr<EventDispatcher> eventDispatcher;
-  std::unique_ptr<TextureCache> textureCache;
+  RefPtr<SceneContext> context;
   std::unique_ptr<Renderer> renderer;
   RenderDevice* device = nullptr;
   std::unique_ptr<FrameStatsOverlay> statsOverlay;

@@ -120,7 +120,7 @@ void GS_Loading::loadEverything() {
   preloadSheetPictures(selectedMain);
 
   for (const char* sheet : kSpriteSheets)
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile(sheet);
   AnimatePacker3* packer = Singleton<AnimatePacker3>::getInstance();
   for (const char* pack : kSharedPacks) packer->loadAnimations(pack);
   // Only the selected main dinosaur's pack; the others are loaded when one is bought or

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/actions/Animate.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -102,12 +103,12 @@ void AnimatePacker3::loadAnimations(const char* file, const std::string& prefix)
     }
   }
 
-  engine::SpriteFrameCache* frameCache = engine::SpriteFrameCache::getInstance();
+  engine::SpriteFrameCache* frameCache = engine::Director::getInstance()->getSpriteFrameCache();
   for (const std::string& sheet : sheets) {
     frameCache->addSpriteFramesWithFile(sheet);
   }
 
-  engine::AnimationCache* animationCache = engine::AnimationCache::getInstance();
+  engine::AnimationCache* animationCache = engine::Director::getInstance()->getAnimationCache();
   for (const AnimationEntry& entry : entries) {
     engine::Vector<engine::SpriteFrame*> frames;
     for (const std::string& frameName : entry.frameNames) {
@@ -127,7 +128,7 @@ void AnimatePacker3::loadAnimations(const char* file, const std::string& prefix)
 }
 
 engine::Animate* AnimatePacker3::getAnimate(const char* name) {
-  engine::Animation* animation = engine::AnimationCache::getInstance()->getAnimation(name);
+  engine::Animation* animation = engine::Director::getInstance()->getAnimationCache()->getAnimation(name);
   if (!animation) return nullptr;
   animation->setRestoreOriginalFrame(false);
   return engine::Animate::create(animation);

@@ -63,8 +63,6 @@ class ArtContentTest : public ::testing::Test {
     ASSERT_FALSE(manifest.empty()) << STOMPOLIS_MANIFEST_FILE;
   }
   void TearDown() override {
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
     engine::Director::purgeDirector();
     engine::FileUtils::destroyInstance();
   }
@@ -72,7 +70,7 @@ class ArtContentTest : public ::testing::Test {
   // What the loading scene loads before the menu, with `mainDinosaur`'s own pack.
   void loadStartUpArt(const std::string& mainDinosaur = "") {
     for (const char* sheet : {"objects.plist", "items.plist", "map.plist"})
-      engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+      engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile(sheet);
     for (const char* pack :
          {"objects.xml", "dino/velociraptor.xml", "dino/ankylosaurus.xml", "dino/pteranodon.xml",
           "dino/triceratops.xml", "dino/dimorphodon.xml", "dino/stegosaurus.xml", "dino/main_dino.xml"})
@@ -81,10 +79,10 @@ class ArtContentTest : public ::testing::Test {
   }
 
   engine::Animation* animation(const std::string& name) {
-    return engine::AnimationCache::getInstance()->getAnimation(name);
+    return engine::Director::getInstance()->getAnimationCache()->getAnimation(name);
   }
   bool hasFrame(const std::string& name) {
-    return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name) != nullptr;
+    return engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName(name) != nullptr;
   }
   double duration(const std::string& name) {
     engine::Animation* a = animation(name);
@@ -166,8 +164,6 @@ TEST_F(ArtContentTest, EachMainDinosaursPackHoldsAllItsActionsWithBitesThatStrik
     // A person thrown up by the eating bite falls back into the mouth about 0.75 s later.
     EXPECT_GE(duration(d + "_pre_eat") + duration(d + "_eat") + duration(d + "_post_eat"), 0.8);
     // The next dinosaur starts from a clean slate, as after a change of selection.
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
     engine::Director::purgeDirector();
     engine::Director::getInstance()->setRenderDevice(&device);
   }

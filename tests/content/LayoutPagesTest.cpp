@@ -24,7 +24,7 @@ class LayoutPagesTest : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui/interface.plist");
+    engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile("gui/interface.plist");
     scene = runScene();
     popUp = engine::ui::LayoutReader::createNode("UpgradePopup.csb");
     scene->addChild(popUp);
@@ -34,7 +34,6 @@ class LayoutPagesTest : public EngineFixture {
     step(1.0f / 60);
   }
   void TearDown() override {
-    engine::SpriteFrameCache::destroyInstance();
     EngineFixture::TearDown();
     engine::FileUtils::destroyInstance();
   }

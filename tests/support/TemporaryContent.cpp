@@ -8,12 +8,14 @@
 
 #include "engine/io/FileUtils.h"
 
-TemporaryContent::TemporaryContent() {
-  previousRoot = engine::FileUtils::getInstance()->getContentRoot();
-  engine::FileUtils::getInstance()->setContentRoot(folder.path());
+TemporaryContent::TemporaryContent(engine::FileUtils& fileUtils) : files(fileUtils) {
+  previousRoot = files.getContentRoot();
+  files.setContentRoot(folder.path());
 }
 
-TemporaryContent::~TemporaryContent() { engine::FileUtils::getInstance()->setContentRoot(previousRoot); }
+TemporaryContent::TemporaryContent() : TemporaryContent(*engine::FileUtils::getInstance()) {}
+
+TemporaryContent::~TemporaryContent() { files.setContentRoot(previousRoot); }
 
 std::string TemporaryContent::write(const std::string& name, const std::string& text) {
   std::filesystem::path path = std::filesystem::path(folder.path()) / name;

@@ -4,10 +4,16 @@
 
 #include "support/TemporaryFolder.h"
 
+namespace engine {
+class FileUtils;
+}
+
 // A content folder made for one test: files written into a fresh temporary folder that
-// FileUtils searches, removed again when the test ends.
+// the given file utilities search, removed again when the test ends.
 class TemporaryContent {
  public:
+  explicit TemporaryContent(engine::FileUtils& files);
+  // The process-wide file utilities.
   TemporaryContent();
   ~TemporaryContent();
   TemporaryContent(const TemporaryContent&) = delete;
@@ -21,5 +27,6 @@ class TemporaryContent {
 
  private:
   TemporaryFolder folder{"stompolis-content"};
+  engine::FileUtils& files;
   std::string previousRoot;
 };

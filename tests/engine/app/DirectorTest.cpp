@@ -198,17 +198,18 @@ TEST(DirectorSizesTest, TheEngineAssumesNoSizeUntilTheApplicationGivesOne) {
   Director* director = Director::getInstance();
   EXPECT_EQ(director->getFrameSize(), Size());
   EXPECT_EQ(director->getWinSize(), Size());
-  EXPECT_EQ(SceneContext::get().winSize, Size());
+  EXPECT_EQ(director->getSceneContext()->getWinSize(), Size());
   // A window without a design resolution: one point per pixel.
   director->setFrameSize(800, 600);
   EXPECT_EQ(director->getWinSize(), Size(800, 600));
-  EXPECT_EQ(SceneContext::get().winSize, Size(800, 600));
+  EXPECT_EQ(director->getSceneContext()->getWinSize(), Size(800, 600));
   // The design resolution given, the policy applies.
   director->setDesignResolutionSize(400, 200);
   EXPECT_EQ(director->getWinSize(), Size(400, 300));
-  EXPECT_EQ(SceneContext::get().winSize, Size(400, 300));
+  EXPECT_EQ(director->getSceneContext()->getWinSize(), Size(400, 300));
   Director::purgeDirector();
-  EXPECT_EQ(SceneContext::get().winSize, Size());
+  EXPECT_EQ(SceneContext::getCurrent(), nullptr);
+  EXPECT_EQ(Director::getInstance()->getSceneContext()->getWinSize(), Size());
   // A design resolution before any window: the design size.
   Director::getInstance()->setDesignResolutionSize(640, 480);
   EXPECT_EQ(Director::getInstance()->getWinSize(), Size(640, 480));

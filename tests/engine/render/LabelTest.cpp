@@ -28,7 +28,6 @@ class LabelTest : public EngineFixture {
   }
   void TearDown() override {
     FileUtils::getInstance()->setContentRoot(previousRoot);
-    FontCache::destroyInstance();
     EngineFixture::TearDown();
   }
 
@@ -156,7 +155,7 @@ TEST_F(LabelTest, ShowsTheTextsOfAllEightLanguages) {
       "Играть. Настройки ЁЁ",   // ru
       "Zażółć gęślą jaźń",      // pl
   };
-  TTF_Font* font = FontCache::getInstance()->getFont(FONT, 30);
+  TTF_Font* font = Director::getInstance()->getFontCache()->getFont(FONT, 30);
   ASSERT_NE(font, nullptr);
   for (const char* sample : samples) {
     SCOPED_TRACE(sample);

@@ -84,7 +84,6 @@ class OffscreenFixture : public ::testing::Test {
   void TearDown() override {
     Director::purgeDirector();
     AutoreleasePool::getInstance().clear();
-    FontCache::destroyInstance();
     FileUtils::destroyInstance();
     device.reset();
     window.reset();

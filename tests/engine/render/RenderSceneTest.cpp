@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/io/IoTestSupport.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/OffscreenFixture.h"
@@ -88,7 +89,7 @@ void loadSheet(const std::string& folder) {
   ValueMap sheet;
   sheet["frames"] = frames;
   sheet["metadata"] = metadata;
-  SpriteFrameCache::getInstance()->addSpriteFramesWithDictionary(sheet, folder);
+  Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithDictionary(sheet, folder);
 }
 
 ParticleSystem* makeSparks(const std::string& folder) {
@@ -106,7 +107,7 @@ ParticleSystem* makeSparks(const std::string& folder) {
   config.finishColor = {Color4F(1, 0.2f, 0, 0), Color4F(0, 0, 0, 0)};
   config.blend = BlendFunc::ADDITIVE;
   ParticleSystem* sparks = ParticleSystem::createWithConfig(
-      config, SceneContext::get().textureCache->addImage(folder + "dot.png"));
+      config, Director::getInstance()->getTextureCache()->addImage(folder + "dot.png"));
   sparks->setRandomSeed(2024);
   sparks->setPositionType(ParticleSystem::PositionType::GROUPED);
   return sparks;

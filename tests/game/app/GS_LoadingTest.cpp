@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/io/DeviceInfo.h"
 #include "engine/io/FileUtils.h"
@@ -98,8 +99,6 @@ class GS_LoadingTest : public EngineFixture {
     LanguageManager::destroyInstance();
     SimpleSoundManager::destroyInstance();
     engine::AudioEngine::destroyInstance();
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
     engine::GLProgramCache::destroyInstance();
     engine::DeviceInfo::destroyInstance();
     loadFinished = false;
@@ -120,7 +119,7 @@ class GS_LoadingTest : public EngineFixture {
   std::string loadedMainPacks() {
     std::string loaded;
     for (const char* name : kMainDinos) {
-      if (engine::AnimationCache::getInstance()->getAnimation(std::string(name) + "_idle")) loaded += name;
+      if (engine::Director::getInstance()->getAnimationCache()->getAnimation(std::string(name) + "_idle")) loaded += name;
     }
     return loaded;
   }

@@ -1,3 +1,4 @@
+#include "engine/app/Director.h"
 #include <gtest/gtest.h>
 
 #include "DinoTestSupport.h"
@@ -160,8 +161,8 @@ TEST_F(DinoSkillTest, ASkillHoldsTheDinosaurInItsStateOrPlaysItsActionOnce) {
 }
 
 TEST_F(DinoSkillTest, AMissingAnimationIsReportedOnceAndNeverLocksTheDinosaur) {
-  engine::AnimationCache::getInstance()->removeAnimation("trex_attack1");
-  engine::AnimationCache::getInstance()->removeAnimation("trex_attack2");
+  engine::Director::getInstance()->getAnimationCache()->removeAnimation("trex_attack1");
+  engine::Director::getInstance()->getAnimationCache()->removeAnimation("trex_attack2");
   makeDino();
   for (int i = 0; i < 3; ++i) {
     dino->bite();

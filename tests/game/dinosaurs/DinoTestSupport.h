@@ -180,8 +180,6 @@ class DinoFixture : public EngineFixture {
     PlayerInfo::destroyInstance();
     GameData::destroyInstance();
     engine::UserDefault::destroyInstance();
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
     engine::AudioEngine::destroyInstance();
   }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Sprite.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -48,7 +49,7 @@ class GS_GamePlayEndTest : public PlayFixture {
     PlayFixture::SetUp();
     // The game's layouts, pictures, font and texts; the test's level and tables come first.
     engine::FileUtils::getInstance()->addSearchPath(STOMPOLIS_CONTENT_DIR);
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui/interface.plist");
+    engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile("gui/interface.plist");
     LanguageManager::getInstance()->loadLanguage(LANG_EN);
     for (ScreenId id : {SCREEN_MAIN_MENU, SCREEN_CHOOSE_LEVEL, SCREEN_DINO_SELECT}) {
       ScreenNavigator::getInstance()->install(id,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -246,8 +247,6 @@ class PlayFixture : public EngineFixture {
     GameData::destroyInstance();
     LanguageManager::destroyInstance();
     Singleton<AnimatePacker3>::destroyInstance();
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
     engine::AudioEngine::destroyInstance();
   }
 
@@ -255,7 +254,7 @@ class PlayFixture : public EngineFixture {
     const std::vector<std::uint8_t> pixels(8 * 8 * 4, 255);
     engine::Texture2D* texture = engine::Texture2D::createWithRGBA(pixels.data(), 8, 8);
     for (const std::string& name : names) {
-      engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+      engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFrame(
           engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 8, 8)), name);
     }
   }

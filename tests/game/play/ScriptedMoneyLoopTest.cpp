@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -176,7 +177,7 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
   auto* mark =
       dynamic_cast<engine::Sprite*>(engine::ui::Helper::seekNodeByName(speedRow, "gui_upgrade_fill_1"));
   EXPECT_EQ(mark->getSpriteFrame()->getTexture(),
-            engine::SpriteFrameCache::getInstance()
+            engine::Director::getInstance()->getSpriteFrameCache()
                 ->getSpriteFrameByName("gui/UpgradePopup/gui_upgrade_fill.png")
                 ->getTexture());
   keepScreen(game, "UpgradePopup_Play");
