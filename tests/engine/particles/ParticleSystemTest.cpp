@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Angles.h"
 #include "engine/base/RefPtr.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
@@ -223,7 +224,7 @@ TEST_F(ParticleSystemTest, RadiusEmittersCircleTheirSource) {
   // Half way through its life: 45 degrees round, half way in from 100 to 0.
   std::vector<Vec2> centres = drawnCentres();
   ASSERT_EQ(centres.size(), 1u);
-  const float angle = 45.0f * 3.14159265f / 180.0f;
+  const float angle = kPi / 4;
   EXPECT_NEAR(centres[0].x, 50 * std::cos(angle), 1.5);
   EXPECT_NEAR(centres[0].y, 50 * std::sin(angle), 1.5);
 }
