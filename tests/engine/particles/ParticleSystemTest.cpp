@@ -19,6 +19,7 @@
 #include "engine/particles/EmbeddedImage.h"
 #include "engine/render/Texture2D.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryContent.h"
 
 namespace engine {
@@ -341,7 +342,7 @@ TEST_F(ParticleSystemTest, FindsItsTextureBesideTheFileOrInsideIt) {
   neither["textureFileName"] = "lost.png";
   content.write("effects/neither.plist", writePropertyList(Value(neither)));
 
-  testing::LogCapture log;
+  LogCapture log;
   ParticleSystem* fromFile = ParticleSystem::create("effects/beside.plist");
   ASSERT_NE(fromFile, nullptr);
   ASSERT_NE(fromFile->getTexture(), nullptr);
@@ -398,7 +399,7 @@ TEST_F(ParticleSystemTest, EveryShippedEffectLoadsWithItsTexture) {
                          "particles/particle_rocket_small.plist",
                          "particles/particle_snow.plist",
                          "particles/particle_trailing_smoke.plist"};
-  testing::LogCapture log;
+  LogCapture log;
   for (const char* file : files) {
     SCOPED_TRACE(file);
     ParticleSystem* system = ParticleSystem::create(file);
