@@ -82,7 +82,7 @@ Texture2D* paintTexture(int width, int height, Paint paint) {
 // The game's unit animations: the frames of a sheet grouped by name, "soldier_fire_1_0003.png"
 // belonging to "soldier_fire_1".
 std::vector<Vector<SpriteFrame*>> animationsOf(const std::string& sheet) {
-  ValueMap dictionary = FileUtils::getInstance()->getValueMapFromFile(sheet);
+  ValueMap dictionary = Director::getInstance()->getFileUtils()->getValueMapFromFile(sheet);
   const ValueMap& frames = dictionary["frames"].asValueMap();
   Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile(sheet);
   std::map<std::string, Vector<SpriteFrame*>> groups;
@@ -340,7 +340,7 @@ int main(int argc, char** argv) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     // Keep the GL driver loaded between the two windows.
     SDL_GL_LoadLibrary(nullptr);
-    FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+    Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
     const int result = measure(frames, cores, side);
     SDL_Quit();
     return result;

@@ -57,8 +57,8 @@ void prepareProcess() {
   if (prepared) return;
   prepared = true;
   engine::setLogSink([](engine::LogLevel, std::string_view, std::string_view) {});
-  engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_FUZZ_ASSETS_DIR);
-  engine::FileUtils::getInstance()->setWritablePath(scratchFolder());
+  engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_FUZZ_ASSETS_DIR);
+  engine::Director::getInstance()->getFileUtils()->setWritablePath(scratchFolder());
   std::atexit(removeScratchFolder);
 }
 

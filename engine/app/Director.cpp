@@ -10,7 +10,9 @@
 #include "engine/base/Ref.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/io/DeviceInfo.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLProgramState.h"
 #include "engine/render/RenderDevice.h"
@@ -63,20 +65,24 @@ void Director::purgeDirector() {
   SceneContext& context = *director->context;
   context.getSpriteFrameCache()->removeSpriteFrames();
   context.getAnimationCache()->removeAllAnimations();
-  NotificationCenter::destroyInstance();
+  director->notifications = std::make_unique<NotificationCenter>();
   context.getActionManager()->removeAllActions();
   context.getScheduler()->unscheduleAll();
   AutoreleasePool::getInstance().clear();
   context.getTextureCache()->removeAllTextures();
   GLProgramState::purgeSharedStates();
-  GLProgramCache::destroyInstance();
   director->statsOverlay.reset();
   context.shutDown();
   director->renderer.reset();
+  director->resetUserDefault();
   slot.reset();
 }
 
-Director::Director() : context(SceneContext::create(*FileUtils::getInstance())) {
+Director::Director()
+    : files(std::make_unique<FileUtils>()),
+      deviceInfo(std::make_unique<DeviceInfo>()),
+      notifications(std::make_unique<NotificationCenter>()),
+      context(SceneContext::create(*files)) {
   SceneContext::setCurrent(context.get());
 }
 
@@ -91,12 +97,28 @@ TextureCache* Director::getTextureCache() const { return context->getTextureCach
 SpriteFrameCache* Director::getSpriteFrameCache() const { return context->getSpriteFrameCache(); }
 AnimationCache* Director::getAnimationCache() const { return context->getAnimationCache(); }
 FontCache* Director::getFontCache() const { return context->getFontCache(); }
-FileUtils* Director::getFileUtils() const { return context->getFileUtils(); }
+
+GLProgramCache* Director::getGLProgramCache() {
+  if (!programs) programs = std::make_unique<GLProgramCache>();
+  return programs.get();
+}
+
+UserDefault* Director::getUserDefault() {
+  if (!userDefault) userDefault = std::make_unique<UserDefault>(*files);
+  return userDefault.get();
+}
+
+void Director::resetUserDefault() {
+  if (!userDefault) return;
+  // A failed write has been logged; the pending changes go with the store.
+  (void)userDefault->flush();
+  userDefault.reset();
+}
 
 void Director::setRenderDevice(RenderDevice* newDevice) {
   if (device == newDevice) return;
   device = newDevice;
-  renderer = newDevice ? std::make_unique<Renderer>(*newDevice) : nullptr;
+  renderer = newDevice ? std::make_unique<Renderer>(*newDevice, *getGLProgramCache()) : nullptr;
   if (renderer) {
     renderer->setViewportSize(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
     renderer->setSkipsUnchangedFrames(skipUnchangedFrames);

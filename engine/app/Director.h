@@ -11,10 +11,13 @@ namespace engine {
 
 class ActionManager;
 class AnimationCache;
+class DeviceInfo;
 class EventDispatcher;
 class FileUtils;
 class FontCache;
 class FrameStatsOverlay;
+class GLProgramCache;
+class NotificationCenter;
 class RenderDevice;
 class Renderer;
 class Scene;
@@ -22,6 +25,7 @@ class SceneContext;
 class Scheduler;
 class SpriteFrameCache;
 class TextureCache;
+class UserDefault;
 
 // How the design resolution maps onto the window. FIXED_WIDTH: the whole design width is
 // always visible and the visible height follows the window's aspect
@@ -29,12 +33,13 @@ class TextureCache;
 enum class ResolutionPolicy { FIXED_WIDTH };
 
 // The scene manager and the frame loop: the one process-wide entry point of the engine,
-// which a test replaces by purging it between cases. It owns the scene context its scenes
-// run in (the scheduler, the action manager, the event dispatcher, the caches of textures,
-// sprite frames, animations and fonts) and the renderer, and draws through the render
-// device it is given (a GLES2 device from the Application, a NullDevice in tests). Its
-// context is the current one while it exists, so content built for its scenes loads
-// through it (see SceneContext).
+// which a test replaces by purging it between cases. It owns the file utilities, the
+// profile store (UserDefault), the notification centre, the shader programs, the device
+// facts, the scene context its scenes run in (the scheduler, the action manager, the event
+// dispatcher, the caches of textures, sprite frames, animations and fonts) and the
+// renderer, and draws through the render device it is given (a GLES2 device from the
+// Application, a NullDevice in tests). Its context is the current one while it exists, so
+// content built for its scenes loads through it (see SceneContext).
 //
 // One frame (stepFrame): input already queued (the Application has pushed it through the
 // event dispatcher) → the main-thread function queue → per-frame updates, then timers, then
@@ -54,8 +59,9 @@ class Director {
   static constexpr const char* EVENT_FRAME_SIZE_CHANGED = "director_frame_size_changed";
 
   static Director* getInstance();
-  // Ends everything: scenes, services, caches and singletons of the engine (tests call it
-  // between cases). The next getInstance starts afresh.
+  // Ends everything: scenes, services, caches, the profile store (written first) and the
+  // file utilities' settings (tests call it between cases). The next getInstance starts
+  // afresh.
   static void purgeDirector();
 
   // The device to draw with; it must outlive the Director (or be replaced before it goes).
@@ -135,7 +141,16 @@ class Director {
   SpriteFrameCache* getSpriteFrameCache() const;
   AnimationCache* getAnimationCache() const;
   FontCache* getFontCache() const;
-  FileUtils* getFileUtils() const;
+  FileUtils* getFileUtils() const { return files.get(); }
+  NotificationCenter* getNotificationCenter() const { return notifications.get(); }
+  // Made at first use: the built-in programs are built then.
+  GLProgramCache* getGLProgramCache();
+  DeviceInfo* getDeviceInfo() const { return deviceInfo.get(); }
+  // The profile store, read from the writable folder the first time it is asked for.
+  UserDefault* getUserDefault();
+  // Writes the store's pending changes and drops it: the next getUserDefault reads the
+  // file again, from the writable folder of that moment (a restart of the game, for tests).
+  void resetUserDefault();
   // None until a render device is set.
   Renderer* getRenderer() const { return renderer.get(); }
 
@@ -154,6 +169,12 @@ class Director {
   void switchToNextScene();
   void drawScene();
 
+  // Declared in the order they are made: the services load through the file utilities.
+  std::unique_ptr<FileUtils> files;
+  std::unique_ptr<DeviceInfo> deviceInfo;
+  std::unique_ptr<NotificationCenter> notifications;
+  std::unique_ptr<GLProgramCache> programs;
+  std::unique_ptr<UserDefault> userDefault;
   RefPtr<SceneContext> context;
   std::unique_ptr<Renderer> renderer;
   RenderDevice* device = nullptr;

@@ -26,9 +26,6 @@ class FileUtils {
  public:
   // Searches the content folder beside the executable; writes under the application's folder.
   FileUtils();
-  static FileUtils* getInstance();
-  // Tests: forget every setting; the next getInstance starts fresh.
-  static void destroyInstance();
 
   // The folder the default search path points at (always ends in '/').
   std::string getContentRoot() const { return contentRoot; }

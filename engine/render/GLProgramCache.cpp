@@ -7,21 +7,6 @@
 
 namespace engine {
 
-namespace {
-std::unique_ptr<GLProgramCache>& instanceSlot() {
-  static std::unique_ptr<GLProgramCache> instance;
-  return instance;
-}
-}  // namespace
-
-GLProgramCache* GLProgramCache::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot.reset(new GLProgramCache());
-  return slot.get();
-}
-
-void GLProgramCache::destroyInstance() { instanceSlot().reset(); }
-
 GLProgramCache::GLProgramCache() {
   addGLProgram(GLProgram::createSpriteProgram(shaders::positionTextureColorVertex,
                                               shaders::positionTextureColorFragment),

@@ -9,13 +9,13 @@
 
 namespace engine {
 
-// The programs by name (a singleton). It holds the built-in programs (ProgramNames) from
-// the first getInstance on, and any program a caller registers ("default_glprogram").
+// The programs by name (the Director owns one). It holds the built-in programs
+// (ProgramNames) from the start, and any program a caller registers ("default_glprogram").
 class GLProgramCache {
  public:
-  static GLProgramCache* getInstance();
-  // Drops every program; the next getInstance starts afresh with the built-in ones.
-  static void destroyInstance();
+  GLProgramCache();
+  GLProgramCache(const GLProgramCache&) = delete;
+  GLProgramCache& operator=(const GLProgramCache&) = delete;
 
   // Registers (retains) the program under the name, replacing an earlier one of that name.
   void addGLProgram(GLProgram* program, const std::string& name);
@@ -26,7 +26,6 @@ class GLProgramCache {
   void reloadDefaultGLPrograms();
 
  private:
-  GLProgramCache();
   std::map<std::string, RefPtr<GLProgram>, std::less<>> programs;
 };
 

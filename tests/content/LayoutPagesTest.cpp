@@ -23,7 +23,7 @@ class LayoutPagesTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+    engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
     engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile("gui/interface.plist");
     scene = runScene();
     popUp = engine::ui::LayoutReader::createNode("UpgradePopup.csb");
@@ -35,7 +35,7 @@ class LayoutPagesTest : public EngineFixture {
   }
   void TearDown() override {
     EngineFixture::TearDown();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
   }
 
   // The middle of the page view on the screen.

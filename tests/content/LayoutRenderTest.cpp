@@ -444,7 +444,7 @@ class LayoutRenderTest : public ::testing::TestWithParam<int> {
     height = GetParam();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     keepGLDriverLoaded();
-    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+    engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
     engine::GLWindow::Options options;
     options.width = kWidth;
     options.height = height;
@@ -482,7 +482,7 @@ class LayoutRenderTest : public ::testing::TestWithParam<int> {
     Singleton<AnimatePacker3>::destroyInstance();
     engine::Director::purgeDirector();
     engine::AutoreleasePool::getInstance().clear();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
     WINDOW_SIZE_WIDTH = 1280;
     WINDOW_SIZE_HEIGHT = 720;
     device.reset();

@@ -62,7 +62,7 @@ const std::vector<std::string> kDiamonds = {"99,999"};
 
 std::vector<std::string> names(const std::string& file, const std::string& list, const std::string& key) {
   std::vector<std::string> out;
-  engine::ValueMap data = engine::FileUtils::getInstance()->getValueMapFromFile(file);
+  engine::ValueMap data = engine::Director::getInstance()->getFileUtils()->getValueMapFromFile(file);
   for (const engine::Value& entry : data[list].asValueVector())
     out.push_back(entry.asValueMap().at(key).asString());
   return out;
@@ -219,7 +219,7 @@ class LayoutTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Director::getInstance()->setRenderDevice(&device);
-    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+    engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
     for (const char* sheet : {"objects.plist", "items.plist", "map.plist", "gui/interface.plist"})
       engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile(sheet);
     // The main menu shows a dinosaur of the display pack.
@@ -233,7 +233,7 @@ class LayoutTextTest : public ::testing::Test {
     Singleton<AnimatePacker3>::destroyInstance();
     engine::Director::purgeDirector();
     engine::AutoreleasePool::getInstance().clear();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
   }
 
   engine::NullDevice device;

@@ -5,6 +5,8 @@
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/render/NullDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ActionManager.h"
@@ -13,7 +15,7 @@
 #include "engine/scene/Scheduler.h"
 
 // A scene context of the case's own, without a Director: fresh services loading through a
-// file utilities object of the case, a renderer on a null device and a 1280 × 720 win size.
+// file utilities object of the case, a renderer on a null device with programs of its own and a 1280 × 720 win size.
 // The context is current for the case (nodes made in it start with it) and shut down after
 // it, so nothing leaks into the next case. `step` runs one frame as the Director would:
 // the other threads' functions, updates and timers, actions, drawing, the autorelease pool.
@@ -39,6 +41,7 @@ class SceneFixture : public ::testing::Test {
     engine::AutoreleasePool::getInstance().clear();
     context->shutDown();
     engine::AutoreleasePool::getInstance().clear();
+    engine::GLProgramState::purgeSharedStates();
   }
 
   // A fresh scene, running in the case's context.
@@ -66,7 +69,8 @@ class SceneFixture : public ::testing::Test {
 
   engine::FileUtils files;
   engine::NullDevice device;
-  engine::Renderer renderer{device};
+  engine::GLProgramCache programs;
+  engine::Renderer renderer{device, programs};
   engine::RefPtr<engine::SceneContext> context;
   engine::RefPtr<engine::Scene> running;
 };

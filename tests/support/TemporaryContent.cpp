@@ -8,14 +8,7 @@
 
 #include "engine/io/FileUtils.h"
 
-TemporaryContent::TemporaryContent(engine::FileUtils& fileUtils) : files(fileUtils) {
-  previousRoot = files.getContentRoot();
-  files.setContentRoot(folder.path());
-}
-
-TemporaryContent::TemporaryContent() : TemporaryContent(*engine::FileUtils::getInstance()) {}
-
-TemporaryContent::~TemporaryContent() { files.setContentRoot(previousRoot); }
+TemporaryContent::TemporaryContent(engine::FileUtils& files) { files.setContentRoot(folder.path()); }
 
 std::string TemporaryContent::write(const std::string& name, const std::string& text) {
   std::filesystem::path path = std::filesystem::path(folder.path()) / name;

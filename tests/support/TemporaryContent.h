@@ -8,14 +8,13 @@ namespace engine {
 class FileUtils;
 }
 
-// A content folder made for one test: files written into a fresh temporary folder that
-// the given file utilities search, removed again when the test ends.
+// A content folder made for one test: files written into a fresh temporary folder, removed
+// again when the test ends. The given file utilities search it from then on; they are not
+// set back afterwards (they belong to the case: the fixture's own, or the Director's, which
+// the fixture purges), so they may go before the folder.
 class TemporaryContent {
  public:
   explicit TemporaryContent(engine::FileUtils& files);
-  // The process-wide file utilities.
-  TemporaryContent();
-  ~TemporaryContent();
   TemporaryContent(const TemporaryContent&) = delete;
   TemporaryContent& operator=(const TemporaryContent&) = delete;
 
@@ -27,6 +26,4 @@ class TemporaryContent {
 
  private:
   TemporaryFolder folder{"stompolis-content"};
-  engine::FileUtils& files;
-  std::string previousRoot;
 };

@@ -220,7 +220,8 @@ TEST_F(EventDispatcherTest, TheWheelReachesTheFrontMostListenerWithWhereThePoint
 }
 
 TEST_F(EventDispatcherTest, NotificationsReachEveryObserverOfTheirNameUntilRemoved) {
-  NotificationCenter* center = NotificationCenter::getInstance();
+  NotificationCenter notifications;
+  NotificationCenter* center = &notifications;
   Node* levels = Node::create();
   Node* dinos = Node::create();
   int levelRefreshes = 0, dinoRefreshes = 0;

@@ -24,11 +24,11 @@ class LabelTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    previousRoot = FileUtils::getInstance()->getContentRoot();
-    FileUtils::getInstance()->setContentRoot(STOMPOLIS_TEST_CONTENT_DIR);
+    previousRoot = Director::getInstance()->getFileUtils()->getContentRoot();
+    Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_TEST_CONTENT_DIR);
   }
   void TearDown() override {
-    FileUtils::getInstance()->setContentRoot(previousRoot);
+    Director::getInstance()->getFileUtils()->setContentRoot(previousRoot);
     EngineFixture::TearDown();
   }
 

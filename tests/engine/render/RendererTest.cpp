@@ -36,7 +36,6 @@ class RendererTest : public ::testing::Test {
  protected:
   void TearDown() override {
     GLProgramState::purgeSharedStates();
-    GLProgramCache::destroyInstance();
     AutoreleasePool::getInstance().clear();
   }
 
@@ -51,7 +50,8 @@ class RendererTest : public ::testing::Test {
   }
 
   NullDevice device;
-  Renderer renderer{device};
+  GLProgramCache programs;
+  Renderer renderer{device, programs};
 };
 
 TEST_F(RendererTest, ConsecutiveQuadsOfOneTextureShareOneDrawCall) {
@@ -99,7 +99,7 @@ TEST_F(RendererTest, EachChangeOfTextureBlendOrProgramStateStartsANewDrawCall) {
 TEST_F(RendererTest, TheSharedStateOfTheSpriteProgramBatchesWithTheDefault) {
   Texture2D* texture = solidTexture(255);
   GLProgramState* shared = GLProgramState::getOrCreateWithGLProgram(
-      GLProgramCache::getInstance()->getGLProgram(ProgramNames::positionTextureColor));
+      programs.getGLProgram(ProgramNames::positionTextureColor));
   frame([&] {
     renderer.addQuad(unitQuad(), texture, nullptr, BlendFunc::ALPHA_PREMULTIPLIED);
     renderer.addQuad(unitQuad(), texture, shared, BlendFunc::ALPHA_PREMULTIPLIED);

@@ -58,7 +58,7 @@ class AnimatePacker3Test : public ::testing::Test {
   }
 
   engine::NullDevice device;
-  TemporaryContent content;
+  TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
   AnimatePacker3 packer;
   LogCapture log;
 };

@@ -28,7 +28,7 @@ class GS_MainMenuTest : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    content.emplace();
+    content.emplace(*engine::Director::getInstance()->getFileUtils());
   }
 
   void TearDown() override {
@@ -37,7 +37,7 @@ class GS_MainMenuTest : public EngineFixture {
     engine::AudioEngine::destroyInstance();
     EngineFixture::TearDown();
     content.reset();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
   }
 
   template <typename T>

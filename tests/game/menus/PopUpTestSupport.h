@@ -93,10 +93,10 @@ class PopUpFixture : public EngineFixture {
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EngineFixture::SetUp();
-    content.emplace();
-    engine::FileUtils::getInstance()->setWritablePath(content->getFolder());
+    content.emplace(*engine::Director::getInstance()->getFileUtils());
+    engine::Director::getInstance()->getFileUtils()->setWritablePath(content->getFolder());
     // The game's pictures and font, so that the pop-ups have their true sizes.
-    engine::FileUtils::getInstance()->addSearchPath(STOMPOLIS_CONTENT_DIR);
+    engine::Director::getInstance()->getFileUtils()->addSearchPath(STOMPOLIS_CONTENT_DIR);
     engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile("gui/interface.plist");
     for (const char* layout : {"LayerMessage.csb", "UpgradePopup.csb", "DinoInfoPopup.csb"})
       content->write(layout, shippedLayout(layout));
@@ -128,10 +128,10 @@ class PopUpFixture : public EngineFixture {
     SimpleSoundManager::destroyInstance();
     Singleton<AnimatePacker3>::destroyInstance();
     engine::AudioEngine::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    engine::Director::getInstance()->resetUserDefault();
     EngineFixture::TearDown();
     content.reset();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
   }
 
   // A frame of its own texture, so that tests can tell frames apart by their texture.

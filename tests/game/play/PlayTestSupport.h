@@ -199,14 +199,14 @@ class PlayFixture : public EngineFixture {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EngineFixture::SetUp();
     // Whatever the game saves goes to the test's folder, never to the player's.
-    engine::FileUtils::getInstance()->setWritablePath(content.getFolder());
+    engine::Director::getInstance()->getFileUtils()->setWritablePath(content.getFolder());
     resetSingletons();
     content.write("listUpgradeInfo.plist", kUpgradeTable);
     content.write("dino/dino_trex.xml", trexPack());
     registerFrames(
         {"test_dino.png", "test_a.png", "test_a_1.png", "test_a_2.png", "test_a_3.png", "test_break.png"});
     Singleton<AnimatePacker3>::getInstance()->loadAnimations("dino/dino_trex.xml");
-    engine::GLProgramCache* programs = engine::GLProgramCache::getInstance();
+    engine::GLProgramCache* programs = engine::Director::getInstance()->getGLProgramCache();
     programs->addGLProgram(programs->getGLProgram(engine::ProgramNames::positionTextureColor),
                            "default_glprogram");
     PlayerInfo::getInstance()->setIsSound(false);
@@ -216,7 +216,7 @@ class PlayFixture : public EngineFixture {
 
   void TearDown() override {
     resetSingletons();
-    engine::UserDefault::destroyInstance();
+    engine::Director::getInstance()->resetUserDefault();
     EngineFixture::TearDown();
   }
 
@@ -293,7 +293,7 @@ class PlayFixture : public EngineFixture {
     return screen;
   }
 
-  TemporaryContent content;
+  TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
   engine::Layer* layer = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "ArtChecks.h"
 #include "Checks.h"
 #include "Manifest.h"
@@ -54,7 +55,7 @@ std::string levelFile(int waveLoop, bool withXMin) {
 
 class ContentCheckTest : public ::testing::Test {
  protected:
-  TemporaryContent content;
+  TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
   Report report;
 };
 
