@@ -50,7 +50,6 @@
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneContext.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"

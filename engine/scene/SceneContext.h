@@ -38,7 +38,7 @@ class TextureCache;
 class SceneContext : public Ref {
  public:
   // A context with fresh services loading through `files`.
-  static RefPtr<SceneContext> create(FileUtils& files);
+  [[nodiscard]] static RefPtr<SceneContext> create(FileUtils& files);
   ~SceneContext() override;
 
   // None once shut down.

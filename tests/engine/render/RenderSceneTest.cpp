@@ -17,7 +17,6 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/SceneContext.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
