@@ -31,7 +31,9 @@ class TextureCache;
 // is current when it is made — the Director's while there is one, or the one a test made
 // current — and loads its pictures, fonts and frames, and queues its actions and schedules,
 // through it. A node made while no context is current has none until it joins a tree;
-// until then it loads nothing and may not run actions or schedule.
+// until then it cannot load (a sprite from a file or a frame name asserts; labels,
+// particle files and layouts find nothing and say so) and may not run actions or schedule
+// (asserted).
 //
 // The context is reference counted: nodes keep it alive. shutDown ends the services at once
 // (the Director's purge does it), so a node outliving it finds none and does nothing.
