@@ -14,7 +14,6 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "engine/render/GLProgramCache.h"
-#include "engine/render/GLProgramState.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ActionManager.h"
@@ -70,7 +69,6 @@ void Director::purgeDirector() {
   context.getScheduler()->unscheduleAll();
   AutoreleasePool::getInstance().clear();
   context.getTextureCache()->removeAllTextures();
-  GLProgramState::purgeSharedStates();
   director->statsOverlay.reset();
   context.shutDown();
   director->renderer.reset();

@@ -30,4 +30,13 @@ void GLProgramCache::reloadDefaultGLPrograms() {
   }
 }
 
+GLProgramState* GLProgramCache::getSharedState(GLProgram* program) {
+  ENGINE_ASSERT(program, "a program state needs a program");
+  auto found = sharedStates.find(program);
+  if (found != sharedStates.end()) return found->second.get();
+  GLProgramState* state = GLProgramState::create(program);
+  sharedStates[program] = state;
+  return state;
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramState.h"
 
 namespace engine {
 
@@ -25,8 +26,14 @@ class GLProgramCache {
   // Rebuilds the built-in programs from their sources (after a lost context).
   void reloadDefaultGLPrograms();
 
+  // The shared state of a program without uniform values of its own: one per program,
+  // kept (with its program) as long as the cache.
+  GLProgramState* getSharedState(GLProgram* program);
+
  private:
   std::map<std::string, RefPtr<GLProgram>, std::less<>> programs;
+  // Each state retains its program, so the keys stay valid.
+  std::map<GLProgram*, RefPtr<GLProgramState>> sharedStates;
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ bool Effect::initGLProgramState(const std::string& fragmentFilename) {
     programs->addGLProgram(program, cacheName);
   }
   fragSource = source;
-  glprogramstate = engine::GLProgramState::getOrCreateWithGLProgram(program);
+  glprogramstate = engine::Director::getInstance()->getGLProgramCache()->getSharedState(program);
   return glprogramstate != nullptr;
 }
 

@@ -6,7 +6,6 @@
 #include "engine/base/RefPtr.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/GLProgramCache.h"
-#include "engine/render/GLProgramState.h"
 #include "engine/render/NullDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ActionManager.h"
@@ -41,7 +40,6 @@ class SceneFixture : public ::testing::Test {
     engine::AutoreleasePool::getInstance().clear();
     context->shutDown();
     engine::AutoreleasePool::getInstance().clear();
-    engine::GLProgramState::purgeSharedStates();
   }
 
   // A fresh scene, running in the case's context.

@@ -35,7 +35,6 @@ Quad unitQuad() {
 class RendererTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    GLProgramState::purgeSharedStates();
     AutoreleasePool::getInstance().clear();
   }
 
@@ -98,7 +97,7 @@ TEST_F(RendererTest, EachChangeOfTextureBlendOrProgramStateStartsANewDrawCall) {
 
 TEST_F(RendererTest, TheSharedStateOfTheSpriteProgramBatchesWithTheDefault) {
   Texture2D* texture = solidTexture(255);
-  GLProgramState* shared = GLProgramState::getOrCreateWithGLProgram(
+  GLProgramState* shared = programs.getSharedState(
       programs.getGLProgram(ProgramNames::positionTextureColor));
   frame([&] {
     renderer.addQuad(unitQuad(), texture, nullptr, BlendFunc::ALPHA_PREMULTIPLIED);

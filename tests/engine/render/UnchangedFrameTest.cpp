@@ -54,7 +54,6 @@ class UnchangedFrameTest : public ::testing::Test {
   void TearDown() override {
     red->release();
     blue->release();
-    GLProgramState::purgeSharedStates();
     AutoreleasePool::getInstance().clear();
   }
 

@@ -106,7 +106,7 @@ TEST_F(EffectTest, ASpriteDrawsThroughItsEffectUntilGivenTheDefaultProgramBack) 
 
   // The end of the power-up.
   engine::GLProgram* normal = engine::Director::getInstance()->getGLProgramCache()->getGLProgram("default_glprogram");
-  powered->setGLProgramState(engine::GLProgramState::getOrCreateWithGLProgram(normal));
+  powered->setGLProgramState(engine::Director::getInstance()->getGLProgramCache()->getSharedState(normal));
   frame();
   EXPECT_EQ(powered->getGLProgramState()->getGLProgram(), normal);
   programs = drawnPrograms();

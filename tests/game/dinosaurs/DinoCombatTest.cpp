@@ -16,7 +16,7 @@ class DinoCombatTest : public DinoFixture {
   }
 
   engine::GLProgramState* defaultState() {
-    return engine::GLProgramState::getOrCreateWithGLProgram(
+    return engine::Director::getInstance()->getGLProgramCache()->getSharedState(
         engine::Director::getInstance()->getGLProgramCache()->getGLProgram("default_glprogram"));
   }
 };
