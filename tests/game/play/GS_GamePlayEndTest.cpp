@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
@@ -172,6 +175,31 @@ TEST_F(GS_GamePlayEndTest, TheBackKeyOpensAndClosesThePauseMenu) {
   EXPECT_NE(screen->getPauseLayer(), nullptr);
   backKey();
   EXPECT_FALSE(screen->getIsPaused());
+  EXPECT_EQ(screen->getPauseLayer(), nullptr);
+}
+
+// Leaving the scene graph is not the player's pause: the screen's own updates stop, as any
+// node's do, but no pause menu opens and nothing is stored.
+TEST_F(GS_GamePlayEndTest, LeavingTheSceneGraphPausesTheNodeButOpensNoPauseMenuAndStoresNothing) {
+  GS_GamePlay::selectLevel(1);
+  // Under another scene, so the screen can leave the tree and come back whole.
+  engine::Scene* holder = runScene();
+  engine::RefPtr<GS_GamePlay> kept(GS_GamePlay::create());
+  screen = kept.get();
+  holder->addChild(screen);
+  step(kDt, 13);
+  ASSERT_TRUE(screen->getIsDisplayLoaded());
+  const std::string profile = engine::UserDefault::getInstance()->getFilePath();
+  std::filesystem::remove(profile);
+
+  screen->removeFromParentAndCleanup(false);
+  EXPECT_FALSE(screen->getIsPaused());
+  EXPECT_EQ(screen->getPauseLayer(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(profile)) << "the profile is not written";
+  EXPECT_TRUE(director->getScheduler()->isTargetPaused(screen)) << "its own updates wait";
+
+  holder->addChild(screen);
+  EXPECT_FALSE(director->getScheduler()->isTargetPaused(screen));
   EXPECT_EQ(screen->getPauseLayer(), nullptr);
 }
 
