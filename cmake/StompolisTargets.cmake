@@ -30,6 +30,9 @@ function(stompolis_add_library name)
   endif()
   target_include_directories(${name} PUBLIC "${ARG_ROOT}")
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE stompolis_options ${ARG_PRIVATE_DEPS})
+  # An override without `override`, or a function that hides a base class's virtual of the
+  # same name, is a mistake waiting to happen in a class hierarchy this deep.
+  target_compile_options(${name} PRIVATE -Wsuggest-override -Woverloaded-virtual)
   if(STOMPOLIS_SANITIZE OR STOMPOLIS_FUZZ)
     # The sanitizer flags must reach everything linked with the library.
     target_link_libraries(${name} INTERFACE stompolis_options)
