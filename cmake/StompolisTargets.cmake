@@ -57,6 +57,16 @@ function(stompolis_add_test name)
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
     PROPERTIES LABELS "${ARG_LABELS}" ${environment}
     DISCOVERY_TIMEOUT 60)
+  # The whole binary in one process as well, in its written order and shuffled twice (a fixed
+  # seed, and one from the commit): each case must leave nothing behind that another trips
+  # over. Labelled `whole`; started first, as each runs as long as all its cases together.
+  foreach(order default fixed commit)
+    add_test(NAME ${name}.whole.${order}
+      COMMAND ${CMAKE_COMMAND} -DTEST=$<TARGET_FILE:${name}> -DORDER=${order} "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
+              -P "${PROJECT_SOURCE_DIR}/cmake/RunWholeTest.cmake"
+      WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+    set_tests_properties(${name}.whole.${order} PROPERTIES LABELS "whole;${ARG_LABELS}" COST 1000 ${environment})
+  endforeach()
   add_dependencies(${name} content)
 endfunction()
 
