@@ -351,7 +351,9 @@ TEST_F(GS_GamePlayEndTest, AWinMovesOnToTheNextLevelUnlessItWasTheLast) {
 
 TEST_F(GS_GamePlayEndTest, RestartAfterAWinReplaysTheWonLevel) {
   open(0);
-  GameLevel* won = screen->getLevel();
+  // Held here, the won level's objective cannot be freed, so no part of a new level can
+  // take its place: a new one is a fresh level, whatever addresses it gets.
+  const engine::RefPtr<LevelMode> wonObjective = screen->getLevel()->getLevelMode();
   endLevel(END_WIN, 1, 0, 0);
   press("Button_Next");
   press("Button_Restart");
@@ -359,7 +361,7 @@ TEST_F(GS_GamePlayEndTest, RestartAfterAWinReplaysTheWonLevel) {
   EXPECT_EQ(PlayerInfo::getInstance()->getLevelIndex(), 0);
   EXPECT_EQ(PlayerInfo::getInstance()->getCurrentLevel(), PlayerInfo::getInstance()->getLevelStorages()[0]);
   ASSERT_NE(screen->getLevel(), nullptr);
-  EXPECT_NE(screen->getLevel(), won) << "a fresh level";
+  EXPECT_NE(screen->getLevel()->getLevelMode(), wonObjective.get()) << "a fresh level";
   EXPECT_FALSE(screen->getIsResultsShown());
   step(kDt);
   EXPECT_TRUE(screen->getIsDisplayLoaded()) << "the display is back in the next frame";
