@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -153,9 +154,9 @@ TEST(ImageDecoderTest, APictureLargerThanATextureIsRefusedFromItsHeader) {
 }
 
 TEST(ImageDecoderTest, ATextureFromARefusedFileLogsOneLine) {
-  char folder[] = "/tmp/stompolis-png-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string path = std::string(folder) + "/background.png";
+  TemporaryFolder folder("stompolis-png");
+  ASSERT_FALSE(folder.path().empty());
+  const std::string path = folder.path() + "background.png";
   const Bytes huge = PngBuilder().header(20000, 20000, 8, 6).pixels({Bytes(16)}).end();
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
@@ -169,8 +170,6 @@ TEST(ImageDecoderTest, ATextureFromARefusedFileLogsOneLine) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("background.png"), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("20000 x 20000"), std::string::npos) << lines[0];
-  std::remove(path.c_str());
-  rmdir(folder);
 }
 
 }  // namespace
