@@ -68,6 +68,9 @@ function(stompolis_add_test name)
     set_tests_properties(${name}.whole.${order} PROPERTIES LABELS "whole;${ARG_LABELS}" COST 1000 ${environment})
   endforeach()
   add_dependencies(${name} content)
+  if(TARGET game_tests AND CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/game/")
+    add_dependencies(game_tests ${name})
+  endif()
 endfunction()
 
 # Content producers (bakers, copies) register their targets here; `content` builds them all.
