@@ -65,7 +65,6 @@ bool makeFolders(const std::string& path) {
 
 }  // namespace
 
-
 FileUtils::FileUtils() {
   std::string executable = path::executableFolder();
   setContentRoot(executable.empty() ? std::string(kContentFolder) : executable + kContentFolder);

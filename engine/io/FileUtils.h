@@ -89,7 +89,6 @@ class FileUtils {
   void setWriteFaultHook(WriteFaultHook hook) { writeFaultHook = std::move(hook); }
 
  private:
-
   bool writeBytes(const char* bytes, std::size_t size, const std::string& path);
   bool faultAt(WriteStep step, const std::string& path) const;
   std::string readWholeFile(const std::string& filename, bool& found);

@@ -11,7 +11,8 @@
 #include "engine/io/PropertyList.h"
 
 namespace engine {
-UserDefault::UserDefault(FileUtils& fileUtils) : files(fileUtils), filePath(files.getWritablePath() + kFileName) {
+UserDefault::UserDefault(FileUtils& fileUtils)
+    : files(fileUtils), filePath(files.getWritablePath() + kFileName) {
   load();
 }
 

@@ -66,7 +66,8 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, T
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
   FileUtils* files = getSceneContext() ? getSceneContext()->getFileUtils() : nullptr;
   if (!files) {
-    logError("CONTENT", "%s: particle files load through a scene context, and there is none", plistFile.c_str());
+    logError("CONTENT", "%s: particle files load through a scene context, and there is none",
+             plistFile.c_str());
     return false;
   }
   std::string path = files->fullPathForFilename(plistFile);

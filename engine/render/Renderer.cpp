@@ -24,7 +24,8 @@ GLProgram* programOf(const GLProgramCache& programs, GLProgramState* state) {
 }
 }  // namespace
 
-Renderer::Renderer(RenderDevice& device, const GLProgramCache& programs) : device(device), programs(programs) {
+Renderer::Renderer(RenderDevice& device, const GLProgramCache& programs)
+    : device(device), programs(programs) {
   vertices.reserve(4096);
   indices.reserve(6144);
 }

@@ -57,9 +57,11 @@ Node::~Node() {
 
 void Node::setSceneContext(SceneContext* newContext) {
   if (context.get() != newContext) {
-    ENGINE_ASSERT(getNumberOfRunningActions() == 0, "a node with actions cannot move to another scene context");
+    ENGINE_ASSERT(getNumberOfRunningActions() == 0,
+                  "a node with actions cannot move to another scene context");
     Scheduler* old = schedulerOf(context.get());
-    ENGINE_ASSERT(!old || !old->isUpdateScheduled(this), "a scheduled node cannot move to another scene context");
+    ENGINE_ASSERT(!old || !old->isUpdateScheduled(this),
+                  "a scheduled node cannot move to another scene context");
     context = newContext;
   }
   for (Node* child : children) child->setSceneContext(newContext);
@@ -349,9 +351,13 @@ void Node::stopAction(Action* action) { actionManager(context.get()).removeActio
 
 void Node::stopActionByTag(int wanted) { actionManager(context.get()).removeActionByTag(wanted, this); }
 
-void Node::stopAllActionsByTag(int wanted) { actionManager(context.get()).removeAllActionsByTag(wanted, this); }
+void Node::stopAllActionsByTag(int wanted) {
+  actionManager(context.get()).removeAllActionsByTag(wanted, this);
+}
 
-Action* Node::getActionByTag(int wanted) const { return actionManager(context.get()).getActionByTag(wanted, this); }
+Action* Node::getActionByTag(int wanted) const {
+  return actionManager(context.get()).getActionByTag(wanted, this);
+}
 
 std::size_t Node::getNumberOfRunningActions() const {
   ActionManager* manager = actionManagerOf(context.get());

@@ -45,7 +45,8 @@ RenderTexture::~RenderTexture() {
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
   begin();
-  if (Renderer* renderer = (getSceneContext() ? getSceneContext()->getRenderer() : nullptr)) renderer->getDevice().clear(Color4F(r, g, b, a));
+  if (Renderer* renderer = (getSceneContext() ? getSceneContext()->getRenderer() : nullptr))
+    renderer->getDevice().clear(Color4F(r, g, b, a));
 }
 
 void RenderTexture::begin() {

@@ -157,8 +157,7 @@ bool renderText(FontCache& fonts, const TextLayout& layout, const TextStyle& sty
   TTF_Font* font = fonts.getFont(style.fontFile, pointSize(style));
   if (!font) return false;
   const int outline = std::max(0, style.outlineSize);
-  TTF_Font* outlined =
-      outline > 0 ? fonts.getFont(style.fontFile, pointSize(style), outline) : nullptr;
+  TTF_Font* outlined = outline > 0 ? fonts.getFont(style.fontFile, pointSize(style), outline) : nullptr;
 
   picture.width = layout.width;
   picture.height = layout.height;

@@ -93,9 +93,7 @@ void addPagesOfSheet(FileUtils& files, const std::string& plist, std::vector<std
 
 }  // namespace
 
-std::string TextureCache::keyFor(const std::string& file) const {
-  return files.fullPathForFilename(file);
-}
+std::string TextureCache::keyFor(const std::string& file) const { return files.fullPathForFilename(file); }
 
 std::string TextureCache::keyOfExisting(const std::string& file) {
   std::string key = keyFor(file);

@@ -1,5 +1,5 @@
-#include "engine/scene/SceneContext.h"
 #include "engine/ui/LayoutBuilders.h"
+#include "engine/scene/SceneContext.h"
 
 #include <functional>
 #include <map>
@@ -133,7 +133,8 @@ Node* buildSprite(Element& element, const LayoutHooks&) {
   readPicture(element, "picture", [sprite](const std::string& name, TextureResType type) {
     if (name.empty()) return true;
     if (type == TextureResType::PLIST) {
-      SpriteFrameCache* frames = sprite->getSceneContext() ? sprite->getSceneContext()->getSpriteFrameCache() : nullptr;
+      SpriteFrameCache* frames =
+          sprite->getSceneContext() ? sprite->getSceneContext()->getSpriteFrameCache() : nullptr;
       SpriteFrame* frame = frames ? frames->getSpriteFrameByName(name) : nullptr;
       if (frame) sprite->setSpriteFrame(frame);
       return frame != nullptr;
@@ -308,7 +309,8 @@ Node* buildCheckBox(Element& element, const LayoutHooks&) {
       if (name.empty()) return true;
       SceneContext* context = box->getSceneContext();
       if (!context || context->isShutDown()) return false;
-      if (type == TextureResType::PLIST) return context->getSpriteFrameCache()->getSpriteFrameByName(name) != nullptr;
+      if (type == TextureResType::PLIST)
+        return context->getSpriteFrameCache()->getSpriteFrameByName(name) != nullptr;
       return context->getFileUtils()->isFileExist(name);
     });
   }

@@ -1,5 +1,5 @@
-#include "engine/scene/SceneContext.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/scene/SceneContext.h"
 
 #include <tinyxml2.h>
 

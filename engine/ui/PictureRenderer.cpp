@@ -1,5 +1,5 @@
-#include "engine/scene/SceneContext.h"
 #include "engine/ui/PictureRenderer.h"
+#include "engine/scene/SceneContext.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/app/Director.h"
 #include "engine/app/Application.h"
+#include "engine/app/Director.h"
 #include "engine/app/FatalMessage.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Path.h"

@@ -1,9 +1,9 @@
 #include "game/dinosaurs/BabyDino.h"
 
-#include "engine/app/Director.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animate.h"
+#include "engine/app/Director.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AnimationCache.h"

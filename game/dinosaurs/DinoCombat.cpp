@@ -154,7 +154,8 @@ void Dino::endPowerUp() {
                      kDefaultProgram);
     program = programs->getGLProgram(engine::ProgramNames::positionTextureColor);
   }
-  sprite->setGLProgramState(program ? engine::Director::getInstance()->getGLProgramCache()->getSharedState(program) : nullptr);
+  sprite->setGLProgramState(
+      program ? engine::Director::getInstance()->getGLProgramCache()->getSharedState(program) : nullptr);
   damageRegistance = 0;
   isPowerUp = false;
   // The walking speed itself comes down only when the dinosaur next stops.

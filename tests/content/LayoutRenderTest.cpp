@@ -84,7 +84,8 @@ void coverWithBackground(Node* root, const Size& visible) {
 }
 
 engine::Sprite* frameSprite(const std::string& frame) {
-  engine::SpriteFrame* found = engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName(frame);
+  engine::SpriteFrame* found =
+      engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName(frame);
   EXPECT_NE(found, nullptr) << "no frame " << frame;
   return found ? engine::Sprite::createWithSpriteFrame(found) : engine::Sprite::create();
 }

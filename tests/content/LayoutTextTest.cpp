@@ -173,14 +173,16 @@ std::string misfit(const engine::ui::Text& text, const std::string& shown) {
   std::istringstream words(shown);
   for (std::string word; words >> word;) {
     engine::TextLayout alone;
-    if (!engine::layoutText(*engine::Director::getInstance()->getFontCache(), word, style, alone)) return "cannot be measured";
+    if (!engine::layoutText(*engine::Director::getInstance()->getFontCache(), word, style, alone))
+      return "cannot be measured";
     if (static_cast<float>(alone.width) > box.width)
       return "the word \"" + word + "\" is " + std::to_string(alone.width) + " wide, the box " +
              std::to_string(static_cast<int>(box.width));
   }
   style.dimensions = engine::Size(box.width, 0);
   engine::TextLayout wrapped;
-  if (!engine::layoutText(*engine::Director::getInstance()->getFontCache(), shown, style, wrapped)) return "cannot be measured";
+  if (!engine::layoutText(*engine::Director::getInstance()->getFontCache(), shown, style, wrapped))
+    return "cannot be measured";
   if (static_cast<float>(wrapped.height) > box.height)
     return std::to_string(wrapped.lines.size()) + " line(s), " + std::to_string(wrapped.height) +
            " high, the box " + std::to_string(static_cast<int>(box.height));

@@ -14,10 +14,10 @@
 #include "engine/scene/Scheduler.h"
 
 // A scene context of the case's own, without a Director: fresh services loading through a
-// file utilities object of the case, a renderer on a null device with programs of its own and a 1280 × 720 win size.
-// The context is current for the case (nodes made in it start with it) and shut down after
-// it, so nothing leaks into the next case. `step` runs one frame as the Director would:
-// the other threads' functions, updates and timers, actions, drawing, the autorelease pool.
+// file utilities object of the case, a renderer on a null device with programs of its own and a 1280 × 720
+// win size. The context is current for the case (nodes made in it start with it) and shut down after it, so
+// nothing leaks into the next case. `step` runs one frame as the Director would: the other threads'
+// functions, updates and timers, actions, drawing, the autorelease pool.
 class SceneFixture : public ::testing::Test {
  protected:
   void SetUp() override {

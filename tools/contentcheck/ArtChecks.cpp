@@ -61,15 +61,14 @@ std::string seconds(float value) {
 
 ArtLoader::ArtLoader() { engine::Director::getInstance()->setRenderDevice(&device); }
 
-ArtLoader::~ArtLoader() {
-  engine::Director::purgeDirector();
-}
+ArtLoader::~ArtLoader() { engine::Director::purgeDirector(); }
 
 void ArtLoader::load(Report& report) {
   if (loaded) return;
   loaded = true;
   report.captureLoaderLog();
-  for (const char* sheet : kSheets) engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile(sheet);
+  for (const char* sheet : kSheets)
+    engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile(sheet);
   for (const char* pack : kPacks) Singleton<AnimatePacker3>::getInstance()->loadAnimations(pack);
   report.releaseLoaderLog();
 }

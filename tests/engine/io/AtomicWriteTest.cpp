@@ -15,9 +15,7 @@ using WriteStep = FileUtils::WriteStep;
 
 class AtomicWriteTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder.write("save.xml", "old contents");
-  }
+  void SetUp() override { folder.write("save.xml", "old contents"); }
 
   std::vector<std::string> entries() const {
     std::vector<std::string> names = folder.entries();

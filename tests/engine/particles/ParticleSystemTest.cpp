@@ -18,8 +18,8 @@
 #include "engine/io/PropertyList.h"
 #include "engine/particles/EmbeddedImage.h"
 #include "engine/render/Texture2D.h"
-#include "support/SceneFixture.h"
 #include "support/LogCapture.h"
+#include "support/SceneFixture.h"
 #include "support/TemporaryContent.h"
 
 namespace engine {
@@ -385,20 +385,20 @@ TEST_F(ParticleSystemTest, EveryShippedEffectLoadsWithItsTexture) {
   const std::string previousRoot = files.getContentRoot();
   files.setContentRoot(STOMPOLIS_TEST_CONTENT_DIR);
   const char* plists[] = {"particle_texture.plist",
-                         "explosion.plist",
-                         "SmokeParticle.plist",
-                         "particles/particle_explode.plist",
-                         "particles/particleDiamond.plist",
-                         "particles/box_piece_texture.plist",
-                         "particles/egg_piece_texture.plist",
-                         "particles/particle_area_fire.plist",
-                         "particles/particle_explosion_ice.plist",
-                         "particles/particle_fire.plist",
-                         "particles/particle_hpup.plist",
-                         "particles/particle_powerup.plist",
-                         "particles/particle_rocket_small.plist",
-                         "particles/particle_snow.plist",
-                         "particles/particle_trailing_smoke.plist"};
+                          "explosion.plist",
+                          "SmokeParticle.plist",
+                          "particles/particle_explode.plist",
+                          "particles/particleDiamond.plist",
+                          "particles/box_piece_texture.plist",
+                          "particles/egg_piece_texture.plist",
+                          "particles/particle_area_fire.plist",
+                          "particles/particle_explosion_ice.plist",
+                          "particles/particle_fire.plist",
+                          "particles/particle_hpup.plist",
+                          "particles/particle_powerup.plist",
+                          "particles/particle_rocket_small.plist",
+                          "particles/particle_snow.plist",
+                          "particles/particle_trailing_smoke.plist"};
   LogCapture log;
   for (const char* file : plists) {
     SCOPED_TRACE(file);

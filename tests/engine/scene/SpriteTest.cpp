@@ -12,8 +12,8 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
-#include "support/SceneFixture.h"
 #include "support/LogCapture.h"
+#include "support/SceneFixture.h"
 #include "support/TemporaryContent.h"
 
 namespace engine {

@@ -15,8 +15,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "support/SceneFixture.h"
 #include "support/LogCapture.h"
+#include "support/SceneFixture.h"
 #include "support/TemporaryContent.h"
 
 namespace engine {

@@ -48,7 +48,7 @@ class LayoutReaderTest : public UiFixture {
     picture("digits.png", 26 * 14, 35);
     Texture2D* coin = Texture2D::createRenderTarget(16, 16);
     context->getSpriteFrameCache()->addSpriteFrame(SpriteFrame::createWithTexture(coin, Rect(0, 0, 16, 16)),
-                                                    "coin.png");
+                                                   "coin.png");
     hasFont = std::ifstream(UI_TEST_FONT).good();
     if (hasFont) content.write("font.ttf", readFile(UI_TEST_FONT));
     for (const char* layout : {"Menu.csb", "Broken.csb", "LayerMessage.csb"}) {

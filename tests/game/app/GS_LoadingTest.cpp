@@ -117,7 +117,8 @@ class GS_LoadingTest : public EngineFixture {
   std::string loadedMainPacks() {
     std::string loaded;
     for (const char* name : kMainDinos) {
-      if (engine::Director::getInstance()->getAnimationCache()->getAnimation(std::string(name) + "_idle")) loaded += name;
+      if (engine::Director::getInstance()->getAnimationCache()->getAnimation(std::string(name) + "_idle"))
+        loaded += name;
     }
     return loaded;
   }

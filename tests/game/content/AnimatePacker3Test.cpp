@@ -48,9 +48,7 @@ class AnimatePacker3Test : public ::testing::Test {
     content.write("dino/units.plist", kSheet);
     content.writePng("dino/units.png", 30, 10);
   }
-  void TearDown() override {
-    engine::Director::purgeDirector();
-  }
+  void TearDown() override { engine::Director::purgeDirector(); }
 
   std::size_t frameCount(const char* name) {
     engine::Animation* animation = engine::Director::getInstance()->getAnimationCache()->getAnimation(name);
@@ -71,7 +69,8 @@ TEST_F(AnimatePacker3Test, RegistersEachAnimationWithItsFramesAndTiming) {
   ASSERT_NE(walk, nullptr);
   EXPECT_EQ(walk->getFrames().size(), 3u);
   EXPECT_NEAR(walk->getDuration(), 0.3f, 1e-5f);
-  EXPECT_NE(engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName("walk_2.png"), nullptr);
+  EXPECT_NE(engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName("walk_2.png"),
+            nullptr);
 }
 
 TEST_F(AnimatePacker3Test, LoadingAPackTwiceLeavesOneAnimationPerName) {

@@ -105,7 +105,8 @@ TEST_F(EffectTest, ASpriteDrawsThroughItsEffectUntilGivenTheDefaultProgramBack) 
   EXPECT_EQ(drawnPrograms().size(), 2u) << "the sprite keeps the state after the effect itself has gone";
 
   // The end of the power-up.
-  engine::GLProgram* normal = engine::Director::getInstance()->getGLProgramCache()->getGLProgram("default_glprogram");
+  engine::GLProgram* normal =
+      engine::Director::getInstance()->getGLProgramCache()->getGLProgram("default_glprogram");
   powered->setGLProgramState(engine::Director::getInstance()->getGLProgramCache()->getSharedState(normal));
   frame();
   EXPECT_EQ(powered->getGLProgramState()->getGLProgram(), normal);

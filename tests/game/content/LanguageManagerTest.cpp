@@ -92,7 +92,8 @@ TEST(ShippedTextsTest, EveryLanguageHoldsTheSameNonEmptyTexts) {
 
   std::set<std::string> englishKeys;
   {
-    engine::ValueMap english = engine::Director::getInstance()->getFileUtils()->getValueMapFromFile("localize/en.plist");
+    engine::ValueMap english =
+        engine::Director::getInstance()->getFileUtils()->getValueMapFromFile("localize/en.plist");
     for (const auto& entry : english) englishKeys.insert(entry.first);
   }
   ASSERT_FALSE(englishKeys.empty());

@@ -69,7 +69,9 @@ TEST_F(PlayerInfoTest, TheFirstStartTakesTheDeviceLanguage) {
     startOnANewDevice();
     engine::Director::getInstance()->getDeviceInfo()->setLanguageCode(c.code);
     EXPECT_EQ(start()->getLanguage(), c.expected) << c.code;
-    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("player_language"), c.expected) << c.code;
+    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("player_language"),
+              c.expected)
+        << c.code;
   }
 }
 
@@ -102,7 +104,8 @@ TEST_F(PlayerInfoTest, AProfileSurvivesSaveAndRestartWithEveryField) {
   second->setNumberVehicle(8);
   second->setDamageReceive(120);
   player->saveInfo();
-  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getStringForKey("available_dino_index"), "3 0 5");
+  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getStringForKey("available_dino_index"),
+            "3 0 5");
 
   player = restart();
   EXPECT_EQ(player->getControlType(), CONTROL_MODERN);
@@ -329,7 +332,7 @@ class InterruptedSaveTest : public ProfileFixture {
 TEST_F(InterruptedSaveTest, AWriteThatFailsHalfWayKeepsThePreviousProfile) {
   PlayerInfo* player = startWithProgress();
   engine::Director::getInstance()->getFileUtils()->setWriteFaultHook([](engine::FileUtils::WriteStep step,
-                                                         const std::string& path) {
+                                                                        const std::string& path) {
     return step == engine::FileUtils::WriteStep::WRITE_HALF && path.find("SaveGame.xml") != std::string::npos;
   });
   LogCapture log;

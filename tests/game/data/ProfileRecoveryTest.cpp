@@ -1,5 +1,5 @@
-#include "engine/app/Director.h"
 #include <gtest/gtest.h>
+#include "engine/app/Director.h"
 
 #include <cstdio>
 #include <functional>
@@ -147,7 +147,8 @@ TEST_F(ProfileRecoveryTest, AMissingOrNewerVersionKeepsTheOwnedDinosaurs) {
     EXPECT_EQ(player->getSelectedMain(), MAIN_GIGANOTO);
     EXPECT_EQ(player->getGold(), 700);
     player->saveInfo();
-    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("version"), c.expectedVersion);
+    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("version"),
+              c.expectedVersion);
     EXPECT_NE(saves.read("SaveDino.xml").find("<Id>1</Id>"), std::string::npos);
   }
 }

@@ -99,9 +99,10 @@ TEST_F(SaveGroupTest, ACrashDuringAPurchaseKeepsGoldAndDinosaurTogether) {
 
 TEST_F(SaveGroupTest, AGroupThatCannotBeWrittenSavesNothing) {
   PlayerInfo* player = startWithGold();
-  engine::Director::getInstance()->getFileUtils()->setWriteFaultHook([](FileUtils::WriteStep step, const std::string& path) {
-    return step == FileUtils::WriteStep::WRITE_HALF && path.find("SaveDino.xml") != std::string::npos;
-  });
+  engine::Director::getInstance()->getFileUtils()->setWriteFaultHook(
+      [](FileUtils::WriteStep step, const std::string& path) {
+        return step == FileUtils::WriteStep::WRITE_HALF && path.find("SaveDino.xml") != std::string::npos;
+      });
   LogCapture log;
   buyGiganoto(player);
   engine::Director::getInstance()->getFileUtils()->setWriteFaultHook({});

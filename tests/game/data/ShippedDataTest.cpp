@@ -1,7 +1,7 @@
 // The data files shipped in assets/content: loaded with the game's own readers, they must
 // produce no content problem, and they must hold what the menus and the levels rely on.
-#include "engine/app/Director.h"
 #include <gtest/gtest.h>
+#include "engine/app/Director.h"
 
 #include "game/data/DataFiles.h"
 #include "game/data/DataTestSupport.h"

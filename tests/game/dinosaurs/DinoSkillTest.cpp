@@ -1,5 +1,5 @@
-#include "engine/app/Director.h"
 #include <gtest/gtest.h>
+#include "engine/app/Director.h"
 
 #include "DinoTestSupport.h"
 #include "game/dinosaurs/DinoSkill.h"

@@ -25,8 +25,8 @@ GS_Option* openOptions(GameHarness& game) { return open<GS_Option>(game, SCREEN_
 
 // The text of `key` in the table of `language`, read from the built content.
 std::string textIn(LanguageTypez language, const std::string& key) {
-  const engine::ValueMap table =
-      engine::Director::getInstance()->getFileUtils()->getValueMapFromFile(LanguageManager::getFileName(language));
+  const engine::ValueMap table = engine::Director::getInstance()->getFileUtils()->getValueMapFromFile(
+      LanguageManager::getFileName(language));
   auto found = table.find(key);
   return found == table.end() ? std::string() : found->second.asString();
 }
@@ -72,7 +72,8 @@ TEST(GS_OptionTest, AChosenSchemeIsSavedAtOnceAndReachesTheNextLevelsDisplay) {
   EXPECT_TRUE(options->getControlButton(CONTROL_CLASSIC)->isEnabled());
   EXPECT_EQ(textOf(find(game, "Text_Control_Tip")),
             LanguageManager::getInstance()->getText("option_jump_hint_modern"));
-  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("control_type", -1), CONTROL_MODERN);
+  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("control_type", -1),
+            CONTROL_MODERN);
   // The scheme in force takes no click.
   PlayerInfo::getInstance()->setControlType(CONTROL_CLASSIC);
   ASSERT_TRUE(game.clickNode("Button_Control_Modern"));
@@ -102,7 +103,8 @@ TEST(GS_OptionTest, EachLanguageIsSavedAtOnceAndEveryScreenBuiltAfterwardsSpeaks
           engine::ui::Helper::seekNodeByName(options->getLanguageButton(tag), "Sprite_HightLight");
       EXPECT_EQ(mark->isVisible(), tag == language) << language << " " << tag;
     }
-    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("player_language", -1), language);
+    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("player_language", -1),
+              language);
 
     // Leaving with the back key and starting again keeps it, and the next screens speak it.
     game.pressKey(SDLK_ESCAPE);

@@ -186,7 +186,8 @@ TEST_F(UpgradePopUpTest, BuyingADinosaurTakesItsDiamondsAndChoosesIt) {
   tap(find(purchase, "Button_OK"));
   EXPECT_FALSE(popUp->getCoverPanel()->isVisible());
   EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), 40);
-  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("diamond", -1), 40) << "stored at once";
+  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("diamond", -1), 40)
+      << "stored at once";
   EXPECT_TRUE(PlayerInfo::getInstance()->getDinoInfo(MAIN_GIGANOTO)->getOwned());
   EXPECT_EQ(buyButtonOf(1), nullptr) << "the price and the buy button are gone";
   EXPECT_EQ(popUp->getSelectedMain(), 1);

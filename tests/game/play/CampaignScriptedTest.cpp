@@ -35,8 +35,9 @@ std::string engineFootprint(GameHarness& game) {
                 director->getTextureCache()->getTextureCount(),
                 engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameCount(),
                 engine::Director::getInstance()->getAnimationCache()->getAnimationCount(),
-                director->getEventDispatcher()->getListenerCount(), director->getScheduler()->getUpdateCount(),
-                director->getScheduler()->getTimerCount(), director->getActionManager()->getNumberOfRunningActions(),
+                director->getEventDispatcher()->getListenerCount(),
+                director->getScheduler()->getUpdateCount(), director->getScheduler()->getTimerCount(),
+                director->getActionManager()->getNumberOfRunningActions(),
                 game.getRunningScene() ? countNodes(game.getRunningScene()) : 0);
   return line;
 }

@@ -247,7 +247,8 @@ TEST_F(GS_GamePlayEndTest, TheSchemeInForceCannotBeChosenAndAChoiceChangesTheDis
     press(c.button);
     EXPECT_EQ(screen->getControls().getControlType(), c.scheme) << c.button;
     EXPECT_EQ(PlayerInfo::getInstance()->getControlType(), c.scheme);
-    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("control_type", -1), c.scheme);
+    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("control_type", -1),
+              c.scheme);
     EXPECT_EQ(widget("Button_Jump")->isVisible(), c.jump) << c.button;
     EXPECT_EQ(widget("Button_Bite")->isVisible(), c.bite) << c.button;
     EXPECT_EQ(textOf("Text_Control"), LanguageManager::getInstance()->getText(c.nameKey));
@@ -299,7 +300,8 @@ TEST_F(GS_GamePlayEndTest, TheResultsPayTheRewardAndSaveItAtOnce) {
     EXPECT_EQ(textOf("Text_Human_Title"), LanguageManager::getInstance()->getText("human"));
     EXPECT_EQ(PlayerInfo::getInstance()->getGold(), static_cast<float>(1000 + c.total));
     EXPECT_EQ(textOf("Text_Coin"), formatString(1000 + c.total));
-    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("gold", -1), 1000 + c.total) << "saved";
+    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("gold", -1), 1000 + c.total)
+        << "saved";
     EXPECT_EQ(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock(), c.outcome != END_WIN);
     // The next button rises into place.
     auto* next = widget<engine::ui::Button>("Button_Next");
@@ -451,7 +453,8 @@ TEST_F(GS_GamePlayEndTest, TheSnapshotIsTakenFiveToSevenSecondsInAndShared) {
   EXPECT_FLOAT_EQ(frame->getRotation(), -10);
 
   press("Button_Share");
-  const std::string path = engine::Director::getInstance()->getFileUtils()->getWritablePath() + "screenshot.jpg";
+  const std::string path =
+      engine::Director::getInstance()->getFileUtils()->getWritablePath() + "screenshot.jpg";
   EXPECT_EQ(shared, std::vector<std::string>{path});
   EXPECT_TRUE(engine::Director::getInstance()->getFileUtils()->isFileExist(path));
   EXPECT_EQ(shot->getParent(), frame) << "back in its frame";

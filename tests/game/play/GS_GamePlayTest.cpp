@@ -209,7 +209,8 @@ TEST_F(GS_GamePlayTest, TheFirstLevelAsksForTheSchemeAndStoresTheChoice) {
   EXPECT_EQ(widget("Button_4_0"), nullptr) << "the layout is gone";
   EXPECT_EQ(PlayerInfo::getInstance()->getControlType(), CONTROL_MODERN);
   EXPECT_TRUE(PlayerInfo::getInstance()->getIsTutorial());
-  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("control_type", -1), CONTROL_MODERN);
+  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("control_type", -1),
+            CONTROL_MODERN);
   EXPECT_FALSE(widget("Button_Jump")->isVisible());
   EXPECT_FALSE(widget("Button_Bite")->isVisible());
 }
@@ -333,7 +334,8 @@ TEST_F(GS_GamePlayTest, AWonLevelWithoutItsResultsLayoutStillUnlocksTheNextSaves
   EXPECT_GE(rewards, 1);
   EXPECT_LE(rewards, 3);
   EXPECT_FALSE(PlayerInfo::getInstance()->getLevelStorages()[2]->getLock());
-  EXPECT_TRUE(engine::Director::getInstance()->getFileUtils()->isFileExist(content.getFolder() + "SaveGame.xml"));
+  EXPECT_TRUE(
+      engine::Director::getInstance()->getFileUtils()->isFileExist(content.getFolder() + "SaveGame.xml"));
 }
 
 TEST_F(GS_GamePlayTest, ALevelThatCannotBeLoadedReturnsToTheMenu) {

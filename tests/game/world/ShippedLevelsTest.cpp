@@ -33,7 +33,8 @@ struct ShippedLevel {
 // The catalogue's files with their objectives, then the endless cities (all score).
 std::vector<ShippedLevel> shippedLevels() {
   std::vector<ShippedLevel> levels;
-  const ValueMap catalogue = engine::Director::getInstance()->getFileUtils()->getValueMapFromFile("level/levelinfo.plist");
+  const ValueMap catalogue =
+      engine::Director::getInstance()->getFileUtils()->getValueMapFromFile("level/levelinfo.plist");
   for (const Value& entry : catalogue.at("levels").asValueVector()) {
     levels.push_back(
         {"level/" + entry.asValueMap().at("mapUrl").asString(), entry.asValueMap().at("gameMode").asInt()});

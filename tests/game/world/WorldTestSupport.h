@@ -194,7 +194,8 @@ inline void addTestFrames(const std::vector<std::string>& names) {
 // The name of the frame a sprite shows, among the given candidates ("" when none).
 inline std::string shownFrame(engine::Sprite* sprite, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    if (sprite->isFrameDisplayed(engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName(name)))
+    if (sprite->isFrameDisplayed(
+            engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName(name)))
       return name;
   }
   return "";

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Director.h"
 #include "ArtChecks.h"
 #include "Checks.h"
 #include "Manifest.h"
 #include "Report.h"
+#include "engine/app/Director.h"
 #include "support/TemporaryContent.h"
 
 namespace {
