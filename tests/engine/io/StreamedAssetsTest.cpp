@@ -1,4 +1,5 @@
 #include "engine/io/StreamedAssets.h"
+#include "engine/io/WebFileFetcher.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,18 @@ TEST(AssetAvailabilityInstance, IsTheDesktopsUntilAnotherIsInstalled) {
   AssetAvailability::destroyInstance();
   EXPECT_TRUE(AssetAvailability::getInstance()->isAvailable("main/trex"));
   AssetAvailability::destroyInstance();
+}
+
+TEST(WebFileFetcher, ContentNamesBecomeURLPathsThatNameTheSameFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"dino/trex.png", "dino/trex.png"},
+      {"fonts/UTM Impact.ttf", "fonts/UTM%20Impact.ttf"},
+      {"level/endless/level1.1.plist", "level/endless/level1.1.plist"},
+      // What a URL would read as a query, a fragment or an escape stays part of the name.
+      {"a?b#c%d+e", "a%3Fb%23c%25d%2Be"},
+      {"gui/caf\xc3\xa9.png", "gui/caf%C3%A9.png"},
+  };
+  for (const auto& [name, path] : cases) EXPECT_EQ(WebFileFetcher::urlPathOf(name), path) << name;
 }
 
 }  // namespace
