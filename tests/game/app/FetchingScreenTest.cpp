@@ -1,0 +1,80 @@
+// The real game with its content streamed: a screen whose dinosaur has not come yet waits
+// on the fetching screen (drawn into fetching_screen/ in the build) and opens once it has.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/io/AssetAvailability.h"
+#include "engine/io/StreamedAssets.h"
+#include "game/app/GS_Fetching.h"
+#include "game/content/ContentGroups.h"
+#include "game/data/GameTypes.h"
+#include "game/menus/GS_ChooseLevel.h"
+#include "game/play/harness/GameHarness.h"
+
+namespace {
+
+// Every fetch goes as far as the test lets it.
+class SteeredFetcher : public engine::FileFetcher {
+ public:
+  struct Network {
+    State state = State::RUNNING;
+    double share = 0.5;  // of each file, while running
+    int started = 0;
+  };
+  SteeredFetcher(Network& network, const engine::AssetManifest& manifest) : network(network) {
+    for (const engine::AssetGroup& group : manifest.groups)
+      for (const engine::AssetFile& file : group.files) sizes.push_back({file.name, file.size});
+  }
+  int start(const std::string& name) override {
+    ++network.started;
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+      if (sizes[i].first == name) return static_cast<int>(i);
+    return -1;
+  }
+  State poll(int id, std::uint64_t& bytes) override {
+    bytes = static_cast<std::uint64_t>(static_cast<double>(sizes.at(static_cast<std::size_t>(id)).second) * network.share);
+    return network.state;
+  }
+
+ private:
+  Network& network;
+  std::vector<std::pair<std::string, std::uint64_t>> sizes;
+};
+
+engine::AssetManifest builtManifest() {
+  std::ifstream in(STOMPOLIS_CONTENT_GROUPS);
+  std::ostringstream text;
+  text << in.rdbuf();
+  engine::AssetManifest manifest;
+  std::string problem;
+  EXPECT_TRUE(engine::parseAssetManifest(text.str(), manifest, problem)) << problem;
+  return manifest;
+}
+
+TEST(FetchingScreen, TheCityMapWaitsForTheDinosaurItShowsThenOpens) {
+  GameHarness game;
+  ASSERT_TRUE(game.reachMainMenu());
+  SteeredFetcher::Network network;
+  engine::AssetManifest manifest = builtManifest();
+  auto fetcher = std::make_unique<SteeredFetcher>(network, manifest);
+  engine::AssetAvailability::install(std::make_unique<engine::StreamedAssets>(std::move(manifest), std::move(fetcher)));
+
+  ASSERT_TRUE(game.clickNode("Button_Play"));
+  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_Fetching>() != nullptr; }, 10), 0);
+  game.step(20);
+  auto* fetching = game.getScreenAs<GS_Fetching>();
+  ASSERT_NE(fetching, nullptr);
+  EXPECT_NEAR(fetching->getPercent(), 50.0f, 0.5f);
+  EXPECT_GT(network.started, 0);
+  std::filesystem::create_directories(STOMPOLIS_FETCHING_SCREEN_DIR);
+  EXPECT_TRUE(game.saveScreenshot(std::string(STOMPOLIS_FETCHING_SCREEN_DIR) + "/GS_Fetching.png"));
+
+  network.state = engine::FileFetcher::State::DONE;
+  EXPECT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 60), 0);
+  engine::AssetAvailability::destroyInstance();
+}
+
+}  // namespace
