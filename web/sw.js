@@ -12,28 +12,34 @@ const CACHE_PREFIX = 'stompolis-';
 // Streamed content lives under this folder of the page.
 const CONTENT = new URL('content/', self.registration.scope).pathname;
 
-// The page registers the worker only once the game has started, when every file it would
-// precache came over the network already: the worker revalidates the browser's HTTP copy
-// instead of downloading it a second time (a 304 answer), and a new build's changed files
-// still come fresh.
-function keep(cache, url) {
-  return fetch(url, { cache: 'no-cache' }).then(function (response) {
+// The page registers the worker only once the game has started, when every file it keeps
+// has come over the network already. The first worker takes them from the browser's HTTP
+// cache as they came (nothing is downloaded twice); a new build's worker, whose page may
+// have come from the old cache, revalidates each with the server instead, so that changed
+// files come fresh and unchanged ones cost a 304.
+function keep(cache, url, mode) {
+  return fetch(url, { cache: mode }).then(function (response) {
     if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
     return cache.put(url, response);
   });
 }
 
+function olderCaches() {
+  return caches.keys().then(function (names) {
+    return names.filter(function (name) { return name.startsWith(CACHE_PREFIX) && name !== CACHE; });
+  });
+}
+
 self.addEventListener('install', function (event) {
-  event.waitUntil(caches.open(CACHE).then(function (cache) {
-    return Promise.all(PRECACHE.map(function (url) { return keep(cache, url); }));
+  event.waitUntil(Promise.all([olderCaches(), caches.open(CACHE)]).then(function (opened) {
+    const mode = opened[0].length ? 'no-cache' : 'force-cache';
+    return Promise.all(PRECACHE.map(function (url) { return keep(opened[1], url, mode); }));
   }).then(function () { return self.skipWaiting(); }));
 });
 
 self.addEventListener('activate', function (event) {
-  event.waitUntil(caches.keys().then(function (names) {
-    return Promise.all(names.filter(function (name) {
-      return name.startsWith(CACHE_PREFIX) && name !== CACHE;
-    }).map(function (name) { return caches.delete(name); }));
+  event.waitUntil(olderCaches().then(function (names) {
+    return Promise.all(names.map(function (name) { return caches.delete(name); }));
   }).then(function () { return self.clients.claim(); }));
 });
 
@@ -45,7 +51,7 @@ self.addEventListener('message', function (event) {
     return Promise.all(message.urls.map(function (url) {
       const own = new URL(url, self.registration.scope);
       if (own.origin !== self.location.origin || !own.pathname.startsWith(CONTENT)) return null;
-      return cache.match(own.href).then(function (kept) { return kept || keep(cache, own.href); });
+      return cache.match(own.href).then(function (kept) { return kept || keep(cache, own.href, 'force-cache'); });
     }));
   }));
 });

@@ -2,7 +2,8 @@
 // phone's connection, how fast a second visit starts offline, and how the first level plays
 // in headless Chromium beside the desktop build on the same cores.
 //
-//   node bench/web/bench.mjs [--cores 0-3] [--seconds 60] [--no-native]
+//   node bench/web/bench.mjs [--cores 0-3] [--seconds 60] [--no-native] [--web <page folder>]
+//                            [--shots <folder>]   (pictures of the menu, the wait, the level)
 //
 // Needs build/web (make web; the page's test hooks answer with "?test") and, for the
 // desktop side, build/release/bench/bench_level. Run by hand; prints key=value lines:
@@ -24,12 +25,14 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 const require = createRequire(path.join(root, 'tests/web/package.json'));
 const puppeteer = require('puppeteer-core');
 
-const options = { cores: '0-3', seconds: 60, native: true };
+const options = { cores: '0-3', seconds: 60, native: true, web: path.join(root, 'build/web'), shots: '' };
 for (let i = 2; i < process.argv.length; ++i) {
   const arg = process.argv[i];
   if (arg === '--cores') options.cores = process.argv[++i];
   else if (arg === '--seconds') options.seconds = Number(process.argv[++i]);
   else if (arg === '--no-native') options.native = false;
+  else if (arg === '--web') options.web = path.resolve(process.argv[++i]);
+  else if (arg === '--shots') options.shots = path.resolve(process.argv[++i]);
   else throw new Error(`unknown option ${arg}`);
 }
 const CHROMIUM = process.env.STOMPOLIS_CHROMIUM ?? '/usr/bin/chromium';
@@ -38,6 +41,10 @@ const FRAME_MS = 1000 / 60;
 
 function print(key, value) {
   console.log(`${key}=${typeof value === 'number' ? Number(value.toFixed(2)) : value}`);
+}
+
+async function shoot(page, name) {
+  if (options.shots) await page.screenshot({ path: path.join(options.shots, `${name}.png`) });
 }
 
 function percentile(sorted, p) {
@@ -202,7 +209,7 @@ async function playByKeys(page, seconds) {
 }
 
 async function main() {
-  const web = path.join(root, 'build/web');
+  const web = options.web;
   await stat(path.join(web, 'index.html'));
   const server = await serve(web);
   const profile = await mkdtemp(path.join(tmpdir(), 'stompolis-bench-'));
@@ -216,9 +223,12 @@ async function main() {
     await waitFor(page, () => window.stompolisBench.screens.GS_MainMenu, 'the main menu');
     print('first_visit_bytes_to_menu', bytesAt.GS_MainMenu);
     print('first_visit_ms_to_menu', await page.evaluate(() => window.stompolisBench.screens.GS_MainMenu));
+    await shoot(page, 'menu');
     await click(page, 'Button_Play');
     await waitFor(page, () => window.stompolisTest.state().screen.includes('GS_ChooseLevel'), 'the city map');
     await click(page, 'Button_Start');
+    await waitFor(page, () => /GS_(Fetching|GamePlay)/.test(window.stompolisTest.state().screen), 'the next screen');
+    await shoot(page, 'after-start');
     await waitFor(page, () => window.stompolisBench.screens.level, 'level 1');
     print('first_visit_bytes_to_level', network.bytes);
     print('first_visit_ms_to_level', await page.evaluate(() => window.stompolisBench.screens.level));
@@ -229,7 +239,9 @@ async function main() {
     // Level 1 played, the network no longer limited (the game's frames are measured).
     await network.throttle({ offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
     await page.evaluate(() => { window.stompolisBench.recording = true; });
-    await playByKeys(page, options.seconds);
+    await playByKeys(page, options.seconds / 2);
+    await shoot(page, 'level');
+    await playByKeys(page, options.seconds / 2);
     const frames = await page.evaluate(() => {
       const probe = window.stompolisBench;
       probe.recording = false;
@@ -261,6 +273,7 @@ async function main() {
     await waitFor(second.page, () => window.stompolisBench.screens.GS_MainMenu, 'the main menu, offline', 60000);
     print('offline_visit_ms_to_menu', await second.page.evaluate(() => window.stompolisBench.screens.GS_MainMenu));
     print('offline_visit_bytes', second.network.bytes);
+    await shoot(second.page, 'offline-menu');
     await browser.close();
   } finally {
     await server.close().catch(() => {});

@@ -6,6 +6,7 @@
 #include "game/app/GS_Fetching.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/ContentGroups.h"
+#include "game/content/SimpleSoundManager.h"
 #include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/GameTypes.h"
@@ -48,6 +49,8 @@ void loadUnlessLoaded(const std::string& pack) {
 
 void dropEmpty(std::vector<std::string>& groups) { std::erase(groups, std::string()); }
 
+std::string gameplayMusic() { return content_groups::music(SimpleSoundManager::kPreloadedMusic); }
+
 }  // namespace
 
 std::vector<std::string> groupsFor(ScreenId screen, int argument) {
@@ -56,9 +59,9 @@ std::vector<std::string> groupsFor(ScreenId screen, int argument) {
     case SCREEN_OPTION:
     case SCREEN_CHOOSE_LEVEL:
     case SCREEN_MINI_GAME_JUMP: groups = {selectedMainGroup()}; break;
-    case SCREEN_DINO_SELECT: groups = {content_groups::kSidekicks}; break;
+    case SCREEN_DINO_SELECT: groups = {content_groups::kSidekicks, content_groups::kUpgrades}; break;
     case SCREEN_GAME_PLAY:
-      groups = {selectedMainGroup(), cityGroup(argument)};
+      groups = {selectedMainGroup(), cityGroup(argument), gameplayMusic()};
       if (levelHasSidekicks()) groups.push_back(content_groups::kSidekicks);
       break;
     default: break;
@@ -71,8 +74,8 @@ std::vector<std::string> groupsAfter(ScreenId screen) {
   std::vector<std::string> groups;
   switch (screen) {
     // Play leads to the city map, which shows the dinosaur, and on to the next city.
-    case SCREEN_MAIN_MENU: groups = {selectedMainGroup(), cityGroup(kPlayChosenLevel)}; break;
-    case SCREEN_CHOOSE_LEVEL: groups = {content_groups::kSidekicks, cityGroup(kPlayChosenLevel)}; break;
+    case SCREEN_MAIN_MENU:
+    case SCREEN_CHOOSE_LEVEL: groups = {selectedMainGroup(), cityGroup(kPlayChosenLevel), gameplayMusic()}; break;
     default: break;
   }
   dropEmpty(groups);
@@ -84,6 +87,7 @@ void loadArrivedPacks() {
   if (assets->isAvailable(content_groups::kSidekicks)) {
     for (const char* pack : content_groups::kSidekickPacks) loadUnlessLoaded(pack);
   }
+  if (assets->isAvailable(content_groups::kUpgrades)) loadUnlessLoaded(content_groups::kMenuDinosPack);
   const int main = PlayerInfo::getInstance()->getSelectedMain();
   if (assets->isAvailable(content_groups::mainDino(main))) {
     const std::string pack = getMainDinoPackFile(main);

@@ -5,9 +5,8 @@
 
 namespace content_groups {
 namespace {
-// Music nothing starts before a level; the gameplay music comes with the first group, so
-// that the first city plays it from its first frame.
-constexpr const char* kLaterMusic[] = {"intro", "music_boss"};
+// Every music the sound manager knows; no menu plays one.
+constexpr const char* kMusic[] = {"background", "intro", "music_boss"};
 }  // namespace
 
 std::string mainDino(int type) {
@@ -24,9 +23,10 @@ std::vector<GroupRoots> streamedGroups(const std::vector<std::string>& mapUrls) 
   for (int type = 0; type < MAIN_DINO_COUNT; ++type)
     groups.push_back({mainDino(type), {getMainDinoPackFile(type)}, {}});
   groups.push_back({kSidekicks, {std::begin(kSidekickPacks), std::end(kSidekickPacks)}, {}});
+  groups.push_back({kUpgrades, {kMenuDinosPack}, {}});
   for (const std::string& mapUrl : mapUrls) groups.push_back({city(mapUrl), {}, {"level/" + mapUrl}});
   groups.push_back({kEndlessCities, {}, {"level/endless/"}});
-  for (const char* name : kLaterMusic) groups.push_back({music(name), {}, {SimpleSoundManager::getFileName(name)}});
+  for (const char* name : kMusic) groups.push_back({music(name), {}, {SimpleSoundManager::getFileName(name)}});
   return groups;
 }
 

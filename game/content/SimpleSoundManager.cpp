@@ -1,6 +1,8 @@
 #include "game/content/SimpleSoundManager.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/io/AssetAvailability.h"
+#include "game/content/ContentGroups.h"
 #include "game/data/PlayerInfo.h"
 
 namespace {
@@ -28,7 +30,9 @@ SimpleSoundManager::SimpleSoundManager() {
   audio->setBackgroundMusicVolume(kMusicVolume);
   audio->setEffectsVolume(kEffectsVolume);
   for (const char* effect : kPreloadedEffects) preloadEffect(effect);
-  preloadMusic(kPreloadedMusic);
+  // Music still to be fetched is loaded when it first plays.
+  if (engine::AssetAvailability::getInstance()->isAvailable(content_groups::music(kPreloadedMusic)))
+    preloadMusic(kPreloadedMusic);
 }
 
 std::string SimpleSoundManager::getFileName(const std::string& name) { return "sound/" + name + ".mp3"; }

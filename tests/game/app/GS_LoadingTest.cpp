@@ -297,6 +297,7 @@ TEST_F(StreamedLoadingTest, EachScreenWaitsForWhatItShows) {
   player->loadInfo();
   const std::string trex = content_groups::mainDino(MAIN_TREX);
   const std::string city = content_groups::city("a.plist");
+  const std::string music = content_groups::music("background");
   struct Case {
     ScreenId screen;
     int argument;
@@ -310,19 +311,19 @@ TEST_F(StreamedLoadingTest, EachScreenWaitsForWhatItShows) {
       {SCREEN_OPTION, 0, SIDEKICK_NONE, MAIN_TREX, false, {trex}},
       {SCREEN_CHOOSE_LEVEL, 0, SIDEKICK_NONE, MAIN_SPINO, false, {content_groups::mainDino(MAIN_SPINO)}},
       {SCREEN_MINI_GAME_JUMP, 0, SIDEKICK_NONE, MAIN_TREX, false, {trex}},
-      {SCREEN_DINO_SELECT, 0, SIDEKICK_NONE, MAIN_TREX, false, {content_groups::kSidekicks}},
-      {SCREEN_GAME_PLAY, kPlayChosenLevel, SIDEKICK_NONE, MAIN_TREX, false, {trex, city}},
-      {SCREEN_GAME_PLAY, 2, SIDEKICK_PTERANODON, MAIN_TREX, false, {trex, city, content_groups::kSidekicks}},
+      {SCREEN_DINO_SELECT, 0, SIDEKICK_NONE, MAIN_TREX, false, {content_groups::kSidekicks, content_groups::kUpgrades}},
+      {SCREEN_GAME_PLAY, kPlayChosenLevel, SIDEKICK_NONE, MAIN_TREX, false, {trex, city, music}},
+      {SCREEN_GAME_PLAY, 2, SIDEKICK_PTERANODON, MAIN_TREX, false, {trex, city, music, content_groups::kSidekicks}},
       // The Gigantoraptor's egg hatches a sidekick.
       {SCREEN_GAME_PLAY,
        kPlayChosenLevel,
        SIDEKICK_NONE,
        MAIN_GIGANTORAPTOR,
        false,
-       {content_groups::mainDino(MAIN_GIGANTORAPTOR), city, content_groups::kSidekicks}},
-      {SCREEN_GAME_PLAY, kPlayChosenLevel, SIDEKICK_NONE, MAIN_TREX, true, {trex, content_groups::kEndlessCities}},
+       {content_groups::mainDino(MAIN_GIGANTORAPTOR), city, music, content_groups::kSidekicks}},
+      {SCREEN_GAME_PLAY, kPlayChosenLevel, SIDEKICK_NONE, MAIN_TREX, true, {trex, content_groups::kEndlessCities, music}},
       // A level the catalogue does not have is the gameplay screen's to report.
-      {SCREEN_GAME_PLAY, 7, SIDEKICK_NONE, MAIN_TREX, false, {trex}},
+      {SCREEN_GAME_PLAY, 7, SIDEKICK_NONE, MAIN_TREX, false, {trex, music}},
   };
   for (const Case& c : cases) {
     player->setSelectedDino(c.sidekick);

@@ -143,7 +143,7 @@ TEST(BuiltContentGroups, CoverTheIndexWithEveryStreamedGroupOutOfTheFirst) {
 
   // The loading scene and the main menu read these before anything is fetched.
   for (const char* name : {"gui/splashscreen.png", "gui/interface.plist", "MainMenuScene.csb", "dino/dino_trex.xml",
-                           "level/levelinfo.plist", "sound/background.mp3"}) {
+                           "level/levelinfo.plist", "sound/click.mp3"}) {
     bool inFirst = false;
     for (const engine::AssetFile& file : manifest.groups[0].files) inFirst |= file.name == name;
     EXPECT_TRUE(inFirst) << name;
