@@ -59,7 +59,7 @@ std::vector<std::string> groupsFor(ScreenId screen, int argument) {
     case SCREEN_OPTION:
     case SCREEN_CHOOSE_LEVEL:
     case SCREEN_MINI_GAME_JUMP: groups = {selectedMainGroup()}; break;
-    case SCREEN_DINO_SELECT: groups = {content_groups::kSidekicks, content_groups::kUpgrades}; break;
+    case SCREEN_DINO_SELECT: groups = {content_groups::kSidekicks}; break;
     case SCREEN_GAME_PLAY:
       groups = {selectedMainGroup(), cityGroup(argument), gameplayMusic()};
       if (levelHasSidekicks()) groups.push_back(content_groups::kSidekicks);
@@ -87,7 +87,6 @@ void loadArrivedPacks() {
   if (assets->isAvailable(content_groups::kSidekicks)) {
     for (const char* pack : content_groups::kSidekickPacks) loadUnlessLoaded(pack);
   }
-  if (assets->isAvailable(content_groups::kUpgrades)) loadUnlessLoaded(content_groups::kMenuDinosPack);
   const int main = PlayerInfo::getInstance()->getSelectedMain();
   if (assets->isAvailable(content_groups::mainDino(main))) {
     const std::string pack = getMainDinoPackFile(main);

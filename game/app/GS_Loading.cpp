@@ -50,7 +50,7 @@ std::vector<const char*> packsToLoad(int selectedMain) {
   std::vector<const char*> packs = {"objects.xml"};
   if (assets->isAvailable(content_groups::kSidekicks))
     packs.insert(packs.end(), std::begin(content_groups::kSidekickPacks), std::end(content_groups::kSidekickPacks));
-  if (assets->isAvailable(content_groups::kUpgrades)) packs.push_back(content_groups::kMenuDinosPack);
+  packs.push_back("dino/main_dino.xml");
   if (selectedMain >= 0 && selectedMain < MAIN_DINO_COUNT && assets->isAvailable(content_groups::mainDino(selectedMain)))
     packs.push_back(GS_Loading::kMainDinoPacks[selectedMain]);
   return packs;

@@ -5,9 +5,9 @@
 
 // The groups of content a build may deliver one at a time, after the rest (the browser
 // fetches them when they are first needed): the sheets of each main dinosaur, the
-// sidekicks' sheets, the menus' pictures of the main dinosaurs (the upgrades show them),
-// each city's level file, the endless cities and the music. Everything else is the first
-// group, which the loading scene and the main menu stand on.
+// sidekicks' sheets, each city's level file, the endless cities and the music. Everything
+// else is the first group, which the loading scene and the main menu stand on (the menu's
+// dinosaur is one of the menus' pictures of the main dinosaurs, so those stay in it).
 //
 // The build's group generator works the files out from the roots named here; the screens
 // that need a group ask the engine's asset availability for it by the same name.
@@ -15,14 +15,11 @@ namespace content_groups {
 
 constexpr const char* kFirst = "core";
 constexpr const char* kSidekicks = "sidekicks";
-constexpr const char* kUpgrades = "upgrades";
 constexpr const char* kEndlessCities = "city/endless";
 
 // The animation packs of the six sidekicks, in the order the loading scene loads them.
 constexpr const char* kSidekickPacks[] = {"dino/velociraptor.xml", "dino/ankylosaurus.xml", "dino/pteranodon.xml",
                                           "dino/triceratops.xml",  "dino/dimorphodon.xml",  "dino/stegosaurus.xml"};
-// The pack of the main dinosaurs as the upgrades' pages show them.
-constexpr const char* kMenuDinosPack = "dino/main_dino.xml";
 
 // "main/trex"…: the sheets of a main dinosaur's pack; "" outside the enumeration.
 std::string mainDino(int type);

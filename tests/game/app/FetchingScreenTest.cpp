@@ -1,10 +1,15 @@
 // The real game with its content streamed: a screen whose dinosaur has not come yet waits
-// on the fetching screen (drawn into fetching_screen/ in the build) and opens once it has.
+// on the fetching screen (drawn into fetching_screen/ in the build) and opens once it has;
+// and the game played from a folder that holds only the first group, as the page starts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/io/IoTestSupport.h"
+#include "game/play/GS_GamePlay.h"
 
 #include "engine/io/AssetAvailability.h"
 #include "engine/io/StreamedAssets.h"
@@ -74,6 +79,78 @@ TEST(FetchingScreen, TheCityMapWaitsForTheDinosaurItShowsThenOpens) {
 
   network.state = engine::FileFetcher::State::DONE;
   EXPECT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 60), 0);
+  engine::AssetAvailability::destroyInstance();
+}
+
+// Copies a file from the whole content folder into the started one when it "arrives":
+// nothing arrives while the network is closed.
+class CopyingFetcher : public engine::FileFetcher {
+ public:
+  CopyingFetcher(bool& open, std::string from, std::string to)
+      : open(open), from(std::move(from)), to(std::move(to)) {}
+  int start(const std::string& name) override {
+    names.push_back(name);
+    return static_cast<int>(names.size()) - 1;
+  }
+  State poll(int id, std::uint64_t& bytes) override {
+    bytes = 0;
+    if (!open) return State::RUNNING;
+    const std::string& name = names.at(static_cast<std::size_t>(id));
+    std::filesystem::create_directories(std::filesystem::path(to + name).parent_path());
+    std::filesystem::copy_file(from + name, to + name, std::filesystem::copy_options::overwrite_existing);
+    return State::DONE;
+  }
+
+ private:
+  bool& open;
+  std::string from;
+  std::string to;
+  std::vector<std::string> names;
+};
+
+// Every complaint about content the game logs (a missing file, frame or animation).
+struct ContentComplaints {
+  ContentComplaints() {
+    engine::setLogSink([this](engine::LogLevel level, std::string_view tag, std::string_view message) {
+      if (level != engine::LogLevel::Info && (tag == "CONTENT" || tag == "RENDER" || tag == "AUDIO"))
+        lines += std::string(tag) + ": " + std::string(message) + "\n";
+    });
+  }
+  ~ContentComplaints() { engine::setLogSink(nullptr); }
+  std::string lines;
+};
+
+TEST(StreamedGame, StartsFromTheFirstGroupAloneAndPlaysTheFirstCityOnceItsGroupsCame) {
+  engine::AssetManifest manifest = builtManifest();
+  ASSERT_FALSE(manifest.groups.empty());
+  engine::testing::TemporaryFolder started;
+  const std::string whole = std::string(STOMPOLIS_CONTENT_DIR) + "/";
+  for (const engine::AssetFile& file : manifest.groups.front().files) {
+    std::filesystem::create_directories(std::filesystem::path(started.file(file.name)).parent_path());
+    std::filesystem::copy_file(whole + file.name, started.file(file.name));
+  }
+
+  ContentComplaints complaints;
+  GameHarness::Options options;
+  options.contentFolder = started.path();
+  GameHarness game(options);
+  bool networkOpen = false;
+  engine::AssetAvailability::install(std::make_unique<engine::StreamedAssets>(
+      std::move(manifest), std::make_unique<CopyingFetcher>(networkOpen, whole, started.path())));
+  ASSERT_TRUE(game.reachMainMenu());
+  game.step(60);
+  EXPECT_EQ(complaints.lines, "") << "the loading scene and the main menu stand on the first group";
+
+  ASSERT_TRUE(game.clickNode("Button_Play"));
+  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_Fetching>() != nullptr; }, 10), 0);
+  networkOpen = true;
+  ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 60), 0);
+  game.step(60);
+  ASSERT_TRUE(game.clickNode("Button_Start"));
+  ASSERT_GT(game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 240), 0);
+  if (game.getGamePlay()->getSelectController()) game.clickNode("Button_4");
+  game.step(120);
+  EXPECT_EQ(complaints.lines, "") << "the city map and the first city have what they show";
   engine::AssetAvailability::destroyInstance();
 }
 

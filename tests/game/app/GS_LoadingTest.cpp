@@ -311,7 +311,7 @@ TEST_F(StreamedLoadingTest, EachScreenWaitsForWhatItShows) {
       {SCREEN_OPTION, 0, SIDEKICK_NONE, MAIN_TREX, false, {trex}},
       {SCREEN_CHOOSE_LEVEL, 0, SIDEKICK_NONE, MAIN_SPINO, false, {content_groups::mainDino(MAIN_SPINO)}},
       {SCREEN_MINI_GAME_JUMP, 0, SIDEKICK_NONE, MAIN_TREX, false, {trex}},
-      {SCREEN_DINO_SELECT, 0, SIDEKICK_NONE, MAIN_TREX, false, {content_groups::kSidekicks, content_groups::kUpgrades}},
+      {SCREEN_DINO_SELECT, 0, SIDEKICK_NONE, MAIN_TREX, false, {content_groups::kSidekicks}},
       {SCREEN_GAME_PLAY, kPlayChosenLevel, SIDEKICK_NONE, MAIN_TREX, false, {trex, city, music}},
       {SCREEN_GAME_PLAY, 2, SIDEKICK_PTERANODON, MAIN_TREX, false, {trex, city, music, content_groups::kSidekicks}},
       // The Gigantoraptor's egg hatches a sidekick.

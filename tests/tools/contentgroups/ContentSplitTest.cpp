@@ -141,9 +141,10 @@ TEST(BuiltContentGroups, CoverTheIndexWithEveryStreamedGroupOutOfTheFirst) {
   for (const engine::AssetGroup& group : manifest.groups) listed += group.files.size();
   EXPECT_EQ(listed, indexed) << "every indexed file is in exactly one group";
 
-  // The loading scene and the main menu read these before anything is fetched.
+  // The loading scene and the main menu read these before anything is fetched (the menu's
+  // dinosaur is a frame of the menus' dinosaur sheet).
   for (const char* name : {"gui/splashscreen.png", "gui/interface.plist", "MainMenuScene.csb", "dino/dino_trex.xml",
-                           "level/levelinfo.plist", "sound/click.mp3"}) {
+                           "dino/main_dino.plist", "dino/main_dino.png", "level/levelinfo.plist", "sound/click.mp3"}) {
     bool inFirst = false;
     for (const engine::AssetFile& file : manifest.groups[0].files) inFirst |= file.name == name;
     EXPECT_TRUE(inFirst) << name;

@@ -89,7 +89,7 @@ void GameHarness::boot(const Options& options) {
   }
 
   engine::FileUtils* files = engine::FileUtils::getInstance();
-  files->setContentRoot(STOMPOLIS_CONTENT_DIR);
+  files->setContentRoot(options.contentFolder.empty() ? std::string(STOMPOLIS_CONTENT_DIR) : options.contentFolder);
   files->setWritablePath(writableFolder->path());
   engine::Random::getInstance().seed(options.seed);
 
