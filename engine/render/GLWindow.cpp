@@ -25,12 +25,13 @@ std::unique_ptr<GLWindow> GLWindow::create(const Options& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, options.attrs.redBits);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, options.attrs.greenBits);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, options.attrs.blueBits);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, options.attrs.alphaBits);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.attrs.depthBits);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, options.attrs.stencilBits);
+  const GLContextAttrs attrs = forPlatform(options.attrs);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -43,19 +44,6 @@ std::unique_ptr<GLWindow> GLWindow::create(const Options& options) {
   }
   if (!result->createContext()) return nullptr;
   return result;
-}
-
-bool GLWindow::createContext() {
-  context = SDL_GL_CreateContext(window);
-  if (!context) {
-    logError("RENDER", "no OpenGL ES 2 context: %s", SDL_GetError());
-    return false;
-  }
-  SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context));
-  // A headless driver never waits for a display, so only a real one can give vsync.
-  vsync = wantVsync && !headless && SDL_GL_SetSwapInterval(1) == 0;
-  if (!vsync) SDL_GL_SetSwapInterval(0);
-  return true;
 }
 
 GLWindow::~GLWindow() {

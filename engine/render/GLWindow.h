@@ -60,6 +60,9 @@ class GLWindow {
 
  private:
   GLWindow() = default;
+  // The platform's parts (DesktopGLContext.cpp, WebGLContext.cpp): the framebuffer it is
+  // given for the one asked for, and making the context current with its frame pacing.
+  static GLContextAttrs forPlatform(const GLContextAttrs& asked);
   bool createContext();
 
   SDL_Window* window = nullptr;
