@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/base/Log.h"
 #include "engine/io/IoTestSupport.h"
 #include "game/play/GS_GamePlay.h"
 
@@ -18,6 +17,7 @@
 #include "game/data/GameTypes.h"
 #include "game/menus/GS_ChooseLevel.h"
 #include "game/play/harness/GameHarness.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -108,17 +108,15 @@ class CopyingFetcher : public engine::FileFetcher {
   std::vector<std::string> names;
 };
 
-// Every complaint about content the game logs (a missing file, frame or animation).
-struct ContentComplaints {
-  ContentComplaints() {
-    engine::setLogSink([this](engine::LogLevel level, std::string_view tag, std::string_view message) {
-      if (level != engine::LogLevel::Info && (tag == "CONTENT" || tag == "RENDER" || tag == "AUDIO"))
-        lines += std::string(tag) + ": " + std::string(message) + "\n";
-    });
-  }
-  ~ContentComplaints() { engine::setLogSink(nullptr); }
+// Every complaint about content the game logged (a missing file, frame or animation).
+std::string complaints(const LogCapture& log) {
   std::string lines;
-};
+  for (const LogCapture::Line& line : log.lines) {
+    if (line.level != engine::LogLevel::Info && (line.tag == "CONTENT" || line.tag == "RENDER" || line.tag == "AUDIO"))
+      lines += line.text() + "\n";
+  }
+  return lines;
+}
 
 TEST(StreamedGame, StartsFromTheFirstGroupAloneAndPlaysTheFirstCityOnceItsGroupsCame) {
   engine::AssetManifest manifest = builtManifest();
@@ -130,7 +128,7 @@ TEST(StreamedGame, StartsFromTheFirstGroupAloneAndPlaysTheFirstCityOnceItsGroups
     std::filesystem::copy_file(whole + file.name, started.file(file.name));
   }
 
-  ContentComplaints complaints;
+  LogCapture log;
   GameHarness::Options options;
   options.contentFolder = started.path();
   GameHarness game(options);
@@ -139,7 +137,7 @@ TEST(StreamedGame, StartsFromTheFirstGroupAloneAndPlaysTheFirstCityOnceItsGroups
       std::move(manifest), std::make_unique<CopyingFetcher>(networkOpen, whole, started.path())));
   ASSERT_TRUE(game.reachMainMenu());
   game.step(60);
-  EXPECT_EQ(complaints.lines, "") << "the loading scene and the main menu stand on the first group";
+  EXPECT_EQ(complaints(log), "") << "the loading scene and the main menu stand on the first group";
 
   ASSERT_TRUE(game.clickNode("Button_Play"));
   ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_Fetching>() != nullptr; }, 10), 0);
@@ -150,7 +148,7 @@ TEST(StreamedGame, StartsFromTheFirstGroupAloneAndPlaysTheFirstCityOnceItsGroups
   ASSERT_GT(game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 240), 0);
   if (game.getGamePlay()->getSelectController()) game.clickNode("Button_4");
   game.step(120);
-  EXPECT_EQ(complaints.lines, "") << "the city map and the first city have what they show";
+  EXPECT_EQ(complaints(log), "") << "the city map and the first city have what they show";
   engine::AssetAvailability::destroyInstance();
 }
 
