@@ -46,6 +46,17 @@ std::unique_ptr<GLWindow> GLWindow::create(const Options& options) {
   return result;
 }
 
+bool GLWindow::createContext() {
+  context = SDL_GL_CreateContext(window);
+  if (!context) {
+    logError("RENDER", "no OpenGL ES 2 context: %s", SDL_GetError());
+    return false;
+  }
+  SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context));
+  vsync = setUpVsync();
+  return true;
+}
+
 GLWindow::~GLWindow() {
   if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
   if (window) SDL_DestroyWindow(window);

@@ -60,10 +60,12 @@ class GLWindow {
 
  private:
   GLWindow() = default;
-  // The platform's parts (DesktopGLContext.cpp, WebGLContext.cpp): the framebuffer it is
-  // given for the one asked for, and making the context current with its frame pacing.
-  static GLContextAttrs forPlatform(const GLContextAttrs& asked);
   bool createContext();
+  // The platform's parts (DesktopGLContext.cpp, WebGLContext.cpp): the framebuffer it is
+  // given for the one asked for, and whether the new current context's frames wait for
+  // the display.
+  static GLContextAttrs forPlatform(const GLContextAttrs& asked);
+  bool setUpVsync();
 
   SDL_Window* window = nullptr;
   void* context = nullptr;  // SDL_GLContext

@@ -1,9 +1,4 @@
-// The browser's context: WebGL 1 on the page's canvas. The page shows what a frame drew
-// once the frame's callback returns, at the display's refresh: that is the vsync, and
-// there is no swap interval to set.
-#include <SDL.h>
-
-#include "engine/base/Log.h"
+// The browser's context: WebGL 1 on the page's canvas.
 #include "engine/render/GLWindow.h"
 
 namespace engine {
@@ -16,15 +11,8 @@ GLContextAttrs GLWindow::forPlatform(const GLContextAttrs& asked) {
   return attrs;
 }
 
-bool GLWindow::createContext() {
-  context = SDL_GL_CreateContext(window);
-  if (!context) {
-    logError("RENDER", "no WebGL context: %s", SDL_GetError());
-    return false;
-  }
-  SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context));
-  vsync = true;
-  return true;
-}
+// The page shows what a frame drew once the frame's callback returns, at the display's
+// refresh: that is the vsync, and there is no swap interval to set.
+bool GLWindow::setUpVsync() { return true; }
 
 }  // namespace engine
