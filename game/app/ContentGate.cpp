@@ -57,11 +57,11 @@ std::vector<std::string> groupsFor(ScreenId screen, int argument) {
   std::vector<std::string> groups;
   switch (screen) {
     case SCREEN_OPTION:
-    case SCREEN_CHOOSE_LEVEL:
-    case SCREEN_MINI_GAME_JUMP: groups = {selectedMainGroup()}; break;
+    case SCREEN_CHOOSE_LEVEL: groups = {selectedMainGroup()}; break;
+    case SCREEN_MINI_GAME_JUMP: groups = {selectedMainGroup(), content_groups::kWorld}; break;
     case SCREEN_DINO_SELECT: groups = {content_groups::kSidekicks}; break;
     case SCREEN_GAME_PLAY:
-      groups = {selectedMainGroup(), cityGroup(argument), gameplayMusic()};
+      groups = {selectedMainGroup(), content_groups::kWorld, cityGroup(argument), gameplayMusic()};
       if (levelHasSidekicks()) groups.push_back(content_groups::kSidekicks);
       break;
     default: break;
@@ -75,7 +75,9 @@ std::vector<std::string> groupsAfter(ScreenId screen) {
   switch (screen) {
     // Play leads to the city map, which shows the dinosaur, and on to the next city.
     case SCREEN_MAIN_MENU:
-    case SCREEN_CHOOSE_LEVEL: groups = {selectedMainGroup(), cityGroup(kPlayChosenLevel), gameplayMusic()}; break;
+    case SCREEN_CHOOSE_LEVEL:
+      groups = {selectedMainGroup(), content_groups::kWorld, cityGroup(kPlayChosenLevel), gameplayMusic()};
+      break;
     default: break;
   }
   dropEmpty(groups);
@@ -84,6 +86,7 @@ std::vector<std::string> groupsAfter(ScreenId screen) {
 
 void loadArrivedPacks() {
   engine::AssetAvailability* assets = engine::AssetAvailability::getInstance();
+  if (assets->isAvailable(content_groups::kWorld)) loadUnlessLoaded(content_groups::kWorldPack);
   if (assets->isAvailable(content_groups::kSidekicks)) {
     for (const char* pack : content_groups::kSidekickPacks) loadUnlessLoaded(pack);
   }

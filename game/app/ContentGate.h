@@ -24,8 +24,8 @@ std::vector<std::string> groupsFor(ScreenId screen, int argument);
 std::vector<std::string> groupsAfter(ScreenId screen);
 
 // Loads the packs the loading scene left out because their sheets were not there yet:
-// the sidekicks' and the selected main dinosaur's, each once its group is available and
-// unless it is loaded already.
+// the world's objects, the sidekicks' and the selected main dinosaur's, each once its
+// group is available and unless it is loaded already.
 void loadArrivedPacks();
 
 // The navigator's builders, each made to wait for its screen's groups first.

@@ -38,8 +38,14 @@ constexpr float kMinimumSplashSeconds = 0.5f;
 // Sprites whose shader an effect replaced get the standard one back under this name.
 constexpr const char* kDefaultProgramName = "default_glprogram";
 
-// The world's three sheets and the interface's (buttons, boards, icons of every screen).
-constexpr const char* kSpriteSheets[] = {"objects.plist", "items.plist", "map.plist", "gui/interface.plist"};
+// The world's three sheets and the interface's (buttons, boards, icons of every screen);
+// the objects' sheet is left to the screens of play while it is still to be fetched.
+std::vector<const char*> sheetsToLoad() {
+  std::vector<const char*> sheets;
+  if (engine::AssetAvailability::getInstance()->isAvailable(content_groups::kWorld)) sheets.push_back("objects.plist");
+  sheets.insert(sheets.end(), {"items.plist", "map.plist", "gui/interface.plist"});
+  return sheets;
+}
 
 // The animation packs to load: the world's objects, the sidekicks, the menus' dinosaurs and
 // the selected main dinosaur (an unknown value loads none; the others are loaded when one
@@ -47,7 +53,8 @@ constexpr const char* kSpriteSheets[] = {"objects.plist", "items.plist", "map.pl
 // that first shows them (see ContentGate.h).
 std::vector<const char*> packsToLoad(int selectedMain) {
   engine::AssetAvailability* assets = engine::AssetAvailability::getInstance();
-  std::vector<const char*> packs = {"objects.xml"};
+  std::vector<const char*> packs;
+  if (assets->isAvailable(content_groups::kWorld)) packs.push_back(content_groups::kWorldPack);
   if (assets->isAvailable(content_groups::kSidekicks))
     packs.insert(packs.end(), std::begin(content_groups::kSidekickPacks), std::end(content_groups::kSidekickPacks));
   packs.push_back("dino/main_dino.xml");
@@ -59,8 +66,8 @@ std::vector<const char*> packsToLoad(int selectedMain) {
 // Decodes the pictures of every sheet the next steps load in one go, on all cores, so that
 // loading the sheets one by one afterwards finds their pages ready. It changes nothing of
 // what is loaded or in which order the sheets are added.
-void preloadSheetPictures(const std::vector<const char*>& packs) {
-  std::vector<std::string> sheets(std::begin(kSpriteSheets), std::end(kSpriteSheets));
+void preloadSheetPictures(const std::vector<const char*>& sheetFiles, const std::vector<const char*>& packs) {
+  std::vector<std::string> sheets(sheetFiles.begin(), sheetFiles.end());
   for (const char* pack : packs) {
     std::vector<std::string> named = Singleton<AnimatePacker3>::getInstance()->getSheetFiles(pack);
     sheets.insert(sheets.end(), named.begin(), named.end());
@@ -126,11 +133,12 @@ void GS_Loading::loadEverything() {
   engine::ui::LayoutReader::setTextResolver(
       [](const std::string& key) { return LanguageManager::getInstance()->getText(key); });
 
+  const std::vector<const char*> sheets = sheetsToLoad();
   const std::vector<const char*> packs = packsToLoad(player->getSelectedMain());
   // The pictures of the sheets below, decoded together first (the slow part of loading).
-  preloadSheetPictures(packs);
+  preloadSheetPictures(sheets, packs);
 
-  for (const char* sheet : kSpriteSheets)
+  for (const char* sheet : sheets)
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
   AnimatePacker3* packer = Singleton<AnimatePacker3>::getInstance();
   for (const char* pack : packs) packer->loadAnimations(pack);

@@ -23,6 +23,7 @@ std::vector<GroupRoots> streamedGroups(const std::vector<std::string>& mapUrls) 
   for (int type = 0; type < MAIN_DINO_COUNT; ++type)
     groups.push_back({mainDino(type), {getMainDinoPackFile(type)}, {}});
   groups.push_back({kSidekicks, {std::begin(kSidekickPacks), std::end(kSidekickPacks)}, {}});
+  groups.push_back({kWorld, {kWorldPack}, {}});
   for (const std::string& mapUrl : mapUrls) groups.push_back({city(mapUrl), {}, {"level/" + mapUrl}});
   groups.push_back({kEndlessCities, {}, {"level/endless/"}});
   for (const char* name : kMusic) groups.push_back({music(name), {}, {SimpleSoundManager::getFileName(name)}});

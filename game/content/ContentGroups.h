@@ -5,9 +5,10 @@
 
 // The groups of content a build may deliver one at a time, after the rest (the browser
 // fetches them when they are first needed): the sheets of each main dinosaur, the
-// sidekicks' sheets, each city's level file, the endless cities and the music. Everything
-// else is the first group, which the loading scene and the main menu stand on (the menu's
-// dinosaur is one of the menus' pictures of the main dinosaurs, so those stay in it).
+// sidekicks' sheets, the world's objects (people, vehicles, effects: only play shows
+// them), each city's level file, the endless cities and the music. Everything else is the
+// first group, which the loading scene and the main menu stand on (the menu's dinosaur is
+// one of the menus' pictures of the main dinosaurs, so those stay in it).
 //
 // The build's group generator works the files out from the roots named here; the screens
 // that need a group ask the engine's asset availability for it by the same name.
@@ -15,6 +16,9 @@ namespace content_groups {
 
 constexpr const char* kFirst = "core";
 constexpr const char* kSidekicks = "sidekicks";
+constexpr const char* kWorld = "world";
+// The pack of the world's objects, whose sheet is the world group.
+constexpr const char* kWorldPack = "objects.xml";
 constexpr const char* kEndlessCities = "city/endless";
 
 // The animation packs of the six sidekicks, in the order the loading scene loads them.

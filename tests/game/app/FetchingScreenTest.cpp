@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
 #include "engine/io/IoTestSupport.h"
+#include "game/core/ScreenNavigator.h"
+#include "game/data/GameData.h"
 #include "game/play/GS_GamePlay.h"
 
 #include "engine/io/AssetAvailability.h"
@@ -147,8 +150,32 @@ TEST(StreamedGame, StartsFromTheFirstGroupAloneAndPlaysTheFirstCityOnceItsGroups
   ASSERT_TRUE(game.clickNode("Button_Start"));
   ASSERT_GT(game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 240), 0);
   if (game.getGamePlay()->getSelectController()) game.clickNode("Button_4");
-  game.step(120);
+  // Long enough for the city's first people and vehicles to come.
+  game.step(900);
   EXPECT_EQ(complaints(log), "") << "the city map and the first city have what they show";
+  log.lines.clear();
+
+  // Every other screen, reached as the menus reach it, has what it shows once it opens.
+  const auto endless = [] { GameData::getInstance()->setIsEndlessGame(true); };
+  const auto none = [] {};
+  struct Visit {
+    const char* what;
+    ScreenId screen;
+    std::function<void()> before;
+  };
+  const Visit visits[] = {{"the options", SCREEN_OPTION, none},
+                          {"the dinosaur selection", SCREEN_DINO_SELECT, none},
+                          {"the jump mini game", SCREEN_MINI_GAME_JUMP, none},
+                          {"an endless city", SCREEN_GAME_PLAY, endless}};
+  for (const Visit& visit : visits) {
+    visit.before();
+    ASSERT_TRUE(ScreenNavigator::getInstance()->open(visit.screen, kPlayChosenLevel)) << visit.what;
+    game.step(2);
+    ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_Fetching>() == nullptr; }, 120), 0) << visit.what;
+    game.step(90);
+    EXPECT_EQ(complaints(log), "") << visit.what;
+    log.lines.clear();
+  }
   engine::AssetAvailability::destroyInstance();
 }
 

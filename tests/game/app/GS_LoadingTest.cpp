@@ -298,6 +298,7 @@ TEST_F(StreamedLoadingTest, EachScreenWaitsForWhatItShows) {
   const std::string trex = content_groups::mainDino(MAIN_TREX);
   const std::string city = content_groups::city("a.plist");
   const std::string music = content_groups::music("background");
+  const std::string world = content_groups::kWorld;
   struct Case {
     ScreenId screen;
     int argument;
@@ -310,20 +311,20 @@ TEST_F(StreamedLoadingTest, EachScreenWaitsForWhatItShows) {
       {SCREEN_MAIN_MENU, 0, SIDEKICK_NONE, MAIN_TREX, false, {}},
       {SCREEN_OPTION, 0, SIDEKICK_NONE, MAIN_TREX, false, {trex}},
       {SCREEN_CHOOSE_LEVEL, 0, SIDEKICK_NONE, MAIN_SPINO, false, {content_groups::mainDino(MAIN_SPINO)}},
-      {SCREEN_MINI_GAME_JUMP, 0, SIDEKICK_NONE, MAIN_TREX, false, {trex}},
+      {SCREEN_MINI_GAME_JUMP, 0, SIDEKICK_NONE, MAIN_TREX, false, {trex, world}},
       {SCREEN_DINO_SELECT, 0, SIDEKICK_NONE, MAIN_TREX, false, {content_groups::kSidekicks}},
-      {SCREEN_GAME_PLAY, kPlayChosenLevel, SIDEKICK_NONE, MAIN_TREX, false, {trex, city, music}},
-      {SCREEN_GAME_PLAY, 2, SIDEKICK_PTERANODON, MAIN_TREX, false, {trex, city, music, content_groups::kSidekicks}},
+      {SCREEN_GAME_PLAY, kPlayChosenLevel, SIDEKICK_NONE, MAIN_TREX, false, {trex, world, city, music}},
+      {SCREEN_GAME_PLAY, 2, SIDEKICK_PTERANODON, MAIN_TREX, false, {trex, world, city, music, content_groups::kSidekicks}},
       // The Gigantoraptor's egg hatches a sidekick.
       {SCREEN_GAME_PLAY,
        kPlayChosenLevel,
        SIDEKICK_NONE,
        MAIN_GIGANTORAPTOR,
        false,
-       {content_groups::mainDino(MAIN_GIGANTORAPTOR), city, music, content_groups::kSidekicks}},
-      {SCREEN_GAME_PLAY, kPlayChosenLevel, SIDEKICK_NONE, MAIN_TREX, true, {trex, content_groups::kEndlessCities, music}},
+       {content_groups::mainDino(MAIN_GIGANTORAPTOR), world, city, music, content_groups::kSidekicks}},
+      {SCREEN_GAME_PLAY, kPlayChosenLevel, SIDEKICK_NONE, MAIN_TREX, true, {trex, world, content_groups::kEndlessCities, music}},
       // A level the catalogue does not have is the gameplay screen's to report.
-      {SCREEN_GAME_PLAY, 7, SIDEKICK_NONE, MAIN_TREX, false, {trex, music}},
+      {SCREEN_GAME_PLAY, 7, SIDEKICK_NONE, MAIN_TREX, false, {trex, world, music}},
   };
   for (const Case& c : cases) {
     player->setSelectedDino(c.sidekick);
