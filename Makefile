@@ -1,4 +1,7 @@
 # The commands of the README. Everything else is CMake's job.
+# `test` runs the sanitized suites, then the game's suites whole again in a build without
+# sanitizers, where freed memory is reused at once (a test that tells objects apart by their
+# address fails there).
 JOBS ?= $(shell nproc)
 
 .PHONY: run test web
@@ -14,6 +17,9 @@ test:
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
+	cmake --preset plain
+	cmake --build --preset plain -j $(JOBS)
+	ctest --preset plain -j $(JOBS)
 
 # The browser build, into build/web (serve that folder). The content is baked by the
 # desktop build's tools, then packed for the page.
