@@ -1,0 +1,100 @@
+// The page's start, in headless Chromium (node --test tests/web/, after make web):
+// - the game boots to its main menu over a connection throttled to a phone's (20 Mbit/s,
+//   40 ms round trips), showing the progress bar, then its splash; what the page shows on
+//   the way is saved in build/web-shots/;
+// - a browser that gives no WebGL gets a page that says so, in place of the game.
+import assert from 'node:assert/strict';
+import { mkdir } from 'node:fs/promises';
+import path from 'node:path';
+import { test } from 'node:test';
+import { launchBrowser, repositoryRoot, serveFolder } from './harness.mjs';
+
+// The colour the page shows at a point given as fractions of the viewport, as the
+// compositor shows it (a WebGL canvas's own buffer is gone once the frame is shown).
+async function pixelShown(page, fx, fy) {
+  const viewport = page.viewport();
+  const clip = { x: Math.round(viewport.width * fx), y: Math.round(viewport.height * fy), width: 1, height: 1 };
+  const png = await page.screenshot({ clip, encoding: 'base64' });
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = canvas.height = 1;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return Array.from(context.getImageData(0, 0, 1, 1).data);
+  }, png);
+}
+
+const shots = path.join(repositoryRoot, 'build/web-shots');
+const shot = (name) => path.join(shots, `start-${name}.png`);
+
+test('the game boots to its main menu, with a progress bar while the content downloads', async () => {
+  await mkdir(shots, { recursive: true });
+  const server = await serveFolder();
+  const browser = await launchBrowser();
+  const pageErrors = [];
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (error) => pageErrors.push(error.message));
+    const network = await page.createCDPSession();
+    await network.send('Network.enable');
+    await network.send('Network.emulateNetworkConditions', {
+      offline: false,
+      latency: 40,
+      downloadThroughput: 20e6 / 8,
+      uploadThroughput: 5e6 / 8,
+    });
+
+    const started = Date.now();
+    const seconds = () => ((Date.now() - started) / 1000).toFixed(1);
+    await page.goto(server.url, { waitUntil: 'domcontentloaded' });
+    await page.waitForFunction(() => parseFloat(document.getElementById('bar').style.width) >= 30, {
+      timeout: 120000,
+    });
+    await page.screenshot({ path: shot('1-progress') });
+    const progress = await page.evaluate(() => document.getElementById('status').textContent);
+    assert.match(progress, /^Loading… \d+\.\d MB of \d+\.\d MB$/);
+
+    await page.waitForFunction(() => document.getElementById('loading').style.display === 'none', {
+      timeout: 120000,
+    });
+    console.log(`content in, game started after ${seconds()} s`);
+    await page.screenshot({ path: shot('2-splash') });
+
+    // The main menu: its green Play button, drawn where the layout puts it at 16:9.
+    const deadline = Date.now() + 120000;
+    for (;;) {
+      const [r, g, b] = await pixelShown(page, 0.2, 0.6);
+      if (g > 150 && r < 150 && b < 100) break;
+      assert.ok(Date.now() < deadline, `no main menu: the Play button's place shows ${r},${g},${b}`);
+      await new Promise((resolve) => setTimeout(resolve, 250));
+    }
+    console.log(`main menu drawn after ${seconds()} s`);
+    await page.screenshot({ path: shot('3-menu') });
+    assert.deepEqual(pageErrors, []);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
+
+test('a browser without WebGL is told why the game does not start', async () => {
+  const server = await serveFolder();
+  const browser = await launchBrowser({ extraArgs: ['--disable-3d-apis'] });
+  try {
+    const page = await browser.newPage();
+    await page.goto(server.url);
+    await page.waitForFunction(() => document.getElementById('loading').classList.contains('failed'), {
+      timeout: 120000,
+    });
+    const said = await page.evaluate(() => document.getElementById('loading').innerText);
+    assert.match(said, /Stompolis cannot start/);
+    assert.match(said, /no WebGL/);
+    await page.screenshot({ path: shot('no-webgl') });
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
