@@ -90,3 +90,33 @@ export function launchBrowser({ userDataDir, width = 1280, height = 720, extraAr
     args,
   });
 }
+
+// The colour the page shows at a point given as fractions of the viewport, as the
+// compositor shows it (a WebGL canvas's own buffer is gone once the frame is shown).
+export async function pixelShown(page, fx, fy) {
+  const viewport = page.viewport();
+  const clip = { x: Math.round(viewport.width * fx), y: Math.round(viewport.height * fy), width: 1, height: 1 };
+  const png = await page.screenshot({ clip, encoding: 'base64' });
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = canvas.height = 1;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return Array.from(context.getImageData(0, 0, 1, 1).data);
+  }, png);
+}
+
+// Waits until the main menu is drawn: its green Play button where the layout puts it at
+// 16:9. Throws after `timeout` ms, saying what the button's place shows.
+export async function waitForMainMenu(page, timeout = 120000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const [r, g, b] = await pixelShown(page, 0.2, 0.6);
+    if (g > 150 && r < 150 && b < 100) return;
+    if (Date.now() > deadline) throw new Error(`no main menu: the Play button's place shows ${r},${g},${b}`);
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+}

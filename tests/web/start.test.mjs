@@ -7,25 +7,7 @@ import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
 import { test } from 'node:test';
-import { launchBrowser, repositoryRoot, serveFolder } from './harness.mjs';
-
-// The colour the page shows at a point given as fractions of the viewport, as the
-// compositor shows it (a WebGL canvas's own buffer is gone once the frame is shown).
-async function pixelShown(page, fx, fy) {
-  const viewport = page.viewport();
-  const clip = { x: Math.round(viewport.width * fx), y: Math.round(viewport.height * fy), width: 1, height: 1 };
-  const png = await page.screenshot({ clip, encoding: 'base64' });
-  return page.evaluate(async (data) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${data}`;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = canvas.height = 1;
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0);
-    return Array.from(context.getImageData(0, 0, 1, 1).data);
-  }, png);
-}
+import { launchBrowser, repositoryRoot, serveFolder, waitForMainMenu } from './harness.mjs';
 
 const shots = path.join(repositoryRoot, 'build/web-shots');
 const shot = (name) => path.join(shots, `start-${name}.png`);
@@ -63,14 +45,7 @@ test('the game boots to its main menu, with a progress bar while the content dow
     console.log(`content in, game started after ${seconds()} s`);
     await page.screenshot({ path: shot('2-splash') });
 
-    // The main menu: its green Play button, drawn where the layout puts it at 16:9.
-    const deadline = Date.now() + 120000;
-    for (;;) {
-      const [r, g, b] = await pixelShown(page, 0.2, 0.6);
-      if (g > 150 && r < 150 && b < 100) break;
-      assert.ok(Date.now() < deadline, `no main menu: the Play button's place shows ${r},${g},${b}`);
-      await new Promise((resolve) => setTimeout(resolve, 250));
-    }
+    await waitForMainMenu(page);
     console.log(`main menu drawn after ${seconds()} s`);
     await page.screenshot({ path: shot('3-menu') });
     assert.deepEqual(pageErrors, []);
