@@ -63,12 +63,6 @@ GLWindow::~GLWindow() {
   if (ownsVideoSubsystem) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool GLWindow::recreateContext() {
-  if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
-  context = nullptr;
-  return createContext();
-}
-
 void GLWindow::swapBuffers() { SDL_GL_SwapWindow(window); }
 
 void GLWindow::getDrawableSize(int& width, int& height) const {

@@ -55,7 +55,8 @@ class GLWindow {
   bool isHeadless() const { return headless; }
 
   // Drops the context and makes a new one (what a lost context on a device forces); every
-  // GL object of the old context is gone. False when no new context could be made.
+  // GL object of the old context is gone. False when no new context could be made. In a
+  // page the lost context itself comes back, emptied, and is kept.
   bool recreateContext();
 
  private:

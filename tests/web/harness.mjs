@@ -109,14 +109,32 @@ export async function pixelShown(page, fx, fy) {
   }, png);
 }
 
-// Waits until the main menu is drawn: its green Play button where the layout puts it at
-// 16:9. Throws after `timeout` ms, saying what the button's place shows.
-export async function waitForMainMenu(page, timeout = 120000) {
-  const deadline = Date.now() + timeout;
+// Waits until the page shows a green button's colour at the point (fractions of the
+// viewport): how the tests know a screen is up without reading the game's state.
+export async function waitForGreen(page, fx, fy, what, timeoutMs = 120000) {
+  const deadline = Date.now() + timeoutMs;
   for (;;) {
-    const [r, g, b] = await pixelShown(page, 0.2, 0.6);
+    const [r, g, b] = await pixelShown(page, fx, fy);
     if (g > 150 && r < 150 && b < 100) return;
-    if (Date.now() > deadline) throw new Error(`no main menu: the Play button's place shows ${r},${g},${b}`);
+    if (Date.now() > deadline) throw new Error(`${what} did not come: the page shows ${r},${g},${b} there`);
     await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+}
+
+// Runs `body(page, session)` on a new page of a fresh browser (launchBrowser's options)
+// with build/web served to it, then closes both. The page is not yet navigated:
+// `session.url` is the game's address; `session.pageErrors` collects the page's uncaught
+// errors.
+export async function withGamePage(options, body) {
+  const server = await serveFolder();
+  const browser = await launchBrowser(options);
+  try {
+    const page = await browser.newPage();
+    const session = { url: server.url, pageErrors: [] };
+    page.on('pageerror', (error) => session.pageErrors.push(error.message));
+    return await body(page, session);
+  } finally {
+    await browser.close();
+    await server.close();
   }
 }

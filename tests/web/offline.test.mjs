@@ -8,7 +8,10 @@ import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
-import { launchBrowser, repositoryRoot, serveFolder, waitForMainMenu, webFolder } from './harness.mjs';
+import { launchBrowser, repositoryRoot, serveFolder, waitForGreen, webFolder } from './harness.mjs';
+
+// The main menu: its green Play button, drawn where the layout puts it at 16:9.
+const waitForMainMenu = (page, timeout) => waitForGreen(page, 0.2, 0.6, 'the main menu', timeout);
 
 // The game's caches, each with the paths it holds.
 function cachesOf(page) {

@@ -7,19 +7,14 @@ import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
 import { test } from 'node:test';
-import { launchBrowser, repositoryRoot, serveFolder, waitForMainMenu } from './harness.mjs';
+import { repositoryRoot, waitForGreen, withGamePage } from './harness.mjs';
 
 const shots = path.join(repositoryRoot, 'build/web-shots');
 const shot = (name) => path.join(shots, `start-${name}.png`);
 
 test('the game boots to its main menu, with a progress bar while the content downloads', async () => {
   await mkdir(shots, { recursive: true });
-  const server = await serveFolder();
-  const browser = await launchBrowser();
-  const pageErrors = [];
-  try {
-    const page = await browser.newPage();
-    page.on('pageerror', (error) => pageErrors.push(error.message));
+  await withGamePage({}, async (page, session) => {
     const network = await page.createCDPSession();
     await network.send('Network.enable');
     await network.send('Network.emulateNetworkConditions', {
@@ -31,7 +26,7 @@ test('the game boots to its main menu, with a progress bar while the content dow
 
     const started = Date.now();
     const seconds = () => ((Date.now() - started) / 1000).toFixed(1);
-    await page.goto(server.url, { waitUntil: 'domcontentloaded' });
+    await page.goto(session.url, { waitUntil: 'domcontentloaded' });
     await page.waitForFunction(() => parseFloat(document.getElementById('bar').style.width) >= 30, {
       timeout: 120000,
     });
@@ -45,22 +40,17 @@ test('the game boots to its main menu, with a progress bar while the content dow
     console.log(`content in, game started after ${seconds()} s`);
     await page.screenshot({ path: shot('2-splash') });
 
-    await waitForMainMenu(page);
+    // The main menu: its green Play button, drawn where the layout puts it at 16:9.
+    await waitForGreen(page, 0.2, 0.6, 'the main menu');
     console.log(`main menu drawn after ${seconds()} s`);
     await page.screenshot({ path: shot('3-menu') });
-    assert.deepEqual(pageErrors, []);
-  } finally {
-    await browser.close();
-    await server.close();
-  }
+    assert.deepEqual(session.pageErrors, []);
+  });
 });
 
 test('a browser without WebGL is told why the game does not start', async () => {
-  const server = await serveFolder();
-  const browser = await launchBrowser({ extraArgs: ['--disable-3d-apis'] });
-  try {
-    const page = await browser.newPage();
-    await page.goto(server.url);
+  await withGamePage({ extraArgs: ['--disable-3d-apis'] }, async (page, session) => {
+    await page.goto(session.url);
     await page.waitForFunction(() => document.getElementById('loading').classList.contains('failed'), {
       timeout: 120000,
     });
@@ -68,8 +58,5 @@ test('a browser without WebGL is told why the game does not start', async () => 
     assert.match(said, /Stompolis cannot start/);
     assert.match(said, /no WebGL/);
     await page.screenshot({ path: shot('no-webgl') });
-  } finally {
-    await browser.close();
-    await server.close();
-  }
+  });
 });
