@@ -39,7 +39,9 @@ endforeach()
 
 # The content: its first group packed (its loader runs before the game's and holds the
 # game back until the files are in place), the others beside the page to be fetched when
-# first needed, and what installing and offline play need (cmake/WebContent.cmake).
+# first needed, and what installing and offline play need (cmake/WebContent.cmake). Only the
+# files of the content index are split, so hidden ones (a folder's ".keep", a baker's list)
+# stay out.
 include(cmake/WebContent.cmake)
 add_dependencies(content web_content)
 
