@@ -1,6 +1,7 @@
 #include "game/app/ScreenBuilders.h"
 
 #include "game/app/AndroidPlatformHelper.h"
+#include "game/app/ContentGate.h"
 #include "game/core/HostRequests.h"
 #include "game/core/ScreenNavigator.h"
 #include "game/core/Singleton.h"
@@ -30,17 +31,21 @@ void installHostRequests() {
 void installScreenBuilders() {
   installHostRequests();
   ScreenNavigator* navigator = ScreenNavigator::getInstance();
-  navigator->install(SCREEN_MAIN_MENU, [](int) { return GS_MainMenu::create(); });
-  navigator->install(SCREEN_MINI_GAME_JUMP, [](int) { return GS_MiniGameJump::create(); });
-  navigator->install(SCREEN_OPTION, [](int) { return GS_Option::create(); });
-  navigator->install(SCREEN_CHOOSE_LEVEL, [](int) { return GS_ChooseLevel::create(); });
-  navigator->install(SCREEN_DINO_SELECT, [](int argument) {
+  // Each screen waits, on the fetching screen, for the content it shows to be there.
+  const auto install = [navigator](ScreenId screen, ScreenNavigator::Builder builder) {
+    navigator->install(screen, content_gate::gated(screen, std::move(builder)));
+  };
+  install(SCREEN_MAIN_MENU, [](int) { return GS_MainMenu::create(); });
+  install(SCREEN_MINI_GAME_JUMP, [](int) { return GS_MiniGameJump::create(); });
+  install(SCREEN_OPTION, [](int) { return GS_Option::create(); });
+  install(SCREEN_CHOOSE_LEVEL, [](int) { return GS_ChooseLevel::create(); });
+  install(SCREEN_DINO_SELECT, [](int argument) {
     GS_DinoSelect* screen = GS_DinoSelect::create();
     // The results' menu button: the screen opens with the upgrades showing.
     if (argument == DINO_SELECT_WITH_UPGRADES) screen->buttonPowerUpTouch();
     return screen;
   });
-  navigator->install(SCREEN_GAME_PLAY, [](int levelIndex) {
+  install(SCREEN_GAME_PLAY, [](int levelIndex) {
     // The menus choose the level (or the endless city) themselves; others name its index.
     if (levelIndex != kPlayChosenLevel) GS_GamePlay::selectLevel(levelIndex);
     return GS_GamePlay::create();

@@ -2,6 +2,8 @@
 
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/io/AssetAvailability.h"
+#include "game/content/ContentGroups.h"
 #include "game/data/PlayerInfo.h"
 
 namespace {
@@ -30,7 +32,9 @@ SimpleSoundManager::SimpleSoundManager() {
   audio->setBackgroundMusicVolume(kMusicVolume);
   audio->setEffectsVolume(kEffectsVolume);
   for (const char* effect : kPreloadedEffects) preloadEffect(effect);
-  preloadMusic(kPreloadedMusic);
+  // Music still to be fetched is loaded when it first plays.
+  if (engine::Director::getInstance()->getAssets()->isAvailable(content_groups::music(kPreloadedMusic)))
+    preloadMusic(kPreloadedMusic);
 }
 
 std::string SimpleSoundManager::getFileName(const std::string& name) { return "sound/" + name + ".mp3"; }

@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/io/AssetAvailability.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "game/content/AnimatePacker3.h"
+#include "game/content/ContentGroups.h"
 #include "game/content/LanguageManager.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/LayoutLookup.h"
@@ -65,6 +67,13 @@ void setActive(engine::ui::Widget* button, bool active) {
 // another pack is loaded.
 void loadMainDinoPack(int type) {
   engine::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+  // Sheets still to be fetched: the next screen that shows the dinosaur waits for them and
+  // loads the pack then.
+  engine::AssetAvailability* assets = engine::Director::getInstance()->getAssets();
+  if (const std::string group = content_groups::mainDino(type); !assets->isAvailable(group)) {
+    assets->request(group);
+    return;
+  }
   const std::string pack = getMainDinoPackFile(type);
   if (!pack.empty()) Singleton<AnimatePacker3>::getInstance()->loadAnimations(pack.c_str());
 }

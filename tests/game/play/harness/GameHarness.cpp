@@ -90,7 +90,7 @@ void GameHarness::boot(const Options& options) {
   }
 
   engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
-  files->setContentRoot(STOMPOLIS_CONTENT_DIR);
+  files->setContentRoot(options.contentFolder.empty() ? std::string(STOMPOLIS_CONTENT_DIR) : options.contentFolder);
   files->setWritablePath(writableFolder->path());
   engine::Random::getInstance().seed(options.seed);
 

@@ -41,6 +41,8 @@ class GameHarness {
     int windowHeight = 720;
     // The shared random generator's seed: a run repeats exactly.
     std::uint32_t seed = 1;
+    // The content folder; empty: the build's.
+    std::string contentFolder;
   };
 
   static constexpr float kFrame = 1.0f / 60;
