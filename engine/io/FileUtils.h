@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Value.h"
+#include "engine/io/WritableStorage.h"
 
 namespace engine {
 
@@ -64,6 +65,8 @@ class FileUtils {
   // Tests and tools: use another folder (created on first use; a relative one is taken
   // from the working folder).
   void setWritablePath(const std::string& folder);
+  // Where the writable folder is kept for good (on the desktop: the disk itself).
+  WritableStorage& getWritableStorage() { return writableStorage; }
 
   // Atomic replacement of the file at the absolute `path`. Returns false and logs (tag
   // "SAVE") on any failure, in which case the previous file is untouched and no
@@ -106,6 +109,7 @@ class FileUtils {
   bool writablePathExplicit = false;
   std::string writableFolderName;
   WriteFaultHook writeFaultHook;
+  WritableStorage writableStorage;
 };
 
 }  // namespace engine

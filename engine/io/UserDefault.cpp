@@ -110,8 +110,14 @@ void UserDefault::deleteValueForKey(const std::string& key) {
 
 bool UserDefault::flush() {
   if (!dirty) return true;
-  if (!FileUtils::getInstance()->writeValueMapToFile(values, filePath)) return false;
+  FileUtils* files = FileUtils::getInstance();
+  if (!files->writeValueMapToFile(values, filePath)) return false;
   dirty = false;
+  // Where the folder is copied to storage afterwards, a copy that fails undoes the file:
+  // the changes are pending again.
+  files->getWritableStorage().persist([](StorageResult result) {
+    if (isSaveFailure(result) && instance) instance->dirty = true;
+  });
   return true;
 }
 

@@ -38,13 +38,17 @@ class UserDefault {
   void deleteValueForKey(const std::string& key);
 
   // Stores every change since the last flush. Returns false (and logs under "SAVE") when
-  // the file could not be replaced; the changes stay pending for the next flush.
+  // the file could not be replaced; the changes stay pending for the next flush. Where the
+  // folder is copied to storage (FileUtils::getWritableStorage), they become pending again
+  // when that copy fails.
   bool flush();
   // For writers that replace the store together with other files: writes the whole store,
   // pending changes included, to `stagedPath` (not its own file), and, once the caller has
   // moved that file over the store's own, `setFlushed` drops the pending changes.
   bool writeStaged(const std::string& stagedPath) const;
   void setFlushed() { dirty = false; }
+  // The file no longer holds the changes (its copy in storage failed and was undone).
+  void setPending() { dirty = true; }
 
   const std::string& getFilePath() const { return filePath; }
 

@@ -17,7 +17,7 @@ void removeIfThere(const std::string& path) {
 
 void SaveGroup::add(const std::string& path, std::string text) { files.push_back({path, std::move(text)}); }
 
-bool SaveGroup::commit() {
+bool SaveGroup::commit(std::function<void(bool kept)> done) {
   engine::FileUtils* fileUtils = engine::FileUtils::getInstance();
   engine::UserDefault* store = engine::UserDefault::getInstance();
   const std::string storePath = store->getFilePath();
@@ -32,6 +32,7 @@ bool SaveGroup::commit() {
     removeIfThere(staged(storePath));
     for (const File& file : files) removeIfThere(staged(file.path));
     engine::logError("SAVE", "the progress was not saved; the files keep the previous save");
+    if (done) done(false);
     return false;
   }
   store->setFlushed();
@@ -39,6 +40,11 @@ bool SaveGroup::commit() {
   bool placed = true;
   for (const File& file : files) placed = fileUtils->renameFile(staged(file.path), file.path) && placed;
   if (!placed) engine::logError("SAVE", "a save file waits beside its place; the next start moves it in");
+  fileUtils->getWritableStorage().persist([done = std::move(done)](engine::StorageResult result) {
+    const bool failed = engine::isSaveFailure(result);
+    if (failed) engine::UserDefault::getInstance()->setPending();
+    if (done) done(!failed);
+  });
   return placed;
 }
 
