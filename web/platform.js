@@ -169,6 +169,13 @@
       while (heap[end]) ++end;
       return new TextDecoder().decode(heap.subarray(pointer, end));
     };
+    // Writes the name of the node asked about where the game reads it.
+    var ask = function (name) {
+      var buffer = Module._stompolis_test_name_buffer();
+      var bytes = new TextEncoder().encode(name);
+      Module.HEAPU8.set(bytes.subarray(0, 127), buffer);
+      Module.HEAPU8[buffer + Math.min(bytes.length, 127)] = 0;
+    };
     var state = function () { return JSON.parse(text(Module._stompolis_test_state())); };
     window.stompolisTest = {
       ready: function () { return !!Module._stompolis_test_state && !!Module.HEAPU8; },
@@ -176,10 +183,7 @@
       state: state,
       // Where the named node of the running screen is on the page (CSS pixels), or null.
       nodeOnPage: function (name) {
-        var buffer = Module._stompolis_test_name_buffer();
-        var bytes = new TextEncoder().encode(name);
-        Module.HEAPU8.set(bytes.subarray(0, 127), buffer);
-        Module.HEAPU8[buffer + Math.min(bytes.length, 127)] = 0;
+        ask(name);
         var x = Module._stompolis_test_node_centre(0);
         var y = Module._stompolis_test_node_centre(1);
         if (isNaN(x) || isNaN(y)) return null;
@@ -189,6 +193,11 @@
           x: rect.left + (x / 1280) * rect.width,
           y: rect.top + (1 - y / visibleHeight) * rect.height,
         };
+      },
+      // The string of the named text of the running screen ("" when none).
+      nodeText: function (name) {
+        ask(name);
+        return text(Module._stompolis_test_node_text());
       },
       keptAwake: function () { return Module.stompolisIsKeptAwake(); },
     };

@@ -12,6 +12,10 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Helper.h"
+#include "engine/ui/Text.h"
+#include "game/app/GS_Loading.h"
+#include "game/data/LevelStorage.h"
+#include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
@@ -52,8 +56,8 @@ std::string buildingsOf(const MapGame& map) {
 extern "C" {
 
 // The game as JSON: {"screen": the running screen's C++ type name, "visibleHeight": design
-// points, "storage": {...}, and during a level "end" (EndGameType), "dino": {...} and
-// "buildings": [...]}.
+// points, "storage": {...}, once loaded the profile's "unlocked" levels and "gold", and
+// during a level "end" (EndGameType), "dino": {...} and "buildings": [...]}.
 EMSCRIPTEN_KEEPALIVE const char* stompolis_test_state() {
   engine::Director* director = engine::Director::getInstance();
   engine::Scene* scene = director->getRunningScene();
@@ -63,6 +67,13 @@ EMSCRIPTEN_KEEPALIVE const char* stompolis_test_state() {
   stateText += std::string(",\"storage\":{\"ready\":") + (storage.isReady() ? "true" : "false") +
                ",\"kept\":" + (storage.isKept() ? "true" : "false") +
                ",\"persisting\":" + (storage.isPersisting() ? "true" : "false") + "}";
+  if (loadFinished) {
+    // The profile as the game holds it: the levels open to play and the gold.
+    PlayerInfo* player = PlayerInfo::getInstance();
+    int unlocked = 0;
+    for (const LevelStorage* record : player->getLevelStorages()) unlocked += record->getLock() ? 0 : 1;
+    append(stateText, ",\"unlocked\":%.0f,\"gold\":%.0f", unlocked, player->getGold());
+  }
   auto* play = dynamic_cast<GS_GamePlay*>(scene);
   GameLevel* level = play ? play->getLevel() : nullptr;
   Dino* dino = level ? level->getDino() : nullptr;
@@ -92,6 +103,14 @@ EMSCRIPTEN_KEEPALIVE float stompolis_test_node_centre(int axis) {
   const engine::Size size = node->getContentSize();
   const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
   return axis == 0 ? centre.x : centre.y;
+}
+
+// The string of the named text of the running screen ("" when there is none).
+EMSCRIPTEN_KEEPALIVE const char* stompolis_test_node_text() {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  auto* text = dynamic_cast<engine::ui::Text*>(scene ? engine::ui::Helper::seekNodeByName(scene, askedName) : nullptr);
+  stateText = text ? text->getString() : "";
+  return stateText.c_str();
 }
 
 }  // extern "C"

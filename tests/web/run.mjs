@@ -1,0 +1,248 @@
+// The browser tests of the web build: the page served from the build folder on the
+// loopback address, played in headless Chromium as a player on a desktop and on a phone
+// would, with storage as browsers give it, refuse it or run out of it.
+//
+//   node run.mjs [served folder (build/web)] [folder for the screenshots (build/web-tests)]
+import assert from 'node:assert/strict';
+import { existsSync, mkdirSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { freshProfile, kill, launch, removeProfile } from './lib/browser.mjs';
+import { winLevel } from './lib/bot.mjs';
+import {
+  DINO_ATTACK,
+  END_WIN,
+  clickNode,
+  nodeOnPage,
+  onScreen,
+  openGame,
+  picture,
+  sleep,
+  startFirstLevel,
+  state,
+  waitForMainMenu,
+  waitForState,
+} from './lib/game.mjs';
+import { serveFolder } from './lib/server.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const served = resolve(process.argv[2] ?? join(here, '../../build/web'));
+const shots = resolve(process.argv[3] ?? join(here, '../../build/web-tests'));
+mkdirSync(shots, { recursive: true });
+
+let server;
+before(async () => {
+  assert.ok(existsSync(join(served, 'index.html')), `no page at ${served}: build it with make web`);
+  server = await serveFolder(served);
+});
+after(async () => server && server.close());
+
+// A browser on a profile of its own, closed (and its profile removed) when `body` ends.
+async function withBrowser(options, body) {
+  const profile = await freshProfile();
+  let browser = await launch(profile, options);
+  try {
+    await body({
+      browser: () => browser,
+      profile,
+      // Kills the browser process and starts a new one on the same profile.
+      restartKilled: async () => {
+        await kill(browser);
+        browser = await launch(profile, options);
+        return browser;
+      },
+    });
+  } finally {
+    await browser.close().catch(() => {});
+    await removeProfile(profile);
+  }
+}
+
+async function firstPage(browser) {
+  const pages = await browser.pages();
+  return pages[0] ?? browser.newPage();
+}
+
+// What the page keeps in IndexedDB: the file names and the level records' locks.
+function keptFiles(page) {
+  return page.evaluate(
+    () =>
+      new Promise((done, fail) => {
+        const opening = indexedDB.open('stompolis', 1);
+        opening.onerror = () => fail(new Error('cannot open the storage'));
+        opening.onsuccess = () => {
+          const files = {};
+          const reading = opening.result.transaction('files', 'readonly');
+          reading.objectStore('files').openCursor().onsuccess = (event) => {
+            const cursor = event.target.result;
+            if (!cursor) return;
+            files[cursor.key] = new TextDecoder().decode(cursor.value);
+            cursor.continue();
+          };
+          reading.oncomplete = () => {
+            opening.result.close();
+            done(files);
+          };
+        };
+      }),
+  );
+}
+
+function unlockedIn(saveGame) {
+  return (saveGame.match(/Lock="false"|Lock="0"/g) ?? []).length;
+}
+
+// The message pop-up's text once it shows.
+async function messageShown(page) {
+  await page.waitForFunction(() => window.stompolisTest.nodeOnPage('Text_msg'), { polling: 50, timeout: 15000 });
+  return page.evaluate(() => window.stompolisTest.nodeText('Text_msg'));
+}
+
+describe('the desktop page', () => {
+  test('starts on an empty profile, plays with keys, wins the first level and keeps it', async () => {
+    await withBrowser({ width: 1280, height: 720 }, async ({ browser, restartKilled }) => {
+      let page = await firstPage(browser());
+      const errors = await openGame(page, server.url);
+      await waitForMainMenu(page);
+      await picture(page, join(shots, 'desktop-main-menu.png'));
+      const fresh = await state(page);
+      assert.equal(fresh.unlocked, 1, 'a first start opens the first level only');
+      assert.ok(fresh.storage.kept, 'the browser keeps what is saved');
+
+      await startFirstLevel(page);
+      const still = await state(page);
+      await sleep(1000);
+      const after = await state(page);
+      assert.equal(after.dino.x, still.dino.x, 'nothing moves the dinosaur without input');
+
+      await page.keyboard.down('ArrowRight');
+      await sleep(700);
+      await page.keyboard.up('ArrowRight');
+      const walked = await state(page);
+      assert.ok(walked.dino.x > still.dino.x + 100, `the right arrow walks: ${still.dino.x} → ${walked.dino.x}`);
+      await picture(page, join(shots, 'desktop-level.png'));
+
+      const end = await winLevel(page, 240);
+      assert.equal(end.end, END_WIN, `the level is won by play (${JSON.stringify(end).slice(0, 300)})`);
+      await waitForState(page, 'the results saved', (s) => s.unlocked === 2 && !s.storage.persisting);
+      await picture(page, join(shots, 'desktop-level-won.png'));
+      const kept = await keptFiles(page);
+      assert.deepEqual(Object.keys(kept).sort(), ['SaveDino.xml', 'SaveGame.xml', 'UserDefault.xml']);
+      assert.equal(unlockedIn(kept['SaveGame.xml']), 2, 'storage holds the second level open');
+
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(() => window.stompolisTest && window.stompolisTest.ready(), { polling: 50 });
+      await waitForMainMenu(page);
+      assert.equal((await state(page)).unlocked, 2, 'a reload keeps the progress');
+
+      page = await firstPage(await restartKilled());
+      await openGame(page, server.url, errors);
+      await waitForMainMenu(page);
+      assert.equal((await state(page)).unlocked, 2, 'a killed browser keeps the progress');
+      assert.deepEqual(errors, [], 'the page reports no error');
+    });
+  });
+});
+
+describe('the page on a phone', () => {
+  const shapes = [
+    { name: 'landscape', width: 844, height: 390 },
+    { name: 'portrait', width: 390, height: 844 },
+  ];
+  for (const shape of shapes) {
+    test(`${shape.name} ${shape.width} × ${shape.height}: the pad walks and a second finger bites`, async () => {
+      await withBrowser({ width: shape.width, height: shape.height }, async ({ browser }) => {
+        const page = await firstPage(browser());
+        await page.emulate({
+          viewport: { width: shape.width, height: shape.height, isMobile: true, hasTouch: true },
+          userAgent: (await browser().userAgent()) + ' Mobile',
+        });
+        const errors = await openGame(page, server.url);
+        await waitForMainMenu(page);
+        const view = await page.evaluate(() => {
+          const rect = document.getElementById('canvas').getBoundingClientRect();
+          const hint = document.getElementById('turn-hint');
+          return { width: rect.width, height: rect.height, hint: !!hint && hint.style.display !== 'none' };
+        });
+        assert.ok(view.width >= view.height * 4 / 3 - 1, `the view stays landscape: ${view.width} × ${view.height}`);
+        assert.equal(view.hint, shape.height > shape.width, 'upright, the page suggests turning the phone');
+
+        await startFirstLevel(page, { touch: true });
+        await picture(page, join(shots, `phone-${shape.name}-level.png`));
+        const before = await state(page);
+        const pad = await nodeOnPage(page, 'Sprite_Bg_Move');
+        const leanRight = (await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().width)) / 20;
+        const padFinger = await page.touchscreen.touchStart(pad.x, pad.y);
+        await padFinger.move(pad.x + leanRight, pad.y);
+        await sleep(700);
+        const walking = await state(page);
+        assert.ok(walking.dino.x > before.dino.x + 50, `the pad walks: ${before.dino.x} → ${walking.dino.x}`);
+
+        const bite = await nodeOnPage(page, 'Button_Bite');
+        const biteFinger = await page.touchscreen.touchStart(bite.x, bite.y);
+        const bitten = await waitForState(page, 'a bite', (s) => s.dino.state === DINO_ATTACK, 3000);
+        assert.ok(bitten.dino.x >= walking.dino.x, 'the pad finger still holds while the other bites');
+        await picture(page, join(shots, `phone-${shape.name}-walk-and-bite.png`));
+        await biteFinger.end();
+        await padFinger.end();
+        assert.deepEqual(errors, [], 'the page reports no error');
+      });
+    });
+  }
+});
+
+describe('storage as browsers may refuse it', () => {
+  // Plays a little: the level starts and the right arrow walks.
+  async function playsALittle(page) {
+    await startFirstLevel(page);
+    const start = await state(page);
+    await page.keyboard.down('ArrowRight');
+    await sleep(600);
+    await page.keyboard.up('ArrowRight');
+    assert.ok((await state(page)).dino.x > start.dino.x + 50, 'the game plays');
+  }
+
+  test('storage refused: the game starts, says progress will not be kept, and plays', async () => {
+    await withBrowser({}, async ({ browser }) => {
+      const page = await firstPage(browser());
+      // As a browser that refuses storage does: opening the database fails.
+      await page.evaluateOnNewDocument(() => {
+        const refuse = () => {
+          throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+        };
+        Object.defineProperty(IDBFactory.prototype, 'open', { value: refuse });
+      });
+      const errors = await openGame(page, server.url);
+      await waitForMainMenu(page);
+      const s = await state(page);
+      assert.ok(s.storage.ready && !s.storage.kept, 'the game runs on a folder in memory');
+      assert.match(await messageShown(page), /will not be kept/);
+      await picture(page, join(shots, 'storage-refused.png'));
+      await clickNode(page, 'Button_ok');
+      await playsALittle(page);
+      assert.deepEqual(errors, [], 'the page reports no error');
+    });
+  });
+
+  test('storage full: the game starts, says the save was not kept, and plays', async () => {
+    await withBrowser({}, async ({ browser }) => {
+      const page = await firstPage(browser());
+      const client = await page.createCDPSession();
+      await client.send('Storage.overrideQuotaForOrigin', {
+        origin: server.url.replace(/\/$/, ''),
+        quotaSize: 2048,
+      });
+      const errors = await openGame(page, server.url);
+      await waitForMainMenu(page);
+      // The first start saves a fresh profile, which does not fit.
+      assert.match(await messageShown(page), /storage is full.*last save is kept/i);
+      await picture(page, join(shots, 'storage-full.png'));
+      assert.ok((await state(page)).storage.kept, 'storage is there, only full');
+      await clickNode(page, 'Button_ok');
+      await playsALittle(page);
+      assert.deepEqual(errors, [], 'the page reports no error');
+    });
+  });
+});
