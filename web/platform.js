@@ -1,6 +1,7 @@
 // What the page adds around the game for a browser and a phone: the view's shape, the
-// fullscreen button, sound after the first touch or key, the screen kept awake while a level
-// is played, the game paused while the tab is hidden, and sharing a picture. Loaded before
+// fullscreen button, the screen kept awake while a level is played, the game paused while
+// the tab is hidden, and sharing a picture. (Sound starts on the first touch, click or key
+// by SDL's own resuming of its audio context.) Loaded before
 // the game's own script; it extends the Module the game then uses.
 'use strict';
 
@@ -90,18 +91,6 @@
     });
   }
   document.addEventListener('DOMContentLoaded', fullscreenButton);
-
-  // --- sound after the first touch or key ------------------------------------------------
-  // Browsers start sound only from a user's gesture: the game's audio context is resumed on
-  // the first touch, click or key (and on later ones, should the browser suspend it again).
-  function resumeSound() {
-    var sdl = Module.SDL2;
-    var context = sdl && sdl.audioContext;
-    if (context && context.state === 'suspended') context.resume().catch(function () {});
-  }
-  ['pointerdown', 'touchend', 'keydown', 'mousedown'].forEach(function (type) {
-    window.addEventListener(type, resumeSound, true);
-  });
 
   // --- the screen kept awake during play -------------------------------------------------
   var playing = false;

@@ -63,6 +63,9 @@ void WebHost::shareBitmapFb(const std::string& path) {
   localtime_r(&now, &local);
   std::strftime(name, sizeof name, "Stompolis %Y-%m-%d %H-%M-%S.jpg", &local);
   const bool downloaded = web_host_share(picture.data(), static_cast<int>(picture.size()), name) != 0;
+  // The page has the picture now; the save folder, copied to the browser's storage with
+  // every save, keeps no copy of it.
+  engine::FileUtils::getInstance()->removeFile(path);
   engine::logInfo("PLATFORM", "web host: the picture is %s as %s", downloaded ? "downloaded" : "shared", name);
 }
 

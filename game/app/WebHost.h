@@ -13,7 +13,8 @@ class Node;
 // The browser's host: the desktop's stand-ins for the rewarded videos and the rating, and
 // what a page offers besides:
 // - sharing hands the picture to the page (web/platform.js), which offers it to the
-//   browser's share sheet where it can share files, and otherwise downloads it;
+//   browser's share sheet where it can share files, and otherwise downloads it (the save
+//   folder keeps no copy: it would go to the browser's storage with the next save);
 // - the player hears, over the game's screens, what the browser's storage means for the
 //   progress (StorageNotices);
 // - the page is told when play starts and stops, so it keeps the screen awake only while a

@@ -56,14 +56,16 @@ std::string buildingsOf(const MapGame& map) {
 extern "C" {
 
 // The game as JSON: {"screen": the running screen's C++ type name, "visibleHeight": design
-// points, "storage": {...}, once loaded the profile's "unlocked" levels and "gold", and
-// during a level "end" (EndGameType), "dino": {...} and "buildings": [...]}.
+// points, "animating": the frame loop runs (not in the background), "storage": {...}, once
+// loaded the profile's "unlocked" levels and "gold", and during a level "end"
+// (EndGameType), "dino": {...} and "buildings": [...]}.
 EMSCRIPTEN_KEEPALIVE const char* stompolis_test_state() {
   engine::Director* director = engine::Director::getInstance();
   engine::Scene* scene = director->getRunningScene();
   const engine::WritableStorage& storage = engine::FileUtils::getInstance()->getWritableStorage();
   stateText = std::string("{\"screen\":\"") + (scene ? typeid(*scene).name() : "") + "\"";
   append(stateText, ",\"visibleHeight\":%.2f", director->getVisibleSize().height);
+  stateText += std::string(",\"animating\":") + (director->isAnimating() ? "true" : "false");
   stateText += std::string(",\"storage\":{\"ready\":") + (storage.isReady() ? "true" : "false") +
                ",\"kept\":" + (storage.isKept() ? "true" : "false") +
                ",\"persisting\":" + (storage.isPersisting() ? "true" : "false") + "}";

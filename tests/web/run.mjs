@@ -4,7 +4,7 @@
 //
 //   node run.mjs [served folder (build/web)] [folder for the screenshots (build/web-tests)]
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync } from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -90,6 +90,47 @@ function keptFiles(page) {
   );
 }
 
+// The state of the game's sound (its audio context), or 'none'.
+function soundState(page) {
+  return page.evaluate(() => {
+    const context = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+    return context ? context.state : 'none';
+  });
+}
+
+// A gamepad as the browser's Gamepad API reports one with the standard layout.
+const DPAD_RIGHT = 15;
+function connectGamepad(page) {
+  return page.evaluate(() => {
+    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+    const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+                  timestamp: performance.now(), axes: [0, 0, 0, 0], buttons };
+    window.testGamepad = pad;
+    navigator.getGamepads = () => [pad];
+    const event = new Event('gamepadconnected');
+    event.gamepad = pad;
+    window.dispatchEvent(event);
+  });
+}
+function pressGamepadButton(page, button, down) {
+  return page.evaluate((index, pressed) => {
+    const pad = window.testGamepad;
+    pad.buttons[index] = { pressed, touched: pressed, value: pressed ? 1 : 0 };
+    pad.timestamp = performance.now();
+  }, button, down);
+}
+
+// Waits for a file whose name matches to be complete in `folder`; its stat.
+async function waitForFile(folder, pattern, timeout = 15000) {
+  const start = Date.now();
+  while (Date.now() - start < timeout) {
+    const names = existsSync(folder) ? readdirSync(folder).filter((name) => pattern.test(name)) : [];
+    if (names.length) return statSync(join(folder, names[0]));
+    await sleep(100);
+  }
+  throw new Error(`no file like ${pattern} in ${folder}`);
+}
+
 function unlockedIn(saveGame) {
   return (saveGame.match(/Lock="false"|Lock="0"/g) ?? []).length;
 }
@@ -112,6 +153,7 @@ describe('the desktop page', () => {
       assert.ok(fresh.storage.kept, 'the browser keeps what is saved');
 
       await startFirstLevel(page);
+      assert.equal(await soundState(page), 'running', 'the first click starts the sound');
       const still = await state(page);
       await sleep(1000);
       const after = await state(page);
@@ -124,10 +166,51 @@ describe('the desktop page', () => {
       assert.ok(walked.dino.x > still.dino.x + 100, `the right arrow walks: ${still.dino.x} → ${walked.dino.x}`);
       await picture(page, join(shots, 'desktop-level.png'));
 
+      // A game controller, through the browser's Gamepad API: its D-pad walks too.
+      const beforePad = await state(page);
+      await connectGamepad(page);
+      await pressGamepadButton(page, DPAD_RIGHT, true);
+      await sleep(700);
+      await pressGamepadButton(page, DPAD_RIGHT, false);
+      const padWalked = await state(page);
+      assert.ok(padWalked.dino.x > beforePad.dino.x + 100, `the D-pad walks: ${beforePad.dino.x} → ${padWalked.dino.x}`);
+
+      // Another tab in front hides this one: the game stops its frames until it is back.
+      const other = await browser().newPage();
+      await other.bringToFront();
+      await waitForState(page, 'the game in the background', (s) => !s.animating, 10000);
+      await page.bringToFront();
+      await waitForState(page, 'the game back', (s) => s.animating, 10000);
+      await other.close();
+
       const end = await winLevel(page, 240);
       assert.equal(end.end, END_WIN, `the level is won by play (${JSON.stringify(end).slice(0, 300)})`);
       await waitForState(page, 'the results saved', (s) => s.unlocked === 2 && !s.storage.persisting);
       await picture(page, join(shots, 'desktop-level-won.png'));
+      // The results' share button: a download where the browser cannot share files...
+      const downloads = join(shots, 'downloads');
+      rmSync(downloads, { recursive: true, force: true });
+      const client = await browser().target().createCDPSession();
+      await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+      await clickNode(page, 'Button_Share');
+      const picturesDownloaded = await waitForFile(downloads, /^Stompolis .*\.jpg$/);
+      assert.ok(picturesDownloaded.size > 5000, 'the downloaded picture is a JPEG of the city');
+      // ...and the share sheet with the picture where it can.
+      await page.evaluate(() => {
+        window.sharedFiles = [];
+        navigator.canShare = (data) => !!data.files;
+        navigator.share = (data) => {
+          window.sharedFiles.push(...data.files.map((file) => ({ name: file.name, type: file.type, size: file.size })));
+          return Promise.resolve();
+        };
+      });
+      await clickNode(page, 'Button_Share');
+      const shared = await page.waitForFunction(() => window.sharedFiles.length && window.sharedFiles[0], { polling: 50 });
+      const file = await shared.jsonValue();
+      assert.equal(file.type, 'image/jpeg');
+      assert.ok(file.size > 5000);
+      await waitForState(page, 'the saves done', (s) => !s.storage.persisting);
+
       const kept = await keptFiles(page);
       assert.deepEqual(Object.keys(kept).sort(), ['SaveDino.xml', 'SaveGame.xml', 'UserDefault.xml']);
       assert.equal(unlockedIn(kept['SaveGame.xml']), 2, 'storage holds the second level open');
