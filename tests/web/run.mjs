@@ -4,7 +4,7 @@
 //
 //   node run.mjs [served folder (build/web)] [folder for the screenshots (build/web-tests)]
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -40,8 +40,13 @@ before(async () => {
 after(async () => server && server.close());
 
 // A browser on a profile of its own, closed (and its profile removed) when `body` ends.
-async function withBrowser(options, body) {
+// `preferences` are the profile's browser settings to start with.
+async function withBrowser(options, body, preferences = null) {
   const profile = await freshProfile();
+  if (preferences) {
+    mkdirSync(join(profile, 'Default'), { recursive: true });
+    writeFileSync(join(profile, 'Default', 'Preferences'), JSON.stringify(preferences));
+  }
   let browser = await launch(profile, options);
   try {
     await body({
@@ -288,15 +293,10 @@ describe('storage as browsers may refuse it', () => {
   }
 
   test('storage refused: the game starts, says progress will not be kept, and plays', async () => {
+    // The browser's setting that blocks every site's data: opening the database fails.
+    const blockSiteData = { profile: { default_content_setting_values: { cookies: 2 } } };
     await withBrowser({}, async ({ browser }) => {
       const page = await firstPage(browser());
-      // As a browser that refuses storage does: opening the database fails.
-      await page.evaluateOnNewDocument(() => {
-        const refuse = () => {
-          throw new DOMException('The user denied permission to access the database.', 'SecurityError');
-        };
-        Object.defineProperty(IDBFactory.prototype, 'open', { value: refuse });
-      });
       const errors = await openGame(page, server.url);
       await waitForMainMenu(page);
       const s = await state(page);
@@ -306,7 +306,7 @@ describe('storage as browsers may refuse it', () => {
       await clickNode(page, 'Button_ok');
       await playsALittle(page);
       assert.deepEqual(errors, [], 'the page reports no error');
-    });
+    }, blockSiteData);
   });
 
   test('storage full: the game starts, says the save was not kept, and plays', async () => {
@@ -326,6 +326,7 @@ describe('storage as browsers may refuse it', () => {
       await clickNode(page, 'Button_ok');
       await playsALittle(page);
       assert.deepEqual(errors, [], 'the page reports no error');
+      assert.ok(errors.lines.some((line) => /SAVE: .*storage full/.test(line)), 'the game logs the save that did not fit');
     });
   });
 });

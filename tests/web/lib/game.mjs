@@ -9,10 +9,13 @@ export const END_WIN = 2;
 const POLL_MS = 50;
 
 // Opens the page; resolves once the game's hooks answer. `errors` collects what the page
-// reports as errors (console errors, uncaught exceptions).
+// reports as errors (console errors, uncaught exceptions); `errors.lines` every console line
+// (the game's log among them).
 export async function openGame(page, url, errors = []) {
+  errors.lines ??= [];
   page.on('pageerror', (error) => errors.push(`page: ${error.message}`));
   page.on('console', (message) => {
+    errors.lines.push(message.text());
     if (message.type() === 'error') errors.push(`console: ${message.text()}`);
   });
   await page.goto(`${url}index.html?test`, { waitUntil: 'load' });
