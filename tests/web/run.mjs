@@ -159,6 +159,7 @@ describe('the desktop page', () => {
 
       await startFirstLevel(page);
       assert.equal(await soundState(page), 'running', 'the first click starts the sound');
+      await page.waitForFunction(() => window.stompolisTest.keptAwake(), { polling: 50, timeout: 5000 });
       const still = await state(page);
       await sleep(1000);
       const after = await state(page);
@@ -184,6 +185,7 @@ describe('the desktop page', () => {
       const other = await browser().newPage();
       await other.bringToFront();
       await waitForState(page, 'the game in the background', (s) => !s.animating, 10000);
+      assert.equal(await page.evaluate(() => window.stompolisTest.keptAwake()), false, 'hidden, the screen may sleep');
       await page.bringToFront();
       await waitForState(page, 'the game back', (s) => s.animating, 10000);
       await other.close();
@@ -224,6 +226,7 @@ describe('the desktop page', () => {
       await page.waitForFunction(() => window.stompolisTest && window.stompolisTest.ready(), { polling: 50 });
       await waitForMainMenu(page);
       assert.equal((await state(page)).unlocked, 2, 'a reload keeps the progress');
+      assert.equal(await page.evaluate(() => window.stompolisTest.keptAwake()), false, 'the menu lets the screen sleep');
 
       page = await firstPage(await restartKilled());
       await openGame(page, server.url, errors);
