@@ -1,7 +1,7 @@
-# The two commands of the README. Everything else is CMake's job.
+# The commands of the README. Everything else is CMake's job.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test
+.PHONY: run test web
 
 run:
 	scripts/install-deps.sh
@@ -14,3 +14,14 @@ test:
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
+
+# The browser build, into build/web (serve that folder). The content is baked by the
+# desktop build's tools, then packed for the page.
+web:
+	scripts/install-deps.sh
+	scripts/web/install-toolchain.sh
+	JOBS=$(JOBS) scripts/web/build-deps.sh
+	cmake --preset release
+	cmake --build --preset release --target content -j $(JOBS)
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)

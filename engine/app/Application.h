@@ -94,6 +94,15 @@ class Application {
   bool recreateContext();
 
  private:
+  // The platform's frame loop (DesktopMainLoop.cpp or WebMainLoop.cpp), entered once the
+  // launch made the view; returns run()'s exit code.
+  int runMainLoop();
+  // Hands every waiting event to handleEvent (stops early once quit is asked).
+  void pollEvents();
+  // Whether frames are being run (the Director animates and the app is in the foreground).
+  bool isRunningFrames() const;
+  // Runs one frame (and logs it); false once the frame limit is reached.
+  bool runFrame();
   void applyWindowSize();
   void enterBackground();
   void enterForeground();
