@@ -9,8 +9,10 @@ run:
 	cmake --build --preset release -j $(JOBS)
 	./build/release/stompolis
 
-test:
+# The browser tests (ctest's label web) play the page that `web` builds.
+test: web
 	scripts/install-deps.sh
+	tests/web/install.sh
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)

@@ -25,7 +25,7 @@ import {
   waitForMainMenu,
   waitForState,
 } from './lib/game.mjs';
-import { serveFolder } from './lib/server.mjs';
+import { serveFolder } from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const served = resolve(process.argv[2] ?? join(here, '../../build/web'));

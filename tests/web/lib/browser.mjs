@@ -1,12 +1,10 @@
-// Headless Chromium as the tests drive it: the machine's own browser (never a downloaded
-// one), WebGL through SwiftShader, nothing fetched in the background, and a profile folder
-// of the test's own so that every run starts with empty storage.
+// The browser as these tests use it (tests/web/harness.mjs launches it): a profile folder of
+// the test's own, so that every run starts with empty storage, the browsers' usual rule that
+// sound starts only after a gesture, and the process killed the hard way when a test needs it.
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
-
-export const CHROMIUM = process.env.STOMPOLIS_CHROMIUM ?? '/usr/bin/chromium';
+import { launchBrowser } from '../harness.mjs';
 
 export async function freshProfile() {
   return mkdtemp(join(tmpdir(), 'stompolis-web-profile-'));
@@ -16,37 +14,19 @@ export async function removeProfile(folder) {
   await rm(folder, { recursive: true, force: true });
 }
 
-// Starts the browser on `profile`; `viewport` is the page's size in CSS pixels.
-export async function launch(profile, { width = 1280, height = 720 } = {}) {
-  const args = [
-    '--headless=new',
-    '--use-angle=swiftshader',
-    '--enable-unsafe-swiftshader',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    '--no-first-run',
-    '--no-default-browser-check',
-    // A hidden headless page keeps its frames and timers running at full rate.
-    '--disable-background-timer-throttling',
-    '--disable-renderer-backgrounding',
-    '--autoplay-policy=user-gesture-required',
-    `--window-size=${width},${height}`,
-  ];
-  // Chromium refuses to start its sandbox as root; everyone else keeps it.
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({
-    executablePath: CHROMIUM,
-    headless: true,
+// Starts the browser on `profile` with a page of `width` × `height` CSS pixels.
+export function launch(profile, { width = 1280, height = 720 } = {}) {
+  return launchBrowser({
     userDataDir: profile,
-    args,
-    defaultViewport: { width, height },
-    protocolTimeout: 120000,
+    width,
+    height,
+    // The last of a repeated switch counts: sound waits for a gesture, as in any browser.
+    extraArgs: ['--autoplay-policy=user-gesture-required', '--no-default-browser-check'],
   });
 }
 
-// Ends the browser the hard way, as a crash or a killed process would: nothing gets the
-// chance to write anything more.
+// Ends the browser as a crash or a killed process would: nothing gets the chance to write
+// anything more.
 export async function kill(browser) {
   const child = browser.process();
   if (!child) return;
