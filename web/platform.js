@@ -67,10 +67,13 @@
     button.id = 'fullscreen-button';
     button.title = 'Fullscreen';
     button.setAttribute('aria-label', 'Fullscreen');
-    button.textContent = '\u26F6';
+    // Four corners: the picture's edges spreading to the screen's.
+    button.innerHTML =
+      '<svg viewBox="0 0 24 24" width="24" height="24" fill="none" stroke="#fff" stroke-width="2.5" ' +
+      'stroke-linecap="round"><path d="M4 9V4h5M15 4h5v5M20 15v5h-5M9 20H4v-5"/></svg>';
     button.style.cssText =
       'position:fixed;right:8px;bottom:8px;z-index:10;width:40px;height:40px;border:0;' +
-      'border-radius:8px;background:rgba(0,0,0,0.45);color:#fff;font:22px sans-serif;' +
+      'border-radius:8px;background:rgba(0,0,0,0.45);padding:8px;line-height:0;' +
       'cursor:pointer;touch-action:manipulation';
     button.addEventListener('click', function (event) {
       event.stopPropagation();
@@ -86,9 +89,14 @@
     });
     document.body.appendChild(button);
     document.addEventListener('fullscreenchange', function () {
-      button.style.display = document.fullscreenElement ? 'none' : 'block';
+      showFullscreenButton();
       layOut();
     });
+  }
+  // Shown until the page is fullscreen, and never over a level: the corner is the display's.
+  function showFullscreenButton() {
+    var button = document.getElementById('fullscreen-button');
+    if (button) button.style.display = document.fullscreenElement || playing ? 'none' : 'block';
   }
   document.addEventListener('DOMContentLoaded', fullscreenButton);
 
@@ -116,6 +124,7 @@
   Module.stompolisPlaying = function (value) {
     playing = value;
     keepAwake();
+    showFullscreenButton();
   };
   Module.stompolisIsKeptAwake = function () { return !!wakeLock && wakeLock !== 'asking'; };
 

@@ -100,6 +100,7 @@ void WritableStorage::stored(StorageResult result) {
   if (result == StorageResult::OK) {
     kept = std::move(copying);
     copying.clear();
+    tell(result);
     for (Done& done : callers)
       if (done) done(result);
     if (!waiting.empty()) startStore();
@@ -134,7 +135,7 @@ void WritableStorage::restoreLastKept() {
 }
 
 void WritableStorage::tell(StorageResult result) {
-  if (problemListener) problemListener(result);
+  if (resultListener) resultListener(result);
 }
 
 }  // namespace engine

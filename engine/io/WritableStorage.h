@@ -76,9 +76,9 @@ class WritableStorage {
   // Makes the folder's present files last; `done` (may be empty) hears how it went.
   void persist(Done done);
 
-  // Hears every problem with storage: REFUSED once when the load finds none, FULL or
-  // FAILED for every copy that failed. The game tells the player.
-  void setProblemListener(std::function<void(StorageResult)> listener) { problemListener = std::move(listener); }
+  // Hears how storage goes: REFUSED once when the load finds none, then the result of every
+  // copy (OK, FULL or FAILED). The game tells the player of the problems.
+  void setResultListener(std::function<void(StorageResult)> listener) { resultListener = std::move(listener); }
 
  private:
   enum class State { LOADING, KEPT, SESSION_ONLY };
@@ -99,7 +99,7 @@ class WritableStorage {
   bool storing = false;
   std::vector<Done> running;  // the persists the running copy answers
   std::vector<Done> waiting;  // the persists for the next copy
-  std::function<void(StorageResult)> problemListener;
+  std::function<void(StorageResult)> resultListener;
   // Set while this object lives; a backend answering after it is gone finds it cleared.
   std::shared_ptr<bool> alive;
 };

@@ -1,7 +1,5 @@
 #include "game/app/StorageNotices.h"
 
-#include <algorithm>
-
 #include "engine/app/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Node.h"
@@ -33,20 +31,21 @@ const char* StorageNotices::textKey(engine::StorageResult result) {
 
 StorageNotices::StorageNotices() : clock(engine::Node::create()) {
   if (storage().isReady() && !storage().isKept()) heard(engine::StorageResult::REFUSED);
-  storage().setProblemListener([this](engine::StorageResult result) { heard(result); });
+  storage().setResultListener([this](engine::StorageResult result) { heard(result); });
   engine::Director::getInstance()->getScheduler()->schedule([this](float) { showWaiting(); }, clock.get(), 0,
                                                             false, kCheckKey);
 }
 
 StorageNotices::~StorageNotices() {
-  storage().setProblemListener({});
+  storage().setResultListener({});
   if (engine::Director* director = engine::Director::getInstance())
     director->getScheduler()->unscheduleAllForTarget(clock.get());
 }
 
 void StorageNotices::heard(engine::StorageResult result) {
-  if (!textKey(result)) return;
-  if (std::find(waiting.begin(), waiting.end(), result) == waiting.end()) waiting.push_back(result);
+  if (result == told) return;
+  told = result;
+  if (textKey(result)) waiting.push_back(result);
 }
 
 void StorageNotices::showWaiting() {

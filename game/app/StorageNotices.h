@@ -13,7 +13,8 @@ class Node;
 // (FileUtils' writable storage) means for their progress: that nothing will be kept when
 // the browser refuses storage, and that a save did not last (storage full, or another
 // error) while the last good save is kept. A message waits for a screen of the game (not
-// the loading screen, not a transition); the same message is not queued twice.
+// the loading screen, not a transition). A problem is told once until a save works again:
+// with a full storage every save fails, and the player hears it at the first.
 //
 // Hosts whose storage can fail own one (the web host); the desktop's disk reports no
 // problem, so it needs none.
@@ -36,6 +37,8 @@ class StorageNotices {
   void showWaiting();
 
   std::vector<engine::StorageResult> waiting;
+  // The last problem told (OK: none since the last save that worked).
+  engine::StorageResult told = engine::StorageResult::OK;
   // The scheduler identifies its check by an engine object; this one is never drawn.
   engine::RefPtr<engine::Node> clock;
 };

@@ -108,10 +108,9 @@ const DPAD_RIGHT = 15;
 function connectGamepad(page) {
   return page.evaluate(() => {
     const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
-    const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
-                  timestamp: performance.now(), axes: [0, 0, 0, 0], buttons };
+    const pad = { id: 'Test pad', index: 0, connected: true, mapping: 'standard', timestamp: 1, axes: [0, 0, 0, 0], buttons };
     window.testGamepad = pad;
-    navigator.getGamepads = () => [pad];
+    navigator.getGamepads = () => [pad, null, null, null];
     const event = new Event('gamepadconnected');
     event.gamepad = pad;
     window.dispatchEvent(event);
@@ -121,7 +120,7 @@ function pressGamepadButton(page, button, down) {
   return page.evaluate((index, pressed) => {
     const pad = window.testGamepad;
     pad.buttons[index] = { pressed, touched: pressed, value: pressed ? 1 : 0 };
-    pad.timestamp = performance.now();
+    pad.timestamp += 1;
   }, button, down);
 }
 
@@ -157,8 +156,15 @@ describe('the desktop page', () => {
       assert.equal(fresh.unlocked, 1, 'a first start opens the first level only');
       assert.ok(fresh.storage.kept, 'the browser keeps what is saved');
 
+      // Fullscreen from the page's button (shown at the menus, not over a level).
+      await page.click('#fullscreen-button');
+      await page.waitForFunction(() => document.fullscreenElement !== null, { polling: 50, timeout: 5000 });
+      await page.evaluate(() => document.exitFullscreen());
+      await page.waitForFunction(() => document.fullscreenElement === null, { polling: 50, timeout: 5000 });
+
       await startFirstLevel(page);
       assert.equal(await soundState(page), 'running', 'the first click starts the sound');
+      assert.equal(await page.$eval('#fullscreen-button', (button) => button.style.display), 'none');
       await page.waitForFunction(() => window.stompolisTest.keptAwake(), { polling: 50, timeout: 5000 });
       const still = await state(page);
       await sleep(1000);
@@ -172,23 +178,6 @@ describe('the desktop page', () => {
       assert.ok(walked.dino.x > still.dino.x + 100, `the right arrow walks: ${still.dino.x} → ${walked.dino.x}`);
       await picture(page, join(shots, 'desktop-level.png'));
 
-      // A game controller, through the browser's Gamepad API: its D-pad walks too.
-      const beforePad = await state(page);
-      await connectGamepad(page);
-      await pressGamepadButton(page, DPAD_RIGHT, true);
-      await sleep(700);
-      await pressGamepadButton(page, DPAD_RIGHT, false);
-      const padWalked = await state(page);
-      assert.ok(padWalked.dino.x > beforePad.dino.x + 100, `the D-pad walks: ${beforePad.dino.x} → ${padWalked.dino.x}`);
-
-      // Another tab in front hides this one: the game stops its frames until it is back.
-      const other = await browser().newPage();
-      await other.bringToFront();
-      await waitForState(page, 'the game in the background', (s) => !s.animating, 10000);
-      assert.equal(await page.evaluate(() => window.stompolisTest.keptAwake()), false, 'hidden, the screen may sleep');
-      await page.bringToFront();
-      await waitForState(page, 'the game back', (s) => s.animating, 10000);
-      await other.close();
 
       const end = await winLevel(page, 240);
       assert.equal(end.end, END_WIN, `the level is won by play (${JSON.stringify(end).slice(0, 300)})`);
@@ -232,7 +221,36 @@ describe('the desktop page', () => {
       await openGame(page, server.url, errors);
       await waitForMainMenu(page);
       assert.equal((await state(page)).unlocked, 2, 'a killed browser keeps the progress');
-      assert.deepEqual(errors, [], 'the page reports no error');
+      assert.deepEqual([...errors], [], 'the page reports no error');
+    });
+  });
+});
+
+describe('the desktop page, paused and with a gamepad', () => {
+  test('a gamepad walks the dinosaur, and a hidden tab pauses the game', async () => {
+    await withBrowser({ width: 1280, height: 720 }, async ({ browser }) => {
+      const page = await firstPage(browser());
+      const errors = await openGame(page, server.url);
+      await waitForMainMenu(page);
+      await startFirstLevel(page);
+      // A game controller, through the browser's Gamepad API: its D-pad walks too.
+      const beforePad = await state(page);
+      await connectGamepad(page);
+      await pressGamepadButton(page, DPAD_RIGHT, true);
+      await sleep(700);
+      await pressGamepadButton(page, DPAD_RIGHT, false);
+      const padWalked = await state(page);
+      assert.ok(padWalked.dino.x > beforePad.dino.x + 100, `the D-pad walks: ${beforePad.dino.x} → ${padWalked.dino.x}`);
+
+      // Another tab in front hides this one: the game stops its frames until it is back.
+      const other = await browser().newPage();
+      await other.bringToFront();
+      await waitForState(page, 'the game in the background', (s) => !s.animating, 10000);
+      assert.equal(await page.evaluate(() => window.stompolisTest.keptAwake()), false, 'hidden, the screen may sleep');
+      await page.bringToFront();
+      await waitForState(page, 'the game back', (s) => s.animating, 10000);
+      await other.close();
+      assert.deepEqual([...errors], [], 'the page reports no error');
     });
   });
 });
@@ -273,12 +291,15 @@ describe('the page on a phone', () => {
 
         const bite = await nodeOnPage(page, 'Button_Bite');
         const biteFinger = await page.touchscreen.touchStart(bite.x, bite.y);
-        const bitten = await waitForState(page, 'a bite', (s) => s.dino.state === DINO_ATTACK, 3000);
-        assert.ok(bitten.dino.x >= walking.dino.x, 'the pad finger still holds while the other bites');
+        await waitForState(page, 'a bite', (s) => s.dino.state === DINO_ATTACK, 3000);
         await picture(page, join(shots, `phone-${shape.name}-walk-and-bite.png`));
         await biteFinger.end();
+        const bitten = await state(page);
+        await sleep(500);
+        const walkedOn = await state(page);
+        assert.ok(walkedOn.dino.x > bitten.dino.x + 20, `the pad finger still walks: ${bitten.dino.x} → ${walkedOn.dino.x}`);
         await padFinger.end();
-        assert.deepEqual(errors, [], 'the page reports no error');
+        assert.deepEqual([...errors], [], 'the page reports no error');
       });
     });
   }
@@ -301,14 +322,15 @@ describe('storage as browsers may refuse it', () => {
     await withBrowser({}, async ({ browser }) => {
       const page = await firstPage(browser());
       const errors = await openGame(page, server.url);
-      await waitForMainMenu(page);
-      const s = await state(page);
+      // The menu comes with the message over it.
+      const s = await waitForState(page, 'the main menu', onScreen('GS_MainMenu'), 120000);
       assert.ok(s.storage.ready && !s.storage.kept, 'the game runs on a folder in memory');
       assert.match(await messageShown(page), /will not be kept/);
       await picture(page, join(shots, 'storage-refused.png'));
       await clickNode(page, 'Button_ok');
+      await waitForMainMenu(page);
       await playsALittle(page);
-      assert.deepEqual(errors, [], 'the page reports no error');
+      assert.deepEqual([...errors], [], 'the page reports no error');
     }, blockSiteData);
   });
 
@@ -321,14 +343,15 @@ describe('storage as browsers may refuse it', () => {
         quotaSize: 2048,
       });
       const errors = await openGame(page, server.url);
-      await waitForMainMenu(page);
+      await waitForState(page, 'the main menu', onScreen('GS_MainMenu'), 120000);
       // The first start saves a fresh profile, which does not fit.
       assert.match(await messageShown(page), /storage is full.*last save is kept/i);
       await picture(page, join(shots, 'storage-full.png'));
       assert.ok((await state(page)).storage.kept, 'storage is there, only full');
       await clickNode(page, 'Button_ok');
+      await waitForMainMenu(page);
       await playsALittle(page);
-      assert.deepEqual(errors, [], 'the page reports no error');
+      assert.deepEqual([...errors], [], 'the page reports no error');
       assert.ok(errors.lines.some((line) => /SAVE: .*storage full/.test(line)), 'the game logs the save that did not fit');
     });
   });

@@ -77,7 +77,7 @@ TEST_F(WritableStorageTest, APersistIsDoneOnlyOnceStorageHoldsTheFolder) {
 class FailedCopyTest : public WritableStorageTest, public ::testing::WithParamInterface<StorageResult> {};
 
 TEST_P(FailedCopyTest, PutsTheFolderBackAtWhatStorageHoldsAndTellsTheGame) {
-  storage.setProblemListener([this](StorageResult result) { problems.push_back(result); });
+  storage.setResultListener([this](StorageResult result) { problems.push_back(result); });
   openWith({{"UserDefault.xml", bytes("gold 10")}, {"SaveDino.xml", bytes("trex")}});
   folder.write("UserDefault.xml", "gold 99");
   folder.write("SaveGame.xml", "level 2");
@@ -97,6 +97,7 @@ TEST_P(FailedCopyTest, PutsTheFolderBackAtWhatStorageHoldsAndTellsTheGame) {
   persist();
   fake.finishStore(StorageResult::OK);
   EXPECT_EQ(fake.heldText("UserDefault.xml"), "gold 120");
+  EXPECT_EQ(problems, (std::vector<StorageResult>{GetParam(), StorageResult::OK})) << "and the game hears it";
 }
 
 INSTANTIATE_TEST_SUITE_P(FullOrError, FailedCopyTest, ::testing::Values(StorageResult::FULL, StorageResult::FAILED));
@@ -134,7 +135,7 @@ TEST_F(WritableStorageTest, ACopyThatFailsFailsThePersistsWaitingForTheNextOneTo
 }
 
 TEST_F(WritableStorageTest, RefusedStorageLetsTheGamePlayOnInMemoryAndSaysSoOnce) {
-  storage.setProblemListener([this](StorageResult result) { problems.push_back(result); });
+  storage.setResultListener([this](StorageResult result) { problems.push_back(result); });
   openWith({{"UserDefault.xml", bytes("never loaded")}}, StorageResult::REFUSED);
   EXPECT_TRUE(storage.isReady());
   EXPECT_FALSE(storage.isKept());

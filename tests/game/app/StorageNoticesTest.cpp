@@ -97,7 +97,7 @@ TEST_F(StorageNoticesTest, ASaveThatDidNotLastIsSaidWithWhatItMeans) {
     director->replaceScene(MenuScreen::create());
     step(1.0f / 60);
     EXPECT_TRUE(shownMessages().empty()) << "kept storage says nothing";
-    // Two saves that fail before the next frame: one message.
+    // Two saves that fail in a row: one message.
     saveSomething();
     fake.finishStore(c.result);
     saveSomething();
@@ -105,12 +105,18 @@ TEST_F(StorageNoticesTest, ASaveThatDidNotLastIsSaidWithWhatItMeans) {
     step(1.0f / 60);
     EXPECT_EQ(shownMessages(), std::vector<std::string>{text(c.key)});
     ASSERT_FALSE(text(c.key).empty());
-    // A save that works afterwards says nothing.
+    // A save that works afterwards says nothing; the next failure is news again (the next case).
     saveSomething();
     fake.finishStore(StorageResult::OK);
     step(1.0f / 60);
     EXPECT_EQ(shownMessages().size(), 1u);
   }
+  director->replaceScene(MenuScreen::create());
+  step(1.0f / 60);
+  saveSomething();
+  fake.finishStore(StorageResult::FULL);
+  step(1.0f / 60);
+  EXPECT_EQ(shownMessages(), std::vector<std::string>{text("storage_full")}) << "full again after a save that worked";
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ export async function openGame(page, url, errors = []) {
   page.on('pageerror', (error) => errors.push(`page: ${error.message}`));
   page.on('console', (message) => {
     errors.lines.push(message.text());
-    if (message.type() === 'error') errors.push(`console: ${message.text()}`);
+    // A page without an icon of its own: the browser's request for one finds nothing.
+    if (/\/favicon\.ico$/.test(message.location()?.url ?? '')) return;
+    if (message.type() === 'error') errors.push(`console: ${message.text()} (${message.location()?.url ?? ''})`);
   });
   await page.goto(`${url}index.html?test`, { waitUntil: 'load' });
   await page.waitForFunction(() => window.stompolisTest && window.stompolisTest.ready(), {
@@ -78,11 +80,12 @@ export async function waitForMainMenu(page, timeout = 120000) {
   const start = Date.now();
   for (;;) {
     const at = await nodeOnPage(page, 'Button_Play');
-    // Left of the title, on the button's green.
-    const [r, g, b] = (await picture(page)).at(at.x - 110, at.y);
+    // Left of the title, on the button's green (the button is 340 design points wide).
+    const scale = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().width / 1280);
+    const [r, g, b] = (await picture(page)).at(at.x - 120 * scale, at.y);
     if (g > 120 && g > r + 30 && g > b + 30) return;
     if (Date.now() - start > timeout) throw new Error(`no green Play button at ${at.x},${at.y}: ${r},${g},${b}`);
-    await new Promise((resolve) => setTimeout(resolve, 200));
+    await new Promise((resolve) => setTimeout(resolve, 500));
   }
 }
 
