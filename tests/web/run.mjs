@@ -236,6 +236,9 @@ describe('the desktop page, paused and with a gamepad', () => {
       // A game controller, through the browser's Gamepad API: its D-pad walks too.
       const beforePad = await state(page);
       await connectGamepad(page);
+      // The game opens the controller in its next frames; a button already down then is
+      // its resting state, not a press.
+      await sleep(300);
       await pressGamepadButton(page, DPAD_RIGHT, true);
       await sleep(700);
       await pressGamepadButton(page, DPAD_RIGHT, false);
