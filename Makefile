@@ -1,4 +1,7 @@
 # The commands of the README. Everything else is CMake's job.
+# `test` runs the sanitized suites (the browser tests among them, on the page `web` builds),
+# then the game's suites whole again in a build without sanitizers, where freed memory is
+# reused at once (a test that tells objects apart by their address fails there).
 JOBS ?= $(shell nproc)
 
 .PHONY: run test web
@@ -9,13 +12,15 @@ run:
 	cmake --build --preset release -j $(JOBS)
 	./build/release/stompolis
 
-# The browser tests (ctest's label web) play the page that `web` builds.
 test: web
 	scripts/install-deps.sh
 	tests/web/install.sh
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
+	cmake --preset plain
+	cmake --build --preset plain -j $(JOBS)
+	ctest --preset plain -j $(JOBS)
 
 # The browser build, into build/web (serve that folder). The content is baked by the
 # desktop build's tools, then packed for the page.
