@@ -27,10 +27,13 @@ target_link_options(stompolis PRIVATE
   -sINITIAL_MEMORY=64MB -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=1GB
   # The packed content is mounted into the file system before main runs.
   -sFORCE_FILESYSTEM=1
-  # Runtime functions SDL's sound calls (web/sdl-runtime.js says why).
-  "--js-library=${PROJECT_SOURCE_DIR}/web/sdl-runtime.js"
+  # Runtime functions SDL's sound calls, which the linker cannot see (sdl-runtime.js).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=stompolis_sdl_runtime)
-set_property(TARGET stompolis APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/sdl-runtime.js")
+# The page's JavaScript the game calls (page.js), and sdl-runtime.js.
+foreach(library page.js sdl-runtime.js)
+  target_link_options(stompolis PRIVATE "--js-library=${PROJECT_SOURCE_DIR}/web/${library}")
+  set_property(TARGET stompolis APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/${library}")
+endforeach()
 
 # The content package. Its loader runs before the game's and holds the game back until the
 # files are in place.

@@ -16,7 +16,8 @@ std::string viaPrintf(Number number, int mostDigits, Read read) {
   char buffer[40];
   auto write = [&](int digits) {
     const int length = std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(number));
-    return std::string(buffer, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof buffer) - 1)));
+    return std::string(buffer,
+                       static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof buffer) - 1)));
   };
   for (int digits = 1; digits < mostDigits; ++digits) {
     std::string text = write(digits);

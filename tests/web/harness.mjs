@@ -90,3 +90,51 @@ export function launchBrowser({ userDataDir, width = 1280, height = 720, extraAr
     args,
   });
 }
+
+// The colour the page shows at a point given as fractions of the viewport, as the
+// compositor shows it (a WebGL canvas's own buffer is gone once the frame is shown).
+export async function pixelShown(page, fx, fy) {
+  const viewport = page.viewport();
+  const clip = { x: Math.round(viewport.width * fx), y: Math.round(viewport.height * fy), width: 1, height: 1 };
+  const png = await page.screenshot({ clip, encoding: 'base64' });
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = canvas.height = 1;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return Array.from(context.getImageData(0, 0, 1, 1).data);
+  }, png);
+}
+
+// Waits until the page shows a green button's colour at the point (fractions of the
+// viewport): how the tests know a screen is up without reading the game's state.
+export async function waitForGreen(page, fx, fy, what, timeoutMs = 120000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const [r, g, b] = await pixelShown(page, fx, fy);
+    if (g > 150 && r < 150 && b < 100) return;
+    if (Date.now() > deadline) throw new Error(`${what} did not come: the page shows ${r},${g},${b} there`);
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+}
+
+// Runs `body(page, session)` on a new page of a fresh browser (launchBrowser's options)
+// with build/web served to it, then closes both. The page is not yet navigated:
+// `session.url` is the game's address; `session.pageErrors` collects the page's uncaught
+// errors.
+export async function withGamePage(options, body) {
+  const server = await serveFolder();
+  const browser = await launchBrowser(options);
+  try {
+    const page = await browser.newPage();
+    const session = { url: server.url, pageErrors: [] };
+    page.on('pageerror', (error) => session.pageErrors.push(error.message));
+    return await body(page, session);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}

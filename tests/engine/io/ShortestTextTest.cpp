@@ -37,8 +37,17 @@ std::string standardShortest(Number number) {
 }
 
 TEST(ShortestText, DoublesReadBackWithTheFewestDigits) {
-  const double cases[] = {0.0,  0.7,    -0.1,   1.0 / 3.0, 100000.0, 0.000125, 1e21,  123456789.125,
-                          2.5e-300, std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+  const double cases[] = {0.0,
+                          0.7,
+                          -0.1,
+                          1.0 / 3.0,
+                          100000.0,
+                          0.000125,
+                          1e21,
+                          123456789.125,
+                          2.5e-300,
+                          std::numeric_limits<double>::max(),
+                          std::numeric_limits<double>::denorm_min(),
                           std::nextafter(1.0, 2.0)};
   for (double number : cases) {
     const std::string text = engine::shortestText(number);
@@ -48,8 +57,14 @@ TEST(ShortestText, DoublesReadBackWithTheFewestDigits) {
 }
 
 TEST(ShortestText, FloatsReadBackWithTheFewestDigits) {
-  const float cases[] = {0.7f, 0.1f, -2.5f, 1.0f / 3.0f, 16777217.0f, 3.4e38f,
-                         std::numeric_limits<float>::denorm_min(), std::nextafter(1.0f, 2.0f)};
+  const float cases[] = {0.7f,
+                         0.1f,
+                         -2.5f,
+                         1.0f / 3.0f,
+                         16777217.0f,
+                         3.4e38f,
+                         std::numeric_limits<float>::denorm_min(),
+                         std::nextafter(1.0f, 2.0f)};
   for (float number : cases) {
     const std::string text = engine::shortestText(number);
     EXPECT_EQ(std::strtof(text.c_str(), nullptr), number) << text;

@@ -1,14 +1,12 @@
-// The browser tests of the web build: the page served from the build folder on the
-// loopback address, played in headless Chromium as a player on a desktop and on a phone
-// would, with storage as browsers give it, refuse it or run out of it.
-//
-//   node run.mjs [served folder (build/web)] [folder for the screenshots (build/web-tests)]
+// The page played as a player on a desktop and on a phone would, with storage as browsers
+// give it, refuse it or run out of it (node --test tests/web/, after make web). What the
+// page shows on the way is saved in build/web-shots/play-*.png.
 import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
+import { repositoryRoot, serveFolder, webFolder } from './harness.mjs';
 import { freshProfile, kill, launch, removeProfile } from './lib/browser.mjs';
 import { winLevel } from './lib/bot.mjs';
 import {
@@ -25,17 +23,15 @@ import {
   waitForMainMenu,
   waitForState,
 } from './lib/game.mjs';
-import { serveFolder } from './harness.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const served = resolve(process.argv[2] ?? join(here, '../../build/web'));
-const shots = resolve(process.argv[3] ?? join(here, '../../build/web-tests'));
-mkdirSync(shots, { recursive: true });
+const shotsFolder = join(repositoryRoot, 'build/web-shots');
+mkdirSync(shotsFolder, { recursive: true });
+const shot = (name) => join(shotsFolder, `play-${name}.png`);
 
 let server;
 before(async () => {
-  assert.ok(existsSync(join(served, 'index.html')), `no page at ${served}: build it with make web`);
-  server = await serveFolder(served);
+  assert.ok(existsSync(join(webFolder, 'index.html')), `no page at ${webFolder}: build it with make web`);
+  server = await serveFolder(webFolder);
 });
 after(async () => server && server.close());
 
@@ -151,7 +147,7 @@ describe('the desktop page', () => {
       let page = await firstPage(browser());
       const errors = await openGame(page, server.url);
       await waitForMainMenu(page);
-      await picture(page, join(shots, 'desktop-main-menu.png'));
+      await picture(page, shot('desktop-main-menu'));
       const fresh = await state(page);
       assert.equal(fresh.unlocked, 1, 'a first start opens the first level only');
       assert.ok(fresh.storage.kept, 'the browser keeps what is saved');
@@ -176,15 +172,15 @@ describe('the desktop page', () => {
       await page.keyboard.up('ArrowRight');
       const walked = await state(page);
       assert.ok(walked.dino.x > still.dino.x + 100, `the right arrow walks: ${still.dino.x} → ${walked.dino.x}`);
-      await picture(page, join(shots, 'desktop-level.png'));
+      await picture(page, shot('desktop-level'));
 
 
       const end = await winLevel(page, 240);
       assert.equal(end.end, END_WIN, `the level is won by play (${JSON.stringify(end).slice(0, 300)})`);
       await waitForState(page, 'the results saved', (s) => s.unlocked === 2 && !s.storage.persisting);
-      await picture(page, join(shots, 'desktop-level-won.png'));
+      await picture(page, shot('desktop-level-won'));
       // The results' share button: a download where the browser cannot share files...
-      const downloads = join(shots, 'downloads');
+      const downloads = join(shotsFolder, 'downloads');
       rmSync(downloads, { recursive: true, force: true });
       const client = await browser().target().createCDPSession();
       await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
@@ -282,7 +278,7 @@ describe('the page on a phone', () => {
         assert.equal(view.hint, shape.height > shape.width, 'upright, the page suggests turning the phone');
 
         await startFirstLevel(page, { touch: true });
-        await picture(page, join(shots, `phone-${shape.name}-level.png`));
+        await picture(page, shot(`phone-${shape.name}-level`));
         const before = await state(page);
         const pad = await nodeOnPage(page, 'Sprite_Bg_Move');
         const leanRight = (await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().width)) / 20;
@@ -295,7 +291,7 @@ describe('the page on a phone', () => {
         const bite = await nodeOnPage(page, 'Button_Bite');
         const biteFinger = await page.touchscreen.touchStart(bite.x, bite.y);
         await waitForState(page, 'a bite', (s) => s.dino.state === DINO_ATTACK, 3000);
-        await picture(page, join(shots, `phone-${shape.name}-walk-and-bite.png`));
+        await picture(page, shot(`phone-${shape.name}-walk-and-bite`));
         await biteFinger.end();
         const bitten = await state(page);
         await sleep(500);
@@ -329,7 +325,7 @@ describe('storage as browsers may refuse it', () => {
       const s = await waitForState(page, 'the main menu', onScreen('GS_MainMenu'), 120000);
       assert.ok(s.storage.ready && !s.storage.kept, 'the game runs on a folder in memory');
       assert.match(await messageShown(page), /will not be kept/);
-      await picture(page, join(shots, 'storage-refused.png'));
+      await picture(page, shot('storage-refused'));
       await clickNode(page, 'Button_ok');
       await waitForMainMenu(page);
       await playsALittle(page);
@@ -349,7 +345,7 @@ describe('storage as browsers may refuse it', () => {
       await waitForState(page, 'the main menu', onScreen('GS_MainMenu'), 120000);
       // The first start saves a fresh profile, which does not fit.
       assert.match(await messageShown(page), /storage is full.*last save is kept/i);
-      await picture(page, join(shots, 'storage-full.png'));
+      await picture(page, shot('storage-full'));
       assert.ok((await state(page)).storage.kept, 'storage is there, only full');
       await clickNode(page, 'Button_ok');
       await waitForMainMenu(page);
