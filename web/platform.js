@@ -20,12 +20,28 @@
     return Module.canvas || document.getElementById('canvas');
   }
 
+  // In the browser's language where the game speaks it, else English.
+  var TURN_HINTS = {
+    en: 'Turn your phone for a bigger view',
+    vi: 'Xoay ngang điện thoại để xem lớn hơn',
+    pt: 'Vire o telemóvel para ver maior',
+    es: 'Gira el teléfono para verlo más grande',
+    fr: 'Tournez votre téléphone pour agrandir',
+    de: 'Dreh dein Handy für eine größere Ansicht',
+    ru: 'Поверните телефон, чтобы увеличить',
+    pl: 'Obróć telefon, aby powiększyć',
+  };
+  function turnHintText() {
+    var language = (navigator.language || 'en').slice(0, 2).toLowerCase();
+    return TURN_HINTS[language] || TURN_HINTS.en;
+  }
+
   function hint() {
     var line = document.getElementById('turn-hint');
     if (!line) {
       line = document.createElement('div');
       line.id = 'turn-hint';
-      line.textContent = '\u21BB Turn your phone for a bigger view';
+      line.textContent = '\u21BB ' + turnHintText();
       line.style.cssText =
         'position:fixed;left:0;right:0;bottom:12%;text-align:center;color:#ddd;' +
         'font:16px sans-serif;pointer-events:none;display:none;z-index:5';
