@@ -17,7 +17,7 @@ mkdir -p "$WEB_DEPS"/{src,build,stamps,logs} "$WEB_PREFIX"
 if [ ! -f "$EM_CACHE/.copied" ]; then
   echo "web deps: copying Emscripten's library cache"
   rm -rf "$EM_CACHE"
-  cp -a "$EMSCRIPTEN_ROOT/cache" "$EM_CACHE"
+  cp -a --reflink=auto "$EMSCRIPTEN_ROOT/cache" "$EM_CACHE"
   touch "$EM_CACHE/.copied"
 fi
 
@@ -35,7 +35,9 @@ source_of() {
       echo "web deps: apt-get source $package failed (is scripts/web/install-toolchain.sh run?)" >&2
       exit 1
     }
-    dpkg-source --no-check -x "$download"/*.dsc "$folder" >"$WEB_DEPS/logs/$package-unpack.log" 2>&1
+    # apt checked every file against the archive's signed index; dpkg-source checks them
+    # against the .dsc again as it unpacks.
+    dpkg-source -x "$download"/*.dsc "$folder" >"$WEB_DEPS/logs/$package-unpack.log" 2>&1
     rm -rf "$download"
     touch "$folder/.unpacked"
   fi
