@@ -36,7 +36,7 @@ foreach(library page.js sdl-runtime.js)
 endforeach()
 
 # The content package. Its loader runs before the game's and holds the game back until the
-# files are in place.
+# files are in place. Hidden files (a folder's ".keep", a baker's list) are not content.
 file(GLOB_RECURSE baked_files CONFIGURE_DEPENDS "${STOMPOLIS_BAKED_CONTENT}/*")
 set(content_package "${STOMPOLIS_WEB_DIR}/stompolis.data")
 set(content_loader "${STOMPOLIS_WEB_DIR}/content.js")
@@ -44,6 +44,7 @@ add_custom_command(
   OUTPUT "${content_package}" "${content_loader}"
   COMMAND "${Python3_EXECUTABLE}" "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py" "${content_package}"
           --preload "${STOMPOLIS_BAKED_CONTENT}@/content" "--js-output=${content_loader}"
+          --exclude "${STOMPOLIS_BAKED_CONTENT}/.*" "${STOMPOLIS_BAKED_CONTENT}/*/.*"
   DEPENDS ${baked_files}
   COMMENT "Packing the content for the page"
   VERBATIM)

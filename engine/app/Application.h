@@ -45,7 +45,9 @@ class ApplicationDelegate {
 // and the loop sleeps until the next event.
 //
 // Under SDL's offscreen video driver the same loop runs without a display (the device
-// finishes every frame, since a swap shows nothing there).
+// finishes every frame, since a swap shows nothing there). In a browser page the frames are
+// the page's animation frames instead, and run() hands the loop to the page
+// (WebMainLoop.cpp).
 class Application {
  public:
   // The delegate must outlive the Application.
