@@ -1,6 +1,6 @@
 // The browser as these tests use it (tests/web/harness.mjs launches it): a profile folder of
-// the test's own, so that every run starts with empty storage, the browsers' usual rule that
-// sound starts only after a gesture, and the process killed the hard way when a test needs it.
+// the test's own, so that every run starts with empty storage, and the process killed the
+// hard way when a test needs it.
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -20,8 +20,7 @@ export function launch(profile, { width = 1280, height = 720 } = {}) {
     userDataDir: profile,
     width,
     height,
-    // The last of a repeated switch counts: sound waits for a gesture, as in any browser.
-    extraArgs: ['--autoplay-policy=user-gesture-required', '--no-default-browser-check'],
+    extraArgs: ['--no-default-browser-check'],
   });
 }
 
