@@ -46,3 +46,5 @@ include(cmake/WebContent.cmake)
 add_dependencies(content web_content)
 
 configure_file("${PROJECT_SOURCE_DIR}/web/index.html" "${STOMPOLIS_WEB_DIR}/index.html" COPYONLY)
+# The page's platform script: the view's shape, fullscreen, wake lock, visibility, sharing.
+configure_file("${PROJECT_SOURCE_DIR}/web/platform.js" "${STOMPOLIS_WEB_DIR}/platform.js" COPYONLY)

@@ -86,8 +86,9 @@ void AppDelegate::quitOnceTheMenuIsDrawn() {
 
 void AppDelegate::applicationDidEnterBackground() {
   engine::Director::getInstance()->stopAnimation();
-  // A game in the background may be closed without another word: keep the profile.
-  engine::Director::getInstance()->getUserDefault()->flush();
+  // A game in the background may be closed without another word: keep the profile (once it
+  // is loaded: before, the store would be read from a folder whose saved files are not in yet).
+  if (loadFinished) engine::Director::getInstance()->getUserDefault()->flush();
 }
 
 void AppDelegate::applicationWillEnterForeground() { engine::Director::getInstance()->startAnimation(); }

@@ -16,7 +16,7 @@
 #include "engine/scene/TextureCache.h"
 #include "engine/ui/LayoutReader.h"
 #include "game/app/AndroidPlatformHelper.h"
-#include "game/app/DesktopHost.h"
+#include "game/app/HostServices.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/ContentGroups.h"
 #include "game/content/LanguageManager.h"
@@ -109,10 +109,13 @@ void GS_Loading::update(float dt) {
   // the long loading frame starts with it already presented.
   if (!splashDrawn) {
     splashDrawn = true;
+    openSaveStorage();
     return;
   }
   shownFor += dt;
   if (!loadFinished) {
+    // The saved files first (in a browser they come from its storage, some frames later).
+    if (!engine::Director::getInstance()->getFileUtils()->getWritableStorage().isReady()) return;
     loadEverything();
     loadFinished = true;
     return;
@@ -153,6 +156,6 @@ void GS_Loading::loadEverything() {
   // No Java activity here: a host of our own offers the rewarded videos. Installing it now
   // also creates the bridge on the engine's thread, before any host callback can come.
   AndroidPlatformHelper* bridge = Singleton<AndroidPlatformHelper>::getInstance();
-  if (!bridge->getLocalHost()) bridge->setLocalHost(std::make_unique<DesktopHost>());
+  if (!bridge->getLocalHost()) bridge->setLocalHost(createLocalHost());
 #endif
 }

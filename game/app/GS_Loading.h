@@ -12,7 +12,9 @@ extern bool loadFinished;
 // The first screen: the splash picture, shown while the game loads behind it.
 //
 // Everything is loaded in one frame, the second: the first only draws and presents the
-// splash, so a player never looks at an empty window while the game loads. The main menu
+// splash (and starts loading the save folder from the host's storage, which the browser
+// answers some frames later: the loading waits for it), so a player never looks at an empty
+// window while the game loads. The main menu
 // replaces this screen once the loading is done and the splash has been up for a short
 // moment (the frame after the loading when that took long enough). The order matters: the
 // profile needs the level catalogue (a first start makes one record per level), and the

@@ -247,6 +247,40 @@ TEST_F(GS_GamePlayTest, ThePadTakesALeftHalfTouchAndWalksTheDinosaur) {
   EXPECT_EQ(widget("Sprite_Move")->getPosition(), engine::Vec2(200, 150)) << "back to the centre";
 }
 
+// On a phone one thumb holds the pad while the other bites: the second finger must not
+// take the pad from the first, and the first must not stop the bite.
+class TwoFingersTest : public GS_GamePlayTest, public ::testing::WithParamInterface<ControlType> {};
+
+TEST_P(TwoFingersTest, TheDinosaurWalksAndBitesWithTwoFingersDown) {
+  open(1, GetParam());
+  Dino* dino = screen->getLevel()->getDino();
+  step(kDt, 40);  // past the dinosaur's first bite interval
+  const float x = dino->getPosition().x;
+  input()->handleTouchBegan(1, engine::Vec2(260, 150));
+  step(kDt, 10);
+  ASSERT_GT(dino->getPosition().x, x) << "the pad walks";
+  ASSERT_EQ(screen->getControls().getPadTouch(), 1);
+
+  // Classic and alternative: the bite button; modern: a tap anywhere off the pad.
+  engine::Vec2 at(900, 500);
+  if (GetParam() != CONTROL_MODERN) {
+    engine::Node* bite = widget("Button_Bite");
+    at = bite->convertToWorldSpace(engine::Vec2(bite->getContentSize().width / 2, 40));
+  }
+  input()->handleTouchBegan(2, at);
+  if (GetParam() == CONTROL_MODERN) input()->handleTouchEnded(2, at);
+  step(kDt);
+  EXPECT_EQ(dino->getState(), DINO_ATTACK) << "the second finger bites";
+  EXPECT_EQ(screen->getControls().getPadTouch(), 1) << "the first finger keeps the pad";
+  EXPECT_TRUE(screen->getControls().getRight());
+  if (GetParam() != CONTROL_MODERN) input()->handleTouchEnded(2, at);
+  input()->handleTouchEnded(1, engine::Vec2(260, 150));
+  EXPECT_EQ(screen->getControls().getPadTouch(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScheme, TwoFingersTest,
+                         ::testing::Values(CONTROL_CLASSIC, CONTROL_ALTERNATIVE, CONTROL_MODERN));
+
 // Releasing the pad and tapping at once is the most natural sequence of the schemes that
 // tap: the tap must not stop the knob on its way back.
 class KnobReturnTest : public GS_GamePlayTest, public ::testing::WithParamInterface<ControlType> {};

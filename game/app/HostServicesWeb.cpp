@@ -1,0 +1,14 @@
+// The browser: the web host stands in for the activity, and the save folder, in memory, is
+// kept in the browser's storage.
+#include "engine/app/Director.h"
+#include "engine/io/BrowserStorage.h"
+#include "engine/io/FileUtils.h"
+#include "game/app/HostServices.h"
+#include "game/app/WebHost.h"
+
+std::unique_ptr<PlatformHost> createLocalHost() { return std::make_unique<WebHost>(); }
+
+void openSaveStorage() {
+  engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
+  files->getWritableStorage().open(engine::createBrowserStorage(), files->getWritablePath());
+}
