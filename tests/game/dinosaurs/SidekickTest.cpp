@@ -218,14 +218,42 @@ TEST_F(SidekickTest, TheTriceratopsRestsLongerAfterAChargeThatHitAVehicle) {
 
 TEST_F(SidekickTest, TheStegosaurusStrikesEachBuildingOncePerRollAndVehiclesOnlyBetweenThem) {
   Building* building = addBuilding(500, 3);
-  Target* car = add(UNIT_VEHICLE, engine::Vec2(1500, kStreet + 40));
+  // A car standing just inside the walls (which begin 50 points in from the building's
+  // corner): the roll meets both in the same update. Tall enough to meet the bouncing roll.
+  Target* carAtWalls = add(UNIT_VEHICLE, engine::Vec2(building->getPosition().x + 60, kStreet + 40));
+  carAtWalls->setBounding(engine::Rect(-10, -10, 20, 1000));
   auto* stego = addSidekick<DinoStegosaurus>(SIDEKICK_STEGOSAURUS, 300);
   stego->setAttackTimer(0);
   const int before = totalHp(building);
-  ASSERT_GT(mapFramesUntil([&] { return stego->getState() == MO_IDLE; }, 600), 0) << "the roll ends";
+  std::vector<int> vehicleStrikes;  // the frames in which a vehicle was struck
+  int buildingStrikes = 0;
+  int frame = 0;
+  do {  // it starts idle
+    const int hp = totalHp(building);
+    const int hits = carAtWalls->hits;
+    mapFrame();
+    ++frame;
+    const bool struckBuilding = totalHp(building) < hp;
+    const bool struckVehicle = carAtWalls->hits > hits;
+    EXPECT_FALSE(struckBuilding && struckVehicle) << "frame " << frame << ": a building and a vehicle at once";
+    if (struckBuilding) {
+      ++buildingStrikes;
+      EXPECT_FLOAT_EQ(stego->getVelocity().y, 1000) << "it bounces off the building";
+    }
+    if (struckVehicle) {
+      vehicleStrikes.push_back(frame);
+      EXPECT_FLOAT_EQ(stego->getVelocity().y, 800) << "it bounces off the vehicle";
+    }
+  } while (stego->getState() != MO_IDLE && frame < 600);
+  ASSERT_EQ(stego->getState(), MO_IDLE) << "the roll ends";
+  EXPECT_EQ(buildingStrikes, 1);
   EXPECT_EQ(totalHp(building), before - 1) << "struck once";
   EXPECT_EQ(stego->getHitBuildings().size(), 1u);
-  EXPECT_GE(car->hits, 1);
+  EXPECT_GE(carAtWalls->hits, 1) << "the car at the walls is struck once the building has been";
+  // Hits are checked a tenth of a second apart.
+  for (std::size_t k = 1; k < vehicleStrikes.size(); ++k) {
+    EXPECT_GE(vehicleStrikes[k] - vehicleStrikes[k - 1], 6) << k;
+  }
   EXPECT_FLOAT_EQ(stego->getAttackTimer(), 8);
 }
 

@@ -12,6 +12,7 @@
 #include "game/forces/Car.h"
 #include "game/forces/People.h"
 #include "game/forces/PoliceCar.h"
+#include "game/forces/Sheriff.h"
 #include "support/TemporaryContent.h"
 
 namespace {
@@ -35,7 +36,7 @@ const std::vector<std::string> kVehicleFrames = {
     "helicopter_0001.png", "helicopter_gun.png", "police_helicopter_0001.png"};
 
 class VehicleTest : public ForcesFixture {
- protected:
+ public:
   void SetUp() override {
     ForcesFixture::SetUp();
     addTestFrames(kVehicleFrames);
@@ -61,6 +62,10 @@ class VehicleTest : public ForcesFixture {
     unit->init();
     map.pushMapObject(unit);
     return unit;
+  }
+  template <typename T>
+  static MapObject* spawnUnit(VehicleTest& test, engine::Vec2 position) {
+    return test.spawn<T>(position);
   }
   void stepMap(int frames) {
     for (int i = 0; i < frames; ++i) map.update(kDt);
@@ -187,24 +192,23 @@ TEST_F(VehicleTest, AJeepFiresBurstsAtADinosaurOutOfArmsReachOnly) {
 TEST_F(VehicleTest, ATanksGunTurnsAFewDegreesAFrameWithinItsElevation) {
   struct Case {
     engine::Vec2 dino;
-    float low, high;
+    float sign;  // the gun's rotation is negative towards a dinosaur on the right
   };
-  // The body faces the dinosaur; the gun's rotation stays on that side of level.
-  for (const Case& c : {Case{{3600, kStreet}, -45, 0}, Case{{3600, kStreet + 2000}, -45, 0},
-                        Case{{2400, kStreet}, 0, 45}, Case{{2400, kStreet + 2000}, 0, 45}}) {
+  // The body faces the dinosaur; the gun turns 3 degrees a frame towards the line to a
+  // point 60 above the dinosaur's feet, and no further than 45 degrees from level.
+  for (const Case& c : {Case{{3600, kStreet}, -1}, Case{{3600, kStreet + 2000}, -1}, Case{{2400, kStreet}, +1},
+                        Case{{2400, kStreet + 2000}, +1}}) {
     dino->setUnitPosition(c.dino);
     Tank* tank = spawn<Tank>({3000, kStreet});
     tank->setController(nullptr);
     tank->setTargetPosition(tank->getUnitPosition());
-    float previous = tank->getTurret().getRotation();
-    for (int i = 0; i < 120; ++i) {
+    const float wanted =
+        std::atan2(c.dino.y - kStreet + 60, std::fabs(c.dino.x - 3000)) * 180 / 3.14159265f;
+    const float settled = std::min(wanted, 45.0f);
+    for (int frame = 1; frame <= 30; ++frame) {
       tank->update(kDt);
-      const float rotation = tank->getTurret().getRotation();
-      // At most 3 degrees a frame (turning the body round negates the angle).
-      EXPECT_LE(std::fabs(std::fabs(rotation) - std::fabs(previous)), 3.001f);
-      EXPECT_GE(rotation, c.low - 0.001f);
-      EXPECT_LE(rotation, c.high + 0.001f);
-      previous = rotation;
+      const float expected = c.sign * std::min(3.0f * static_cast<float>(frame), settled);
+      ASSERT_NEAR(tank->getTurret().getRotation(), expected, 0.01f) << "frame " << frame << " at " << c.dino.y;
     }
     tank->setIsDestroyed(true);
     stepMap(1);
@@ -281,5 +285,95 @@ TEST_F(VehicleTest, APoliceHelicopterHoldsFireWhilePatrollingAndBeyondItsRange) 
     stepMap(1);
   }
 }
+
+
+// What one kind of shooter does with its gun, as the dinosaur feels it.
+struct GunCase {
+  const char* name;
+  MapObject* (*spawn)(VehicleTest&, engine::Vec2);
+  float height;     // the shooter's height above the dinosaur
+  float aimLift;    // its range is measured to this point above the dinosaur's feet
+  int damage;       // each shot hurts the dinosaur by this much
+  float range;      // fires within this distance, never beyond
+  float firstShot;  // seconds from the spawn to the first shot
+  float interval;   // between shots of a burst
+  int burst;        // shots before a pause (0: no pauses)
+  float pause;      // from the last shot of a burst to the first of the next
+};
+
+void PrintTo(const GunCase& c, std::ostream* os) { *os << c.name; }
+
+class GunNumbersTest : public VehicleTest, public ::testing::WithParamInterface<GunCase> {
+ protected:
+  // The times of the shots fired within `seconds` at a dinosaur `distance` away (measured
+  // as the shooter measures its range), every shot flown to its end; the damage the
+  // dinosaur took lands in `hurt`.
+  std::vector<float> shoot(float distance, float seconds, int& hurt) {
+    const GunCase& c = GetParam();
+    // Above the street, so that no shot meets it before it has passed the dinosaur.
+    const float base = kStreet + 200;
+    const float rise = c.aimLift - c.height;
+    const float dx = std::sqrt(distance * distance - rise * rise);
+    const engine::Vec2 at(3000, base + c.height);
+    dino->setUnitPosition({at.x + dx, base});
+    // Any shot that crosses the dinosaur's x meets it.
+    dino->hurtBox = engine::Rect(at.x + dx - 60, -5000, 120, 10000);
+    MapObject* shooter = c.spawn(*this, at);
+    shooter->setGroundLevel(at.y);
+    shooter->setController(nullptr);
+    shooter->setTargetPosition(shooter->getUnitPosition());
+    std::vector<float> shots;
+    const int frames = static_cast<int>(seconds * 60);
+    for (int i = 1; i <= frames; ++i) {
+      const std::size_t before = map.getBullets().size();
+      shooter->update(kDt);
+      for (std::size_t k = before; k < map.getBullets().size(); ++k) shots.push_back(static_cast<float>(i) * kDt);
+      map.updateBullet(kDt);
+    }
+    for (int i = 0; i < 600 && !map.getBullets().empty(); ++i) map.updateBullet(kDt);
+    EXPECT_TRUE(map.getBullets().empty());
+    hurt = dino->damageTaken;
+    dino->damageTaken = 0;
+    shooter->setIsDestroyed(true);
+    stepMap(1);
+    return shots;
+  }
+};
+
+TEST_P(GunNumbersTest, EachShotHurtsByItsDamageOnItsRhythmWithinItsRangeOnly) {
+  const GunCase& c = GetParam();
+  const float seconds = c.burst > 0 ? c.firstShot + c.interval * static_cast<float>(c.burst) + c.pause + 0.5f
+                                    : c.firstShot + 3 * c.interval + 0.1f;
+  int hurt = 0;
+  const std::vector<float> shots = shoot(c.range - 30, seconds, hurt);
+  ASSERT_GE(shots.size(), 3u);
+  EXPECT_EQ(hurt, static_cast<int>(shots.size()) * c.damage) << "each shot hurts by " << c.damage;
+  EXPECT_NEAR(shots[0], c.firstShot, 0.04f);
+  const std::size_t inBurst = c.burst > 0 ? static_cast<std::size_t>(c.burst) : shots.size();
+  ASSERT_GE(shots.size(), inBurst);
+  for (std::size_t k = 1; k < inBurst; ++k) EXPECT_NEAR(shots[k] - shots[k - 1], c.interval, 0.02f) << k;
+  if (c.burst > 0) {
+    ASSERT_GT(shots.size(), inBurst) << "a second burst follows the pause";
+    EXPECT_NEAR(shots[inBurst] - shots[inBurst - 1], c.pause, 0.05f);
+  }
+
+  const std::vector<float> beyond = shoot(c.range + 30, seconds, hurt);
+  EXPECT_TRUE(beyond.empty()) << beyond.size() << " shots beyond " << c.range;
+  EXPECT_EQ(hurt, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TheCitysGuns, GunNumbersTest,
+    ::testing::Values(
+        GunCase{"Police", VehicleTest::spawnUnit<Police>, 0, 0, 2, 800, kDt, 1, 0, 0},
+        GunCase{"Soldier", VehicleTest::spawnUnit<Soldier>, 0, 0, 3, 800, kDt, 0.5f, 0, 0},
+        GunCase{"Bazooka", VehicleTest::spawnUnit<BazookaSoldier>, 0, 0, 10, 600, 1.5f, 1.5f, 0, 0},
+        GunCase{"Sheriff", VehicleTest::spawnUnit<Sheriff>, 0, 0, 10, 700, kDt, 1, 0, 0},
+        GunCase{"Jeep", VehicleTest::spawnUnit<Jeep>, 0, 60, 4, 800, 0.29f, 0.29f, 30, 5},
+        GunCase{"Tank", VehicleTest::spawnUnit<Tank>, 0, 60, 50, 800, 2.5f, 2.5f, 0, 0},
+        GunCase{"Helicopter", VehicleTest::spawnUnit<Helicopter>, 100, 100, 4, 800, 2.9f, 0.29f, 30, 3},
+        // Patrols 8 seconds, then shoots every second for 6, then patrols again.
+        GunCase{"PoliceHelicopter", VehicleTest::spawnUnit<PoliceHelicopter>, 0, 0, 8, 1000, 10.5f, 1, 4, 9}),
+    [](const ::testing::TestParamInfo<GunCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
