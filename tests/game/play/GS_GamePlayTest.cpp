@@ -16,6 +16,7 @@
 #include "game/core/ScreenSize.h"
 #include "game/data/LevelStorage.h"
 #include "game/play/PlayTestSupport.h"
+#include "support/SavedProfile.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST_F(GS_GamePlayTest, TheFirstLevelAsksForTheSchemeAndStoresTheChoice) {
   EXPECT_EQ(widget("Button_4_0"), nullptr) << "the layout is gone";
   EXPECT_EQ(PlayerInfo::getInstance()->getControlType(), CONTROL_MODERN);
   EXPECT_TRUE(PlayerInfo::getInstance()->getIsTutorial());
-  EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("control_type", -1), CONTROL_MODERN);
+  EXPECT_EQ(savedProfileValue("control_type", -1).asInt(), CONTROL_MODERN);
   EXPECT_FALSE(widget("Button_Jump")->isVisible());
   EXPECT_FALSE(widget("Button_Bite")->isVisible());
 }

@@ -33,6 +33,7 @@
 #include "game/play/harness/ScriptedPlay.h"
 #include "game/world/MapGame.h"
 #include "game/world/MapObject.h"
+#include "support/SavedProfile.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST(ScriptedMoneyLoopTest, AWonFirstLevelPaysItsRewardSavesItAndLeadsToTheSecon
   EXPECT_EQ(textOf(game, "Text_Total_Total"), std::to_string(earned));
   const float gold = PlayerInfo::getInstance()->getGold();
   EXPECT_EQ(gold, goldBefore + static_cast<float>(earned));
-  EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("gold", -1), static_cast<int>(gold))
+  EXPECT_EQ(savedProfileValue("gold", -1).asInt(), static_cast<int>(gold))
       << "saved at once";
   EXPECT_FALSE(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock());
   game.step(30);  // the next button rises
@@ -148,8 +149,8 @@ TEST(ScriptedMoneyLoopTest, PausedTheCityStandsStillAndTheSwitchesStick) {
 
   // What the next start of the game reads back.
   engine::UserDefault::destroyInstance();
-  EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("player_sound", true));
-  EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("control_type", -1), CONTROL_MODERN);
+  EXPECT_FALSE(savedProfileValue("player_sound", true).asBool());
+  EXPECT_EQ(savedProfileValue("control_type", -1).asInt(), CONTROL_MODERN);
 }
 
 TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
