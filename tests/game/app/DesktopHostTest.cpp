@@ -20,6 +20,7 @@
 #include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -119,7 +120,7 @@ TEST_F(DesktopHostTest, AVideoTornDownWithItsScreenPaysNothingAndTheNextOneLoads
 }
 
 TEST_F(DesktopHostTest, RatingAndSharingSayWhatTheyWouldDo) {
-  engine::testing::LogCapture log;
+  LogCapture log;
   bridge()->showVideo();  // nothing is ready yet
   EXPECT_FALSE(host->isShowingVideo());
   EXPECT_TRUE(log.has("PLATFORM", "no rewarded video is ready"));

@@ -8,6 +8,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class LanguageManagerTest : public ::testing::Test {
 TEST_F(LanguageManagerTest, AbsentKeyGivesTheEmptyTextAndIsReportedOnce) {
   LanguageManager* texts = LanguageManager::getInstance();
   texts->loadLanguage(LANG_EN);
-  engine::testing::LogCapture log;
+  LogCapture log;
   EXPECT_EQ(texts->getText("play"), "Play");
   EXPECT_EQ(texts->getText("missing_key"), "");
   EXPECT_EQ(texts->getText("missing_key"), "");
@@ -75,7 +76,7 @@ TEST_F(LanguageManagerTest, ProblemsAreLoggedWithTheFileAndTheKey) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.logged);
-    engine::testing::LogCapture log;
+    LogCapture log;
     texts->loadLanguage(c.language);
     EXPECT_EQ(texts->getLanguage(), c.loaded);
     EXPECT_EQ(texts->getTextCount(), c.textCount);
@@ -86,7 +87,7 @@ TEST_F(LanguageManagerTest, ProblemsAreLoggedWithTheFileAndTheKey) {
 // The shipped tables, checked where they are written.
 TEST(ShippedTextsTest, EveryLanguageHoldsTheSameNonEmptyTexts) {
   engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_ASSETS_DIR);
-  engine::testing::LogCapture log;
+  LogCapture log;
 
   std::set<std::string> englishKeys;
   {

@@ -9,6 +9,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
 #include "game/data/PlayerInfo.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class SimpleSoundManagerTest : public ::testing::Test {
 };
 
 TEST_F(SimpleSoundManagerTest, CreationPreloadsEveryEffectAndTheMusicWithoutAMissingFile) {
-  engine::testing::LogCapture log;
+  LogCapture log;
   SimpleSoundManager::getInstance();
   engine::AudioEngine* audio = engine::AudioEngine::getInstance();
   for (const char* effect : SimpleSoundManager::kPreloadedEffects) {
