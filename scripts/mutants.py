@@ -101,7 +101,8 @@ GROUPS = {
             ("game_data_tests", "*"),
             ("game_play_tests", "*"),
             ("game_menus_tests", "*"),
-            ("game_play_scripted_tests", "ScriptedMoneyLoopTest.*:CampaignScriptedTest.*:MiniGameScriptedTest.*"),
+            ("game_play_scripted_tests", "ScriptedMoneyLoopTest.*:CampaignScriptedTest.*"),
+            ("game_minigame_tests", "*"),
         ],
     },
 }

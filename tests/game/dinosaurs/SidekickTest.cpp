@@ -324,5 +324,78 @@ TEST_F(SidekickTest, AnEggHatchesOnceWhenItsTimeHasCome) {
   EXPECT_EQ(egg->getUnitPosition(), engine::Vec2(700, kStreet)) << "it lies where it was laid";
 }
 
+
+// Each kind's own numbers, as its movements show them: the seconds before its first
+// attack begins, the points it walks (or flies) in one update while it wanders, and how far
+// a walker in view wanders before it stands still.
+TEST_F(SidekickTest, EachKindWaitsItsFirstAttackTimeAndWandersAtItsOwnStep) {
+  struct Kind {
+    DinoType type;
+    const char* name;
+    float firstAttack;  // seconds from the spawn
+    MapObjectState attacking;
+    float step;        // per update while wandering (the Dimorphodon's is its far speed)
+    bool flies;
+    float wanderSpan;  // a walker in view wanders this far, then stands (0: none)
+  };
+  const Kind kinds[] = {
+      // It finds its feet for half a second before its timer runs.
+      {SIDEKICK_VELOCIRAPTOR, "Velociraptor", 3.5f, MO_SEEK, 8, false, 0},
+      {SIDEKICK_TRICERATOPS, "Triceratops", 5, MO_ATTACK, 3, false, 600},
+      {SIDEKICK_PTERANODON, "Pteranodon", 3, MO_SEEK, 10, true, 0},
+      {SIDEKICK_ANKYLOSAURUS, "Ankylosaurus", 8, MO_SEEK, 2, false, 400},
+      {SIDEKICK_DIMORPHODON, "Dimorphodon", 5, MO_SEEK, 20, true, 0},
+      {SIDEKICK_STEGOSAURUS, "Stegosaurus", 8, MO_ATTACK, 4, false, 600},
+  };
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.name);
+    // Something flying high in view, for the Pteranodon to seek once its time has come.
+    Target* aircraft = add(UNIT_VEHICLE, engine::Vec2(800, kStreet + 600));
+    // Out of view on the left, so that every kind sets off on its wander at once.
+    BabyDino* sidekick = dynamic_cast<BabyDino*>(map.addBabyDino(k.type, engine::Vec2(-900, kStreet + 300)));
+    ASSERT_NE(sidekick, nullptr);
+    std::vector<float> steps;
+    engine::Vec2 last = sidekick->getUnitPosition();
+    const int frames = mapFramesUntil(
+        [&] {
+          const engine::Vec2 at = sidekick->getUnitPosition();
+          // Walkers step along the street (while they may still be falling onto it, or jump).
+          steps.push_back(k.flies ? at.distance(last) : std::fabs(at.x - last.x));
+          last = at;
+          return sidekick->getState() == k.attacking;
+        },
+        12 * 60);
+    EXPECT_NEAR(static_cast<float>(frames) * kDt, k.firstAttack, 2.5f * kDt);
+    // The largest step of the wander is the kind's own (the Dimorphodon slows near its
+    // waypoint); the last step is the attack's.
+    ASSERT_FALSE(steps.empty());
+    const float widest = *std::max_element(steps.begin(), steps.end() - 1);
+    EXPECT_NEAR(widest, k.step, 0.01f);
+    sidekick->setIsDestroyed(true);
+    aircraft->setIsDestroyed(true);
+    map.removeDestroyedObject();
+  }
+
+  // A walker in view wanders its span, then stands.
+  for (const Kind& k : kinds) {
+    if (k.wanderSpan == 0) continue;
+    SCOPED_TRACE(k.name);
+    BabyDino* walker = dynamic_cast<BabyDino*>(map.addBabyDino(k.type, engine::Vec2(600, kStreet)));
+    ASSERT_NE(walker, nullptr);
+    walker->setAttackTimer(100);
+    walker->setState(MO_MOVE);
+    int walked = 0;
+    mapFrame();
+    while (walker->getState() == MO_MOVE && walked < 2000) {
+      mapFrame();
+      ++walked;
+    }
+    EXPECT_EQ(walker->getState(), MO_IDLE);
+    EXPECT_NEAR(static_cast<float>(walked + 1) * k.step, k.wanderSpan, k.step + 0.01f);
+    walker->setIsDestroyed(true);
+    map.removeDestroyedObject();
+  }
+}
+
 }  // namespace
 }  // namespace dinotest
