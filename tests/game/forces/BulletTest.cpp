@@ -178,4 +178,40 @@ TEST_F(FireBallTest, AnAsteroidPloughsThroughThreeCarsInARowAndSpins) {
   EXPECT_EQ(particleChildren(layer), 1);
 }
 
+TEST_F(FireBallTest, APatchBurnsOutOnlyOnceItsDurationIsPassed) {
+  engine::RefPtr<BulletFireBall> ball = throwBall(true);
+  ball->setDuration(1);
+  for (int i = 0; i < 20 && !ball->get_isBurningState(); ++i) map.update(kDt);
+  ASSERT_TRUE(ball->get_isBurningState());
+  // Exactly its duration of burning: still there; past it: gone.
+  ball->update(0.5f);
+  ball->update(0.5f);
+  EXPECT_FALSE(ball->getIsDestroyed()) << "after exactly one second";
+  ball->update(0.5f);
+  EXPECT_TRUE(ball->getIsDestroyed());
+}
+
+TEST_F(FireBallTest, AnAsteroidHitsWhatComesWithinItsBox) {
+  struct Case {
+    float above;  // the car's height above the asteroid's path
+    bool hit;
+  };
+  // The asteroid's box reaches 75 from its centre; the car's 10 from its own.
+  for (const Case& c : {Case{80, true}, Case{-80, true}, Case{90, false}, Case{-90, false}}) {
+    ProbeObject* car = ProbeObject::create(6, UNIT_VEHICLE, {1300, kStreet + 200 + c.above});
+    map.pushMapObject(car);
+    engine::RefPtr<BulletAsteroid> asteroid = BulletAsteroid::create();
+    asteroid->init();
+    asteroid->setParent(layer);
+    asteroid->setUnitPosition({1000, kStreet + 200});
+    asteroid->setDirection({1, 0});
+    map.pushDinoBullet(asteroid);
+    stepMap(40);
+    EXPECT_EQ(car->hits > 0, c.hit) << c.above;
+    car->setIsDestroyed(true);
+    asteroid->setIsDestroyed(true);
+    stepMap(1);
+  }
+}
+
 }  // namespace

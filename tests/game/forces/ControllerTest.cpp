@@ -264,7 +264,9 @@ TEST_F(ControllerTest, APoliceHelicopterCirclesAboveWhilePatrollingAndHoversAhea
   };
   for (const Case& c :
        {Case{true, {dx - 150, dy + 100, 300, 300}}, Case{false, {dx + 200, dy + 50, 300, 300}}}) {
-    for (int i = 0; i < 100; ++i) {
+    // The draws spread the targets over the whole area.
+    engine::Vec2 least(1e9f, 1e9f), most(-1e9f, -1e9f);
+    for (int i = 0; i < 400; ++i) {
       engine::RefPtr<PatrolProbe> unit = PatrolProbe::create(c.patrol);
       unit->setUnitPosition({dx + 800, dy + 400});
       AIPoliceHelicopter* brain = AIPoliceHelicopter::create();
@@ -272,8 +274,13 @@ TEST_F(ControllerTest, APoliceHelicopterCirclesAboveWhilePatrollingAndHoversAhea
       unit->setController(brain);
       map.pushMapObject(unit.get());
       brain->execute();
-      EXPECT_TRUE(c.area.containsPoint(unit->getTargetPosition())) << c.patrol;
+      const engine::Vec2 target = unit->getTargetPosition();
+      EXPECT_TRUE(c.area.containsPoint(target)) << c.patrol;
+      least = engine::Vec2(std::min(least.x, target.x), std::min(least.y, target.y));
+      most = engine::Vec2(std::max(most.x, target.x), std::max(most.y, target.y));
     }
+    EXPECT_GT(most.x - least.x, 0.9f * c.area.size.width) << c.patrol;
+    EXPECT_GT(most.y - least.y, 0.9f * c.area.size.height) << c.patrol;
   }
 }
 
