@@ -397,5 +397,50 @@ TEST_F(SidekickTest, EachKindWaitsItsFirstAttackTimeAndWandersAtItsOwnStep) {
   }
 }
 
+// The walkers set off when they stand near the edge of the view (within 200 points of it,
+// 300 for the Ankylosaurus), and once they have wandered more than 200 points out of view
+// they turn back towards the dinosaur.
+TEST_F(SidekickTest, AWalkerSetsOffNearTheViewsEdgeAndTurnsBackOnceItHasStrayed) {
+  struct Walker {
+    DinoType type;
+    const char* name;
+    float edge;  // from the view's left edge, it sets off closer than this
+    float step;
+  };
+  for (const Walker& w : {Walker{SIDEKICK_TRICERATOPS, "Triceratops", 200, 3},
+                          Walker{SIDEKICK_ANKYLOSAURUS, "Ankylosaurus", 300, 2},
+                          Walker{SIDEKICK_STEGOSAURUS, "Stegosaurus", 200, 4}}) {
+    SCOPED_TRACE(w.name);
+    const float left = MyCamera::getInstance()->getPosition().x;
+    for (float from : {w.edge - 50, w.edge + 50}) {
+      auto* walker = dynamic_cast<BabyDino*>(map.addBabyDino(w.type, engine::Vec2(left + from, kStreet)));
+      ASSERT_NE(walker, nullptr);
+      walker->setAttackTimer(100);
+      mapFrame();
+      EXPECT_EQ(walker->getState() == MO_MOVE, from < w.edge) << "from " << from;
+      walker->setIsDestroyed(true);
+      map.removeDestroyedObject();
+    }
+    // Out of view, walking away from the dinosaur: more than 200 points, then back.
+    auto* walker = dynamic_cast<BabyDino*>(map.addBabyDino(w.type, engine::Vec2(left - 600, kStreet)));
+    ASSERT_NE(walker, nullptr);
+    walker->setAttackTimer(100);
+    mapFrame();  // it sets off
+    ASSERT_EQ(walker->getState(), MO_MOVE);
+    walker->setDirectionMove(MO_DIR_LEFT);
+    int away = 0;
+    float x = walker->getUnitPosition().x;
+    for (int i = 0; i < 400; ++i) {
+      mapFrame();
+      if (walker->getUnitPosition().x > x) break;
+      x = walker->getUnitPosition().x;
+      ++away;
+    }
+    EXPECT_EQ(away, static_cast<int>(200 / w.step) + 1) << "steps away before it turned";
+    walker->setIsDestroyed(true);
+    map.removeDestroyedObject();
+  }
+}
+
 }  // namespace
 }  // namespace dinotest

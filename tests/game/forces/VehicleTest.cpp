@@ -299,6 +299,7 @@ struct GunCase {
   float interval;   // between shots of a burst
   int burst;        // shots before a pause (0: no pauses)
   float pause;      // from the last shot of a burst to the first of the next
+  int atRange;      // at exactly its range: 1 it fires, 0 it holds fire, -1 not measured
 };
 
 void PrintTo(const GunCase& c, std::ostream* os) { *os << c.name; }
@@ -360,20 +361,23 @@ TEST_P(GunNumbersTest, EachShotHurtsByItsDamageOnItsRhythmWithinItsRangeOnly) {
   const std::vector<float> beyond = shoot(c.range + 30, seconds, hurt);
   EXPECT_TRUE(beyond.empty()) << beyond.size() << " shots beyond " << c.range;
   EXPECT_EQ(hurt, 0);
+  if (c.atRange >= 0) {
+    EXPECT_EQ(shoot(c.range, seconds, hurt).empty(), c.atRange == 0) << "at exactly " << c.range;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TheCitysGuns, GunNumbersTest,
     ::testing::Values(
-        GunCase{"Police", VehicleTest::spawnUnit<Police>, 0, 0, 2, 800, kDt, 1, 0, 0},
-        GunCase{"Soldier", VehicleTest::spawnUnit<Soldier>, 0, 0, 3, 800, kDt, 0.5f, 0, 0},
-        GunCase{"Bazooka", VehicleTest::spawnUnit<BazookaSoldier>, 0, 0, 10, 600, 1.5f, 1.5f, 0, 0},
-        GunCase{"Sheriff", VehicleTest::spawnUnit<Sheriff>, 0, 0, 10, 700, kDt, 1, 0, 0},
-        GunCase{"Jeep", VehicleTest::spawnUnit<Jeep>, 0, 60, 4, 800, 0.29f, 0.29f, 30, 5},
-        GunCase{"Tank", VehicleTest::spawnUnit<Tank>, 0, 60, 50, 800, 2.5f, 2.5f, 0, 0},
-        GunCase{"Helicopter", VehicleTest::spawnUnit<Helicopter>, 100, 100, 4, 800, 2.9f, 0.29f, 30, 3},
+        GunCase{"Police", VehicleTest::spawnUnit<Police>, 0, 0, 2, 800, kDt, 1, 0, 0, 1},
+        GunCase{"Soldier", VehicleTest::spawnUnit<Soldier>, 0, 0, 3, 800, kDt, 0.5f, 0, 0, 1},
+        GunCase{"Bazooka", VehicleTest::spawnUnit<BazookaSoldier>, 0, 0, 10, 600, 1.5f, 1.5f, 0, 0, 1},
+        GunCase{"Sheriff", VehicleTest::spawnUnit<Sheriff>, 0, 0, 10, 700, kDt, 1, 0, 0, 1},
+        GunCase{"Jeep", VehicleTest::spawnUnit<Jeep>, 0, 60, 4, 800, 0.29f, 0.29f, 30, 5, -1},
+        GunCase{"Tank", VehicleTest::spawnUnit<Tank>, 0, 60, 50, 800, 2.5f, 2.5f, 0, 0, -1},
+        GunCase{"Helicopter", VehicleTest::spawnUnit<Helicopter>, 100, 100, 4, 800, 2.9f, 0.29f, 30, 3, 0},
         // Patrols 8 seconds, then shoots every second for 6, then patrols again.
-        GunCase{"PoliceHelicopter", VehicleTest::spawnUnit<PoliceHelicopter>, 0, 0, 8, 1000, 10.5f, 1, 4, 9}),
+        GunCase{"PoliceHelicopter", VehicleTest::spawnUnit<PoliceHelicopter>, 0, 0, 8, 1000, 10.5f, 1, 4, 9, -1}),
     [](const ::testing::TestParamInfo<GunCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

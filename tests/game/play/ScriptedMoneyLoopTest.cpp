@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -241,6 +242,45 @@ TEST(ScriptedMoneyLoopTest, ALostLevelShowsItsResultsWithoutTheNextLevel) {
   ASSERT_TRUE(game.clickNode("Button_Next"));
   EXPECT_FALSE(game.findNode("Button_NextLevel")->isVisible());
   keepScreen(game, "EndGameScene_Menu");
+}
+
+// The shipped upgrade table as the balance sheet prices it: reaching each level of each
+// track costs exactly its price in gold, and a coin less buys nothing.
+TEST(ScriptedMoneyLoopTest, EveryUpgradeLevelCostsItsPriceInGold) {
+  struct Track {
+    const char* row;
+    int prices[6];
+  };
+  const Track tracks[] = {{"Panel_Power", {100, 250, 450, 700, 1000, 1400}},
+                          {"Panel_HealthPoint", {100, 250, 450, 700, 1000, 1400}},
+                          {"Panel_Speed", {120, 280, 500, 750, 1050, 1450}},
+                          {"Panel_JumpPower", {80, 200, 380, 600, 850, 1200}},
+                          {"Panel_Skill", {150, 320, 550, 850, 1200, 1600}}};
+  GameHarness game;
+  reachMenu(game);
+  PlayerInfo* player = PlayerInfo::getInstance();
+  // The Gigantoraptor goes to the sixth level on every track.
+  player->getDinoInfo(MAIN_GIGANTORAPTOR)->setOwned(true);
+  player->setSelectedMain(MAIN_GIGANTORAPTOR);
+  UpgradePopUp* popUp = UpgradePopUp::create();
+  engine::Director::getInstance()->getRunningScene()->addChild(popUp);
+  game.step(2);
+  for (int type = 0; type < UPGRADE_TYPE_COUNT; ++type) {
+    const Track& track = tracks[type];
+    engine::Node* row = engine::ui::Helper::seekNodeByName(popUp, track.row);
+    ASSERT_NE(row, nullptr) << track.row;
+    auto* buy = dynamic_cast<engine::ui::Widget*>(engine::ui::Helper::seekNodeByName(row, "Button_Upgrade"));
+    ASSERT_NE(buy, nullptr) << track.row;
+    for (int level = 1; level <= 6; ++level) {
+      const int price = track.prices[level - 1];
+      player->setGold(static_cast<float>(price - 1));
+      popUp->buttonUpgradeTouch(buy, engine::ui::Widget::TouchEventType::ENDED);
+      EXPECT_EQ(player->getGold(), static_cast<float>(price - 1)) << track.row << " " << level << ": too little";
+      player->setGold(static_cast<float>(price));
+      popUp->buttonUpgradeTouch(buy, engine::ui::Widget::TouchEventType::ENDED);
+      EXPECT_EQ(player->getGold(), 0) << track.row << " level " << level << " costs " << price;
+    }
+  }
 }
 
 }  // namespace
