@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <set>
 
 #include "ForcesTestSupport.h"
 #include "engine/io/FileUtils.h"
@@ -379,5 +381,72 @@ INSTANTIATE_TEST_SUITE_P(
         // Patrols 8 seconds, then shoots every second for 6, then patrols again.
         GunCase{"PoliceHelicopter", VehicleTest::spawnUnit<PoliceHelicopter>, 0, 0, 8, 1000, 10.5f, 1, 4, 9, -1}),
     [](const ::testing::TestParamInfo<GunCase>& info) { return std::string(info.param.name); });
+
+// Where a shot and its muzzle flash leave, for each shooter that places them by its body:
+// the shot at (x ± (w × bodyShare + 0), y + h + shotRise) and the flash at
+// (w × flashShare ∓ inset, h + flashRise) in the body, w and h the body's size.
+TEST_F(VehicleTest, EachShooterFiresFromItsMuzzleAndFlashesThere) {
+  struct Case {
+    const char* name;
+    MapObject* (*spawn)(VehicleTest&, engine::Vec2);
+    float shotShare, shotRise;     // the shot leaves shotShare × w ahead
+    float flashInset, flashRise;   // facing right the flash sits inset in from the front
+    float flashShareRight, flashShareLeft;
+    std::function<engine::Sprite*(MapObject*)> flash;
+  };
+  auto personFlash = [](MapObject* unit) {
+    if (auto* person = dynamic_cast<ArmedHuman*>(unit)) return person->getGun().getMuzzleFlash();
+    return dynamic_cast<Sheriff*>(unit)->getGun().getMuzzleFlash();
+  };
+  const std::vector<Case> cases = {
+      {"Police", spawnUnit<Police>, 1, 0, 10, -16, 1, 0, personFlash},
+      {"Soldier", spawnUnit<Soldier>, 1, -30, 0, -45, 1, 0, personFlash},
+      {"Bazooka", spawnUnit<BazookaSoldier>, 1, -20, 10, -35, 1, 0, personFlash},
+      {"Sheriff", spawnUnit<Sheriff>, 1, 0, 10, -16, 1, 0, personFlash},
+      {"PoliceHelicopter", spawnUnit<PoliceHelicopter>, 0.25f, -10, 0, -10, 0.75f, 0.25f,
+       // Its flash is the body's only child.
+       [](MapObject* unit) { return dynamic_cast<engine::Sprite*>(unit->getSprite()->getChildren().at(0)); }},
+  };
+  for (const Case& c : cases) {
+    for (float side : {1.0f, -1.0f}) {
+      SCOPED_TRACE(std::string(c.name) + (side > 0 ? " facing right" : " facing left"));
+      const engine::Vec2 at(3000, kStreet + 300);
+      dino->setUnitPosition({at.x + 300 * side, kStreet + 300});
+      MapObject* shooter = c.spawn(*this, at);
+      shooter->setGroundLevel(at.y);
+      shooter->setController(nullptr);
+      shooter->setTargetPosition(shooter->getUnitPosition());
+      const std::size_t before = map.getBullets().size();
+      for (int i = 0; i < 60 * 12 && map.getBullets().size() == before; ++i) shooter->update(kDt);
+      ASSERT_GT(map.getBullets().size(), before);
+      const engine::Vec2 body = shooter->getSprite()->getPosition();
+      const engine::Size size = shooter->getSprite()->getContentSize();
+      const engine::Vec2 shot = map.getBullets().back()->getUnitPosition();
+      EXPECT_NEAR(shot.x, body.x + side * c.shotShare * size.width, 0.01f);
+      EXPECT_NEAR(shot.y, body.y + size.height + c.shotRise, 0.01f);
+      const engine::Vec2 flash = c.flash(shooter)->getPosition();
+      const float share = side > 0 ? c.flashShareRight : c.flashShareLeft;
+      EXPECT_NEAR(flash.x, share * size.width - side * c.flashInset, 0.01f);
+      EXPECT_NEAR(flash.y, size.height + c.flashRise, 0.01f);
+      shooter->setIsDestroyed(true);
+      stepMap(1);
+      for (int i = 0; i < 400 && !map.getBullets().empty(); ++i) map.updateBullet(kDt);
+    }
+  }
+}
+
+TEST_F(VehicleTest, ACarCarriesOneToThreePeople) {
+  std::set<int> seen;
+  for (int i = 0; i < 60; ++i) {
+    Car* car = spawn<Car>({3000, kStreet});
+    const int passengers = car->getNumberHuman();
+    EXPECT_GE(passengers, 1);
+    EXPECT_LE(passengers, 3);
+    seen.insert(passengers);
+    car->setIsDestroyed(true);
+    stepMap(1);
+  }
+  EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
+}
 
 }  // namespace
