@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "ForcesTestSupport.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/forces/BulletAsteroid.h"
@@ -212,6 +215,51 @@ TEST_F(FireBallTest, AnAsteroidHitsWhatComesWithinItsBox) {
     asteroid->setIsDestroyed(true);
     stepMap(1);
   }
+}
+
+// A rocket's or an asteroid's burst shakes the view when it lies in the view or within 50
+// points of it.
+TEST_F(BulletTest, ABurstShakesTheViewOnlyWithinFiftyPointsOfIt) {
+  struct Case {
+    const char* what;
+    std::function<Bullet*()> make;
+  };
+  const std::vector<Case> cases = {{"rocket",
+                                    [] {
+                                      BulletRocket* rocket = BulletRocket::create();
+                                      rocket->init();
+                                      return rocket;
+                                    }},
+                                   {"asteroid", [] {
+                                      BulletAsteroid* asteroid = BulletAsteroid::create();
+                                      asteroid->init();
+                                      return asteroid;
+                                    }}};
+  for (const Case& c : cases) {
+    for (float outside : {40.0f, 60.0f}) {
+      SCOPED_TRACE(std::string(c.what) + " " + std::to_string(outside) + " left of the view");
+      MyCamera::destroyInstance();
+      MyCamera* camera = MyCamera::getInstance();
+      camera->setLimit(0, 0, 10000, 2000);
+      const engine::Vec2 view = camera->getPosition();
+      engine::RefPtr<Bullet> bullet = c.make();
+      bullet->setParent(layer);
+      bullet->setUnitPosition({view.x - outside, view.y + camera->getViewSize().height / 2});
+      bullet->hit();
+      EXPECT_EQ(camera->getShakeStrength(), outside < 50 ? 30 : 0);
+    }
+  }
+}
+
+TEST_F(BulletTest, ARocketTrailsSmokeTwiceTheUsualSize) {
+  engine::RefPtr<BulletRocket> rocket = BulletRocket::create();
+  rocket->init();
+  engine::ParticleSystem* smoke = nullptr;
+  for (engine::Node* child : rocket->getSprite()->getChildren()) {
+    if (auto* particles = dynamic_cast<engine::ParticleSystem*>(child)) smoke = particles;
+  }
+  ASSERT_NE(smoke, nullptr);
+  EXPECT_FLOAT_EQ(smoke->getScale(), 2);
 }
 
 }  // namespace
