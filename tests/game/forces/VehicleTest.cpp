@@ -449,4 +449,33 @@ TEST_F(VehicleTest, ACarCarriesOneToThreePeople) {
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
 }
 
+TEST_F(VehicleTest, AHelicopterTurnsToADinosaurMoreThanEightyPointsBehindAndMovesItsGun) {
+  dino->setUnitPosition({3000, kStreet});
+  Helicopter* helicopter = spawn<Helicopter>({3000, 600});  // facing left
+  helicopter->setController(nullptr);
+  helicopter->setTargetPosition(helicopter->getHoverPosition());
+  const engine::Size body = helicopter->getSprite()->getContentSize();
+  engine::Sprite* gun = helicopter->getTurret().getGun();
+  ASSERT_EQ(helicopter->getDirectionMove(), MO_DIR_LEFT);
+  EXPECT_EQ(gun->getPosition(), engine::Vec2(90, body.height - 90)) << "where the gun starts";
+  struct Step {
+    float dinoX;
+    MapObjectDirectionMove facing;
+    engine::Vec2 gunAt;
+  };
+  const Step steps[] = {
+      {3080, MO_DIR_LEFT, {90, body.height - 90}},  // not yet more than 80 behind
+      {3081, MO_DIR_RIGHT, {body.width - 90, body.height - 95}},
+      {2920, MO_DIR_RIGHT, {body.width - 90, body.height - 95}},
+      {2919, MO_DIR_LEFT, {90, body.height - 95}},
+  };
+  for (const Step& step : steps) {
+    dino->setUnitPosition({step.dinoX, kStreet});
+    helicopter->update(kDt);
+    EXPECT_EQ(helicopter->getDirectionMove(), step.facing) << step.dinoX;
+    EXPECT_EQ(helicopter->getSprite()->isFlippedX(), step.facing == MO_DIR_RIGHT) << step.dinoX;
+    EXPECT_EQ(gun->getPosition(), step.gunAt) << step.dinoX;
+  }
+}
+
 }  // namespace
