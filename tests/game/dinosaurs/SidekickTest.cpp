@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "DinoTestSupport.h"
 #include "game/dinosaurs/BabyDino.h"
+#include "game/dinosaurs/BabyFlyer.h"
 #include "game/dinosaurs/DinoAnkylosaurus.h"
 #include "game/dinosaurs/DinoDimorphodon.h"
 #include "game/dinosaurs/DinoPteranodon.h"
@@ -228,11 +232,15 @@ TEST_F(SidekickTest, TheStegosaurusStrikesEachBuildingOncePerRollAndVehiclesOnly
   std::vector<int> vehicleStrikes;  // the frames in which a vehicle was struck
   int buildingStrikes = 0;
   int frame = 0;
+  std::set<float> rollSteps;  // on the street and in the air after a bounce
   do {  // it starts idle
+    const float x = stego->getUnitPosition().x;
+    const bool rolling = stego->getState() == MO_ATTACK;
     const int hp = totalHp(building);
     const int hits = carAtWalls->hits;
     mapFrame();
     ++frame;
+    if (rolling && stego->getState() == MO_ATTACK) rollSteps.insert(std::fabs(stego->getUnitPosition().x - x));
     const bool struckBuilding = totalHp(building) < hp;
     const bool struckVehicle = carAtWalls->hits > hits;
     EXPECT_FALSE(struckBuilding && struckVehicle) << "frame " << frame << ": a building and a vehicle at once";
@@ -246,6 +254,7 @@ TEST_F(SidekickTest, TheStegosaurusStrikesEachBuildingOncePerRollAndVehiclesOnly
     }
   } while (stego->getState() != MO_IDLE && frame < 600);
   ASSERT_EQ(stego->getState(), MO_IDLE) << "the roll ends";
+  EXPECT_EQ(rollSteps, (std::set<float>{8, 15})) << "15 a frame rolling on the street, 8 in the air";
   EXPECT_EQ(buildingStrikes, 1);
   EXPECT_EQ(totalHp(building), before - 1) << "struck once";
   EXPECT_EQ(stego->getHitBuildings().size(), 1u);
@@ -267,10 +276,22 @@ TEST_F(SidekickTest, ThePteranodonDivesAtWhatFliesAndIgnoresThePeopleOnTheStreet
 
   Target* helicopter = add(UNIT_VEHICLE, engine::Vec2(700, kStreet + 450));
   ptera->setAttackTimer(0);
-  ASSERT_GT(mapFramesUntil([&] { return helicopter->hits > 0; }, 600), 0);
-  EXPECT_EQ(walker->hits, 0);
-  mapFramesUntil([&] { return ptera->getState() == MO_MOVE; }, 60);
+  // The dive, from the update that starts it: 25 points an update until it has gone more
+  // than 500.
+  ASSERT_GT(mapFramesUntil([&] { return ptera->getState() == MO_ATTACK; }, 600), 0);
+  int diving = 1;
+  engine::Vec2 at = ptera->getUnitPosition();
+  while (ptera->getState() == MO_ATTACK && diving < 100) {
+    mapFrame();
+    ++diving;
+    EXPECT_NEAR(ptera->getUnitPosition().distance(at), 25, 0.01f) << "dive step " << diving;
+    at = ptera->getUnitPosition();
+  }
+  EXPECT_EQ(diving, 21);
+  EXPECT_EQ(ptera->getState(), MO_MOVE);
   EXPECT_FLOAT_EQ(ptera->getAttackTimer(), 3);
+  EXPECT_GT(helicopter->hits, 0);
+  EXPECT_EQ(walker->hits, 0);
 }
 
 TEST_F(SidekickTest, TheDimorphodonFetchesABoxCarriesItAndLetsItGo) {
@@ -440,6 +461,57 @@ TEST_F(SidekickTest, AWalkerSetsOffNearTheViewsEdgeAndTurnsBackOnceItHasStrayed)
     walker->setIsDestroyed(true);
     map.removeDestroyedObject();
   }
+}
+
+// A flyer's first waypoint lies near the player's dinosaur (the Pteranodon's within 700 to
+// either side and up to 600 above it, the Dimorphodon's within 400 and 100 to 500 above,
+// never lower than 200 above the street); the Dimorphodon flies 20 points an update far
+// from its waypoint, 8 within 600 and 5 within 400.
+TEST_F(SidekickTest, AFlyerPicksItsWaypointsNearTheDinosaurAndTheDimorphodonSlowsNearIt) {
+  struct Flyer {
+    DinoType type;
+    const char* name;
+    float spread, lowest, highest;
+  };
+  const engine::Vec2 dinoAt = dino->getPosition();
+  for (const Flyer& f : {Flyer{SIDEKICK_PTERANODON, "Pteranodon", 700, 0, 600},
+                         Flyer{SIDEKICK_DIMORPHODON, "Dimorphodon", 400, 100, 500}}) {
+    SCOPED_TRACE(f.name);
+    float left = 1e9f, right = -1e9f, top = -1e9f;
+    for (int i = 0; i < 200; ++i) {
+      auto* flyer = dynamic_cast<BabyFlyer*>(map.addBabyDino(f.type, engine::Vec2(600, kStreet + 300)));
+      ASSERT_NE(flyer, nullptr);
+      flyer->setAttackTimer(100);
+      mapFrame();
+      const engine::Vec2 waypoint = flyer->getWaypoint() - dinoAt;
+      EXPECT_GE(waypoint.x, -f.spread);
+      EXPECT_LE(waypoint.x, f.spread);
+      EXPECT_GE(waypoint.y, std::max(f.lowest, 200.0f));
+      EXPECT_LE(waypoint.y, f.highest);
+      left = std::min(left, waypoint.x);
+      right = std::max(right, waypoint.x);
+      top = std::max(top, waypoint.y);
+      flyer->setIsDestroyed(true);
+      map.removeDestroyedObject();
+    }
+    EXPECT_LT(left, -0.9f * f.spread);
+    EXPECT_GT(right, 0.9f * f.spread);
+    EXPECT_GT(top, f.highest - 0.1f * (f.highest - f.lowest));
+  }
+
+  auto* dimo = dynamic_cast<BabyFlyer*>(map.addBabyDino(SIDEKICK_DIMORPHODON, engine::Vec2(-2500, kStreet + 300)));
+  ASSERT_NE(dimo, nullptr);
+  dimo->setAttackTimer(100);
+  std::set<float> speeds;
+  for (int i = 0; i < 20 * 60; ++i) {
+    const engine::Vec2 from = dimo->getUnitPosition();
+    mapFrame();
+    const float away = from.distance(dimo->getWaypoint());
+    const float expected = away < 400 ? 5.0f : away < 600 ? 8.0f : 20.0f;
+    EXPECT_NEAR(dimo->getUnitPosition().distance(from), expected, 0.01f) << "at " << away << " from its waypoint";
+    speeds.insert(expected);
+  }
+  EXPECT_EQ(speeds, (std::set<float>{5, 8, 20})) << "it came from far away and closed in";
 }
 
 }  // namespace

@@ -288,6 +288,7 @@ TEST_F(ArmedPeopleTest, AParachutingSoldierFloatsDownAndLandsWithoutItsParachute
   Soldier* soldier = spawn<Soldier>({4000, kStreet + 300}, true);
   ASSERT_NE(soldier->getParachute(), nullptr);
   EXPECT_EQ(soldier->getParachute()->getParent(), soldier->getSprite());
+  EXPECT_EQ(soldier->getParachute()->getPosition(), engine::Vec2(45, 120)) << "above the soldier's head";
   EXPECT_TRUE(soldier->getIsFlyUnit());
   stepMap(61);
   EXPECT_TRUE(soldier->getIsAir());

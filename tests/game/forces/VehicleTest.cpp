@@ -122,13 +122,40 @@ TEST_F(VehicleTest, ACarTakesOneBitePerHopAndItsWreckLetsThePeopleOutThenExplode
 }
 
 TEST_F(VehicleTest, CarsDriveOnAndTurnRoundFarBeyondTheLevel) {
-  Car* car = spawn<Car>({level.maxX + 3001, kStreet});
-  car->setDirectionMove(MO_DIR_RIGHT);
-  const float x = car->getUnitPosition().x;
-  car->update(kDt);
-  EXPECT_EQ(car->getDirectionMove(), MO_DIR_LEFT);
-  EXPECT_FLOAT_EQ(car->getUnitPosition().x, x - 5);
-  EXPECT_TRUE(car->getSprite()->isFlippedX());
+  struct Case {
+    float x;
+    MapObjectDirectionMove facing, after;
+  };
+  // More than 3000 beyond either bound it turns round; 5 points an update either way.
+  for (const Case& c : {Case{level.maxX + 3001, MO_DIR_RIGHT, MO_DIR_LEFT},
+                        Case{level.maxX + 2999, MO_DIR_RIGHT, MO_DIR_RIGHT},
+                        Case{level.minX - 3001, MO_DIR_LEFT, MO_DIR_RIGHT},
+                        Case{level.minX - 2999, MO_DIR_LEFT, MO_DIR_LEFT}}) {
+    Car* car = spawn<Car>({c.x, kStreet});
+    car->setDirectionMove(c.facing);
+    const float x = car->getUnitPosition().x;
+    car->update(kDt);
+    EXPECT_EQ(car->getDirectionMove(), c.after) << c.x;
+    EXPECT_FLOAT_EQ(car->getUnitPosition().x, x + (c.after == MO_DIR_RIGHT ? 5 : -5)) << c.x;
+    EXPECT_EQ(car->getSprite()->isFlippedX(), c.after == MO_DIR_LEFT) << c.x;
+    car->setIsDestroyed(true);
+    stepMap(1);
+  }
+}
+
+TEST_F(VehicleTest, ABittenCarHopsByADrawnHeightAndAWreckFliesOff) {
+  float lowest = 1e9f, highest = 0;
+  for (int i = 0; i < 80; ++i) {
+    Car* car = spawn<Car>({3000, kStreet});
+    car->beAttacked();  // 30 − 12.5: it survives and hops
+    lowest = std::min(lowest, car->getVelocity().y);
+    highest = std::max(highest, car->getVelocity().y);
+    car->setIsDestroyed(true);
+    stepMap(1);
+  }
+  EXPECT_GE(lowest, 100);
+  EXPECT_LE(highest, 200);
+  EXPECT_GT(highest - lowest, 80) << "drawn from 100..200";
 }
 
 TEST_F(VehicleTest, APoliceCarBrakesToRestAndLetsItsMenOutOnItsSill) {
@@ -475,6 +502,24 @@ TEST_F(VehicleTest, AHelicopterTurnsToADinosaurMoreThanEightyPointsBehindAndMove
     EXPECT_EQ(helicopter->getDirectionMove(), step.facing) << step.dinoX;
     EXPECT_EQ(helicopter->getSprite()->isFlippedX(), step.facing == MO_DIR_RIGHT) << step.dinoX;
     EXPECT_EQ(gun->getPosition(), step.gunAt) << step.dinoX;
+  }
+}
+
+TEST_F(VehicleTest, AHelicoptersFlashSitsJustBeyondTheEndOfItsBarrel) {
+  for (float side : {1.0f, -1.0f}) {
+    dino->setUnitPosition({3000 + 400 * side, kStreet});
+    Helicopter* helicopter = spawn<Helicopter>({3000, kStreet + 100}, side > 0);
+    helicopter->setController(nullptr);
+    helicopter->setTargetPosition(helicopter->getHoverPosition());
+    const std::size_t before = map.getBullets().size();
+    for (int i = 0; i < 60 * 5 && map.getBullets().size() == before; ++i) helicopter->update(kDt);
+    ASSERT_GT(map.getBullets().size(), before) << side;
+    engine::Sprite* gun = helicopter->getTurret().getGun();
+    const engine::Vec2 expected = gun->isFlippedX() ? engine::Vec2(gun->getContentSize().width + 5, 5)
+                                                    : engine::Vec2(-5, 5);
+    EXPECT_EQ(helicopter->getTurret().getMuzzleFlash()->getPosition(), expected) << side;
+    helicopter->setIsDestroyed(true);
+    stepMap(1);
   }
 }
 
