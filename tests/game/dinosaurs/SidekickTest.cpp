@@ -512,6 +512,47 @@ TEST_F(SidekickTest, AFlyerPicksItsWaypointsNearTheDinosaurAndTheDimorphodonSlow
     speeds.insert(expected);
   }
   EXPECT_EQ(speeds, (std::set<float>{5, 8, 20})) << "it came from far away and closed in";
+
+  // Right at the bands' edges, straight across from its waypoint.
+  for (const auto& [away, speed] : {std::pair{400.0f, 8.0f}, {399.0f, 5.0f}, {600.0f, 20.0f}, {599.0f, 8.0f}}) {
+    const engine::Vec2 waypoint = dimo->getWaypoint();
+    dimo->setUnitPosition(waypoint - engine::Vec2(away, 0));
+    const engine::Vec2 from = dimo->getUnitPosition();
+    mapFrame();
+    ASSERT_EQ(dimo->getWaypoint(), waypoint) << "it keeps its waypoint while it is in view";
+    EXPECT_NEAR(dimo->getUnitPosition().distance(from), speed, 0.01f) << away << " from its waypoint";
+  }
+}
+
+// A wandering Velociraptor turns round of its own accord only once it has walked more
+// than 300 points since it last landed.
+TEST_F(SidekickTest, AVelociraptorTurnsRoundOnlyAfterThreeHundredPoints) {
+  int turns = 0;
+  float soonest = 1e9f;
+  for (int run = 0; run < 40; ++run) {
+    auto* raptor = addSidekick<DinoVelociraptor>(SIDEKICK_VELOCIRAPTOR, 640);
+    raptor->setAttackTimer(100);
+    mapFramesUntil([] { return false; }, 31);  // it finds its feet
+    float x = raptor->getUnitPosition().x;
+    float heading = 0;
+    for (int i = 0; i < 600 && MyCamera::getInstance()->isViewable(raptor->getUnitPosition(), -20, -20); ++i) {
+      // Points walked since it last landed (or set off), as it counts them.
+      const float walked = raptor->getMoveDistance();
+      mapFrame();
+      const float dx = raptor->getUnitPosition().x - x;
+      x = raptor->getUnitPosition().x;
+      if (heading != 0 && dx * heading < 0) {
+        ++turns;
+        EXPECT_GT(walked, 300) << "run " << run << ": turned after " << walked;
+        soonest = std::min(soonest, walked);
+      }
+      if (dx != 0) heading = dx;
+    }
+    raptor->setIsDestroyed(true);
+    map.removeDestroyedObject();
+  }
+  EXPECT_GT(turns, 5) << "now and then it does turn";
+  EXPECT_LT(soonest, 400) << "soon after its 300 points, too";
 }
 
 }  // namespace
