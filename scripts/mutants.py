@@ -21,8 +21,8 @@ A test that fails only with the mutant kills it; each failure is confirmed by ru
 test again alone, so a test that fails only when run after others cannot claim a kill.
 
 Every sampled mutant gets a row: KILLED (and by which tests), SURVIVED, BUILD-FAIL or
-TIMEOUT. A survivor listed in scripts/mutants-equivalent.txt is still a survivor; the row
-adds the reason it cannot change what the game does. Lines that only place or colour a
+TIMEOUT. A survivor listed in scripts/mutants-survivors.txt is still a survivor; the row
+adds the reason given there (it cannot change what the game does, or no test can see it). Lines that only place or colour a
 picture are not mutation sites; the summary counts them by reason.
 
   scripts/mutants.sh [--seed N] [--sample N] [--group forces,skills,…] [--list]
@@ -294,9 +294,9 @@ def apply(tree, mutant):
 
 
 def read_equivalents():
-    """scripts/mutants-equivalent.txt: `path | original line | original → mutant | why`."""
+    """scripts/mutants-survivors.txt: `path | original line | original → mutant | why`."""
     table = {}
-    listing = ROOT / "scripts" / "mutants-equivalent.txt"
+    listing = ROOT / "scripts" / "mutants-survivors.txt"
     if not listing.exists():
         return table
     for raw in listing.read_text().splitlines():
@@ -500,7 +500,7 @@ def main():
                 else:
                     why = equivalents.get((mutant.path, mutant.text, mutant.describe()))
                     result = "SURVIVED"
-                    detail = f"equivalent: {why}" if why else "no test noticed"
+                    detail = f"explained: {why}" if why else "no test noticed"
         except KeyboardInterrupt:
             path.write_bytes(original)
             print("mutants: interrupted; the scratch file is restored", file=sys.stderr)
