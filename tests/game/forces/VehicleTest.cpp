@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -520,6 +521,47 @@ TEST_F(VehicleTest, AHelicoptersFlashSitsJustBeyondTheEndOfItsBarrel) {
     EXPECT_EQ(helicopter->getTurret().getMuzzleFlash()->getPosition(), expected) << side;
     helicopter->setIsDestroyed(true);
     stepMap(1);
+  }
+}
+
+// How far each kind moves in one update towards a target far ahead (the dinosaur out of
+// range): people 3 to 4.5 points in steps of 0.3, the sheriff 6, jeeps and tanks 4, the
+// helicopter 6, the police helicopter 4.5 gaining 6 a second.
+TEST_F(VehicleTest, EachKindMovesItsOwnStepAnUpdate) {
+  struct Case {
+    const char* name;
+    MapObject* (*spawn)(VehicleTest&, engine::Vec2);
+    std::set<float> steps;  // the steps a unit of the kind may take, each seen among 60
+  };
+  const std::vector<Case> cases = {
+      {"Police", spawnUnit<Police>, {3, 3.3f, 3.6f, 3.9f, 4.2f, 4.5f}},
+      {"Soldier", spawnUnit<Soldier>, {3, 3.3f, 3.6f, 3.9f, 4.2f, 4.5f}},
+      {"Sheriff", spawnUnit<Sheriff>, {6}},
+      {"Jeep", spawnUnit<Jeep>, {4}},
+      {"Tank", spawnUnit<Tank>, {4}},
+      {"Helicopter", spawnUnit<Helicopter>, {6}},
+      {"PoliceHelicopter", spawnUnit<PoliceHelicopter>, {4.5f + 6 * kDt}},
+  };
+  dino->setUnitPosition({9000, kStreet});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::set<float> seen;
+    for (int i = 0; i < 60; ++i) {
+      MapObject* unit = c.spawn(*this, {3000, kStreet + 300});
+      unit->setGroundLevel(kStreet + 300);
+      unit->setController(nullptr);
+      unit->setTargetPosition({1000, kStreet + 300});
+      const float x = unit->getUnitPosition().x;
+      unit->update(kDt);
+      const float step = x - unit->getUnitPosition().x;
+      const auto near = std::find_if(c.steps.begin(), c.steps.end(),
+                                     [step](float allowed) { return std::fabs(allowed - step) < 0.001f; });
+      EXPECT_NE(near, c.steps.end()) << "a step of " << step;
+      if (near != c.steps.end()) seen.insert(*near);
+      unit->setIsDestroyed(true);
+      stepMap(1);
+    }
+    EXPECT_EQ(seen, c.steps);
   }
 }
 
