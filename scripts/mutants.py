@@ -103,6 +103,7 @@ GROUPS = {
             ("game_menus_tests", "*"),
             ("game_play_scripted_tests", "ScriptedMoneyLoopTest.*:CampaignScriptedTest.*"),
             ("game_minigame_tests", "*"),
+            ("game_menus_scripted_tests", "GS_DinoSelectTest.*"),
         ],
     },
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/app/Director.h"
+#include "engine/ui/Button.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -280,6 +281,44 @@ TEST(ScriptedMoneyLoopTest, EveryUpgradeLevelCostsItsPriceInGold) {
       popUp->buttonUpgradeTouch(buy, engine::ui::Widget::TouchEventType::ENDED);
       EXPECT_EQ(player->getGold(), 0) << track.row << " level " << level << " costs " << price;
     }
+  }
+}
+
+// The shipped main dinosaurs as the balance sheet prices them: each costs exactly its price
+// in diamonds, and a diamond less only brings the message.
+TEST(ScriptedMoneyLoopTest, EveryMainDinosaurCostsItsPriceInDiamonds) {
+  const int prices[MAIN_DINO_COUNT] = {0, 60, 90, 120, 160, 200};
+  GameHarness game;
+  reachMenu(game);
+  PlayerInfo* player = PlayerInfo::getInstance();
+  UpgradePopUp* popUp = UpgradePopUp::create();
+  engine::Director::getInstance()->getRunningScene()->addChild(popUp);
+  game.step(2);
+  for (int type = MAIN_GIGANOTO; type < MAIN_DINO_COUNT; ++type) {
+    SCOPED_TRACE(getMainDinoNameString(type));
+    engine::Node* offer = popUp->getPageView()->getItem(type)->getChildByTag(UpgradePopUp::kOfferTag);
+    ASSERT_NE(offer, nullptr);
+    engine::Node* buy = nullptr;
+    for (engine::Node* child : offer->getChildren()) {
+      if (dynamic_cast<engine::ui::Button*>(child)) buy = child;
+    }
+    ASSERT_NE(buy, nullptr);
+    // Stored, as every change of the diamonds is: a purchase takes them from the stored count.
+    player->setDiamond(static_cast<float>(prices[type] - 1));
+    player->saveMoney();
+    popUp->onClickBuyDino(buy);
+    EXPECT_EQ(game.getPopUpAs<DinoInfoPopUp>(), nullptr) << "one diamond short";
+    ASSERT_NE(game.getPopUpAs<PopUpMessage>(), nullptr);
+    ASSERT_TRUE(game.clickNode("Button_ok"));
+    game.step(30);
+    player->setDiamond(static_cast<float>(prices[type]));
+    player->saveMoney();
+    popUp->onClickBuyDino(buy);
+    ASSERT_NE(game.getPopUpAs<DinoInfoPopUp>(), nullptr);
+    ASSERT_TRUE(game.clickNode("Button_OK"));
+    game.step(30);
+    EXPECT_TRUE(player->getDinoInfo(type)->getOwned());
+    EXPECT_EQ(player->getDiamond(), 0) << "costs " << prices[type];
   }
 }
 
