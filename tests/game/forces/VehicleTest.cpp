@@ -565,4 +565,47 @@ TEST_F(VehicleTest, EachKindMovesItsOwnStepAnUpdate) {
   }
 }
 
+// A bite that empties a vehicle's hit points throws it: up at 400 to 600 and sideways at
+// −300 to 400 points a second for the ground vehicles, up at 500 to 700 for the aircraft;
+// a bite it survives jolts an aircraft up at 100 to 200.
+TEST_F(VehicleTest, AWreckedVehicleIsThrownByDrawnSpeeds) {
+  struct Case {
+    const char* name;
+    MapObject* (*spawn)(VehicleTest&, engine::Vec2);
+    bool wreck;
+    float upLow, upHigh, sideLow, sideHigh;
+  };
+  const std::vector<Case> cases = {
+      {"Car", spawnUnit<Car>, true, 400, 600, -300, 400},
+      {"Jeep", spawnUnit<Jeep>, true, 400, 600, -300, 400},
+      {"Tank", spawnUnit<Tank>, true, 400, 600, -300, 400},
+      {"Helicopter", spawnUnit<Helicopter>, true, 500, 700, 0, 0},
+      {"PoliceHelicopter", spawnUnit<PoliceHelicopter>, true, 500, 700, 0, 0},
+      {"Helicopter jolted", spawnUnit<Helicopter>, false, 100, 200, 0, 0},
+  };
+  dino->setUnitPosition({9000, kStreet});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Vec2 least(1e9f, 1e9f), most(-1e9f, -1e9f);
+    for (int i = 0; i < 60; ++i) {
+      MapObject* unit = c.spawn(*this, {3000, kStreet + 300});
+      unit->setController(nullptr);
+      if (c.wreck) unit->setCurrentHp(1);
+      unit->beAttacked();
+      EXPECT_EQ(unit->getCurrentHp() < 1, c.wreck);
+      const engine::Vec2 v = unit->getVelocity();
+      least = engine::Vec2(std::min(least.x, v.x), std::min(least.y, v.y));
+      most = engine::Vec2(std::max(most.x, v.x), std::max(most.y, v.y));
+      unit->setIsDestroyed(true);
+      stepMap(1);
+    }
+    EXPECT_GE(least.y, c.upLow);
+    EXPECT_LE(most.y, c.upHigh);
+    EXPECT_GT(most.y - least.y, 0.8f * (c.upHigh - c.upLow)) << "drawn over the whole range";
+    EXPECT_GE(least.x, c.sideLow);
+    EXPECT_LE(most.x, c.sideHigh);
+    EXPECT_GE(most.x - least.x, 0.8f * (c.sideHigh - c.sideLow));
+  }
+}
+
 }  // namespace
