@@ -214,6 +214,10 @@ class PlayFixture : public EngineFixture {
   }
 
   void TearDown() override {
+    // The screens leave first: their exit and destructors still reach the level, the
+    // profile and its store, which must not be made again in this test's folder.
+    engine::Director::purgeDirector();
+    engine::AutoreleasePool::getInstance().clear();
     resetSingletons();
     engine::UserDefault::destroyInstance();
     EngineFixture::TearDown();

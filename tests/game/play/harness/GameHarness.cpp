@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
+#include "game/app/AndroidPlatformHelper.h"
 #include "game/app/GS_Loading.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
@@ -101,8 +102,11 @@ void GameHarness::boot(const Options& options) {
 }
 
 void GameHarness::shutDown() {
-  // The screens go first (the gameplay screen takes the level and the camera with it),
-  // then every singleton of the game, so that the next boot is a first start again.
+  // The host bridge goes first, while the scene its video shows over and the scheduler its
+  // timers run on still exist; then the screens (the gameplay screen takes the level and
+  // the camera with it), then every singleton of the game, so that the next boot is a first
+  // start again, with a host that loads its first video anew.
+  Singleton<AndroidPlatformHelper>::destroyInstance();
   engine::Director::purgeDirector();
   engine::AutoreleasePool::getInstance().clear();
   Singleton<GameLevel>::destroyInstance();
