@@ -196,12 +196,15 @@ TEST_F(FireBallTest, APatchBurnsOutOnlyOnceItsDurationIsPassed) {
 
 TEST_F(FireBallTest, AnAsteroidHitsWhatComesWithinItsBox) {
   struct Case {
-    float above;  // the car's height above the asteroid's path
+    float ahead;  // the car's place relative to the asteroid's start…
+    float above;  // …and its height above the asteroid's path
     bool hit;
   };
-  // The asteroid's box reaches 75 from its centre; the car's 10 from its own.
-  for (const Case& c : {Case{80, true}, Case{-80, true}, Case{90, false}, Case{-90, false}}) {
-    ProbeObject* car = ProbeObject::create(6, UNIT_VEHICLE, {1300, kStreet + 200 + c.above});
+  // The asteroid's box reaches 75 from its centre every way; the car's 10 from its own. A car
+  // behind the start is never reached.
+  for (const Case& c : {Case{300, 80, true}, Case{300, -80, true}, Case{300, 90, false}, Case{300, -90, false},
+                        Case{-90, 0, false}}) {
+    ProbeObject* car = ProbeObject::create(6, UNIT_VEHICLE, {1000 + c.ahead, kStreet + 200 + c.above});
     map.pushMapObject(car);
     engine::RefPtr<BulletAsteroid> asteroid = BulletAsteroid::create();
     asteroid->init();
@@ -210,7 +213,7 @@ TEST_F(FireBallTest, AnAsteroidHitsWhatComesWithinItsBox) {
     asteroid->setDirection({1, 0});
     map.pushDinoBullet(asteroid);
     stepMap(40);
-    EXPECT_EQ(car->hits > 0, c.hit) << c.above;
+    EXPECT_EQ(car->hits > 0, c.hit) << c.ahead << " ahead, " << c.above << " above";
     car->setIsDestroyed(true);
     asteroid->setIsDestroyed(true);
     stepMap(1);
