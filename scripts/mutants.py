@@ -382,7 +382,8 @@ class Bench:
                            self.env)
         if code is None:
             return None, output
-        failed = set(re.findall(r"^\[  FAILED  \] (\S+\.\S+) \(", output, re.M))
+        # "[  FAILED  ] Suite.Case (5 ms)", or "…/Case/Param, where GetParam() = … (5 ms)".
+        failed = set(re.findall(r"^\[  FAILED  \] ([^\s,]+\.[^\s,]+)(?:,| \()", output, re.M))
         if code != 0 and not failed:
             # A crash: the test that was running when it stopped.
             started = re.findall(r"^\[ RUN      \] (\S+)", output, re.M)
