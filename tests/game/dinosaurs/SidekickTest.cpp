@@ -266,15 +266,17 @@ TEST_F(SidekickTest, TheStegosaurusStrikesEachBuildingOncePerRollAndVehiclesOnly
   EXPECT_FLOAT_EQ(stego->getAttackTimer(), 8);
 }
 
-TEST_F(SidekickTest, TheStegosaurusRollStrikesFromThirtyPointsAboveTheStreet) {
-  // Its strike reaches from 30 to 130 points above its feet: a car lying lower is rolled
-  // over, the next one is struck.
-  Target* lowCar = add(UNIT_VEHICLE, engine::Vec2(500, kStreet + 10));  // 0 to 20 up
-  Target* car = add(UNIT_VEHICLE, engine::Vec2(700, kStreet + 40));     // 30 to 50 up
+TEST_F(SidekickTest, TheStegosaurusRollStrikesFromThirtyToAHundredAndThirtyPointsUp) {
+  // Its strike reaches from 30 to 130 points above its feet: what lies lower or higher is
+  // rolled under or over, the car after them is struck.
+  Target* lowCar = add(UNIT_VEHICLE, engine::Vec2(450, kStreet + 10));     // 0 to 20 up
+  Target* highCar = add(UNIT_VEHICLE, engine::Vec2(550, kStreet + 150));   // 140 to 160 up
+  Target* car = add(UNIT_VEHICLE, engine::Vec2(700, kStreet + 40));        // 30 to 50 up
   auto* stego = addSidekick<DinoStegosaurus>(SIDEKICK_STEGOSAURUS, 300);
   stego->setAttackTimer(0);
   ASSERT_GT(mapFramesUntil([&] { return car->hits > 0; }, 120), 0);
   EXPECT_EQ(lowCar->hits, 0);
+  EXPECT_EQ(highCar->hits, 0);
 }
 
 TEST_F(SidekickTest, ThePteranodonDivesAtWhatFliesAndIgnoresThePeopleOnTheStreet) {

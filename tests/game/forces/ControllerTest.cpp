@@ -260,10 +260,16 @@ class PatrolProbe : public MapObject, public PatrolUnit {
 TEST_F(ControllerTest, APoliceHelicopterCirclesAboveWhilePatrollingAndHoversAheadOtherwise) {
   struct Case {
     bool patrol;
-    engine::Rect area;  // where its targets fall, around the dinosaur on the street
+    float dinoUp;       // the dinosaur's height above the street
+    engine::Rect area;  // where its targets fall, relative to the dinosaur's feet
   };
-  for (const Case& c :
-       {Case{true, {dx - 150, dy + 100, 300, 300}}, Case{false, {dx + 200, dy + 50, 300, 300}}}) {
+  // Facing left, it hovers right of the dinosaur: nearer and higher over a dinosaur on the
+  // street (less than 100 up), further and lower over one up on a building.
+  for (const Case& c : {Case{true, 0, {-150, 100, 300, 300}}, Case{false, 0, {200, 50, 300, 300}},
+                        Case{false, 300, {400, -50, 200, 300}}}) {
+    dino->setUnitPosition({dx, dy + c.dinoUp});
+    const engine::Rect area(dx + c.area.origin.x, dy + c.dinoUp + c.area.origin.y, c.area.size.width,
+                            c.area.size.height);
     // The draws spread the targets over the whole area.
     engine::Vec2 least(1e9f, 1e9f), most(-1e9f, -1e9f);
     for (int i = 0; i < 400; ++i) {
@@ -275,13 +281,14 @@ TEST_F(ControllerTest, APoliceHelicopterCirclesAboveWhilePatrollingAndHoversAhea
       map.pushMapObject(unit.get());
       brain->execute();
       const engine::Vec2 target = unit->getTargetPosition();
-      EXPECT_TRUE(c.area.containsPoint(target)) << c.patrol;
+      EXPECT_TRUE(area.containsPoint(target)) << c.patrol << " " << c.dinoUp;
       least = engine::Vec2(std::min(least.x, target.x), std::min(least.y, target.y));
       most = engine::Vec2(std::max(most.x, target.x), std::max(most.y, target.y));
     }
     EXPECT_GT(most.x - least.x, 0.9f * c.area.size.width) << c.patrol;
     EXPECT_GT(most.y - least.y, 0.9f * c.area.size.height) << c.patrol;
   }
+  dino->setUnitPosition({dx, dy});
 }
 
 TEST_F(ControllerTest, APoliceCarStopsOncePastTheDinosaurOrNearTheEndOfTheLevel) {
