@@ -590,7 +590,8 @@ TEST_F(VehicleTest, AWreckedVehicleIsThrownByDrawnSpeeds) {
     for (int i = 0; i < 60; ++i) {
       MapObject* unit = c.spawn(*this, {3000, kStreet + 300});
       unit->setController(nullptr);
-      if (c.wreck) unit->setCurrentHp(1);
+      // 12 less a bite of 12.5 leaves 0 (the hit points are whole): wrecked below 1.
+      if (c.wreck) unit->setCurrentHp(12);
       unit->beAttacked();
       EXPECT_EQ(unit->getCurrentHp() < 1, c.wreck);
       const engine::Vec2 v = unit->getVelocity();
