@@ -277,6 +277,9 @@ TEST_F(SidekickTest, TheStegosaurusRollStrikesFromThirtyToAHundredAndThirtyPoint
   ASSERT_GT(mapFramesUntil([&] { return car->hits > 0; }, 120), 0);
   EXPECT_EQ(lowCar->hits, 0);
   EXPECT_EQ(highCar->hits, 0);
+  // Nor does it reach further than 50 ahead: the car, 10 wide either side of 700, is struck
+  // with the Stegosaurus past 640.
+  EXPECT_GT(stego->getUnitPosition().x, 640);
 }
 
 TEST_F(SidekickTest, ThePteranodonDivesAtWhatFliesAndIgnoresThePeopleOnTheStreet) {
