@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/app/Director.h"
 #include "engine/base/Value.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -10,7 +11,8 @@
 // crash at this moment would leave the player. Changes the store holds in memory only are
 // not in it.
 inline engine::ValueMap savedProfile() {
-  return engine::FileUtils::getInstance()->getValueMapFromFile(engine::UserDefault::getInstance()->getFilePath());
+  engine::Director* director = engine::Director::getInstance();
+  return director->getFileUtils()->getValueMapFromFile(director->getUserDefault()->getFilePath());
 }
 
 // One value of the profile's file, or `absent` when the file lacks it.

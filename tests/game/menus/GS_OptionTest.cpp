@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "MenuHarness.h"
+#include "engine/app/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "engine/ui/Button.h"
@@ -25,15 +26,15 @@ GS_Option* openOptions(GameHarness& game) { return open<GS_Option>(game, SCREEN_
 
 // The text of `key` in the table of `language`, read from the built content.
 std::string textIn(LanguageTypez language, const std::string& key) {
-  const engine::ValueMap table =
-      engine::FileUtils::getInstance()->getValueMapFromFile(LanguageManager::getFileName(language));
+  const engine::ValueMap table = engine::Director::getInstance()->getFileUtils()->getValueMapFromFile(
+      LanguageManager::getFileName(language));
   auto found = table.find(key);
   return found == table.end() ? std::string() : found->second.asString();
 }
 
 // The profile as a restarted game reads it from the store.
 void restartProfile() {
-  engine::UserDefault::getInstance()->flush();
+  engine::Director::getInstance()->getUserDefault()->flush();
   PlayerInfo::destroyInstance();
   PlayerInfo::getInstance()->loadInfo();
 }

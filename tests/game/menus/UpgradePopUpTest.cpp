@@ -1,5 +1,6 @@
 #include "game/menus/UpgradePopUp.h"
 
+#include "engine/app/Director.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
@@ -20,7 +21,7 @@ using Touch = engine::ui::Widget::TouchEventType;
 class UpgradePopUpTest : public PopUpFixture {
  protected:
   void TearDown() override {
-    engine::NotificationCenter::getInstance()->removeObserver(observer.get(), "update_money");
+    engine::Director::getInstance()->getNotificationCenter()->removeObserver(observer.get(), "update_money");
     PopUpFixture::TearDown();
   }
 
@@ -29,7 +30,7 @@ class UpgradePopUpTest : public PopUpFixture {
     popUp = UpgradePopUp::create();
     scene->addChild(popUp);
     observer = engine::Node::create();
-    engine::NotificationCenter::getInstance()->addObserver(
+    engine::Director::getInstance()->getNotificationCenter()->addObserver(
         observer.get(), [this](engine::Ref*) { ++moneyEvents; }, "update_money");
     return popUp;
   }
@@ -233,7 +234,7 @@ TEST_F(UpgradePopUpTest, ClosingStoresTheChoiceAndLoadsANewDinosaursPack) {
     EXPECT_EQ(packer->getAnimate("trex_from_close"), nullptr) << "the same dinosaur loads nothing";
     step(kDt, 30);
     EXPECT_EQ(held->getParent(), nullptr) << "it slid away";
-    engine::NotificationCenter::getInstance()->removeObserver(observer.get(), "update_money");
+    engine::Director::getInstance()->getNotificationCenter()->removeObserver(observer.get(), "update_money");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
@@ -51,8 +52,8 @@ class GS_GamePlayEndTest : public PlayFixture {
   void SetUp() override {
     PlayFixture::SetUp();
     // The game's layouts, pictures, font and texts; the test's level and tables come first.
-    engine::FileUtils::getInstance()->addSearchPath(STOMPOLIS_CONTENT_DIR);
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui/interface.plist");
+    engine::Director::getInstance()->getFileUtils()->addSearchPath(STOMPOLIS_CONTENT_DIR);
+    engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile("gui/interface.plist");
     LanguageManager::getInstance()->loadLanguage(LANG_EN);
     for (ScreenId id : {SCREEN_MAIN_MENU, SCREEN_CHOOSE_LEVEL, SCREEN_DINO_SELECT}) {
       ScreenNavigator::getInstance()->install(id,
@@ -85,8 +86,10 @@ class GS_GamePlayEndTest : public PlayFixture {
   // A new engine for the next case of a table; the profile and the catalogue stay.
   void freshEngine() {
     if (!director->getRunningScene()) return;
+    const engine::FileUtils files = *director->getFileUtils();
     engine::Director::purgeDirector();
     director = engine::Director::getInstance();
+    *director->getFileUtils() = files;
     director->setRenderDevice(&device);
     director->setFrameSize(1280, 720);
     director->setDesignResolutionSize(1280, 720);
@@ -190,7 +193,7 @@ TEST_F(GS_GamePlayEndTest, LeavingTheSceneGraphPausesTheNodeButOpensNoPauseMenuA
   holder->addChild(screen);
   step(kDt, 13);
   ASSERT_TRUE(screen->getIsDisplayLoaded());
-  const std::string profile = engine::UserDefault::getInstance()->getFilePath();
+  const std::string profile = engine::Director::getInstance()->getUserDefault()->getFilePath();
   std::filesystem::remove(profile);
 
   screen->removeFromParentAndCleanup(false);
@@ -449,9 +452,10 @@ TEST_F(GS_GamePlayEndTest, TheSnapshotIsTakenFiveToSevenSecondsInAndShared) {
   EXPECT_FLOAT_EQ(frame->getRotation(), -10);
 
   press("Button_Share");
-  const std::string path = engine::FileUtils::getInstance()->getWritablePath() + "screenshot.jpg";
+  const std::string path =
+      engine::Director::getInstance()->getFileUtils()->getWritablePath() + "screenshot.jpg";
   EXPECT_EQ(shared, std::vector<std::string>{path});
-  EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(path));
+  EXPECT_TRUE(engine::Director::getInstance()->getFileUtils()->isFileExist(path));
   EXPECT_EQ(shot->getParent(), frame) << "back in its frame";
   EXPECT_EQ(shot->getPosition(), engine::Vec2(275, 327.5f));
 }

@@ -150,7 +150,7 @@ TEST(ScriptedMoneyLoopTest, PausedTheCityStandsStillAndTheSwitchesStick) {
   ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 10), 0);
 
   // What the next start of the game reads back.
-  engine::UserDefault::destroyInstance();
+  engine::Director::getInstance()->resetUserDefault();
   EXPECT_FALSE(savedProfileValue("player_sound", true).asBool());
   EXPECT_EQ(savedProfileValue("control_type", -1).asInt(), CONTROL_MODERN);
 }
@@ -179,7 +179,8 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
   auto* mark =
       dynamic_cast<engine::Sprite*>(engine::ui::Helper::seekNodeByName(speedRow, "gui_upgrade_fill_1"));
   EXPECT_EQ(mark->getSpriteFrame()->getTexture(),
-            engine::SpriteFrameCache::getInstance()
+            engine::Director::getInstance()
+                ->getSpriteFrameCache()
                 ->getSpriteFrameByName("gui/UpgradePopup/gui_upgrade_fill.png")
                 ->getTexture());
   keepScreen(game, "UpgradePopup_Play");
