@@ -98,6 +98,33 @@ TEST(GS_DinoSelectTest, ChoosingAnOwnedSidekickMovesTheGlowAndTheLargeDisplay) {
   EXPECT_EQ(player->getSelectedDino(), SIDEKICK_VELOCIRAPTOR) << "handed over only when the level starts";
 }
 
+// The shipped sidekicks as the balance sheet prices them: each costs exactly its price in
+// diamonds, and a diamond less only brings the message.
+TEST(GS_DinoSelectTest, EverySidekickCostsItsPriceInDiamonds) {
+  const int prices[SIDEKICK_COUNT] = {15, 25, 35, 45, 55, 70};
+  GameHarness game;
+  reachMainMenu(game);
+  unlockLevels(16);
+  PlayerInfo* player = PlayerInfo::getInstance();
+  GS_DinoSelect* screen = openBefore(game, 12);
+  for (int type = 0; type < SIDEKICK_COUNT; ++type) {
+    SCOPED_TRACE(type);
+    player->addDiamond(prices[type] - 1 - static_cast<int>(player->getDiamond()));
+    screen->chooseEntry(type);
+    EXPECT_EQ(childOf<DinoInfoPopUp>(screen), nullptr) << "one diamond short";
+    ASSERT_NE(childOf<PopUpMessage>(screen), nullptr);
+    ASSERT_TRUE(game.clickNode("Button_ok"));
+    game.step(30);
+    player->addDiamond(1);
+    screen->chooseEntry(type);
+    ASSERT_NE(childOf<DinoInfoPopUp>(screen), nullptr);
+    ASSERT_TRUE(game.clickNode("Button_OK"));
+    game.step(30);
+    EXPECT_TRUE(player->isAvailableDino(type));
+    EXPECT_EQ(player->getDiamond(), 0) << "costs " << prices[type];
+  }
+}
+
 TEST(GS_DinoSelectTest, BuyingCostsThePriceAndSelectsCancellingAndTooFewDiamondsChangeNothing) {
   GameHarness game;
   reachMainMenu(game);

@@ -16,6 +16,7 @@
 #include "game/dinosaurs/Dino.h"
 #include "game/menus/GS_ChooseLevel.h"
 #include "game/play/GS_GamePlay.h"
+#include "support/SavedProfile.h"
 
 namespace {
 
@@ -72,8 +73,7 @@ TEST(GS_OptionTest, AChosenSchemeIsSavedAtOnceAndReachesTheNextLevelsDisplay) {
   EXPECT_TRUE(options->getControlButton(CONTROL_CLASSIC)->isEnabled());
   EXPECT_EQ(textOf(find(game, "Text_Control_Tip")),
             LanguageManager::getInstance()->getText("option_jump_hint_modern"));
-  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("control_type", -1),
-            CONTROL_MODERN);
+  EXPECT_EQ(savedProfileValue("control_type", -1).asInt(), CONTROL_MODERN);
   // The scheme in force takes no click.
   PlayerInfo::getInstance()->setControlType(CONTROL_CLASSIC);
   ASSERT_TRUE(game.clickNode("Button_Control_Modern"));
@@ -103,8 +103,7 @@ TEST(GS_OptionTest, EachLanguageIsSavedAtOnceAndEveryScreenBuiltAfterwardsSpeaks
           engine::ui::Helper::seekNodeByName(options->getLanguageButton(tag), "Sprite_HightLight");
       EXPECT_EQ(mark->isVisible(), tag == language) << language << " " << tag;
     }
-    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("player_language", -1),
-              language);
+    EXPECT_EQ(savedProfileValue("player_language", -1).asInt(), language);
 
     // Leaving with the back key and starting again keeps it, and the next screens speak it.
     game.pressKey(SDLK_ESCAPE);

@@ -11,6 +11,7 @@
 #include "game/menus/DinoInfoPopUp.h"
 #include "game/menus/PopUpMessage.h"
 #include "game/menus/PopUpTestSupport.h"
+#include "support/SavedProfile.h"
 
 namespace {
 
@@ -186,8 +187,7 @@ TEST_F(UpgradePopUpTest, BuyingADinosaurTakesItsDiamondsAndChoosesIt) {
   tap(find(purchase, "Button_OK"));
   EXPECT_FALSE(popUp->getCoverPanel()->isVisible());
   EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), 40);
-  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("diamond", -1), 40)
-      << "stored at once";
+  EXPECT_EQ(savedProfileValue("diamond", -1).asInt(), 40) << "stored at once";
   EXPECT_TRUE(PlayerInfo::getInstance()->getDinoInfo(MAIN_GIGANOTO)->getOwned());
   EXPECT_EQ(buyButtonOf(1), nullptr) << "the price and the buy button are gone";
   EXPECT_EQ(popUp->getSelectedMain(), 1);
@@ -227,7 +227,7 @@ TEST_F(UpgradePopUpTest, ClosingStoresTheChoiceAndLoadsANewDinosaursPack) {
     PlayerInfo* player = PlayerInfo::getInstance();
     EXPECT_EQ(player->getSelectedMain(), c.changeDinosaur ? MAIN_GIGANOTO : MAIN_TREX);
     EXPECT_EQ(player->getDinoSpeedLevel(), c.changeDinosaur ? 2 : 0) << "the current levels follow";
-    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("main_dino", -1),
+    EXPECT_EQ(savedProfileValue("main_dino", -1).asInt(),
               player->getSelectedMain());
     AnimatePacker3* packer = Singleton<AnimatePacker3>::getInstance();
     EXPECT_EQ(packer->getAnimate("giganoto_from_close") != nullptr, c.changeDinosaur);

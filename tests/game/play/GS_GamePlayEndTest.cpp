@@ -25,6 +25,7 @@
 #include "game/dinosaurs/Dino.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/PlayTestSupport.h"
+#include "support/SavedProfile.h"
 
 namespace {
 
@@ -216,14 +217,14 @@ TEST_F(GS_GamePlayEndTest, SoundAndMusicSwitchesShowTheirMarksAndAreStored) {
   press("Button_Sound");
   EXPECT_FALSE(PlayerInfo::getInstance()->getIsSound());
   EXPECT_TRUE(widget("Sprite_DisableSound")->isVisible());
-  EXPECT_FALSE(engine::Director::getInstance()->getUserDefault()->getBoolForKey("player_sound", true));
+  EXPECT_FALSE(savedProfileValue("player_sound", true).asBool());
   press("Button_Music");
   EXPECT_FALSE(PlayerInfo::getInstance()->getIsMusic());
   EXPECT_TRUE(widget("Sprite_DisableMusic")->isVisible());
-  EXPECT_FALSE(engine::Director::getInstance()->getUserDefault()->getBoolForKey("player_music", true));
+  EXPECT_FALSE(savedProfileValue("player_music", true).asBool());
   press("Button_Sound");
   EXPECT_FALSE(widget("Sprite_DisableSound")->isVisible());
-  EXPECT_TRUE(engine::Director::getInstance()->getUserDefault()->getBoolForKey("player_sound", false));
+  EXPECT_TRUE(savedProfileValue("player_sound", false).asBool());
   EXPECT_TRUE(screen->getIsPaused()) << "the switches keep the game paused";
 }
 
@@ -247,8 +248,7 @@ TEST_F(GS_GamePlayEndTest, TheSchemeInForceCannotBeChosenAndAChoiceChangesTheDis
     press(c.button);
     EXPECT_EQ(screen->getControls().getControlType(), c.scheme) << c.button;
     EXPECT_EQ(PlayerInfo::getInstance()->getControlType(), c.scheme);
-    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("control_type", -1),
-              c.scheme);
+    EXPECT_EQ(savedProfileValue("control_type", -1).asInt(), c.scheme);
     EXPECT_EQ(widget("Button_Jump")->isVisible(), c.jump) << c.button;
     EXPECT_EQ(widget("Button_Bite")->isVisible(), c.bite) << c.button;
     EXPECT_EQ(textOf("Text_Control"), LanguageManager::getInstance()->getText(c.nameKey));
@@ -300,8 +300,7 @@ TEST_F(GS_GamePlayEndTest, TheResultsPayTheRewardAndSaveItAtOnce) {
     EXPECT_EQ(textOf("Text_Human_Title"), LanguageManager::getInstance()->getText("human"));
     EXPECT_EQ(PlayerInfo::getInstance()->getGold(), static_cast<float>(1000 + c.total));
     EXPECT_EQ(textOf("Text_Coin"), formatString(1000 + c.total));
-    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("gold", -1), 1000 + c.total)
-        << "saved";
+    EXPECT_EQ(savedProfileValue("gold", -1).asInt(), 1000 + c.total) << "saved";
     EXPECT_EQ(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock(), c.outcome != END_WIN);
     // The next button rises into place.
     auto* next = widget<engine::ui::Button>("Button_Next");

@@ -18,6 +18,7 @@
 #include "game/data/LevelStorage.h"
 #include "game/play/PlayTestSupport.h"
 #include "support/LogCapture.h"
+#include "support/SavedProfile.h"
 
 namespace {
 
@@ -209,8 +210,7 @@ TEST_F(GS_GamePlayTest, TheFirstLevelAsksForTheSchemeAndStoresTheChoice) {
   EXPECT_EQ(widget("Button_4_0"), nullptr) << "the layout is gone";
   EXPECT_EQ(PlayerInfo::getInstance()->getControlType(), CONTROL_MODERN);
   EXPECT_TRUE(PlayerInfo::getInstance()->getIsTutorial());
-  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("control_type", -1),
-            CONTROL_MODERN);
+  EXPECT_EQ(savedProfileValue("control_type", -1).asInt(), CONTROL_MODERN);
   EXPECT_FALSE(widget("Button_Jump")->isVisible());
   EXPECT_FALSE(widget("Button_Bite")->isVisible());
 }

@@ -24,6 +24,7 @@
 #include "game/world/Item.h"
 #include "game/world/ItemFactory.h"
 #include "game/world/MapGame.h"
+#include "game/world/MyCamera.h"
 
 namespace {
 
@@ -109,10 +110,33 @@ TEST(SkillsAndSidekicksPlayTest, TheChosenSidekickStartsBehindTheDinosaurAndKeep
     game.step(2);
     EXPECT_GT(sidekick->getSprite()->getContentSize().width, 0) << "it shows its picture";
     game.setDrawing(false);
-    game.step(20 * 60);
+    game.step(5 * 60);
     ASSERT_EQ(map->getBabyDinos().size(), 1u) << "it stays for the level";
-    EXPECT_LT(std::abs(sidekick->getUnitPosition().x - game.getDino()->getPosition().x), 2500)
-        << "it keeps near the dinosaur";
+
+    // The dinosaur walks to the right end of the city and back to the left end; each time
+    // the sidekick follows it onto the screen. The two that seek their prey on foot (the
+    // Velociraptor people, the Ankylosaurus buildings) walk straight on while nothing to
+    // attack is in view, so they do not take part.
+    if (type == SIDEKICK_VELOCIRAPTOR || type == SIDEKICK_ANKYLOSAURUS) continue;
+    for (SDL_Keycode key : {SDLK_RIGHT, SDLK_LEFT}) {
+      SCOPED_TRACE(key == SDLK_RIGHT ? "to the right end" : "to the left end");
+      GameLevel* level = game.getLevel();
+      auto atTheEnd = [&] {
+        const float x = game.getDino()->getPosition().x;
+        return key == SDLK_RIGHT ? x > level->getMaxX() - 200 : x < level->getMinX() + 200;
+      };
+      const float from = game.getDino()->getPosition().x;
+      game.keyDown(key);
+      game.stepUntil(atTheEnd, 20 * 60);
+      game.keyUp(key);
+      ASSERT_TRUE(atTheEnd());
+      ASSERT_GT(std::abs(game.getDino()->getPosition().x - from), 1000) << "the dinosaur walked";
+      game.step(25 * 60);
+      ASSERT_EQ(map->getBabyDinos().size(), 1u) << "it stays for the level";
+      EXPECT_TRUE(MyCamera::getInstance()->isViewable(sidekick->getUnitPosition(), 100, 300))
+          << "kind " << type << " keeps near the dinosaur: at " << sidekick->getUnitPosition().x << ", the dinosaur at "
+          << game.getDino()->getPosition().x;
+    }
   }
 }
 

@@ -162,6 +162,7 @@ TEST_F(ItemTest, MeatAndEnergyFlyToTheDinosaurAcceleratingAndTakeEffectOnce) {
     EXPECT_LT(steps.front(), steps[steps.size() / 2]);
     EXPECT_LT(last.distance(engine::Vec2(1950, 200)), steps.back() * 1.1f) << "a step from the box's centre";
     EXPECT_EQ(dino->*c.counter, 1);
+    EXPECT_EQ(item->getPhase(), 2) << "arrived";
     EXPECT_EQ(item->getSprite(), nullptr) << "out of the layer";
     ItemFactory::getInstance()->update(kDt);
     EXPECT_EQ(dino->*c.counter, 1);
