@@ -58,8 +58,10 @@ void preloadSheetPictures(int selectedMain) {
 }
 }  // namespace
 
-GS_Loading* GS_Loading::create() {
-  auto* scene = new GS_Loading();
+GS_Loading::GS_Loading(const Services& services) : GameState(services) {}
+
+GS_Loading* GS_Loading::create(const Services& services) {
+  auto* scene = new GS_Loading(services);
   scene->init();
   scene->autorelease();
   return scene;
@@ -101,7 +103,7 @@ void GS_Loading::update(float dt) {
   }
   if (shownFor >= kMinimumSplashSeconds && !leaving) {
     leaving = true;
-    ScreenNavigator::getInstance()->open(SCREEN_MAIN_MENU);
+    services.navigator.open(SCREEN_MAIN_MENU);
   }
 }
 

@@ -24,7 +24,7 @@ class GS_Loading : public GameState {
                                                    "dino/dino_spino.xml",      "dino/dino_acrocantho.xml",
                                                    "dino/dino_yutyrannus.xml", "dino/dino_gigantoraptor.xml"};
 
-  static GS_Loading* create();
+  static GS_Loading* create(const Services& services);
   bool init() override;
   void update(float dt) override;
 
@@ -32,7 +32,7 @@ class GS_Loading : public GameState {
   static void loadEverything();
 
  protected:
-  GS_Loading() = default;
+  explicit GS_Loading(const Services& services);
   void onFrameSizeChanged() override;
 
  private:

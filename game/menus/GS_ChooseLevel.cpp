@@ -48,8 +48,10 @@ const char* modeIcon(int gameMode) {
 
 }  // namespace
 
-GS_ChooseLevel* GS_ChooseLevel::create() {
-  auto* scene = new GS_ChooseLevel();
+GS_ChooseLevel::GS_ChooseLevel(const Services& services) : GameState(services) {}
+
+GS_ChooseLevel* GS_ChooseLevel::create(const Services& services) {
+  auto* scene = new GS_ChooseLevel(services);
   scene->init();
   scene->autorelease();
   return scene;
@@ -128,7 +130,7 @@ bool GS_ChooseLevel::init() {
   scrollPending = true;
   engine::NotificationCenter::getInstance()->addObserver(
       this, [this](engine::Ref*) { refreshMoney(); }, kMoneyEvent);
-  if (!data->getHasRewardVideo()) HostRequests::getInstance()->preloadVideo();
+  if (!data->getHasRewardVideo()) services.host.preloadVideo();
 
   // The desktop: the wheel pages the map; the keys move a focus, which starts on the map.
   auto* wheel = engine::EventListenerMouse::create();
@@ -266,9 +268,9 @@ void GS_ChooseLevel::onStart() {
   if (page == 0) {
     // The first level is played without a sidekick.
     player->setSelectedDino(SIDEKICK_NONE);
-    ScreenNavigator::getInstance()->open(SCREEN_GAME_PLAY, kPlayChosenLevel, ScreenTransition::FADE);
+    services.navigator.open(SCREEN_GAME_PLAY, kPlayChosenLevel, ScreenTransition::FADE);
   } else {
-    ScreenNavigator::getInstance()->open(SCREEN_DINO_SELECT);
+    services.navigator.open(SCREEN_DINO_SELECT);
   }
 }
 
@@ -278,10 +280,10 @@ void GS_ChooseLevel::onEndless() {
   GameData* data = GameData::getInstance();
   data->setIsEndlessGame(true);
   data->setNEndlessCity(0);
-  ScreenNavigator::getInstance()->open(SCREEN_DINO_SELECT);
+  services.navigator.open(SCREEN_DINO_SELECT);
 }
 
-void GS_ChooseLevel::onBack() { ScreenNavigator::getInstance()->open(SCREEN_MAIN_MENU); }
+void GS_ChooseLevel::onBack() { services.navigator.open(SCREEN_MAIN_MENU); }
 
 void GS_ChooseLevel::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) {
   // The back button and the back key lead to the same place; only one of the listeners acts.
@@ -310,11 +312,11 @@ void GS_ChooseLevel::onPowerUp() {
 
 void GS_ChooseLevel::onGift() {
   showCover(true);
-  addChild(createGiftQuestion(kGiftDiamonds, giftButton, [this] { showCover(false); }));
+  addChild(createGiftQuestion(services, kGiftDiamonds, giftButton, [this] { showCover(false); }));
 }
 
 void GS_ChooseLevel::onReward(int amount) {
-  addChild(createVideoReward(amount, [this] { flyRewardDiamond(); }));
+  addChild(createVideoReward(services, amount, [this] { flyRewardDiamond(); }));
 }
 
 void GS_ChooseLevel::flyRewardDiamond() {
@@ -323,7 +325,7 @@ void GS_ChooseLevel::flyRewardDiamond() {
 }
 
 void GS_ChooseLevel::onMiniGame() {
-  ScreenNavigator::getInstance()->open(SCREEN_MINI_GAME_JUMP);
+  services.navigator.open(SCREEN_MINI_GAME_JUMP);
   PlayerInfo::getInstance()->playMiniGame();
 }
 

@@ -57,8 +57,10 @@ engine::Action* forever(const std::string& animation) {
 
 }  // namespace
 
-GS_DinoSelect* GS_DinoSelect::create() {
-  auto* scene = new GS_DinoSelect();
+GS_DinoSelect::GS_DinoSelect(const Services& services) : GameState(services) {}
+
+GS_DinoSelect* GS_DinoSelect::create(const Services& services) {
+  auto* scene = new GS_DinoSelect(services);
   scene->init();
   scene->autorelease();
   return scene;
@@ -124,7 +126,7 @@ bool GS_DinoSelect::init() {
 
   engine::NotificationCenter::getInstance()->addObserver(
       this, [this](engine::Ref*) { updateMoney(); }, kMoneyEvent);
-  if (!GameData::getInstance()->getHasRewardVideo()) HostRequests::getInstance()->preloadVideo();
+  if (!GameData::getInstance()->getHasRewardVideo()) services.host.preloadVideo();
 
   // The desktop: the wheel scrolls the list; the keys move a focus, which starts on play.
   auto* wheel = engine::EventListenerMouse::create();
@@ -350,12 +352,12 @@ void GS_DinoSelect::buttonStartTouch() {
   startButton->setEnabled(false);
   playClick();
   PlayerInfo::getInstance()->setSelectedDino(static_cast<DinoType>(selectedIndex));
-  ScreenNavigator::getInstance()->open(SCREEN_GAME_PLAY, kPlayChosenLevel, ScreenTransition::FADE);
+  services.navigator.open(SCREEN_GAME_PLAY, kPlayChosenLevel, ScreenTransition::FADE);
 }
 
 void GS_DinoSelect::buttonBackTouch() {
   playClick();
-  ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL);
+  services.navigator.open(SCREEN_CHOOSE_LEVEL);
 }
 
 void GS_DinoSelect::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) {
@@ -388,7 +390,7 @@ void GS_DinoSelect::buttonRatingTouch() {
     setEnable(true);
     // Asked once: whatever the answer, the request does not come back.
     PlayerInfo::getInstance()->onReview();
-    if (yes) HostRequests::getInstance()->ratingGame();
+    if (yes) services.host.ratingGame();
     if (ratingButton) ratingButton->setVisible(false);
   });
   addChild(question);
@@ -397,11 +399,11 @@ void GS_DinoSelect::buttonRatingTouch() {
 void GS_DinoSelect::buttonGiftTouch() {
   playClick();
   setEnable(false);
-  addChild(createGiftQuestion(kGiftDiamonds, giftButton, [this] { setEnable(true); }));
+  addChild(createGiftQuestion(services, kGiftDiamonds, giftButton, [this] { setEnable(true); }));
 }
 
 void GS_DinoSelect::onReward(int amount) {
-  addChild(createVideoReward(amount, [this] { flyRewardDiamond(); }));
+  addChild(createVideoReward(services, amount, [this] { flyRewardDiamond(); }));
 }
 
 void GS_DinoSelect::flyRewardDiamond() {

@@ -37,8 +37,10 @@ engine::Sprite* pictureIfUsable(const char* file) {
 
 }  // namespace
 
-GS_MainMenu* GS_MainMenu::create() {
-  auto* scene = new GS_MainMenu();
+GS_MainMenu::GS_MainMenu(const Services& services) : GameState(services) {}
+
+GS_MainMenu* GS_MainMenu::create(const Services& services) {
+  auto* scene = new GS_MainMenu(services);
   scene->init();
   scene->autorelease();
   return scene;
@@ -90,6 +92,6 @@ void GS_MainMenu::wireButton(engine::Node* root, const char* name, const char* t
   ++buttonCount;
 }
 
-void GS_MainMenu::onPlay() { ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL); }
+void GS_MainMenu::onPlay() { services.navigator.open(SCREEN_CHOOSE_LEVEL); }
 
-void GS_MainMenu::onOption() { ScreenNavigator::getInstance()->open(SCREEN_OPTION); }
+void GS_MainMenu::onOption() { services.navigator.open(SCREEN_OPTION); }

@@ -76,8 +76,10 @@ std::string groundFrame() { return "ground_000" + std::to_string(engine::random(
 
 }  // namespace
 
-GS_MiniGameJump* GS_MiniGameJump::create() {
-  auto* scene = new GS_MiniGameJump();
+GS_MiniGameJump::GS_MiniGameJump(const Services& services) : GameState(services) {}
+
+GS_MiniGameJump* GS_MiniGameJump::create(const Services& services) {
+  auto* scene = new GS_MiniGameJump(services);
   scene->init();
   scene->autorelease();
   return scene;
@@ -346,7 +348,7 @@ void GS_MiniGameJump::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engi
   if (event) event->stopPropagation();
   // The back key pauses a run and resumes a paused one; at the end of a run it leaves.
   if (endShown) {
-    ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL);
+    services.navigator.open(SCREEN_CHOOSE_LEVEL);
   } else if (pauseMenu) {
     SimpleSoundManager::getInstance()->playEffect("click");
     removePauseLayer();
@@ -388,7 +390,7 @@ void GS_MiniGameJump::buttonPauseTouch() {
 void GS_MiniGameJump::loadPauseLayer() {
   PauseMenu::Handlers handlers;
   handlers.resume = [this] { removePauseLayer(); };
-  handlers.quit = [] { ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL); };
+  handlers.quit = [this] { services.navigator.open(SCREEN_CHOOSE_LEVEL); };
   // The run is played with taps in every scheme; the choice is stored for the levels.
   handlers.chooseScheme = [](ControlType) {};
   pauseMenu = std::make_unique<PauseMenu>(hudLayer, kPauseDepth, PlayerInfo::getInstance()->getControlType(),

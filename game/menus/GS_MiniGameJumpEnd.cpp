@@ -120,7 +120,7 @@ void GS_MiniGameJump::loadEndGameLayer() {
   });
   onButtonClick(find<engine::ui::Button>(endLayer, "Button_replay"), [this] { resetGame(); });
   onButtonClick(find<engine::ui::Button>(endLayer, "Button_quit"),
-                [] { ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL); });
+                [this] { services.navigator.open(SCREEN_CHOOSE_LEVEL); });
   if (buttonBox) {
     buttonBox->addTouchEventListener([this](engine::Ref*, Widget::TouchEventType type) {
       if (type != Widget::TouchEventType::BEGAN || !buttonBox->isVisible()) return;

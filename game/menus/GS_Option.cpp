@@ -51,8 +51,10 @@ void playClick() { SimpleSoundManager::getInstance()->playEffect("click"); }
 
 }  // namespace
 
-GS_Option* GS_Option::create() {
-  auto* scene = new GS_Option();
+GS_Option::GS_Option(const Services& services) : GameState(services) {}
+
+GS_Option* GS_Option::create(const Services& services) {
+  auto* scene = new GS_Option(services);
   scene->init();
   scene->autorelease();
   return scene;
@@ -138,7 +140,7 @@ void GS_Option::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Ev
   onBack();
 }
 
-void GS_Option::onBack() { ScreenNavigator::getInstance()->open(SCREEN_MAIN_MENU); }
+void GS_Option::onBack() { services.navigator.open(SCREEN_MAIN_MENU); }
 
 void GS_Option::onSound() {
   PlayerInfo* player = PlayerInfo::getInstance();

@@ -85,23 +85,24 @@ void tintLocked(engine::Node* node) {
   if (node) node->setColor(kLockedGrey);
 }
 
-PopUpMessage* createGiftQuestion(int diamonds, engine::Node* giftButton, std::function<void()> answered) {
+PopUpMessage* createGiftQuestion(const Services& services, int diamonds, engine::Node* giftButton,
+                                 std::function<void()> answered) {
   PopUpMessage* question = PopUpMessage::create(true);
-  question->setMsg("", LanguageManager::getInstance()->getText("reward_comfirm"), diamonds);
-  question->setCallback([giftButton, answered = std::move(answered)](bool yes) {
+  question->setMsg("", services.texts->getText("reward_comfirm"), diamonds);
+  question->setCallback([&services, giftButton, answered = std::move(answered)](bool yes) {
     answered();
     if (!yes) return;
     if (giftButton) giftButton->setVisible(false);
-    HostRequests::getInstance()->showVideo();
+    services.host.showVideo();
   });
   return question;
 }
 
-PopUpMessage* createVideoReward(int amount, std::function<void()> closed) {
-  GameData::getInstance()->setNumGamePlayReward(0);
-  PlayerInfo::getInstance()->addDiamond(amount);
+PopUpMessage* createVideoReward(const Services& services, int amount, std::function<void()> closed) {
+  services.catalogue->setNumGamePlayReward(0);
+  services.profile->addDiamond(amount);
   PopUpMessage* message = PopUpMessage::create(false);
-  message->setMsg("", LanguageManager::getInstance()->getText("reward_msg"), amount);
+  message->setMsg("", services.texts->getText("reward_msg"), amount);
   message->setCallback([closed = std::move(closed)](bool) { closed(); });
   return message;
 }

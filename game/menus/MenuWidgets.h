@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 #include "game/core/LayoutLookup.h"
 #include "game/core/LayoutResize.h"
+#include "game/core/Services.h"
 
 namespace engine {
 class Action;
@@ -42,10 +43,11 @@ void flyDiamond(engine::Node* moneyPanel, engine::Node* target, engine::ui::Text
 
 // The free gift's question: watch the host's rewarded video for `diamonds`? `answered` runs
 // on either answer; a yes then hides `giftButton` and starts the video.
-PopUpMessage* createGiftQuestion(int diamonds, engine::Node* giftButton, std::function<void()> answered);
+PopUpMessage* createGiftQuestion(const Services& services, int diamonds, engine::Node* giftButton,
+                                 std::function<void()> answered);
 // A watched video's reward: the gift counter starts again, the diamonds are paid and the
 // message says so; `closed` runs when it is closed.
-PopUpMessage* createVideoReward(int amount, std::function<void()> closed);
+PopUpMessage* createVideoReward(const Services& services, int amount, std::function<void()> closed);
 
 // Adds a pop-up made for the design size to `screen`, raised so that it sits in the middle
 // of the visible height.

@@ -54,27 +54,29 @@ class LevelCommands : public ControlCommands {
 
 }  // namespace
 
-GS_GamePlay* GS_GamePlay::create() {
-  auto* scene = new GS_GamePlay();
+GS_GamePlay::GS_GamePlay(const Services& services) : GameState(services) {}
+
+GS_GamePlay* GS_GamePlay::create(const Services& services) {
+  auto* scene = new GS_GamePlay(services);
   scene->init();
   scene->autorelease();
   return scene;
 }
 
-int GS_GamePlay::getReachedLevel() {
-  const int catalogueSize = static_cast<int>(GameData::getInstance()->getLevelInfos().size());
+int GS_GamePlay::getReachedLevel(const Services& services) {
+  const int catalogueSize = static_cast<int>(services.catalogue->getLevelInfos().size());
   // The catalogue closes with a placeholder that is never started from the menus.
   const int lastPlayable = std::max(0, catalogueSize - 2);
-  return std::clamp(PlayerInfo::getInstance()->getMaxCurrentLevel(), 0, lastPlayable);
+  return std::clamp(services.profile->getMaxCurrentLevel(), 0, lastPlayable);
 }
 
-void GS_GamePlay::startLevel(int index) {
-  ScreenNavigator::getInstance()->open(SCREEN_GAME_PLAY, index, ScreenTransition::FADE);
+void GS_GamePlay::startLevel(const Services& services, int index) {
+  services.navigator.open(SCREEN_GAME_PLAY, index, ScreenTransition::FADE);
 }
 
-void GS_GamePlay::selectLevel(int index) {
-  GameData* data = GameData::getInstance();
-  PlayerInfo* player = PlayerInfo::getInstance();
+void GS_GamePlay::selectLevel(const Services& services, int index) {
+  GameData* data = services.catalogue.get();
+  PlayerInfo* player = services.profile.get();
   data->setIsEndlessGame(false);
   data->setLevelIndex(index);
   player->setLevelIndex(index);
@@ -266,7 +268,7 @@ void GS_GamePlay::discardLevel() {
   level = nullptr;
 }
 
-void GS_GamePlay::leaveLevel() { ScreenNavigator::getInstance()->open(SCREEN_MAIN_MENU); }
+void GS_GamePlay::leaveLevel() { services.navigator.open(SCREEN_MAIN_MENU); }
 
 void GS_GamePlay::onFrameSizeChanged() {
   scaleBackgrounds();

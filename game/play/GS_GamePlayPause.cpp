@@ -70,5 +70,5 @@ void GS_GamePlay::buttonQuitTouch(engine::Ref*, Widget::TouchEventType type) {
 void GS_GamePlay::quitLevel() {
   if (!level) return;
   discardLevel();
-  ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL);
+  services.navigator.open(SCREEN_CHOOSE_LEVEL);
 }

@@ -97,7 +97,7 @@ void GS_GamePlay::loadEndGameLayer() {
   }
 
   restartLevelIndex = played;
-  if (!outcome.endless && outcome.outcome == END_WIN && played < recordCount() - 1) selectLevel(played + 1);
+  if (!outcome.endless && outcome.outcome == END_WIN && played < recordCount() - 1) selectLevel(services, played + 1);
   player->saveGame();
   if (!endGameLayer) leaveLevel();
 }
@@ -149,7 +149,7 @@ void GS_GamePlay::buttonNextTouch(engine::Ref*, Widget::TouchEventType type) {
   if (!ended(type) || !endGameLayer) return;
   if (GameData::getInstance()->getIsEndlessGame()) {
     discardLevel();
-    ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL);
+    services.navigator.open(SCREEN_CHOOSE_LEVEL);
     return;
   }
   playClick();
@@ -188,7 +188,7 @@ void GS_GamePlay::showResultsMenu() {
 void GS_GamePlay::buttonRestartTouch(engine::Ref*, Widget::TouchEventType type) {
   if (!ended(type)) return;
   playClick();
-  selectLevel(restartLevelIndex);
+  selectLevel(services, restartLevelIndex);
   if (endGameLayer) endGameLayer->setVisible(false);
   resetGame();
   // The display comes back in the next frame.
@@ -199,14 +199,14 @@ void GS_GamePlay::buttonUpgradeTouch(engine::Ref* sender, Widget::TouchEventType
   if (!ended(type)) return;
   if (auto* button = dynamic_cast<Widget*>(sender)) button->setEnabled(false);
   playClick();
-  ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL);
+  services.navigator.open(SCREEN_CHOOSE_LEVEL);
 }
 
 void GS_GamePlay::buttonMenuTouch(engine::Ref* sender, Widget::TouchEventType type) {
   if (!ended(type)) return;
   if (auto* button = dynamic_cast<Widget*>(sender)) button->setEnabled(false);
   playClick();
-  ScreenNavigator::getInstance()->open(SCREEN_DINO_SELECT, DINO_SELECT_WITH_UPGRADES);
+  services.navigator.open(SCREEN_DINO_SELECT, DINO_SELECT_WITH_UPGRADES);
 }
 
 void GS_GamePlay::buttonNextLevelTouch(engine::Ref* sender, Widget::TouchEventType type) {
@@ -215,8 +215,8 @@ void GS_GamePlay::buttonNextLevelTouch(engine::Ref* sender, Widget::TouchEventTy
   playClick();
   // The index has moved on to the next level already; the last one goes to the map.
   if (GameData::getInstance()->getLevelIndex() < recordCount() - 1) {
-    ScreenNavigator::getInstance()->open(SCREEN_DINO_SELECT);
+    services.navigator.open(SCREEN_DINO_SELECT);
   } else {
-    ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL);
+    services.navigator.open(SCREEN_CHOOSE_LEVEL);
   }
 }

@@ -12,6 +12,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +47,7 @@
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenSize.h"
 #include "game/core/Singleton.h"
+#include "game/LayerSessions.h"
 
 namespace {
 
@@ -442,6 +445,7 @@ class LayoutRenderTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     height = GetParam();
+    session.emplace();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     keepGLDriverLoaded();
     engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
@@ -478,11 +482,8 @@ class LayoutRenderTest : public ::testing::TestWithParam<int> {
 
   void TearDown() override {
     engine::ui::LayoutReader::setTextResolver(nullptr);
-    LanguageManager::destroyInstance();
-    Singleton<AnimatePacker3>::destroyInstance();
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
     engine::Director::purgeDirector();
+    session.reset();
     engine::AutoreleasePool::getInstance().clear();
     engine::FontCache::destroyInstance();
     engine::FileUtils::destroyInstance();
@@ -506,6 +507,7 @@ class LayoutRenderTest : public ::testing::TestWithParam<int> {
   std::unique_ptr<engine::GLES2Device> device;
   engine::Director* director = nullptr;
   std::vector<std::uint8_t> frame;
+  std::optional<ContentSession> session;
 };
 
 TEST_P(LayoutRenderTest, EveryScreenReadsCleanlyStaysOnScreenAndIsDrawn) {

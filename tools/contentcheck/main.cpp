@@ -17,6 +17,9 @@
 #include "Report.h"
 #include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
+#include "game/content/AnimatePacker3.h"
+#include "game/content/LanguageManager.h"
+#include "game/core/SessionSlot.h"
 
 namespace {
 
@@ -48,6 +51,9 @@ int main(int argc, char** argv) {
   if (!readManifest(manifestFile, manifest)) return 2;
   engine::FileUtils::getInstance()->setContentRoot(contentFolder);
 
+  // The checker's share of a game session: the packs and the texts the checks load.
+  SessionSlot<AnimatePacker3> animations;
+  SessionSlot<LanguageManager> texts;
   Report report;
   ArtLoader art;
   for (const std::string& check : checks) {

@@ -9,6 +9,7 @@
 
 #include "engine/io/IoTestSupport.h"
 #include "game/app/FakeJni.h"
+#include "game/app/GameSession.h"
 #include "game/app/NativeCallbacks.h"
 #include "game/core/GameState.h"
 #include "game/core/Singleton.h"
@@ -20,8 +21,9 @@ namespace {
 // A screen that records the rewards it is given and the thread they came on.
 class RewardProbe : public GameState {
  public:
-  static RewardProbe* create() {
-    auto* probe = new RewardProbe();
+  using GameState::GameState;
+  static RewardProbe* create(const Services& services) {
+    auto* probe = new RewardProbe(services);
     probe->init();
     probe->autorelease();
     return probe;
@@ -47,13 +49,16 @@ class RecordingHost : public PlatformHost {
 
 class AndroidPlatformHelperTest : public EngineFixture {
  protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    session.emplace();
+  }
   void TearDown() override {
-    Singleton<AndroidPlatformHelper>::destroyInstance();
-    GameData::destroyInstance();
+    session.reset();
     EngineFixture::TearDown();
   }
 
-  AndroidPlatformHelper* helper() { return Singleton<AndroidPlatformHelper>::getInstance(); }
+  AndroidPlatformHelper* helper() { return session->getHostBridge().get(); }
   void useJni(FakeJni& jni) {
     helper()->setEnvProvider([&jni]() -> JNIEnv* { return &jni; });
   }
@@ -75,6 +80,7 @@ class AndroidPlatformHelperTest : public EngineFixture {
       {"shareBitmapFb", [](AndroidPlatformHelper* h) { h->shareBitmapFb("/data/shots/screenshot.jpg"); },
        "shareBitmapFbJNI", "(Ljava/lang/String;)V", "shareBitmapFbJNI(/data/shots/screenshot.jpg)"},
   };
+  std::optional<GameSession> session;
 };
 
 TEST_F(AndroidPlatformHelperTest, EachCallReachesItsStaticMethodAndReleasesItsReferences) {
@@ -143,7 +149,7 @@ TEST_F(AndroidPlatformHelperTest, WithoutAJavaVmTheCallsGoToTheStandInHost) {
 }
 
 TEST_F(AndroidPlatformHelperTest, RewardFromTheHostsThreadReachesTheScreenInTheNextFrameOnTheEnginesThread) {
-  RewardProbe* screen = RewardProbe::create();
+  RewardProbe* screen = RewardProbe::create(session->services());
   director->runWithScene(screen);
   step(1.0f / 60);
 
@@ -184,7 +190,7 @@ TEST_F(AndroidPlatformHelperTest, RewardWithoutAGameScreenIsDropped) {
   step(1.0f / 60);
 
   // A screen made afterwards does not receive the old reward.
-  RewardProbe* later = RewardProbe::create();
+  RewardProbe* later = RewardProbe::create(session->services());
   director->replaceScene(later);
   step(1.0f / 60, 2);
   EXPECT_TRUE(later->rewards.empty());

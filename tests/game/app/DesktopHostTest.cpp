@@ -17,7 +17,7 @@
 #include "engine/scene/Label.h"
 #include "game/content/LanguageManager.h"
 #include "game/core/GameState.h"
-#include "game/core/Singleton.h"
+#include "game/app/GameSession.h"
 #include "game/data/GameData.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryFolder.h"
@@ -26,8 +26,9 @@ namespace {
 
 class GiftScreen : public GameState {
  public:
-  static GiftScreen* create() {
-    auto* screen = new GiftScreen();
+  using GameState::GameState;
+  static GiftScreen* create(const Services& services) {
+    auto* screen = new GiftScreen(services);
     screen->init();
     screen->autorelease();
     return screen;
@@ -45,8 +46,9 @@ class DesktopHostTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
+    session.emplace();
     engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
-    screen = GiftScreen::create();
+    screen = GiftScreen::create(session->services());
     director->runWithScene(screen);
     auto owned = std::make_unique<DesktopHost>();
     host = owned.get();
@@ -55,14 +57,12 @@ class DesktopHostTest : public EngineFixture {
   void TearDown() override {
     unsetenv("XDG_PICTURES_DIR");
     unsetenv("XDG_CONFIG_HOME");
-    LanguageManager::destroyInstance();
-    Singleton<AndroidPlatformHelper>::destroyInstance();
-    GameData::destroyInstance();
+    session.reset();
     EngineFixture::TearDown();
     engine::FileUtils::destroyInstance();
   }
 
-  AndroidPlatformHelper* bridge() { return Singleton<AndroidPlatformHelper>::getInstance(); }
+  AndroidPlatformHelper* bridge() { return session->getHostBridge().get(); }
   bool videoReady() { return GameData::getInstance()->getHasRewardVideo(); }
   void seconds(float time) { step(1.0f / 60, static_cast<int>(time * 60 + 0.5f)); }
   void tap() {
@@ -73,6 +73,7 @@ class DesktopHostTest : public EngineFixture {
 
   GiftScreen* screen = nullptr;
   DesktopHost* host = nullptr;
+  std::optional<GameSession> session;
 };
 
 TEST_F(DesktopHostTest, AVideoIsReadyShortlyAfterStartUpAndPaysTenOnceWatchedToTheEnd) {
@@ -108,7 +109,7 @@ TEST_F(DesktopHostTest, AVideoTornDownWithItsScreenPaysNothingAndTheNextOneLoads
   seconds(DesktopHost::kPreloadSeconds + 0.1f);
   bridge()->showVideo();
   engine::RefPtr<GiftScreen> first(screen);  // kept to look at after it has been replaced
-  GiftScreen* next = GiftScreen::create();
+  GiftScreen* next = GiftScreen::create(session->services());
   director->replaceScene(next);
   step(1.0f / 60, 2);
   EXPECT_FALSE(host->isShowingVideo());

@@ -19,7 +19,7 @@
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
 #include "game/content/SimpleSoundManager.h"
-#include "game/core/Singleton.h"
+#include "game/app/GameSession.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/menus/GS_MainMenu.h"
@@ -88,32 +88,24 @@ class GS_LoadingTest : public EngineFixture {
     }
     engine::FileUtils::getInstance()->setWritablePath(saves.path());
     engine::DeviceInfo::getInstance()->setLanguageCode("ru");
-    loadFinished = false;
+    session.emplace();
   }
 
   void TearDown() override {
-    quitGame();
-    Singleton<AndroidPlatformHelper>::destroyInstance();
-    Singleton<AnimatePacker3>::destroyInstance();
-    LanguageManager::destroyInstance();
-    SimpleSoundManager::destroyInstance();
-    engine::AudioEngine::destroyInstance();
+    session.reset();
     engine::AnimationCache::destroyInstance();
     engine::SpriteFrameCache::destroyInstance();
     engine::GLProgramCache::destroyInstance();
     engine::DeviceInfo::destroyInstance();
-    loadFinished = false;
     EngineFixture::TearDown();
     content.reset();
     engine::FileUtils::destroyInstance();
   }
 
-  // What ending the process does to the profile: pending settings are written.
+  // Quits the game (its session ends: pending settings are written) and starts it again.
   void quitGame() {
-    PlayerInfo::destroyInstance();
-    GameData::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::AutoreleasePool::getInstance().clear();
+    session.reset();
+    session.emplace();
   }
 
   // The main dinosaurs whose pack was loaded.
@@ -127,11 +119,12 @@ class GS_LoadingTest : public EngineFixture {
 
   std::optional<TemporaryContent> content;
   engine::testing::TemporaryFolder saves;
+  std::optional<GameSession> session;
 };
 
 TEST_F(GS_LoadingTest, DrawsTheSplashThenLoadsEverythingInOneFrameAndShowsTheMenuAfterAShortMoment) {
-  GS_Loading* loading = GS_Loading::create();
-  installScreenBuilders();
+  GS_Loading* loading = GS_Loading::create(session->services());
+  installScreenBuilders(*session);
   director->runWithScene(loading);
   step(1.0f / 60);
   EXPECT_FALSE(loadFinished) << "the first frame only draws the splash";
@@ -157,8 +150,8 @@ TEST_F(GS_LoadingTest, DrawsTheSplashThenLoadsEverythingInOneFrameAndShowsTheMen
 }
 
 TEST_F(GS_LoadingTest, ALongLoadingFrameShowsTheMenuInTheFrameAfterIt) {
-  GS_Loading* loading = GS_Loading::create();
-  installScreenBuilders();
+  GS_Loading* loading = GS_Loading::create(session->services());
+  installScreenBuilders(*session);
   director->runWithScene(loading);
   step(1.0f / 60);
   step(1.0f / 60);
@@ -177,8 +170,8 @@ TEST_F(GS_LoadingTest, OnlyTheSelectedMainDinosaursPackIsLoaded) {
   PlayerInfo::getInstance()->saveInfo();
   quitGame();
 
-  installScreenBuilders();
-  director->runWithScene(GS_Loading::create());
+  installScreenBuilders(*session);
+  director->runWithScene(GS_Loading::create(session->services()));
   step(1.0f / 60, 2);
   EXPECT_EQ(PlayerInfo::getInstance()->getSelectedMain(), MAIN_SPINO);
   EXPECT_EQ(loadedMainPacks(), "spino");
@@ -190,8 +183,8 @@ TEST_F(GS_LoadingTest, ASplashThatDoesNotDecodeIsLeftOut) {
                  std::string("\x89PNG\r\n\x1a\n", 8) +
                      std::string("\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 21) +
                      "\x1f\x15\xc4\x89" + std::string("\x25\x80\0\0tEXt", 8));
-  installScreenBuilders();
-  director->runWithScene(GS_Loading::create());
+  installScreenBuilders(*session);
+  director->runWithScene(GS_Loading::create(session->services()));
   // The splash's frame, the loading frame, then the moment the splash would have stayed up.
   step(1.0f / 60, 40);
   EXPECT_NE(dynamic_cast<GS_MainMenu*>(director->getRunningScene()), nullptr);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <fstream>
 #include <set>
 #include <string>
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
+#include "game/LayerSessions.h"
 
 namespace {
 
@@ -27,11 +30,12 @@ class LanguageManagerTest : public ::testing::Test {
     engine::FileUtils::getInstance()->setContentRoot(content.path());
   }
   void TearDown() override {
-    LanguageManager::destroyInstance();
+    session.reset();
     engine::FileUtils::destroyInstance();
   }
 
   engine::testing::TemporaryFolder content;
+  std::optional<ContentSession> session{std::in_place};
 };
 
 TEST_F(LanguageManagerTest, AbsentKeyGivesTheEmptyTextAndIsReportedOnce) {
@@ -85,6 +89,7 @@ TEST_F(LanguageManagerTest, ProblemsAreLoggedWithTheFileAndTheKey) {
 
 // The shipped tables, checked where they are written.
 TEST(ShippedTextsTest, EveryLanguageHoldsTheSameNonEmptyTexts) {
+  ContentSession session;
   engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_ASSETS_DIR);
   engine::testing::LogCapture log;
 
@@ -126,7 +131,6 @@ TEST(ShippedTextsTest, EveryLanguageHoldsTheSameNonEmptyTexts) {
       cyrillic |= static_cast<unsigned char>(byte) == 0xD0 || static_cast<unsigned char>(byte) == 0xD1;
     EXPECT_TRUE(cyrillic) << key << ": " << text;
   }
-  LanguageManager::destroyInstance();
   engine::FileUtils::destroyInstance();
 }
 

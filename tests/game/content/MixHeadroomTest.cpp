@@ -5,6 +5,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -23,6 +25,7 @@
 #include "engine/io/IoTestSupport.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/data/PlayerInfo.h"
+#include "game/LayerSessions.h"
 
 namespace {
 
@@ -56,8 +59,7 @@ class MixHeadroomTest : public ::testing::Test {
     engine::FileUtils::getInstance()->setWritablePath(saves.path());
   }
   void TearDown() override {
-    SimpleSoundManager::destroyInstance();
-    PlayerInfo::destroyInstance();
+    session.reset();
     engine::AudioEngine::destroyInstance();
     engine::FileUtils::destroyInstance();
     engine::AutoreleasePool::getInstance().clear();
@@ -75,6 +77,7 @@ class MixHeadroomTest : public ::testing::Test {
 
   engine::testing::TemporaryFolder saves;
   std::string recording = saves.path() + "/mix.raw";
+  std::optional<ContentSession> session{std::in_place};
 };
 
 // The loudest moment of play: the music, a three-bite combo with the roar, two explosions

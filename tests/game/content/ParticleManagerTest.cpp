@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "support/EngineFixture.h"
+#include "game/LayerSessions.h"
 
 namespace {
 
@@ -19,7 +22,6 @@ class ParticleManagerTest : public EngineFixture {
     runScene()->addChild(parent);
   }
   void TearDown() override {
-    ParticleManager::destroyInstance();
     EngineFixture::TearDown();
     engine::FileUtils::destroyInstance();
   }
@@ -35,6 +37,7 @@ class ParticleManagerTest : public EngineFixture {
   }
 
   engine::Node* parent = nullptr;
+  ContentSession session;
 };
 
 TEST_F(ParticleManagerTest, EffectIsPlacedForTheWorldCameraAndRemovesItselfWhenDone) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstdlib>
 
 #include "engine/audio/AudioEngine.h"
@@ -9,6 +11,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
 #include "game/data/PlayerInfo.h"
+#include "game/LayerSessions.h"
 
 namespace {
 
@@ -22,14 +25,14 @@ class SimpleSoundManagerTest : public ::testing::Test {
     ASSERT_TRUE(engine::AudioEngine::getInstance()->hasDevice());
   }
   void TearDown() override {
-    SimpleSoundManager::destroyInstance();
-    PlayerInfo::destroyInstance();
+    session.reset();
     engine::AudioEngine::destroyInstance();
     engine::FileUtils::destroyInstance();
     engine::AutoreleasePool::getInstance().clear();  // the profile's records
   }
 
   engine::testing::TemporaryFolder saves;
+  std::optional<ContentSession> session{std::in_place};
 };
 
 TEST_F(SimpleSoundManagerTest, CreationPreloadsEveryEffectAndTheMusicWithoutAMissingFile) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -12,9 +13,10 @@
 #include "engine/io/UserDefault.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
+#include "game/LayerSessions.h"
 
 // A small catalogue and upgrade table in a temporary content folder, a temporary
-// writable folder, and every singleton of the player data reset around each test.
+// writable folder, and a session of the player data's own for each test.
 class ProfileFixture : public ::testing::Test {
  protected:
   static constexpr const char* kCatalogue = R"(<plist version="1.0"><dict><key>levels</key><array>
@@ -52,7 +54,8 @@ class ProfileFixture : public ::testing::Test {
   </array></dict></plist>)";
 
   void SetUp() override {
-    resetSingletons();
+    resetEngine();
+    session.emplace();
     content.write("level/levelinfo.plist", kCatalogue);
     content.write("listUpgradeInfo.plist", kUpgrades);
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -62,13 +65,12 @@ class ProfileFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    resetSingletons();
+    session.reset();
+    resetEngine();
     engine::AutoreleasePool::getInstance().clear();
   }
 
-  static void resetSingletons() {
-    PlayerInfo::destroyInstance();
-    GameData::destroyInstance();
+  static void resetEngine() {
     engine::UserDefault::destroyInstance();
     engine::FileUtils::destroyInstance();
     engine::DeviceInfo::destroyInstance();
@@ -91,13 +93,14 @@ class ProfileFixture : public ::testing::Test {
 
   // Quits the game (the settings store writes what is pending) and starts it again.
   PlayerInfo* restart() {
-    PlayerInfo::destroyInstance();
-    GameData::destroyInstance();
+    session.reset();
     engine::UserDefault::destroyInstance();
     engine::AutoreleasePool::getInstance().clear();
+    session.emplace();
     return start();
   }
 
   engine::testing::TemporaryFolder content;
   engine::testing::TemporaryFolder saves;
+  std::optional<DataSession> session;
 };

@@ -12,14 +12,15 @@ class ShippedDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::FileUtils::destroyInstance();
-    GameData::destroyInstance();
     engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_ASSETS_DIR);
   }
   void TearDown() override {
-    GameData::destroyInstance();
+    session.reset();
     engine::FileUtils::destroyInstance();
     engine::AutoreleasePool::getInstance().clear();
   }
+
+  std::optional<DataSession> session{std::in_place};
 };
 
 TEST_F(ShippedDataTest, EveryDataFileHasEveryRequiredKey) {

@@ -32,6 +32,7 @@
 #include "game/world/MapGame.h"
 #include "game/world/MapLevel.h"
 #include "game/world/MyCamera.h"
+#include "game/LayerSessions.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryContent.h"
@@ -141,7 +142,6 @@ class DinoFixture : public EngineFixture {
     scene = runScene();
     layer = engine::Layer::create();
     scene->addChild(layer);
-    resetSingletons();
     // The profile the dinosaur reads stays in the test's own folder, never the player's.
     engine::FileUtils::getInstance()->setWritablePath(content.getFolder() + "saves/");
 
@@ -167,21 +167,11 @@ class DinoFixture : public EngineFixture {
     map.setParent(layer);
   }
 
+  // The scene leaves first; the session goes with the fixture, after its map and units.
   void TearDown() override {
     dino.reset();
-    resetSingletons();
     EngineFixture::TearDown();
-  }
-
-  void resetSingletons() {
-    MyCamera::destroyInstance();
-    SimpleSoundManager::destroyInstance();
-    ParticleManager::destroyInstance();
-    PlayerInfo::destroyInstance();
-    GameData::destroyInstance();
     engine::UserDefault::destroyInstance();
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
     engine::AudioEngine::destroyInstance();
   }
 
@@ -268,6 +258,7 @@ class DinoFixture : public EngineFixture {
 
   LogCapture log;
   TemporaryContent content;
+  WorldSession session;
   engine::Scene* scene = nullptr;
   engine::Layer* layer = nullptr;
   FakeLevel level;

@@ -30,10 +30,6 @@ class ForcesFixture : public WorldFixture {
     MyCamera::getInstance()->setLimit(0, 0, 10000, 2000);
     engine::Random::getInstance().seed(16);
   }
-  void TearDown() override {
-    SimpleSoundManager::destroyInstance();
-    WorldFixture::TearDown();
-  }
 
   // The number of children of `parent` that are particle effects of `file`-like kind:
   // every effect the forces start is a child of the node it is shown in.

@@ -25,7 +25,7 @@ using namespace menutest;
 
 // The selection before level `index` of the catalogue.
 GS_DinoSelect* openBefore(GameHarness& game, int index) {
-  GS_GamePlay::selectLevel(index);
+  GS_GamePlay::selectLevel(game.services(), index);
   return open<GS_DinoSelect>(game, SCREEN_DINO_SELECT);
 }
 
@@ -170,7 +170,7 @@ TEST(GS_DinoSelectTest, TheGiftOrTheRatingRequestDependsOnTheVideoTheLevelAndThe
   for (const Case& c : cases) {
     GameData* data = GameData::getInstance();
     PlayerInfo::getInstance()->setIsReviewed(c.reviewed);
-    GS_GamePlay::selectLevel(c.levelIndex);
+    GS_GamePlay::selectLevel(game.services(), c.levelIndex);
     data->setIsEndlessGame(c.endless);
     data->setHasRewardVideo(c.videoReady);
     data->setNumGamePlayReward(c.gamesSinceGift);

@@ -81,8 +81,8 @@ TEST(GS_OptionTest, AChosenSchemeIsSavedAtOnceAndReachesTheNextLevelsDisplay) {
   restartProfile();
   EXPECT_EQ(PlayerInfo::getInstance()->getControlType(), CONTROL_MODERN);
   unlockLevels(2);
-  GS_GamePlay::selectLevel(1);
-  ScreenNavigator::getInstance()->open(SCREEN_GAME_PLAY, kPlayChosenLevel);
+  GS_GamePlay::selectLevel(game.services(), 1);
+  game.services().navigator.open(SCREEN_GAME_PLAY, kPlayChosenLevel);
   ASSERT_GT(
       game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120), 0);
   EXPECT_EQ(game.getGamePlay()->getControls().getControlType(), CONTROL_MODERN);
@@ -142,7 +142,7 @@ TEST(GS_OptionTest, SoundAndMusicSwitchesStrikeThemselvesThroughAndAreSaved) {
 TEST(GS_OptionTest, TheDinosaurStandsASecondThenWalksBackAndForth) {
   GameHarness game;
   reachMainMenu(game);
-  ScreenNavigator::getInstance()->open(SCREEN_OPTION);
+  game.services().navigator.open(SCREEN_OPTION);
   ASSERT_NE(waitFor<GS_Option>(game, 0), nullptr);
   GS_Option* options = game.getScreenAs<GS_Option>();
   Dino* dino = options->getMenuDino();

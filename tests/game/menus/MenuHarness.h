@@ -36,7 +36,7 @@ T* waitFor(GameHarness& game, int settleFrames = 30) {
 // Opens `screen` through the navigator, as another screen would, and waits for it.
 template <typename T>
 T* open(GameHarness& game, ScreenId screen, int argument = 0) {
-  ScreenNavigator::getInstance()->open(screen, argument);
+  game.services().navigator.open(screen, argument);
   return waitFor<T>(game);
 }
 

@@ -9,16 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/AnimationCache.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Widget.h"
+#include "game/app/GameSession.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
 #include "game/content/SimpleSoundManager.h"
@@ -93,6 +92,7 @@ class PopUpFixture : public EngineFixture {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EngineFixture::SetUp();
     content.emplace();
+    session.emplace();
     engine::FileUtils::getInstance()->setWritablePath(content->getFolder());
     // The game's pictures and font, so that the pop-ups have their true sizes.
     engine::FileUtils::getInstance()->addSearchPath(STOMPOLIS_CONTENT_DIR);
@@ -121,15 +121,8 @@ class PopUpFixture : public EngineFixture {
   }
 
   void TearDown() override {
-    PlayerInfo::destroyInstance();
-    GameData::destroyInstance();
-    LanguageManager::destroyInstance();
-    SimpleSoundManager::destroyInstance();
-    Singleton<AnimatePacker3>::destroyInstance();
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    // The case's session ends first, while its folder is still there.
+    session.reset();
     EngineFixture::TearDown();
     content.reset();
     engine::FileUtils::destroyInstance();
@@ -173,7 +166,10 @@ class PopUpFixture : public EngineFixture {
   }
   static constexpr float kDt = 1.0f / 60;
 
+  const Services& services() const { return session->services(); }
+
   std::optional<TemporaryContent> content;
+  std::optional<GameSession> session;
 };
 
 }  // namespace popuptest

@@ -216,7 +216,7 @@ TEST_F(ForcesPlayTest, AParachutingSoldierFloatsDownAndOneHitInTheAirDrops) {
 TEST(ForcesWaveCityTest, TheSheriffIsKilledAndTheWaveCityIsWon) {
   GameHarness game;
   reachMenu(game);
-  ScreenNavigator::getInstance()->open(SCREEN_GAME_PLAY, 3);
+  game.services().navigator.open(SCREEN_GAME_PLAY, 3);
   waitForDisplay(game);
   MapGame* map = game.getMap();
   map->addSheriff();

@@ -51,10 +51,10 @@ class GS_GamePlayEndTest : public PlayFixture {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui/interface.plist");
     LanguageManager::getInstance()->loadLanguage(LANG_EN);
     for (ScreenId id : {SCREEN_MAIN_MENU, SCREEN_CHOOSE_LEVEL, SCREEN_DINO_SELECT}) {
-      ScreenNavigator::getInstance()->install(id,
+      session->getNavigator().install(id,
                                               [id](int argument) { return StandIn::create(id, argument); });
     }
-    HostRequests::getInstance()->install(
+    session->getHostRequests().install(
         HostRequests::Handlers{{}, {}, {}, [this](const std::string& path) { shared.push_back(path); }});
     // Three levels; the first two pay 500 and 700 when won.
     engine::Vector<LevelInfo*> levels;
@@ -74,7 +74,6 @@ class GS_GamePlayEndTest : public PlayFixture {
   }
 
   void TearDown() override {
-    HostRequests::destroyInstance();
     PlayFixture::TearDown();
   }
 
@@ -89,7 +88,7 @@ class GS_GamePlayEndTest : public PlayFixture {
   }
 
   GS_GamePlay* open(int levelIndex, ControlType type = CONTROL_CLASSIC) {
-    GS_GamePlay::selectLevel(levelIndex);
+    GS_GamePlay::selectLevel(services(), levelIndex);
     screen = runGamePlay(type);
     return screen;
   }
@@ -375,7 +374,7 @@ TEST_F(GS_GamePlayEndTest, ALostEndlessRunPaysItsCitiesAndShowsTheSeal) {
     PlayerInfo::getInstance()->setGold(0);
     GameData::getInstance()->setIsEndlessGame(true);
     GameData::getInstance()->setNEndlessCity(c.cities);
-    screen = GS_GamePlay::create();
+    screen = GS_GamePlay::create(services());
     director->runWithScene(screen);
     step(kDt, 13);
     endLevel(END_LOSE, 3, 1, 1);

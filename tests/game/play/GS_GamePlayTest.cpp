@@ -78,7 +78,7 @@ class GS_GamePlayTest : public PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
-    ScreenNavigator::getInstance()->install(SCREEN_MAIN_MENU, [](int) { return MenuStandIn::create(); });
+    session->getNavigator().install(SCREEN_MAIN_MENU, [](int) { return MenuStandIn::create(); });
     DESIGN_SIZE_WIDTH = 1280;
     DESIGN_SIZE_HEIGHT = 720;
     WINDOW_SIZE_WIDTH = 1280;
@@ -145,7 +145,7 @@ class GS_GamePlayTest : public PlayFixture {
 
 TEST_F(GS_GamePlayTest, TheDisplayComesAfterAFifthOfASecondInWhichNothingMoves) {
   setCatalogue(1);
-  screen = GS_GamePlay::create();
+  screen = GS_GamePlay::create(services());
   director->runWithScene(screen);
   Dino* dino = screen->getLevel()->getDino();
   input()->handleKey(engine::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, true);
@@ -336,7 +336,7 @@ TEST_F(GS_GamePlayTest, ALevelThatCannotBeLoadedReturnsToTheMenu) {
   content.write("level/test.plist", "not a level");
   LogCapture log;
   setCatalogue(1);
-  screen = GS_GamePlay::create();
+  screen = GS_GamePlay::create(services());
   director->runWithScene(screen);
   step(kDt, 2);
   EXPECT_NE(dynamic_cast<MenuStandIn*>(director->getRunningScene()), nullptr);
@@ -383,7 +383,7 @@ TEST_F(GS_GamePlayTest, EndlessCitiesFollowOneAnotherWithTheirBannerAndTheDinosa
 TEST_F(GS_GamePlayTest, AGameplayScreenThatReplacesAnotherKeepsItsOwnLevel) {
   open();
   GS_GamePlay* first = screen;
-  GS_GamePlay* second = GS_GamePlay::create();
+  GS_GamePlay* second = GS_GamePlay::create(services());
   GameLevel* level = second->getLevel();
   EXPECT_NE(first->getLevel(), level) << "a fresh level, not the one already loaded";
   director->replaceScene(second);

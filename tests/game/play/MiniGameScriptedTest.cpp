@@ -27,7 +27,7 @@ const Wall* wallAhead(const GS_MiniGameJump& game) {
 
 GS_MiniGameJump* openMiniGame(GameHarness& game) {
   EXPECT_TRUE(game.reachMainMenu());
-  ScreenNavigator::getInstance()->open(SCREEN_MINI_GAME_JUMP);
+  game.services().navigator.open(SCREEN_MINI_GAME_JUMP);
   game.step(2);
   return game.getScreenAs<GS_MiniGameJump>();
 }

@@ -1,26 +1,24 @@
 #pragma once
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/UserDefault.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/AnimationCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/app/GameSession.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
 #include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
-#include "game/core/ScreenNavigator.h"
 #include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelInfo.h"
@@ -216,7 +214,7 @@ class PlayFixture : public EngineFixture {
     EngineFixture::SetUp();
     // Whatever the game saves goes to the test's folder, never to the player's.
     engine::FileUtils::getInstance()->setWritablePath(content.getFolder());
-    resetSingletons();
+    session.emplace();
     content.write("listUpgradeInfo.plist", kUpgradeTable);
     content.write("dino/dino_trex.xml", trexPack());
     registerFrames(
@@ -230,26 +228,14 @@ class PlayFixture : public EngineFixture {
     setCatalogue(MODE_BUILDING);
   }
 
+  // The case's session ends first: the running screen leaves (and may save) while the
+  // profile and the test's folder are still there.
   void TearDown() override {
-    resetSingletons();
-    engine::UserDefault::destroyInstance();
+    session.reset();
     EngineFixture::TearDown();
   }
 
-  static void resetSingletons() {
-    Singleton<GameLevel>::destroyInstance();
-    MyCamera::destroyInstance();
-    ScreenNavigator::destroyInstance();
-    SimpleSoundManager::destroyInstance();
-    ParticleManager::destroyInstance();
-    PlayerInfo::destroyInstance();
-    GameData::destroyInstance();
-    LanguageManager::destroyInstance();
-    Singleton<AnimatePacker3>::destroyInstance();
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-  }
+  const Services& services() const { return session->services(); }
 
   static void registerFrames(const std::vector<std::string>& names) {
     const std::vector<std::uint8_t> pixels(8 * 8 * 4, 255);
@@ -304,7 +290,7 @@ class PlayFixture : public EngineFixture {
   // The gameplay screen for the current level, running, past its 0.2 seconds of loading.
   GS_GamePlay* runGamePlay(ControlType type) {
     PlayerInfo::getInstance()->setControlType(type);
-    GS_GamePlay* screen = GS_GamePlay::create();
+    GS_GamePlay* screen = GS_GamePlay::create(services());
     director->runWithScene(screen);
     step(kDt, 13);
     EXPECT_TRUE(screen->getIsDisplayLoaded());
@@ -312,6 +298,7 @@ class PlayFixture : public EngineFixture {
   }
 
   TemporaryContent content;
+  std::optional<GameSession> session;
   engine::Layer* layer = nullptr;
 };
 

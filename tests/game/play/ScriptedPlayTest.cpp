@@ -119,7 +119,7 @@ TEST(ScriptedPlayTest, FromAFirstStartToTheFirstLevelWonWithTheClassicControls) 
   ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
   EXPECT_NE(game.getGamePlay()->getEndGameLayer(), nullptr);
   EXPECT_FALSE(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock());
-  EXPECT_EQ(GS_GamePlay::getReachedLevel(), 1);
+  EXPECT_EQ(GS_GamePlay::getReachedLevel(game.services()), 1);
 }
 
 // The instruction the first level's tutorial shows now, or "" when it shows none.
@@ -267,7 +267,7 @@ TEST(ScriptedPlayTest, ADinosaurThatDiesLosesTheLevelAndLeavesTheNextOneLocked) 
   EXPECT_NEAR(frames, 72, 2);
   ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
   EXPECT_TRUE(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock());
-  EXPECT_EQ(GS_GamePlay::getReachedLevel(), 0);
+  EXPECT_EQ(GS_GamePlay::getReachedLevel(game.services()), 0);
 }
 
 }  // namespace

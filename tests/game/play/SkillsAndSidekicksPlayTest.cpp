@@ -38,7 +38,7 @@ void startFirstLevelWith(GameHarness& game, MainDinoType main, DinoType sidekick
   // The loading screen loaded the pack of the dinosaur selected then.
   Singleton<AnimatePacker3>::getInstance()->loadAnimations(GS_Loading::kMainDinoPacks[main]);
   // Straight into the first level: from the city map it is always played alone.
-  GS_GamePlay::startLevel(0);
+  GS_GamePlay::startLevel(game.services(), 0);
   ASSERT_GT(
       game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120), 0);
   ASSERT_TRUE(game.clickNode("Button_4"));

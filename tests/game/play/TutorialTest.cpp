@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -10,6 +12,7 @@
 #include "game/content/LanguageManager.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryContent.h"
+#include "game/app/GameSession.h"
 
 namespace {
 
@@ -53,13 +56,14 @@ class TutorialTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
+    session.emplace();
     content.write("LayerTutorial.csb", kLayout);
     content.writePng("hint.png", 32, 32);
     content.write("localize/en.plist", languageTable());
     LanguageManager::getInstance()->loadLanguage(LANG_EN);
   }
   void TearDown() override {
-    LanguageManager::destroyInstance();
+    session.reset();
     EngineFixture::TearDown();
   }
 
@@ -86,6 +90,7 @@ class TutorialTest : public EngineFixture {
   }
 
   TemporaryContent content;
+  std::optional<GameSession> session;
 };
 
 // Just over a second of frames: the shortest a step stays up.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "game/world/MapObject.h"
 #include "game/world/MapServices.h"
 #include "game/world/MyCamera.h"
+#include "game/LayerSessions.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -199,7 +199,8 @@ inline std::string shownFrame(engine::Sprite* sprite, const std::vector<std::str
   return "";
 }
 
-// The engine running a scene with a map layer; the camera is made afresh for every test.
+// The engine running a scene with a map layer, and a session of the world's services (the
+// camera, the pickups, the content and the profile) made afresh for every test.
 class WorldFixture : public EngineFixture {
  protected:
   void SetUp() override {
@@ -207,13 +208,11 @@ class WorldFixture : public EngineFixture {
     scene = runScene();
     layer = engine::Layer::create();
     scene->addChild(layer);
-    MyCamera::destroyInstance();
   }
-  void TearDown() override {
-    MyCamera::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
-    EngineFixture::TearDown();
-  }
+
+  // Made before and dropped after everything of the derived fixtures (their maps and units),
+  // and after the engine's TearDown has taken the scene down.
+  WorldSession session;
 
   engine::Scene* scene = nullptr;
   engine::Layer* layer = nullptr;

@@ -101,21 +101,11 @@ void GameHarness::boot(const Options& options) {
 }
 
 void GameHarness::shutDown() {
-  // The screens go first (the gameplay screen takes the level and the camera with it),
-  // then every singleton of the game, so that the next boot is a first start again.
+  // The game's session ends while the engine still runs: the screens go first, then every
+  // service of the game, so that the next boot is a first start again.
+  delegate.endSession();
   engine::Director::purgeDirector();
   engine::AutoreleasePool::getInstance().clear();
-  Singleton<GameLevel>::destroyInstance();
-  MyCamera::destroyInstance();
-  SimpleSoundManager::destroyInstance();
-  ParticleManager::destroyInstance();
-  LanguageManager::destroyInstance();
-  PlayerInfo::destroyInstance();
-  GameData::destroyInstance();
-  Singleton<AnimatePacker3>::destroyInstance();
-  engine::AudioEngine::destroyInstance();
-  engine::UserDefault::destroyInstance();
-  loadFinished = false;
   application.reset();
   engine::FileUtils::destroyInstance();
   writableFolder.reset();

@@ -1,0 +1,45 @@
+#include "game/app/GameSession.h"
+
+#include "engine/app/Director.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Ref.h"
+#include "engine/io/UserDefault.h"
+#include "game/app/AndroidPlatformHelper.h"
+#include "game/app/GS_Loading.h"
+#include "game/content/AnimatePacker3.h"
+#include "game/content/LanguageManager.h"
+#include "game/content/ParticleManager.h"
+#include "game/content/SimpleSoundManager.h"
+#include "game/core/GameState.h"
+#include "game/data/GameData.h"
+#include "game/data/PlayerInfo.h"
+#include "game/play/GameLevel.h"
+#include "game/world/ItemFactory.h"
+#include "game/world/MyCamera.h"
+
+GameSession::GameSession()
+    : handedDown{profile, catalogue, texts, sounds,    particles,   animations,
+                 items,   camera,    level, navigator, hostRequests} {}
+
+GameSession::~GameSession() {
+  // A screen still up goes first, and the engine with it: leaving may still save the
+  // profile or free the level.
+  engine::Director* director = engine::Director::getInstance();
+  if (director->getRunningScene() || director->getNextScene()) engine::Director::purgeDirector();
+  engine::AutoreleasePool::getInstance().clear();
+  GameState::sCurrentGS = nullptr;
+  level.reset();
+  items.reset();
+  camera.reset();
+  hostBridge.reset();
+  animations.reset();
+  particles.reset();
+  sounds.reset();
+  engine::AudioEngine::destroyInstance();
+  texts.reset();
+  catalogue.reset();
+  profile.reset();
+  // Writes whatever the profile left pending.
+  engine::UserDefault::destroyInstance();
+  loadFinished = false;
+}
