@@ -22,8 +22,8 @@
 #include "game/world/InfoCreateObject.h"
 #include "game/world/MapBullet.h"
 #include "game/world/MapGame.h"
-#include "game/world/MapStandIns.h"
 #include "game/world/MyCamera.h"
+#include "support/MapStandIns.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "engine/actions/ActionEase.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "engine/base/Angles.h"
 #include "engine/base/Log.h"
 
 namespace engine {
 
 namespace {
-constexpr float kHalfPi = std::numbers::pi_v<float> / 2;
+constexpr float kHalfPi = kPi / 2;
 
 }  // namespace
 
@@ -140,6 +140,6 @@ EaseSineInOut* EaseSineInOut::create(ActionInterval* action) {
   return ease;
 }
 EaseSineInOut* EaseSineInOut::clone() const { return create(inner->clone()); }
-float EaseSineInOut::ease(float t) const { return -0.5f * (std::cos(std::numbers::pi_v<float> * t) - 1); }
+float EaseSineInOut::ease(float t) const { return -0.5f * (std::cos(kPi * t) - 1); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/Angles.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/particles/EmbeddedImage.h"
@@ -16,7 +17,6 @@ namespace engine {
 
 namespace {
 
-constexpr float DEGREES_TO_RADIANS = 3.14159265358979f / 180.0f;
 // Quads are indexed with 16 bits: four corners each.
 constexpr int MOST_PARTICLES = std::numeric_limits<std::uint16_t>::max() / 4;
 
@@ -226,7 +226,7 @@ void ParticleSystem::emitParticle(const Vec2& origin) {
   float rotationEnd = config.rotationEnd.value + config.rotationEnd.variance * randomMinus1To1();
   p.deltaRotation = (rotationEnd - p.rotation) * perSecond;
 
-  float angle = (config.angle.value + config.angle.variance * randomMinus1To1()) * DEGREES_TO_RADIANS;
+  float angle = degreesToRadians(config.angle.value + config.angle.variance * randomMinus1To1());
   if (config.emitterType == ParticleConfig::EmitterType::GRAVITY) {
     float speed = config.speed.value + config.speed.variance * randomMinus1To1();
     p.direction = Vec2(std::cos(angle), std::sin(angle)) * speed;
@@ -235,7 +235,7 @@ void ParticleSystem::emitParticle(const Vec2& origin) {
     p.tangentialAcceleration =
         config.tangentialAcceleration.value + config.tangentialAcceleration.variance * randomMinus1To1();
     // Node rotation is clockwise; the direction's angle counter-clockwise.
-    if (config.rotationIsDir) p.rotation = -std::atan2(p.direction.y, p.direction.x) / DEGREES_TO_RADIANS;
+    if (config.rotationIsDir) p.rotation = -radiansToDegrees(std::atan2(p.direction.y, p.direction.x));
   } else {
     float startRadius = config.maxRadius.value + config.maxRadius.variance * randomMinus1To1();
     float endRadius = config.minRadius.value + config.minRadius.variance * randomMinus1To1();
@@ -243,8 +243,7 @@ void ParticleSystem::emitParticle(const Vec2& origin) {
     p.deltaRadius = (endRadius - startRadius) * perSecond;
     p.angle = angle;
     p.degreesPerSecond =
-        (config.rotatePerSecond.value + config.rotatePerSecond.variance * randomMinus1To1()) *
-        DEGREES_TO_RADIANS;
+        degreesToRadians(config.rotatePerSecond.value + config.rotatePerSecond.variance * randomMinus1To1());
     p.position = config.sourcePosition + Vec2(std::cos(p.angle), std::sin(p.angle)) * p.radius;
   }
   particles.push_back(p);
@@ -285,7 +284,7 @@ void ParticleSystem::update(float dt) {
           radial * p.radialAcceleration + tangential * p.tangentialAcceleration + config.gravity;
       p.direction += acceleration * dt;
       p.position += p.direction * dt;
-      if (config.rotationIsDir) p.rotation = -std::atan2(p.direction.y, p.direction.x) / DEGREES_TO_RADIANS;
+      if (config.rotationIsDir) p.rotation = -radiansToDegrees(std::atan2(p.direction.y, p.direction.x));
     } else {
       p.angle += p.degreesPerSecond * dt;
       p.radius += p.deltaRadius * dt;
@@ -325,7 +324,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
     Vec2 center =
         positionType == PositionType::GROUPED ? p.position : p.position - (current - p.startPosition);
     float half = p.size * 0.5f;
-    float radians = -p.rotation * DEGREES_TO_RADIANS;
+    float radians = degreesToRadians(-p.rotation);
     float c = std::cos(radians) * half;
     float s = std::sin(radians) * half;
     // The corners (±half, ±half) turned by the rotation, around the centre.

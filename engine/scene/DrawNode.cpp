@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 
+#include "engine/base/Angles.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -77,7 +77,7 @@ void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const 
 
 void DrawNode::drawDot(const Vec2& position, float radius, const Color4F& color) {
   int segments = segmentsFor(radius);
-  float step = 2 * std::numbers::pi_v<float> / static_cast<float>(segments);
+  float step = 2 * kPi / static_cast<float>(segments);
   for (int i = 0; i < segments; ++i) {
     Vec2 a = position + Vec2(std::cos(step * i), std::sin(step * i)) * radius;
     Vec2 b = position + Vec2(std::cos(step * (i + 1)), std::sin(step * (i + 1))) * radius;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/actions/Action.h"
+#include "engine/base/Angles.h"
 #include "engine/base/Log.h"
 #include "engine/render/GLProgramState.h"
 #include "engine/scene/ActionManager.h"
@@ -443,7 +443,7 @@ const AffineTransform& Node::getNodeToParentTransform() const {
     y += anchor.y;
   }
   // Clockwise degrees → the mathematical (counter-clockwise) angle.
-  float radians = -rotation * std::numbers::pi_v<float> / 180.0f;
+  float radians = degreesToRadians(-rotation);
   float cosine = rotation == 0 ? 1.0f : std::cos(radians);
   float sine = rotation == 0 ? 0.0f : std::sin(radians);
   float a = cosine * scaleX;

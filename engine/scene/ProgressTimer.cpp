@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/Angles.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Sprite.h"
@@ -12,7 +13,7 @@ namespace engine {
 
 namespace {
 
-constexpr float TWO_PI = 6.28318530718f;
+constexpr float TWO_PI = 2 * kPi;
 
 // The clockwise angle from straight up of the direction from `from` to `to`, in [0, 2π).
 float clockwiseFromUp(Vec2 from, Vec2 to) {

@@ -9,8 +9,8 @@
 #include "game/world/LevelFile.h"
 #include "game/world/MapGame.h"
 #include "game/world/MapObject.h"
-#include "game/world/MapStandIns.h"
 #include "game/world/MyCamera.h"
+#include "support/MapStandIns.h"
 
 namespace fuzz {
 

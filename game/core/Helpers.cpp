@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/base/Angles.h"
+
 float GetAbsDegree(float degrees) {
   float r = degrees - std::trunc(degrees / 360.0f) * 360.0f;
   if (r > 180.0f) return r - 360.0f;
@@ -11,7 +13,7 @@ float GetAbsDegree(float degrees) {
   return r;
 }
 
-float RadianToSpriteDegree(float radians) { return -GetAbsDegree(radians * 57.29578f + 90.0f); }
+float RadianToSpriteDegree(float radians) { return -GetAbsDegree(engine::radiansToDegrees(radians) + 90.0f); }
 
 float GetAngleDistance(float from, float to) {
   float d = GetAbsDegree(to) - GetAbsDegree(from);
@@ -31,8 +33,8 @@ float RotateAngle(float from, float to, float step) {
 }
 
 float pointPairToBearingDegrees(engine::Vec2 start, engine::Vec2 end) {
-  double degrees = std::atan2(static_cast<double>(end.y) - start.y, static_cast<double>(end.x) - start.x) *
-                   57.29577951308232;
+  double degrees = engine::radiansToDegrees(
+      std::atan2(static_cast<double>(end.y) - start.y, static_cast<double>(end.x) - start.x));
   if (degrees <= 0) degrees += 360.0;
   return static_cast<float>(degrees);
 }

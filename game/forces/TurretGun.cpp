@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Angles.h"
 #include "game/core/Helpers.h"
 #include "game/forces/ForcesEffects.h"
 #include "game/forces/NormalBullet.h"
@@ -17,7 +18,6 @@ constexpr int kGunDepth = -2;
 constexpr float kFlashHeight = 5;
 // The gun counts as on target within this angle.
 constexpr float kOnTarget = 10;
-constexpr float kDegreesToRadians = 3.14159265f / 180;
 }  // namespace
 
 void TurretGun::attach(engine::Sprite* body, const std::string& frame) {
@@ -51,7 +51,7 @@ NormalBullet* TurretGun::fire(const MapObject& shooter, int damage, bool cannon,
                               const std::string& flashAnimation) {
   if (!gun) return nullptr;
   const bool mirrored = gun->isFlippedX();
-  const float a = gun->getRotation() * kDegreesToRadians;
+  const float a = engine::degreesToRadians(gun->getRotation());
   const engine::Vec2 direction =
       mirrored ? engine::Vec2(std::cos(a), -std::sin(a)) : engine::Vec2(-std::cos(a), std::sin(a));
 

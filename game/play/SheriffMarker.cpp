@@ -5,6 +5,7 @@
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animate.h"
+#include "engine/base/Angles.h"
 #include "engine/scene/Node.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/core/Singleton.h"
@@ -23,7 +24,6 @@ constexpr float kArrowRadiusX = 60;
 constexpr float kArrowRadiusY = 30;
 const engine::Vec2 kArrowCentre(50, 20);
 constexpr float kQuarterTurn = 1.57f;
-constexpr float kDegreesPerRadian = 57.29578f;
 // Above the display's other widgets.
 constexpr int kMarkerDepth = 50;
 
@@ -60,7 +60,7 @@ void SheriffMarker::update(const MapGame& map, engine::Node* layer, const ToInte
   const float angle = -kQuarterTurn - std::atan2(aim.y - at.y, aim.x - at.x);
   arrow->setPosition(kArrowCentre +
                      engine::Vec2(std::sin(angle) * -kArrowRadiusX, std::cos(angle) * -kArrowRadiusY));
-  arrow->setRotation(angle * kDegreesPerRadian);
+  arrow->setRotation(engine::radiansToDegrees(angle));
   label->setPosition(at);
   label->setVisible(sheriff->getHp() >= 1);
 }

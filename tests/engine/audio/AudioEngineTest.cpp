@@ -8,6 +8,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -55,7 +56,7 @@ class AudioEngineTest : public ::testing::Test {
   }
 
   testing::TemporaryFolder folder;
-  testing::LogCapture log;
+  LogCapture log;
 };
 
 TEST_F(AudioEngineTest, PlaysLoadedEffectsAndReportsBadFilesOnce) {

@@ -6,6 +6,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(AtomicWriteTest, AFailureAtAnyStepKeepsTheOldFile) {
   for (WriteStep failing :
        {WriteStep::CREATE_TEMPORARY, WriteStep::WRITE_HALF, WriteStep::SYNC, WriteStep::RENAME}) {
     files->setWriteFaultHook([failing](WriteStep step, const std::string&) { return step == failing; });
-    testing::LogCapture log;
+    LogCapture log;
     EXPECT_FALSE(
         files->writeStringToFile("a much longer new text that is cut in half", folder.file("save.xml")));
     EXPECT_EQ(folder.read("save.xml"), "old contents") << static_cast<int>(failing);
@@ -60,7 +61,7 @@ TEST_F(AtomicWriteTest, AFailureAtAnyStepKeepsTheOldFile) {
 }
 
 TEST_F(AtomicWriteTest, TargetsThatCannotBeWrittenAreRefused) {
-  testing::LogCapture log;
+  LogCapture log;
   EXPECT_FALSE(files->writeStringToFile("x", folder.file("no-such-folder/save.xml")));
   EXPECT_FALSE(files->writeStringToFile("x", "relative.xml"));
   EXPECT_FALSE(files->writeStringToFile("x", folder.path()));  // a folder, no file name

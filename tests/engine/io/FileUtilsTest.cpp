@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/io/IoTestSupport.h"
+#include "support/LogCapture.h"
 #include "support/ScopedEnvironment.h"
 
 namespace engine {
@@ -66,7 +67,7 @@ TEST_F(FileUtilsTest, LookupsThatFindNothingAnswerEmpty) {
       {"dino/../../outside.txt", ""},
       {"..", ""},
   };
-  testing::LogCapture log;
+  LogCapture log;
   for (const Case& c : cases) {
     const std::string expected = *c.expected ? content.file(c.expected) : "";
     EXPECT_EQ(files->fullPathForFilename(c.name), expected) << c.name;
@@ -166,7 +167,7 @@ TEST_F(FileUtilsTest, FoldersAreCreatedAndFilesRemoved) {
   ASSERT_TRUE(files->writeStringToFile("bye", deep + "/f.txt"));
   EXPECT_TRUE(files->removeFile(deep + "/f.txt"));
   EXPECT_FALSE(files->isFileExist(deep + "/f.txt"));
-  testing::LogCapture log;
+  LogCapture log;
   EXPECT_FALSE(files->removeFile(deep + "/f.txt"));
   EXPECT_TRUE(log.has("SAVE", "f.txt"));
 }

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
-
 namespace engine::testing {
 
 // A fresh folder under /tmp, removed with everything in it when the test ends.
@@ -87,35 +85,6 @@ class TemporaryFolder {
   }
 
   std::string folder;
-};
-
-// Collects the log lines written while it lives.
-class LogCapture {
- public:
-  struct Line {
-    LogLevel level;
-    std::string tag;
-    std::string message;
-  };
-
-  LogCapture() {
-    setLogSink([this](LogLevel level, std::string_view tag, std::string_view message) {
-      lines.push_back({level, std::string(tag), std::string(message)});
-    });
-  }
-  ~LogCapture() { setLogSink({}); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  // Whether a line with `tag` mentions `text`.
-  bool has(const std::string& tag, const std::string& text) const {
-    for (const Line& line : lines) {
-      if (line.tag == tag && line.message.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-
-  std::vector<Line> lines;
 };
 
 }  // namespace engine::testing

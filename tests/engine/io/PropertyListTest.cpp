@@ -7,6 +7,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(PropertyListFileTest, BrokenFilesGiveEmptyResultsAndNameTheFile) {
   };
   for (const Case& c : cases) {
     if (c.text) folder.write(c.file, c.text);
-    testing::LogCapture log;
+    LogCapture log;
     if (c.asMap) {
       EXPECT_TRUE(FileUtils::getInstance()->getValueMapFromFile(c.file).empty()) << c.file;
     } else {

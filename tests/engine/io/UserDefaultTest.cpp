@@ -5,6 +5,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
 #include "engine/io/PropertyList.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(UserDefaultTest, AFailedFlushKeepsTheOldFileAndTheChangesPending) {
   store->setIntegerForKey("gold", 2);
   FileUtils::getInstance()->setWriteFaultHook(
       [](FileUtils::WriteStep step, const std::string&) { return step == FileUtils::WriteStep::WRITE_HALF; });
-  testing::LogCapture log;
+  LogCapture log;
   EXPECT_FALSE(store->flush());
   EXPECT_EQ(folder.read("UserDefault.xml"), saved);
   EXPECT_TRUE(log.has("SAVE", "UserDefault.xml"));
@@ -101,7 +102,7 @@ TEST_F(UserDefaultTest, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults
   for (const char* text : broken) {
     UserDefault::destroyInstance();
     folder.write("UserDefault.xml", text);
-    testing::LogCapture log;
+    LogCapture log;
     UserDefault* store = UserDefault::getInstance();
     EXPECT_EQ(store->getIntegerForKey("gold", 0), 0) << text;
     EXPECT_FALSE(folder.exists("UserDefault.xml")) << text;

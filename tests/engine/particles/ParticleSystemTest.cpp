@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Angles.h"
 #include "engine/base/RefPtr.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
@@ -18,6 +19,7 @@
 #include "engine/particles/EmbeddedImage.h"
 #include "engine/render/Texture2D.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryContent.h"
 
 namespace engine {
@@ -223,7 +225,7 @@ TEST_F(ParticleSystemTest, RadiusEmittersCircleTheirSource) {
   // Half way through its life: 45 degrees round, half way in from 100 to 0.
   std::vector<Vec2> centres = drawnCentres();
   ASSERT_EQ(centres.size(), 1u);
-  const float angle = 45.0f * 3.14159265f / 180.0f;
+  const float angle = kPi / 4;
   EXPECT_NEAR(centres[0].x, 50 * std::cos(angle), 1.5);
   EXPECT_NEAR(centres[0].y, 50 * std::sin(angle), 1.5);
 }
@@ -340,7 +342,7 @@ TEST_F(ParticleSystemTest, FindsItsTextureBesideTheFileOrInsideIt) {
   neither["textureFileName"] = "lost.png";
   content.write("effects/neither.plist", writePropertyList(Value(neither)));
 
-  testing::LogCapture log;
+  LogCapture log;
   ParticleSystem* fromFile = ParticleSystem::create("effects/beside.plist");
   ASSERT_NE(fromFile, nullptr);
   ASSERT_NE(fromFile->getTexture(), nullptr);
@@ -397,7 +399,7 @@ TEST_F(ParticleSystemTest, EveryShippedEffectLoadsWithItsTexture) {
                          "particles/particle_rocket_small.plist",
                          "particles/particle_snow.plist",
                          "particles/particle_trailing_smoke.plist"};
-  testing::LogCapture log;
+  LogCapture log;
   for (const char* file : files) {
     SCOPED_TRACE(file);
     ParticleSystem* system = ParticleSystem::create(file);

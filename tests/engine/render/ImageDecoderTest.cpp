@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -160,15 +161,13 @@ TEST(ImageDecoderTest, ATextureFromARefusedFileLogsOneLine) {
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
 
-  std::vector<std::string> lines;
-  engine::setLogSink([&lines](engine::LogLevel, std::string_view tag, std::string_view message) {
-    lines.push_back(std::string(tag) + ": " + std::string(message));
-  });
-  EXPECT_EQ(engine::Texture2D::createWithImageFile(path), nullptr);
-  engine::setLogSink({});
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("background.png"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[0].find("20000 x 20000"), std::string::npos) << lines[0];
+  {
+    LogCapture log;
+    EXPECT_EQ(engine::Texture2D::createWithImageFile(path), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u) << log.all();
+    EXPECT_NE(log.lines[0].message.find("background.png"), std::string::npos) << log.all();
+    EXPECT_NE(log.lines[0].message.find("20000 x 20000"), std::string::npos) << log.all();
+  }
   std::remove(path.c_str());
   rmdir(folder);
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/FontCache.h"
 #include "engine/scene/TextRenderer.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(LabelTest, ShowsTheTextsOfAllEightLanguages) {
 }
 
 TEST_F(LabelTest, AMissingFontIsReportedOnceAndShowsNothing) {
-  testing::LogCapture log;
+  LogCapture log;
   Scene* scene = runScene();
   Label* first = Label::createWithTTF("hello", "fonts/missing.ttf", 30);
   Label* second = Label::createWithTTF("again", "fonts/missing.ttf", 30);

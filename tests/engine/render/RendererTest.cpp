@@ -13,6 +13,7 @@
 #include "engine/render/NullDevice.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/Texture2D.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -37,7 +38,6 @@ class RendererTest : public ::testing::Test {
     GLProgramState::purgeSharedStates();
     GLProgramCache::destroyInstance();
     AutoreleasePool::getInstance().clear();
-    setLogSink(nullptr);
   }
 
   // Draws one frame with one camera; `body` adds the geometry.
@@ -146,19 +146,16 @@ TEST_F(RendererTest, ALostContextRebuildsProgramsAndTexturesOnNextUse) {
 }
 
 TEST_F(RendererTest, AProgramThatDoesNotBuildIsLoggedOnceAndDrawsNothing) {
-  std::vector<std::string> lines;
-  setLogSink([&](LogLevel, std::string_view tag, std::string_view message) {
-    lines.push_back(std::string(tag) + ": " + std::string(message));
-  });
+  LogCapture log;
   device.failProgramsWith("0:3: syntax error");
   GLProgramState* broken = GLProgramState::create(GLProgram::createWithByteArrays("v", "f"));
   Texture2D* texture = solidTexture(255);
   for (int i = 0; i < 3; ++i)
     frame([&] { renderer.addQuad(unitQuad(), texture, broken, BlendFunc::ALPHA_PREMULTIPLIED); });
   EXPECT_EQ(device.getStats().drawCalls, 0u);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("RENDER: "), std::string::npos);
-  EXPECT_NE(lines[0].find("syntax error"), std::string::npos);
+  ASSERT_EQ(log.lines.size(), 1u) << log.all();
+  EXPECT_EQ(log.lines[0].tag, "RENDER");
+  EXPECT_NE(log.lines[0].message.find("syntax error"), std::string::npos) << log.all();
 }
 
 TEST_F(RendererTest, UniformValuesAndExtraTexturesReachTheDevice) {
@@ -203,14 +200,10 @@ TEST(Texture2DTest, StraightAlphaPixelsArePremultiplied) {
 }
 
 TEST(Texture2DTest, AMissingPictureIsLoggedAndGivesNoTexture) {
-  std::vector<std::string> lines;
-  setLogSink([&](LogLevel, std::string_view tag, std::string_view message) {
-    lines.push_back(std::string(tag) + ": " + std::string(message));
-  });
+  LogCapture log;
   EXPECT_EQ(Texture2D::createWithImageFile("/nonexistent/picture.png"), nullptr);
-  setLogSink(nullptr);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("RENDER: /nonexistent/picture.png"), std::string::npos);
+  ASSERT_EQ(log.lines.size(), 1u) << log.all();
+  EXPECT_TRUE(log.has("RENDER", "/nonexistent/picture.png")) << log.all();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/NullDevice.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -18,12 +19,10 @@ TEST(Texture2DTest, APictureTheDeviceRefusesIsAskedForOnceAndLoggedOnce) {
   engine::RefPtr<engine::Texture2D> wide = engine::Texture2D::createWithRGBA(pixels.data(), 8, 2);
   engine::RefPtr<engine::Texture2D> small = engine::Texture2D::createWithRGBA(pixels.data(), 4, 4);
 
-  int lines = 0;
-  engine::setLogSink([&lines](engine::LogLevel, std::string_view, std::string_view) { ++lines; });
+  LogCapture log;
   for (int frame = 0; frame < 80; ++frame) EXPECT_EQ(wide->getHandle(device), 0u);
   EXPECT_NE(small->getHandle(device), 0u) << "a picture within the limit is still taken";
-  engine::setLogSink({});
-  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(log.lines.size(), 1u) << log.all();
   EXPECT_EQ(device.getStats().textureUploads, 1u);
   engine::AutoreleasePool::getInstance().clear();
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryContent.h"
 
 namespace engine {
@@ -50,13 +51,7 @@ const char* const kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
 </dict></plist>
 )";
 
-class SpriteTest : public EngineFixture {
- protected:
-  void TearDown() override {
-    setLogSink(nullptr);
-    EngineFixture::TearDown();
-  }
-};
+class SpriteTest : public EngineFixture {};
 
 TEST_F(SpriteTest, AnEmptySpriteHasNoSizeAndDrawsNothing) {
   Scene* scene = runScene();
@@ -137,10 +132,7 @@ TEST_F(SpriteTest, SheetsLoadTheirFramesAndPagesThroughTheCaches) {
 }
 
 TEST_F(SpriteTest, MissingFramesAndSheetsAreLoggedOnceAndAddNothing) {
-  std::vector<std::string> lines;
-  setLogSink([&](LogLevel, std::string_view tag, std::string_view message) {
-    lines.push_back(std::string(tag) + ": " + std::string(message));
-  });
+  LogCapture log;
   TemporaryContent content;
   SpriteFrameCache::getInstance()->addSpriteFramesWithFile("nothing.plist");
   EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameCount(), 0u);
@@ -148,9 +140,9 @@ TEST_F(SpriteTest, MissingFramesAndSheetsAreLoggedOnceAndAddNothing) {
   EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("ghost.png"), nullptr);
   // Asking whether a sheet holds a frame is not a missing frame.
   EXPECT_FALSE(SpriteFrameCache::getInstance()->hasSpriteFrame("phantom.png"));
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_NE(lines[0].find("CONTENT: nothing.plist"), std::string::npos);
-  EXPECT_NE(lines[1].find("ghost.png"), std::string::npos);
+  ASSERT_EQ(log.lines.size(), 2u) << log.all();
+  EXPECT_NE(log.lines[0].text().find("CONTENT: nothing.plist"), std::string::npos) << log.all();
+  EXPECT_NE(log.lines[1].message.find("ghost.png"), std::string::npos) << log.all();
 }
 
 TEST_F(SpriteTest, AnimationsLastFramesTimesDelayTimesLoopsAndAreCachedByName) {

@@ -16,6 +16,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryContent.h"
 
 namespace engine {
@@ -111,20 +112,9 @@ const char* const kRefusedSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 class TextureCacheTest : public EngineFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    setLogSink([this](LogLevel, std::string_view tag, std::string_view message) {
-      lines.push_back(std::string(tag) + ": " + std::string(message));
-    });
-  }
-  void TearDown() override {
-    setLogSink(nullptr);
-    EngineFixture::TearDown();
-  }
-
   TextureCache& cache() { return *director->getTextureCache(); }
 
-  std::vector<std::string> lines;
+  LogCapture log;
 };
 
 TEST_F(TextureCacheTest, PreloadMakesTheSameTexturesAsLoadingOneByOne) {
@@ -177,7 +167,7 @@ TEST_F(TextureCacheTest, PreloadMakesTheSameTexturesAsLoadingOneByOne) {
     EXPECT_EQ(cache().addImage(c.name), preloaded) << c.name;
   }
   EXPECT_EQ(cache().getTextureCount(), cases.size());
-  EXPECT_TRUE(lines.empty()) << lines.front();
+  EXPECT_TRUE(log.lines.empty()) << log.all();
 }
 
 TEST_F(TextureCacheTest, MissingAndBrokenFilesAreLoggedOnceAndSkipped) {
@@ -197,16 +187,16 @@ TEST_F(TextureCacheTest, MissingAndBrokenFilesAreLoggedOnceAndSkipped) {
   ASSERT_NE(loaded, nullptr);
   EXPECT_TRUE(loaded->getPixels() == premultiplied(second));
   EXPECT_EQ(cache().getTextureCount(), 2u);
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_NE(lines[0].find("RENDER: missing.png: picture not found"), std::string::npos) << lines[0];
-  EXPECT_EQ(lines[1].rfind("RENDER: ", 0), 0u) << lines[1];
-  EXPECT_NE(lines[1].find("broken.png"), std::string::npos) << lines[1];
+  ASSERT_EQ(log.lines.size(), 2u) << log.all();
+  EXPECT_NE(log.lines[0].text().find("RENDER: missing.png: picture not found"), std::string::npos) << log.all();
+  EXPECT_EQ(log.lines[1].tag, "RENDER") << log.all();
+  EXPECT_NE(log.lines[1].message.find("broken.png"), std::string::npos) << log.all();
 
   // The failures are remembered: neither a second preload nor addImage tries or logs again.
   cache().preloadImages({"missing.png", "broken.png"});
   EXPECT_EQ(cache().addImage("missing.png"), nullptr);
   EXPECT_EQ(cache().addImage("broken.png"), nullptr);
-  EXPECT_EQ(lines.size(), 2u);
+  EXPECT_EQ(log.lines.size(), 2u) << log.all();
 }
 
 TEST_F(TextureCacheTest, PreloadedTexturesReloadFromTheirFileOnANewDevice) {
@@ -223,7 +213,7 @@ TEST_F(TextureCacheTest, PreloadedTexturesReloadFromTheirFileOnANewDevice) {
   NullDevice replacement;
   EXPECT_NE(texture->getHandle(replacement), 0u);
   EXPECT_EQ(replacement.getStats().textureUploads, 1u);
-  EXPECT_TRUE(lines.empty()) << lines.front();
+  EXPECT_TRUE(log.lines.empty()) << log.all();
 }
 
 TEST_F(TextureCacheTest, SheetPagesArePreloadedAsTheSheetLoaderLoadsThem) {
@@ -243,7 +233,7 @@ TEST_F(TextureCacheTest, SheetPagesArePreloadedAsTheSheetLoaderLoadsThem) {
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(cache().getTextureForKey("sheets/refused.png"), nullptr);
   EXPECT_EQ(cache().getTextureCount(), 2u);
-  EXPECT_TRUE(lines.empty()) << lines.front();  // unreadable sheets are the sheet loader's to report
+  EXPECT_TRUE(log.lines.empty()) << log.all();  // unreadable sheets are the sheet loader's to report
 
   SpriteFrameCache* frames = SpriteFrameCache::getInstance();
   frames->addSpriteFramesWithFile("sheets/two.plist");

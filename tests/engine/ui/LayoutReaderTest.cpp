@@ -23,6 +23,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
+#include "support/LogCapture.h"
 
 namespace engine::ui {
 namespace {
@@ -53,13 +54,9 @@ class LayoutReaderTest : public UiFixture {
     for (const char* layout : {"Menu.csb", "Broken.csb", "LayerMessage.csb"}) {
       content.write(layout, readFile(std::string(UI_FIXTURES_DIR) + "/" + layout));
     }
-    setLogSink([this](LogLevel, std::string_view tag, std::string_view message) {
-      logLines.push_back(std::string(tag) + ": " + std::string(message));
-    });
   }
 
   void TearDown() override {
-    setLogSink(nullptr);
     LayoutReader::setParticleFactory(nullptr);
     LayoutReader::setTextResolver(nullptr);
     SpriteFrameCache::destroyInstance();
@@ -76,7 +73,7 @@ class LayoutReaderTest : public UiFixture {
   }
 
   bool hasFont = false;
-  std::vector<std::string> logLines;
+  LogCapture log;
 };
 
 TEST_F(LayoutReaderTest, ReadsEveryKindOfNodeWithItsProperties) {
@@ -267,7 +264,7 @@ TEST_F(LayoutReaderTest, AMalformedLayoutIsReportedAndTheRestIsBuilt) {
   EXPECT_EQ(problems.size(), std::size(expected));
   // Each problem reached the log, tagged as a content problem.
   for (const std::string& problem : problems) {
-    EXPECT_NE(std::find(logLines.begin(), logLines.end(), "CONTENT: " + problem), logLines.end()) << problem;
+    EXPECT_TRUE(log.has("CONTENT", problem)) << problem << "\n" << log.all();
   }
 
   // What could be built is there: the fine button, an empty picture, the text with defaults,

@@ -11,25 +11,16 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/TextAtlas.h"
+#include "support/LogCapture.h"
 
 namespace engine::ui {
 namespace {
 
 class TextTest : public UiFixture {
  protected:
-  void SetUp() override {
-    UiFixture::SetUp();
-    setLogSink([this](LogLevel, std::string_view tag, std::string_view message) {
-      logLines.push_back(std::string(tag) + ": " + std::string(message));
-    });
-  }
-  void TearDown() override {
-    setLogSink(nullptr);
-    UiFixture::TearDown();
-  }
   bool fontInstalled() const { return std::ifstream(UI_TEST_FONT).good(); }
 
-  std::vector<std::string> logLines;
+  LogCapture log;
 };
 
 TEST_F(TextTest, ATextTakesTheSizeOfItsString) {
@@ -84,7 +75,7 @@ TEST_F(TextTest, WithoutAFontNothingIsMeasuredOrLogged) {
   text->setString("waiting for a font");
   EXPECT_EQ(text->getContentSize(), Size::ZERO);
   EXPECT_EQ(text->getLabelRenderer(), nullptr);
-  EXPECT_TRUE(logLines.empty());
+  EXPECT_TRUE(log.lines.empty()) << log.all();
   if (!fontInstalled()) return;
   text->setFontName(UI_TEST_FONT);
   EXPECT_GT(text->getContentSize().width, 0);
@@ -101,7 +92,7 @@ TEST_F(TextTest, ACharacterMapTextIsAsWideAsItsCells) {
   TextAtlas* missing = TextAtlas::create("/7", "no_such_atlas.png", 26, 35, ".");
   EXPECT_EQ(missing->getContentSize(), Size::ZERO);
   EXPECT_EQ(missing->getVirtualRenderer(), nullptr);
-  EXPECT_FALSE(logLines.empty());  // the missing picture was reported
+  EXPECT_FALSE(log.lines.empty());  // the missing picture was reported
 }
 
 TEST_F(TextTest, ACheckBoxTogglesOnAClickOnly) {

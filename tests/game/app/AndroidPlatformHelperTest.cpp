@@ -15,6 +15,7 @@
 #include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(AndroidPlatformHelperTest, MissingMethodsThrowingMethodsAndAMissingClassA
       FakeJni jni(AndroidPlatformHelper::kActivityClass);
       jni.addMethod(c.method, "(I)V");
       useJni(jni);
-      engine::testing::LogCapture log;
+      LogCapture log;
       c.call(helper());
       EXPECT_TRUE(jni.calls.empty());
       EXPECT_FALSE(jni.exceptionPending) << "the NoSuchMethodError is cleared";

@@ -20,6 +20,7 @@
 #include "game/app/GameSession.h"
 #include "game/data/GameData.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST_F(DesktopHostTest, AVideoTornDownWithItsScreenPaysNothingAndTheNextOneLoads
 }
 
 TEST_F(DesktopHostTest, RatingAndSharingSayWhatTheyWouldDo) {
-  engine::testing::LogCapture log;
+  LogCapture log;
   bridge()->showVideo();  // nothing is ready yet
   EXPECT_FALSE(host->isShowingVideo());
   EXPECT_TRUE(log.has("PLATFORM", "no rewarded video is ready"));

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryContent.h"
 
 namespace {
@@ -46,12 +47,8 @@ class AnimatePacker3Test : public ::testing::Test {
     engine::Director::getInstance()->setFrameSize(1280, 720);
     content.write("dino/units.plist", kSheet);
     content.writePng("dino/units.png", 30, 10);
-    engine::setLogSink([this](engine::LogLevel, std::string_view tag, std::string_view message) {
-      logLines.push_back(std::string(tag) + ": " + std::string(message));
-    });
   }
   void TearDown() override {
-    engine::setLogSink(nullptr);
     engine::AnimationCache::destroyInstance();
     engine::SpriteFrameCache::destroyInstance();
     engine::Director::purgeDirector();
@@ -65,7 +62,7 @@ class AnimatePacker3Test : public ::testing::Test {
   engine::NullDevice device;
   TemporaryContent content;
   AnimatePacker3 packer;
-  std::vector<std::string> logLines;
+  LogCapture log;
 };
 
 TEST_F(AnimatePacker3Test, RegistersEachAnimationWithItsFramesAndTiming) {
@@ -125,11 +122,11 @@ TEST_F(AnimatePacker3Test, ABrokenOrMissingPackAddsNothingAndIsReported) {
   };
   for (const Case& c : cases) {
     if (c.text) content.write(c.file, c.text);
-    logLines.clear();
+    log.lines.clear();
     packer.loadAnimations(c.file);
     EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameCount(), 0u) << c.file;
-    ASSERT_FALSE(logLines.empty()) << c.file;
-    EXPECT_NE(logLines.back().find(c.file), std::string::npos) << logLines.back();
+    ASSERT_FALSE(log.lines.empty()) << c.file;
+    EXPECT_NE(log.lines.back().message.find(c.file), std::string::npos) << log.all();
   }
 }
 

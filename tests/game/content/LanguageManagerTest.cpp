@@ -11,6 +11,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
 #include "game/LayerSessions.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ class LanguageManagerTest : public ::testing::Test {
 TEST_F(LanguageManagerTest, AbsentKeyGivesTheEmptyTextAndIsReportedOnce) {
   LanguageManager* texts = LanguageManager::getInstance();
   texts->loadLanguage(LANG_EN);
-  engine::testing::LogCapture log;
+  LogCapture log;
   EXPECT_EQ(texts->getText("play"), "Play");
   EXPECT_EQ(texts->getText("missing_key"), "");
   EXPECT_EQ(texts->getText("missing_key"), "");
@@ -79,7 +80,7 @@ TEST_F(LanguageManagerTest, ProblemsAreLoggedWithTheFileAndTheKey) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.logged);
-    engine::testing::LogCapture log;
+    LogCapture log;
     texts->loadLanguage(c.language);
     EXPECT_EQ(texts->getLanguage(), c.loaded);
     EXPECT_EQ(texts->getTextCount(), c.textCount);
@@ -91,7 +92,7 @@ TEST_F(LanguageManagerTest, ProblemsAreLoggedWithTheFileAndTheKey) {
 TEST(ShippedTextsTest, EveryLanguageHoldsTheSameNonEmptyTexts) {
   ContentSession session;
   engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_ASSETS_DIR);
-  engine::testing::LogCapture log;
+  LogCapture log;
 
   std::set<std::string> englishKeys;
   {

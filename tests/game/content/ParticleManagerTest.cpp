@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "support/EngineFixture.h"
 #include "game/LayerSessions.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(ParticleManagerTest, EffectIsPlacedForTheWorldCameraAndRemovesItselfWhenD
 }
 
 TEST_F(ParticleManagerTest, MissingFileIsLoggedAndGivesAnEffectThatGoesAtOnce) {
-  engine::testing::LogCapture log;
+  LogCapture log;
   engine::ParticleSystem* effect = ParticleManager::getInstance()->createParticle(
       engine::Vec2(0, 0), parent, "particles/no_such_effect.plist");
   ASSERT_NE(effect, nullptr) << "callers configure the result without checking it";

@@ -12,6 +12,7 @@
 #include "engine/io/IoTestSupport.h"
 #include "game/data/PlayerInfo.h"
 #include "game/LayerSessions.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class SimpleSoundManagerTest : public ::testing::Test {
 };
 
 TEST_F(SimpleSoundManagerTest, CreationPreloadsEveryEffectAndTheMusicWithoutAMissingFile) {
-  engine::testing::LogCapture log;
+  LogCapture log;
   SimpleSoundManager::getInstance();
   engine::AudioEngine* audio = engine::AudioEngine::getInstance();
   for (const char* effect : SimpleSoundManager::kPreloadedEffects) {

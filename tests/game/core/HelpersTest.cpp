@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <numbers>
+#include "engine/base/Angles.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ TEST(AngleHelpersTest, NormalisesAndTurnsTheShortWay) {
     float actual;
     float expected;
   };
-  const float pi = std::numbers::pi_v<float>;
+  const float pi = engine::kPi;
   const Case cases[] = {
       {"GetAbsDegree(540)", GetAbsDegree(540), 180},
       {"GetAbsDegree(-190)", GetAbsDegree(-190), 170},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/DataTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(DataFilesTest, SidekickListProblemsAreFound) {
   };
   for (const Case& c : cases) {
     content.write("listDino.plist", c.text);
-    engine::testing::LogCapture log;
+    LogCapture log;
     EXPECT_EQ(checkSidekickList("listDino.plist"), c.problems) << c.mentions;
     EXPECT_EQ(static_cast<int>(log.lines.size()), c.problems) << c.mentions;
     if (*c.mentions) {
@@ -80,7 +81,7 @@ TEST_F(DataFilesTest, MainDinosaurMaximaMustFitTheUpgradeTable) {
     std::string text = "<plist><dict><key>listDino</key><array>" + c.first;
     for (int i = 1; i < 6; ++i) text += mainDino(1);
     content.write("listMainDino.plist", text + "</array></dict></plist>");
-    engine::testing::LogCapture log;
+    LogCapture log;
     EXPECT_EQ(checkMainDinoList("listMainDino.plist", upgrades), c.problems) << c.mentions;
     if (*c.mentions) {
       EXPECT_TRUE(log.has("CONTENT", c.mentions)) << c.mentions;

@@ -4,6 +4,7 @@
 
 #include "game/data/DataFiles.h"
 #include "game/data/DataTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST_F(GameDataTest, UpgradeValuesAreReadByLevel) {
       {UPGRADE_SPEED, "Values", 1, 55.5}, {UPGRADE_SKILL, "Values", 1, 1.5},
       {UPGRADE_HEAL, "Values", 3, 130},
   };
-  engine::testing::LogCapture log;
+  LogCapture log;
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(data->getValueUpgradeInfo(c.type, c.key, c.level).asDouble(), c.expected)
         << c.type << " " << c.key << " " << c.level;
@@ -51,7 +52,7 @@ TEST_F(GameDataTest, LevelsOutsideTheTableAreReportedAndUseTheNearestEntry) {
       {static_cast<UpgradeType>(-1), "Values", 0, true, 0},
   };
   for (const Case& c : cases) {
-    engine::testing::LogCapture log;
+    LogCapture log;
     engine::Value value = data->getValueUpgradeInfo(c.type, c.key, c.level);
     EXPECT_EQ(value.isNull(), c.isNull) << c.key << " " << c.level;
     EXPECT_DOUBLE_EQ(value.asDouble(), c.expected) << c.key << " " << c.level;
@@ -87,7 +88,7 @@ TEST_F(GameDataTest, EveryMissingCatalogueKeyIsNamedWithItsFile) {
             <key>name</key><string>B</string><key>gameMode</key><integer>1</integer></dict>
       <string>not a level</string>
     </array></dict></plist>)");
-  engine::testing::LogCapture log;
+  LogCapture log;
   GameData* data = GameData::getInstance();
   data->loadLevel("level/broken.plist");
 
@@ -120,12 +121,12 @@ TEST_F(GameDataTest, AMissingOrIncompleteUpgradeTableIsReported) {
     } else {
       std::remove(content.file("listUpgradeInfo.plist").c_str());
     }
-    engine::testing::LogCapture log;
+    LogCapture log;
     GameData::getInstance();
     EXPECT_TRUE(log.has("CONTENT", c.expected)) << c.expected;
   }
   // The last case also lacks "Prices" and has a text among the values.
-  engine::testing::LogCapture log;
+  LogCapture log;
   engine::ValueVector rows;
   EXPECT_EQ(readUpgradeTable("listUpgradeInfo.plist", rows), 3);
   EXPECT_TRUE(log.has("CONTENT", "listUpgradeInfo[0]: \"Values\"[0] is not a number"));

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "game/data/DataTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -286,7 +287,7 @@ TEST_F(PlayerInfoTest, SelectedMainOutsideTheDinosaursFallsBackToTheTrex) {
 TEST_F(PlayerInfoTest, AProfileWhoseLevelFileWasLostCanStillPlay) {
   start()->saveInfo();
   std::remove(saves.file("SaveGame.xml").c_str());
-  engine::testing::LogCapture log;
+  LogCapture log;
   PlayerInfo* player = restart();
   EXPECT_EQ(locks(player), (std::vector<bool>{false, true, true, true}));
   EXPECT_TRUE(log.has("SAVE", "first level"));
@@ -330,7 +331,7 @@ TEST_F(InterruptedSaveTest, AWriteThatFailsHalfWayKeepsThePreviousProfile) {
                                                          const std::string& path) {
     return step == engine::FileUtils::WriteStep::WRITE_HALF && path.find("SaveGame.xml") != std::string::npos;
   });
-  engine::testing::LogCapture log;
+  LogCapture log;
   saveMoreProgress(player);
   engine::FileUtils::getInstance()->setWriteFaultHook({});
   EXPECT_TRUE(log.has("SAVE", "SaveGame.xml"));

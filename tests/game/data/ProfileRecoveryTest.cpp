@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/data/DataTestSupport.h"
+#include "support/LogCapture.h"
 
 // A profile whose files were damaged or partly lost keeps everything that still reads.
 namespace {
@@ -107,7 +108,7 @@ TEST_F(ProfileRecoveryTest, OnlyAnOwnedDinosaurCanBeSelected) {
   start()->saveInfo();
   for (const Case& c : cases) {
     saves.write("SaveDino.xml", c.file);
-    engine::testing::LogCapture log;
+    LogCapture log;
     PlayerInfo* player = restart();
     EXPECT_EQ(player->getSelectedMain(), c.expected) << c.file;
     EXPECT_TRUE(player->getDinoInfo(player->getSelectedMain())->getOwned()) << c.file;
@@ -136,7 +137,7 @@ TEST_F(ProfileRecoveryTest, AMissingOrNewerVersionKeepsTheOwnedDinosaurs) {
     c.changeVersion(engine::UserDefault::getInstance());
     engine::UserDefault::getInstance()->flush();
 
-    engine::testing::LogCapture log;
+    LogCapture log;
     PlayerInfo* player = restart();
     EXPECT_TRUE(log.has("SAVE", c.logged));
     EXPECT_TRUE(player->getDinoInfo(MAIN_TREX)->getOwned());

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "game/data/DataTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(SaveGroupTest, ACrashDuringAPurchaseKeepsGoldAndDinosaurTogether) {
     PlayerInfo* player = startWithGold();
     buyAndDieAt(player, c.step, c.suffix);
 
-    engine::testing::LogCapture log;
+    LogCapture log;
     player = restart();
     EXPECT_EQ(player->getGold(), c.bought ? 200 : 1000);
     EXPECT_EQ(player->getDinoInfo(MAIN_GIGANOTO)->getOwned(), c.bought);
@@ -101,7 +102,7 @@ TEST_F(SaveGroupTest, AGroupThatCannotBeWrittenSavesNothing) {
   FileUtils::getInstance()->setWriteFaultHook([](FileUtils::WriteStep step, const std::string& path) {
     return step == FileUtils::WriteStep::WRITE_HALF && path.find("SaveDino.xml") != std::string::npos;
   });
-  engine::testing::LogCapture log;
+  LogCapture log;
   buyGiganoto(player);
   FileUtils::getInstance()->setWriteFaultHook({});
   EXPECT_TRUE(log.has("SAVE", "not saved"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/DataTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_F(SaveLoadHelperTest, HandWrittenFilesAreReadByPosition) {
       <Dino><Id>99</Id></Dino>
       <Dino><Id>4</Id><Power>2</Power><Hp>3</Hp></Dino>
     </root>)");
-  engine::testing::LogCapture log;
+  LogCapture log;
   reload();
 
   // No "LevelIndex" / "SelectedDino": 0. No "Lock": unlocked. Missing children: 0.
@@ -167,7 +168,7 @@ TEST_F(SaveLoadHelperTest, MissingOrBrokenFilesLoadNothingAndBrokenOnesAreKept) 
   for (const char* text : broken) {
     saves.write("SaveGame.xml", text);
     saves.write("SaveDino.xml", text);
-    engine::testing::LogCapture log;
+    LogCapture log;
     reload();
     EXPECT_TRUE(player->getLevelStorages().empty()) << text;
     EXPECT_EQ(player->getSelectedMain(), MAIN_TREX);
@@ -195,7 +196,7 @@ TEST_F(SaveLoadHelperTest, AFailedSaveKeepsThePreviousRecords) {
       [](engine::FileUtils::WriteStep step, const std::string&) {
         return step == engine::FileUtils::WriteStep::WRITE_HALF;
       });
-  engine::testing::LogCapture log;
+  LogCapture log;
   EXPECT_FALSE(files().saveGame());
   EXPECT_FALSE(files().createXMLFile());
   engine::FileUtils::getInstance()->setWriteFaultHook({});
@@ -217,7 +218,7 @@ TEST_F(SaveLoadHelperTest, WhatFollowsTheRootDoesNotSpoilTheNextSave) {
     reload();
     ASSERT_TRUE(player->getDinoInfo(MAIN_GIGANOTO)->getOwned()) << trailer;
     ASSERT_TRUE(files().saveDino());
-    engine::testing::LogCapture log;
+    LogCapture log;
     reload();
     EXPECT_FALSE(log.has("SAVE", "corrupt")) << trailer;
     EXPECT_TRUE(player->getDinoInfo(MAIN_GIGANOTO)->getOwned()) << trailer;

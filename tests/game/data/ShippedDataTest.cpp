@@ -5,6 +5,7 @@
 #include "game/data/DataFiles.h"
 #include "game/data/DataTestSupport.h"
 #include "game/data/GameData.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class ShippedDataTest : public ::testing::Test {
 };
 
 TEST_F(ShippedDataTest, EveryDataFileHasEveryRequiredKey) {
-  engine::testing::LogCapture log;
+  LogCapture log;
   engine::Vector<LevelInfo*> levels;
   engine::ValueVector upgrades;
   EXPECT_EQ(readLevelCatalogue(GameData::kLevelCatalogueFile, levels), 0);

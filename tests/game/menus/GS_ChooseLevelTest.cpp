@@ -16,7 +16,7 @@
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
 #include "game/menus/GS_DinoSelect.h"
-#include "game/menus/GS_MiniGameJump.h"
+#include "game/minigame/GS_MiniGameJump.h"
 #include "game/menus/MenuFocus.h"
 #include "game/menus/PopUpMessage.h"
 #include "game/menus/UpgradePopUp.h"

@@ -16,6 +16,7 @@
 #include "game/core/ScreenSize.h"
 #include "game/data/LevelStorage.h"
 #include "game/play/PlayTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace {
 

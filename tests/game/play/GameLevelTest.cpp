@@ -13,6 +13,7 @@
 #include "game/play/WaveMode.h"
 #include "game/world/Building.h"
 #include "game/world/MapBullet.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -365,9 +366,7 @@ TEST_F(GameLevelTest, ARocketStormHandsEveryRocketToTheMapOrReportsThatThereAreN
     LogCapture log;
     level->rocketStorm(3);
     level->rocketStorm(3);
-    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
-                            [](const std::string& l) { return l.find("rocket storm") != std::string::npos; }),
-              1);
+    EXPECT_EQ(log.count("rocket storm"), 1) << log.all();
     EXPECT_TRUE(level->getMapGame()->getBullets().empty());
   }
   std::vector<RocketShot> sent;

@@ -11,6 +11,7 @@
 #include "game/play/PlayTestSupport.h"
 #include "game/play/WaveMode.h"
 #include "game/world/MapObject.h"
+#include "support/LogCapture.h"
 
 namespace {
 

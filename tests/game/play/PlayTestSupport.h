@@ -188,23 +188,6 @@ struct RecordingTutorial : LevelTutorial {
   bool finished = false;
 };
 
-class LogCapture {
- public:
-  LogCapture() {
-    engine::setLogSink([this](engine::LogLevel, std::string_view tag, std::string_view message) {
-      lines.push_back(std::string(tag) + ": " + std::string(message));
-    });
-  }
-  ~LogCapture() { engine::setLogSink({}); }
-  bool contains(const std::string& part) const {
-    for (const std::string& line : lines) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> lines;
-};
-
 // The engine on the null device with the test's upgrade table, the trex's pack and the
 // block frames, in a content folder of the test's own; the catalogue is one level, "test.plist".
 class PlayFixture : public EngineFixture {

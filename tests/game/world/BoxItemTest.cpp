@@ -4,6 +4,7 @@
 
 #include "WorldTestSupport.h"
 #include "game/world/MapGame.h"
+#include "support/LogCapture.h"
 
 namespace {
 

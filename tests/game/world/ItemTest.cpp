@@ -10,6 +10,7 @@
 #include "game/data/PlayerInfo.h"
 #include "game/world/ItemFactory.h"
 #include "game/world/MapGame.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/io/PropertyList.h"
 #include "game/world/Block.h"
 #include "game/world/MapGame.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryContent.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "WorldTestSupport.h"
 #include "engine/base/Random.h"
 #include "game/world/Block.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "game/world/LevelFile.h"
 #include "game/world/MapGame.h"
 #include "levelgen/LevelWriter.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ TEST_F(ShippedLevelsTest, EveryLevelLoadsWithoutAMessage) {
     map.initMap();
     EXPECT_NE(dino, nullptr) << level.path;
     // Sprite frames are not loaded here; only the frame cache may speak.
-    for (const std::string& line : log.lines) {
-      EXPECT_NE(line.find("sprite frame"), std::string::npos) << level.path << ": " << line;
+    for (const LogCapture::Line& line : log.lines) {
+      EXPECT_NE(line.message.find("sprite frame"), std::string::npos) << level.path << ": " << line.text();
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "game/world/InfoCreateObject.h"
 #include "game/world/InfoCreateWave.h"
 #include "game/world/MapGame.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/base/Vector.h"
 #include "game/core/GameState.h"
 #include "game/menus/PauseMenu.h"
-#include "game/menus/Wall.h"
+#include "game/minigame/Wall.h"
 #include "game/world/CityBackdrop.h"
 
 namespace engine {

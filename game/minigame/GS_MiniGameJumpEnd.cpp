@@ -25,7 +25,7 @@
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenNavigator.h"
 #include "game/data/PlayerInfo.h"
-#include "game/menus/GS_MiniGameJump.h"
+#include "game/minigame/GS_MiniGameJump.h"
 #include "game/menus/MenuWidgets.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
 #include "game/forces/Car.h"
-#include "game/menus/GS_MiniGameJump.h"
+#include "game/minigame/GS_MiniGameJump.h"
 #include "game/play/harness/GameHarness.h"
 
 namespace {

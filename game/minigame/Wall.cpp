@@ -1,4 +1,4 @@
-#include "game/menus/Wall.h"
+#include "game/minigame/Wall.h"
 
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"

@@ -1,4 +1,4 @@
-#include "game/menus/GS_MiniGameJump.h"
+#include "game/minigame/GS_MiniGameJump.h"
 
 #include <cmath>
 #include <limits>
