@@ -45,13 +45,13 @@ constexpr const char* kSharedPacks[] = {
 // Decodes the pictures of every sheet the next steps load in one go, on all cores, so that
 // loading the sheets one by one afterwards finds their pages ready. It changes nothing of
 // what is loaded or in which order the sheets are added.
-void preloadSheetPictures(int selectedMain) {
+void preloadSheetPictures(AnimatePacker3& packer, int selectedMain) {
   std::vector<std::string> sheets(std::begin(kSpriteSheets), std::end(kSpriteSheets));
   std::vector<const char*> packs(std::begin(kSharedPacks), std::end(kSharedPacks));
   if (selectedMain >= 0 && selectedMain < MAIN_DINO_COUNT)
     packs.push_back(GS_Loading::kMainDinoPacks[selectedMain]);
   for (const char* pack : packs) {
-    std::vector<std::string> named = Singleton<AnimatePacker3>::getInstance()->getSheetFiles(pack);
+    std::vector<std::string> named = packer.getSheetFiles(pack);
     sheets.insert(sheets.end(), named.begin(), named.end());
   }
   engine::Director::getInstance()->getTextureCache()->preloadSpriteSheetPages(sheets);
@@ -97,7 +97,7 @@ void GS_Loading::update(float dt) {
   }
   shownFor += dt;
   if (!loadFinished) {
-    loadEverything();
+    loadEverything(services);
     loadFinished = true;
     return;
   }
@@ -107,30 +107,30 @@ void GS_Loading::update(float dt) {
   }
 }
 
-void GS_Loading::loadEverything() {
+void GS_Loading::loadEverything(const Services& services) {
   // Creating GameData first reads the upgrade table.
-  GameData::getInstance()->loadLevel(GameData::kLevelCatalogueFile);
-  PlayerInfo* player = PlayerInfo::getInstance();
+  services.catalogue->loadLevel(GameData::kLevelCatalogueFile);
+  PlayerInfo* player = services.profile.get();
   player->loadInfo();
-  LanguageManager::getInstance()->loadLanguage(player->getLanguage());
+  services.texts->loadLanguage(player->getLanguage());
   // Layouts name their texts by key; they show the language in force when they are built.
   engine::ui::LayoutReader::setTextResolver(
-      [](const std::string& key) { return LanguageManager::getInstance()->getText(key); });
+      [&texts = services.texts](const std::string& key) { return texts->getText(key); });
 
   const int selectedMain = player->getSelectedMain();
   // The pictures of the sheets below, decoded together first (the slow part of loading).
-  preloadSheetPictures(selectedMain);
+  preloadSheetPictures(*services.animations, selectedMain);
 
   for (const char* sheet : kSpriteSheets)
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-  AnimatePacker3* packer = Singleton<AnimatePacker3>::getInstance();
+  AnimatePacker3* packer = services.animations.get();
   for (const char* pack : kSharedPacks) packer->loadAnimations(pack);
   // Only the selected main dinosaur's pack; the others are loaded when one is bought or
   // chosen. An unknown value loads none.
   if (selectedMain >= 0 && selectedMain < MAIN_DINO_COUNT)
     packer->loadAnimations(kMainDinoPacks[selectedMain]);
 
-  SimpleSoundManager::getInstance();
+  services.sounds.get();
 
   engine::GLProgramCache* programs = engine::GLProgramCache::getInstance();
   programs->addGLProgram(programs->getGLProgram(engine::ProgramNames::positionTextureColor),

@@ -29,7 +29,7 @@ class GS_Loading : public GameState {
   void update(float dt) override;
 
   // Everything the game needs before the main menu, in order (the loading frame's work).
-  static void loadEverything();
+  static void loadEverything(const Services& services);
 
  protected:
   explicit GS_Loading(const Services& services);

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Ref.h"
 #include "engine/io/UserDefault.h"
+#include "engine/ui/LayoutReader.h"
 #include "game/app/AndroidPlatformHelper.h"
 #include "game/app/GS_Loading.h"
 #include "game/content/AnimatePacker3.h"
@@ -28,6 +29,8 @@ GameSession::~GameSession() {
   if (director->getRunningScene() || director->getNextScene()) engine::Director::purgeDirector();
   engine::AutoreleasePool::getInstance().clear();
   GameState::sCurrentGS = nullptr;
+  // The layouts' texts came from this session's language.
+  engine::ui::LayoutReader::setTextResolver(nullptr);
   level.reset();
   items.reset();
   camera.reset();

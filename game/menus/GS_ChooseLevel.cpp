@@ -67,10 +67,10 @@ engine::ui::Button* GS_ChooseLevel::getButton(const char* name) const {
 
 bool GS_ChooseLevel::init() {
   GameState::init();
-  SimpleSoundManager::getInstance()->stopMusic();
-  LanguageManager* texts = LanguageManager::getInstance();
-  GameData* data = GameData::getInstance();
-  PlayerInfo* player = PlayerInfo::getInstance();
+  services.sounds->stopMusic();
+  LanguageManager* texts = services.texts.get();
+  GameData* data = services.catalogue.get();
+  PlayerInfo* player = services.profile.get();
 
   root = engine::ui::LayoutReader::createNode(kLayout);
   addChild(root);
@@ -147,7 +147,7 @@ bool GS_ChooseLevel::init() {
     focus->addRegion({pageView,
                       [this](int step) { turnPage(step); },
                       [this] {
-                        SimpleSoundManager::getInstance()->playEffect("click");
+                        services.sounds->playEffect("click");
                         onStart();
                       },
                       {}});
@@ -158,8 +158,8 @@ bool GS_ChooseLevel::init() {
 
 void GS_ChooseLevel::buildPages() {
   if (!pageView) return;
-  PlayerInfo* player = PlayerInfo::getInstance();
-  const engine::Vector<LevelInfo*> levels = GameData::getInstance()->getLevelInfos();
+  PlayerInfo* player = services.profile.get();
+  const engine::Vector<LevelInfo*> levels = services.catalogue->getLevelInfos();
   const engine::Vector<LevelStorage*> records = player->getLevelStorages();
   const std::size_t pageCount = records.size();
 
@@ -231,7 +231,7 @@ void GS_ChooseLevel::buildPages() {
 void GS_ChooseLevel::update(float) {
   if (!scrollPending) return;
   scrollPending = false;
-  if (pageView) pageView->scrollToPage(PlayerInfo::getInstance()->getLevelIndex());
+  if (pageView) pageView->scrollToPage(services.profile->getLevelIndex());
 }
 
 void GS_ChooseLevel::turnPage(int step) {
@@ -249,8 +249,8 @@ void GS_ChooseLevel::onPreviousPage() { turnPage(-1); }
 void GS_ChooseLevel::onStart() {
   if (!pageView || !startButton || !startButton->isEnabled()) return;
   const int page = pageView->getCurrentPageIndex();
-  PlayerInfo* player = PlayerInfo::getInstance();
-  GameData* data = GameData::getInstance();
+  PlayerInfo* player = services.profile.get();
+  GameData* data = services.catalogue.get();
   const engine::Vector<LevelStorage*> records = player->getLevelStorages();
   const engine::Vector<LevelInfo*> levels = data->getLevelInfos();
   if (page < 0 || page >= static_cast<int>(records.size()) || page >= static_cast<int>(levels.size())) return;
@@ -277,7 +277,7 @@ void GS_ChooseLevel::onStart() {
 void GS_ChooseLevel::onEndless() {
   if (!endlessButton || !endlessButton->isEnabled()) return;
   endlessButton->setEnabled(false);
-  GameData* data = GameData::getInstance();
+  GameData* data = services.catalogue.get();
   data->setIsEndlessGame(true);
   data->setNEndlessCity(0);
   services.navigator.open(SCREEN_DINO_SELECT);
@@ -294,14 +294,14 @@ void GS_ChooseLevel::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engin
 void GS_ChooseLevel::onBackKey() {
   // A pop-up is open: it is left with its own buttons.
   if (cover && cover->isVisible()) return;
-  SimpleSoundManager::getInstance()->playEffect("click");
+  services.sounds->playEffect("click");
   onBack();
 }
 
 void GS_ChooseLevel::onPowerUp() {
   showCover(true);
   removeMenuDino();
-  PlayerInfo::getInstance()->goDinosaurUpgrade();
+  services.profile->goDinosaurUpgrade();
   UpgradePopUp* popUp = UpgradePopUp::create();
   popUp->closeCallback = [this] {
     showCover(false);
@@ -321,12 +321,12 @@ void GS_ChooseLevel::onReward(int amount) {
 
 void GS_ChooseLevel::flyRewardDiamond() {
   flyDiamond(moneyPanel, diamondIcon, diamondText,
-             static_cast<long>(PlayerInfo::getInstance()->getDiamond()));
+             static_cast<long>(services.profile->getDiamond()));
 }
 
 void GS_ChooseLevel::onMiniGame() {
   services.navigator.open(SCREEN_MINI_GAME_JUMP);
-  PlayerInfo::getInstance()->playMiniGame();
+  services.profile->playMiniGame();
 }
 
 void GS_ChooseLevel::addMenuDino() {

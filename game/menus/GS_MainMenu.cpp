@@ -48,7 +48,7 @@ GS_MainMenu* GS_MainMenu::create(const Services& services) {
 
 bool GS_MainMenu::init() {
   GameState::init();
-  SimpleSoundManager::getInstance()->stopMusic();
+  services.sounds->stopMusic();
 
   engine::Node* root = engine::ui::LayoutReader::createNode(kLayoutFile);
   addChild(root);
@@ -83,10 +83,10 @@ void GS_MainMenu::wireButton(engine::Node* root, const char* name, const char* t
     engine::logError("CONTENT", "%s: no button \"%s\"", kLayoutFile, name);
     return;
   }
-  button->setTitleText(LanguageManager::getInstance()->getText(textKey));
+  button->setTitleText(services.texts->getText(textKey));
   button->setPosition(button->getPosition() + kButtonShift);
   button->addClickEventListener([this, action](engine::Ref*) {
-    SimpleSoundManager::getInstance()->playEffect("click");
+    services.sounds->playEffect("click");
     (this->*action)();
   });
   ++buttonCount;

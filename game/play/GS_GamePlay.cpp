@@ -94,7 +94,7 @@ GS_GamePlay::~GS_GamePlay() { discardLevel(); }
 
 bool GS_GamePlay::init() {
   GameState::init();
-  SimpleSoundManager::getInstance()->playMusic("background");
+  services.sounds->playMusic("background");
   // Key releases arrive through the screen base's listener (onKeyReleased, overridden
   // here); presses through this one.
   auto* keyboard = engine::EventListenerKeyboard::create();
@@ -104,10 +104,10 @@ bool GS_GamePlay::init() {
   engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboard,
                                                                                                 this);
 
-  MyCamera::destroyInstance();
+  services.camera.reset();
   // Every level starts from a fresh object: one left by another screen was loaded already.
-  Singleton<GameLevel>::destroyInstance();
-  level = Singleton<GameLevel>::getInstance();
+  services.level.reset();
+  level = services.level.get();
   level->setGSGamePlay(this);
 
   parallaxNode = engine::ParallaxNode::create();
@@ -117,7 +117,7 @@ bool GS_GamePlay::init() {
   addChild(interfaceLayer, kInterfaceDepth);
 
   initGame();
-  levelIndex = GameData::getInstance()->getLevelIndex();
+  levelIndex = services.catalogue->getLevelIndex();
   return true;
 }
 
@@ -144,7 +144,7 @@ void GS_GamePlay::initGame() {
   parallaxNode->addChild(mapLayer, kMapDepth, engine::Vec2(1, 1), engine::Vec2::ZERO);
   addBackgrounds();
 
-  MyCamera* camera = MyCamera::getInstance();
+  MyCamera* camera = services.camera.get();
   installWorldCamera();
   parallaxNode->setCameraMask(kWorldCameraMask, true);
   camera->setParallaxNode(parallaxNode);
@@ -154,13 +154,13 @@ void GS_GamePlay::initGame() {
 
   controls.reset();
   sheriffMarker.reset();
-  ItemFactory::getInstance()->removeAllItems();
+  services.items->removeAllItems();
 }
 
 void GS_GamePlay::installWorldCamera() {
   // The world camera shows the screen's visible area in design points, so the city keeps
   // its proportions whatever the window's shape.
-  MyCamera* camera = MyCamera::getInstance();
+  MyCamera* camera = services.camera.get();
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   engine::Camera* worldCamera = camera->getCamera();
   worldCamera->setViewSize(visible);
@@ -182,12 +182,12 @@ void GS_GamePlay::scaleBackgrounds() { backdrop.cover(parallaxNode); }
 
 void GS_GamePlay::rebuildLevel() {
   discardLevel();
-  Singleton<GameLevel>::destroyInstance();
+  services.level.reset();
   parallaxNode->removeAllChildren();
   mapLayer = nullptr;
   backdrop = {};
-  MyCamera::destroyInstance();
-  level = Singleton<GameLevel>::getInstance();
+  services.camera.reset();
+  level = services.level.get();
   level->setGSGamePlay(this);
   initGame();
 }
@@ -196,7 +196,7 @@ void GS_GamePlay::resetGame() { rebuildLevel(); }
 
 void GS_GamePlay::initNextCity() {
   const int hitPoints = level->getDino()->getCurrentHp();
-  GameData* data = GameData::getInstance();
+  GameData* data = services.catalogue.get();
   data->setNEndlessCity(data->getNEndlessCity() + 1);
   rebuildLevel();
   // Hit points carry over from city to city.
@@ -205,7 +205,7 @@ void GS_GamePlay::initNextCity() {
 
 void GS_GamePlay::update(float dt) {
   // A newer gameplay screen took the level over; this one is about to go.
-  if (!Singleton<GameLevel>::hasInstance() || Singleton<GameLevel>::getInstance()->getGSGamePlay() != this)
+  if (!services.level.has() || services.level->getGSGamePlay() != this)
     return;
   if (!levelLoaded) {
     if (!resultsShown) {
@@ -243,7 +243,7 @@ void GS_GamePlay::playFrame(float dt) {
 
 void GS_GamePlay::onLevelEnd() {
   resultsShown = true;
-  GameData* data = GameData::getInstance();
+  GameData* data = services.catalogue.get();
   data->setNumGamePlayReward(data->getNumGamePlayReward() + engine::random(1, 3));
   const EndGameType outcome = level->getEndGameType();
   if (data->getIsEndlessGame()) {
@@ -260,10 +260,10 @@ void GS_GamePlay::onLevelEnd() {
 void GS_GamePlay::discardLevel() {
   // The level, its pickups and the camera go with the screen that runs them; a newer
   // gameplay screen (made before the engine drops this one) has its own.
-  if (Singleton<GameLevel>::hasInstance() && Singleton<GameLevel>::getInstance()->getGSGamePlay() == this) {
-    ItemFactory::getInstance()->removeAllItems();
-    Singleton<GameLevel>::destroyInstance();
-    MyCamera::destroyInstance();
+  if (services.level.has() && services.level->getGSGamePlay() == this) {
+    services.items->removeAllItems();
+    services.level.reset();
+    services.camera.reset();
   }
   level = nullptr;
 }

@@ -16,13 +16,13 @@ using engine::ui::Widget;
 
 bool ended(Widget::TouchEventType type) { return type == Widget::TouchEventType::ENDED; }
 
-void playClick() { SimpleSoundManager::getInstance()->playEffect("click"); }
+void playClick(const Services& services) { services.sounds->playEffect("click"); }
 
 }  // namespace
 
 void GS_GamePlay::buttonPauseTouch(engine::Ref*, Widget::TouchEventType type) {
   if (!ended(type) || paused) return;
-  playClick();
+  playClick(services);
   pause();
 }
 
@@ -52,7 +52,7 @@ engine::Node* GS_GamePlay::getPauseLayer() const { return pauseMenu ? pauseMenu-
 
 void GS_GamePlay::buttonResumeTouch(engine::Ref*, Widget::TouchEventType type) {
   if (!ended(type)) return;
-  playClick();
+  playClick(services);
   resumePlay();
 }
 
@@ -63,7 +63,7 @@ void GS_GamePlay::resumePlay() {
 
 void GS_GamePlay::buttonQuitTouch(engine::Ref*, Widget::TouchEventType type) {
   if (!ended(type)) return;
-  playClick();
+  playClick(services);
   quitLevel();
 }
 
