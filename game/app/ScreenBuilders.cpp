@@ -5,8 +5,8 @@
 #include "game/menus/GS_ChooseLevel.h"
 #include "game/menus/GS_DinoSelect.h"
 #include "game/menus/GS_MainMenu.h"
-#include "game/minigame/GS_MiniGameJump.h"
 #include "game/menus/GS_Option.h"
+#include "game/minigame/GS_MiniGameJump.h"
 #include "game/play/GS_GamePlay.h"
 
 namespace {

@@ -87,26 +87,28 @@ bool GS_ChooseLevel::init() {
   diamondIcon = findInLayout<engine::Node>(root, "gui_coin_3_0", kLayout);
   pageView = findInLayout<engine::ui::PageView>(root, "PageView_1", kLayout);
 
-  onButtonClick(findInLayout<engine::ui::Button>(root, "Button_Next", kLayout), [this] { onNextPage(); });
-  onButtonClick(findInLayout<engine::ui::Button>(root, "Button_Previous", kLayout),
+  onButtonClick(services, findInLayout<engine::ui::Button>(root, "Button_Next", kLayout),
+                [this] { onNextPage(); });
+  onButtonClick(services, findInLayout<engine::ui::Button>(root, "Button_Previous", kLayout),
                 [this] { onPreviousPage(); });
   startButton = findInLayout<engine::ui::Button>(root, "Button_Start", kLayout);
   if (startButton) startButton->setTitleText(texts->getText("play"));
-  onButtonClick(startButton, [this] { onStart(); });
-  onButtonClick(findInLayout<engine::ui::Button>(root, "Button_Back", kLayout), [this] { onBack(); });
+  onButtonClick(services, startButton, [this] { onStart(); });
+  onButtonClick(services, findInLayout<engine::ui::Button>(root, "Button_Back", kLayout),
+                [this] { onBack(); });
 
   giftButton = findInLayout<engine::ui::Button>(root, "Button_Gift", kLayout);
   if (giftButton) {
     giftButton->setVisible(data->getHasRewardVideo());
     giftButton->runAction(createGiftBounce());
-    onButtonClick(giftButton, [this] { onGift(); });
+    onButtonClick(services, giftButton, [this] { onGift(); });
   }
 
   if (auto* powerUp = findInLayout<engine::ui::Button>(root, "Button_PowerUp", kLayout)) {
     if (!player->getIsDinosaurUpgrade()) powerUp->runAction(createPulse());
     if (auto* text = findInLayout<engine::ui::Text>(powerUp, "Text_PowerUp", kLayout))
       text->setString(texts->getText("power_up"));
-    onButtonClick(powerUp, [this] { onPowerUp(); });
+    onButtonClick(services, powerUp, [this] { onPowerUp(); });
   }
 
   miniGameButton = findInLayout<engine::ui::Button>(root, "Button_MiniGame", kLayout);
@@ -114,7 +116,7 @@ bool GS_ChooseLevel::init() {
     if (auto* text = findInLayout<engine::ui::Text>(miniGameButton, "Text", kLayout))
       text->setString(texts->getText("mini_game"));
     onButtonClick(
-        miniGameButton, [this] { onMiniGame(); }, true);
+        services, miniGameButton, [this] { onMiniGame(); }, true);
   }
   endlessButton = findInLayout<engine::ui::Button>(root, "Button_Endless", kLayout);
   if (endlessButton) {
@@ -224,7 +226,7 @@ void GS_ChooseLevel::buildPages() {
   }
   if (endlessButton) {
     endlessButton->setVisible(endlessOpen);
-    if (endlessOpen) onButtonClick(endlessButton, [this] { onEndless(); });
+    if (endlessOpen) onButtonClick(services, endlessButton, [this] { onEndless(); });
   }
 }
 
@@ -302,7 +304,7 @@ void GS_ChooseLevel::onPowerUp() {
   showCover(true);
   removeMenuDino();
   services.profile->goDinosaurUpgrade();
-  UpgradePopUp* popUp = UpgradePopUp::create();
+  UpgradePopUp* popUp = UpgradePopUp::create(services);
   popUp->closeCallback = [this] {
     showCover(false);
     addMenuDino();
@@ -320,7 +322,7 @@ void GS_ChooseLevel::onReward(int amount) {
 }
 
 void GS_ChooseLevel::flyRewardDiamond() {
-  flyDiamond(moneyPanel, diamondIcon, diamondText,
+  flyDiamond(services, moneyPanel, diamondIcon, diamondText,
              static_cast<long>(services.profile->getDiamond()));
 }
 
@@ -339,4 +341,4 @@ void GS_ChooseLevel::showCover(bool shown) {
   if (cover) cover->setVisible(shown);
 }
 
-void GS_ChooseLevel::refreshMoney() { showMoney(goldText, diamondText); }
+void GS_ChooseLevel::refreshMoney() { showMoney(services, goldText, diamondText); }

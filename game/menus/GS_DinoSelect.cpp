@@ -91,9 +91,10 @@ bool GS_DinoSelect::init() {
   startButton = findInLayout<engine::ui::Button>(root, "Button_Start", kLayout);
   if (startButton) startButton->setTitleText(texts->getText("play"));
   onButtonClick(
-      startButton, [this] { buttonStartTouch(); }, true);
+      services, startButton, [this] { buttonStartTouch(); }, true);
   onButtonClick(
-      findInLayout<engine::ui::Button>(root, "Button_Back", kLayout), [this] { buttonBackTouch(); }, true);
+      services, findInLayout<engine::ui::Button>(root, "Button_Back", kLayout), [this] { buttonBackTouch(); },
+      true);
   setUpGiftOrRating();
 
   if (auto* powerUp = findInLayout<engine::ui::Button>(root, "Button_PowerUp", kLayout)) {
@@ -101,7 +102,7 @@ bool GS_DinoSelect::init() {
     if (auto* text = findInLayout<engine::ui::Text>(powerUp, "Text_PowerUp", kLayout))
       text->setString(texts->getText("power_up"));
     onButtonClick(
-        powerUp, [this] { buttonPowerUpTouch(); }, true);
+        services, powerUp, [this] { buttonPowerUpTouch(); }, true);
   }
 
   moneyPanel = findInLayout<engine::Node>(root, "Panel_Money", kLayout);
@@ -195,12 +196,12 @@ void GS_DinoSelect::setUpGiftOrRating() {
   const bool earlyLevel = !data->getIsEndlessGame() && level && level->getId() < kRatingFromLevelId;
   if (gift || earlyLevel || player->getIsReviewed()) {
     onButtonClick(
-        giftButton, [this] { buttonGiftTouch(); }, true);
+        services, giftButton, [this] { buttonGiftTouch(); }, true);
   } else {
     if (giftButton) giftButton->setVisible(false);
     if (ratingButton) ratingButton->setVisible(true);
     onButtonClick(
-        ratingButton, [this] { buttonRatingTouch(); }, true);
+        services, ratingButton, [this] { buttonRatingTouch(); }, true);
   }
   if (giftButton) {
     giftButton->runAction(createGiftBounce());
@@ -244,9 +245,7 @@ void GS_DinoSelect::buildList() {
           engine::ScaleTo::create(0.3f, 1.07f, 0.93f), engine::ScaleTo::create(0.3f, 1.0f, 1.0f),
           engine::DelayTime::create(0.2f))));
       if (name) name->setString("???");
-      if (price)
-        price->setString(services.texts->getText("level") + " " +
-                         std::to_string(entry.level));
+      if (price) price->setString(services.texts->getText("level") + " " + std::to_string(entry.level));
     } else {
       if (name) name->setString(entry.name);
       if (price) price->setString(std::to_string(entry.price));
@@ -317,8 +316,8 @@ void GS_DinoSelect::chooseEntry(int index) {
   }
   char key[32];
   std::snprintf(key, sizeof key, "description_dino_%d", index);
-  DinoInfoPopUp* offer = DinoInfoPopUp::create(index, entry.animation, entry.price,
-                                               services.texts->getText(key));
+  DinoInfoPopUp* offer =
+      DinoInfoPopUp::create(services, index, entry.animation, entry.price, services.texts->getText(key));
   offer->setCallback([this](int boughtIndex, int price) { didBuyDino(boughtIndex, price); });
   addPopUp(this, offer);
 }
@@ -339,7 +338,7 @@ void GS_DinoSelect::reloadViewAfterBuyDino(int index) {
   updateMoney();
 }
 
-void GS_DinoSelect::updateMoney() { showMoney(goldText, diamondText); }
+void GS_DinoSelect::updateMoney() { showMoney(services, goldText, diamondText); }
 
 void GS_DinoSelect::didClosePopUp() { setEnable(true); }
 
@@ -375,7 +374,7 @@ void GS_DinoSelect::buttonPowerUpTouch() {
   playClick(services);
   setEnable(false);
   services.profile->goDinosaurUpgrade();
-  UpgradePopUp* popUp = UpgradePopUp::create();
+  UpgradePopUp* popUp = UpgradePopUp::create(services);
   popUp->closeCallback = [this] { didClosePopUp(); };
   addPopUp(this, popUp);
 }
@@ -407,7 +406,7 @@ void GS_DinoSelect::onReward(int amount) {
 }
 
 void GS_DinoSelect::flyRewardDiamond() {
-  flyDiamond(moneyPanel, diamondIcon, diamondText,
+  flyDiamond(services, moneyPanel, diamondIcon, diamondText,
              static_cast<long>(services.profile->getDiamond()));
 }
 

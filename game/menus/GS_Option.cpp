@@ -77,12 +77,13 @@ bool GS_Option::init() {
   // The dinosaur walks the street in front of the background and behind the boards.
   if (background) background->setLocalZOrder(kBackgroundDepth);
 
-  onButtonClick(findInLayout<engine::ui::Button>(root, "Button_Back", kLayout), [this] { onBack(); });
+  onButtonClick(services, findInLayout<engine::ui::Button>(root, "Button_Back", kLayout),
+                [this] { onBack(); });
   // The switches click after they changed, so that switching the sound on is heard.
   onButtonClick(
-      findInLayout<engine::ui::Button>(root, "Button_Sound", kLayout), [this] { onSound(); }, true);
+      services, findInLayout<engine::ui::Button>(root, "Button_Sound", kLayout), [this] { onSound(); }, true);
   onButtonClick(
-      findInLayout<engine::ui::Button>(root, "Button_Music", kLayout), [this] { onMusic(); }, true);
+      services, findInLayout<engine::ui::Button>(root, "Button_Music", kLayout), [this] { onMusic(); }, true);
   soundMark = findInLayout<engine::Node>(root, "Sprite_DisableSound", kLayout);
   musicMark = findInLayout<engine::Node>(root, "Sprite_DisableMusic", kLayout);
   for (int tag = 0; tag < LANGUAGE_COUNT; ++tag) {
@@ -90,11 +91,12 @@ bool GS_Option::init() {
     if (!languageButtons[tag]) continue;
     languageButtons[tag]->setTag(tag);
     // The click is heard in the old language's voice: it comes before the change.
-    onButtonClick(languageButtons[tag], [this, tag] { onLanguage(tag); });
+    onButtonClick(services, languageButtons[tag], [this, tag] { onLanguage(tag); });
   }
   for (int type = 0; type < 3; ++type) {
     controlButtons[type] = findInLayout<engine::ui::Button>(root, kControls[type].button, kLayout);
-    onButtonClick(controlButtons[type], [this, type] { onControl(static_cast<ControlType>(type)); });
+    onButtonClick(services, controlButtons[type],
+                  [this, type] { onControl(static_cast<ControlType>(type)); });
   }
   controlText = findInLayout<engine::ui::Text>(root, "Text_Control", kLayout);
   controlTipText = findInLayout<engine::ui::Text>(root, "Text_Control_Tip", kLayout);
@@ -157,8 +159,7 @@ void GS_Option::onMusic() {
 }
 
 void GS_Option::onLanguage(int tag) {
-  if (tag >= 0 && tag < LANGUAGE_COUNT)
-    services.profile->setLanguage(static_cast<LanguageTypez>(tag));
+  if (tag >= 0 && tag < LANGUAGE_COUNT) services.profile->setLanguage(static_cast<LanguageTypez>(tag));
   updateLanguageHighlight();
 }
 

@@ -23,12 +23,14 @@ constexpr int kDiamondDepth = 11;
 const engine::Color3B kLockedGrey(110, 110, 110);
 }  // namespace
 
-void onButtonClick(engine::ui::Button* button, std::function<void()> action, bool silent) {
+void onButtonClick(const Services& services, engine::ui::Button* button, std::function<void()> action,
+                   bool silent) {
   if (!button) return;
-  button->addClickEventListener([action = std::move(action), silent](engine::Ref*) {
-    if (!silent) SimpleSoundManager::getInstance()->playEffect("click");
-    action();
-  });
+  button->addClickEventListener(
+      [&sounds = services.sounds, action = std::move(action), silent](engine::Ref*) {
+        if (!silent) sounds->playEffect("click");
+        action();
+      });
 }
 
 engine::Action* createPulse() {
@@ -44,20 +46,20 @@ engine::Action* createGiftBounce() {
   return engine::RepeatForever::create(engine::Spawn::create(grow, hop));
 }
 
-void showMoney(engine::ui::Text* goldText, engine::ui::Text* diamondText) {
-  PlayerInfo* player = PlayerInfo::getInstance();
+void showMoney(const Services& services, engine::ui::Text* goldText, engine::ui::Text* diamondText) {
+  PlayerInfo* player = services.profile.get();
   if (goldText) goldText->setString(formatString(static_cast<long>(player->getGold())));
   if (diamondText) diamondText->setString(formatString(static_cast<long>(player->getDiamond())));
 }
 
-void flyDiamond(engine::Node* moneyPanel, engine::Node* target, engine::ui::Text* diamondText,
-                long diamonds) {
+void flyDiamond(const Services& services, engine::Node* moneyPanel, engine::Node* target,
+                engine::ui::Text* diamondText, long diamonds) {
   if (!moneyPanel || !target) return;
   engine::Sprite* diamond = createPicture("gui/gui_diamond.png");
   if (!diamond) return;
   const engine::Size size = diamond->getContentSize();
-  ParticleManager::getInstance()->createParticle(engine::Vec2(size.width / 2, size.height / 2), diamond,
-                                                 "particles/particleDiamond.plist");
+  services.particles->createParticle(engine::Vec2(size.width / 2, size.height / 2), diamond,
+                                     "particles/particleDiamond.plist");
   diamond->setPosition(target->getPosition() + kDiamondStartOffset);
   moneyPanel->addChild(diamond, kDiamondDepth);
   // The label is written as the diamond arrives, before it goes: a removed node runs nothing more.

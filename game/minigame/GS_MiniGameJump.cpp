@@ -184,7 +184,8 @@ void GS_MiniGameJump::placeBackgrounds() {
   // Both cover the screen whatever its shape; the sky is centred on the visible area.
   backdrop.cover(parallaxNode);
   const engine::Size visible = visibleDesignSize();
-  if (backdrop.sky) parallaxNode->setChildOffset(backdrop.sky, engine::Vec2(visible.width / 2, visible.height / 2));
+  if (backdrop.sky)
+    parallaxNode->setChildOffset(backdrop.sky, engine::Vec2(visible.width / 2, visible.height / 2));
 }
 
 void GS_MiniGameJump::onFrameSizeChanged() {
@@ -320,8 +321,7 @@ void GS_MiniGameJump::updateCars(float) {
               forces::showParticle(worldLayer, car->getUnitPosition(), "explosion.plist")) {
         blast->setScale(0.5f);
       }
-      services.sounds->playEffect(engine::random(0, 1) == 0 ? "explosion_1"
-                                                                              : "explosion_2");
+      services.sounds->playEffect(engine::random(0, 1) == 0 ? "explosion_1" : "explosion_2");
       car->beAttacked();
       playMoneyEffect(0, worldLayer->convertToWorldSpace(car->getUnitPosition()), 1);
     }
@@ -393,7 +393,7 @@ void GS_MiniGameJump::loadPauseLayer() {
   handlers.quit = [this] { services.navigator.open(SCREEN_CHOOSE_LEVEL); };
   // The run is played with taps in every scheme; the choice is stored for the levels.
   handlers.chooseScheme = [](ControlType) {};
-  pauseMenu = std::make_unique<PauseMenu>(hudLayer, kPauseDepth, services.profile->getControlType(),
+  pauseMenu = std::make_unique<PauseMenu>(services, hudLayer, kPauseDepth, services.profile->getControlType(),
                                           std::move(handlers));
 }
 

@@ -25,8 +25,8 @@
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenNavigator.h"
 #include "game/data/PlayerInfo.h"
-#include "game/minigame/GS_MiniGameJump.h"
 #include "game/menus/MenuWidgets.h"
+#include "game/minigame/GS_MiniGameJump.h"
 
 namespace {
 
@@ -113,13 +113,13 @@ void GS_MiniGameJump::loadEndGameLayer() {
   }
   player->saveGame();
 
-  onButtonClick(find<engine::ui::Button>(endLayer, "Button_next"), [this, panelScore] {
+  onButtonClick(services, find<engine::ui::Button>(endLayer, "Button_next"), [this, panelScore] {
     if (panelScore) panelScore->setVisible(false);
     if (panelBox) panelBox->setVisible(true);
     playBoxEffect(0);
   });
-  onButtonClick(find<engine::ui::Button>(endLayer, "Button_replay"), [this] { resetGame(); });
-  onButtonClick(find<engine::ui::Button>(endLayer, "Button_quit"),
+  onButtonClick(services, find<engine::ui::Button>(endLayer, "Button_replay"), [this] { resetGame(); });
+  onButtonClick(services, find<engine::ui::Button>(endLayer, "Button_quit"),
                 [this] { services.navigator.open(SCREEN_CHOOSE_LEVEL); });
   if (buttonBox) {
     buttonBox->addTouchEventListener([this](engine::Ref*, Widget::TouchEventType type) {
@@ -153,8 +153,7 @@ void GS_MiniGameJump::playBoxEffect(float delay) {
   buttonBox->setScale(1);
   buttonBox->runAction(engine::Sequence::create(
       engine::DelayTime::create(delay), engine::CallFunc::create([this] {
-        if (endTextBox)
-          endTextBox->setString(std::to_string(services.profile->getNumberOfBox() - 1));
+        if (endTextBox) endTextBox->setString(std::to_string(services.profile->getNumberOfBox() - 1));
         buttonBox->setVisible(true);
       }),
       engine::JumpTo::create(1, boxRest, 200, 1), engine::CallFunc::create([this] { idleBox(buttonBox); })));

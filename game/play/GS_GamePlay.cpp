@@ -205,8 +205,7 @@ void GS_GamePlay::initNextCity() {
 
 void GS_GamePlay::update(float dt) {
   // A newer gameplay screen took the level over; this one is about to go.
-  if (!services.level.has() || services.level->getGSGamePlay() != this)
-    return;
+  if (!services.level.has() || services.level->getGSGamePlay() != this) return;
   if (!levelLoaded) {
     if (!resultsShown) {
       resultsShown = true;

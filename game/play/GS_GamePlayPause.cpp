@@ -43,7 +43,8 @@ void GS_GamePlay::loadPauseLayer() {
     controls.setControlType(scheme);
     updateControl();
   };
-  pauseMenu = std::make_unique<PauseMenu>(interfaceLayer, kPauseDepth, controls.getControlType(), handlers);
+  pauseMenu =
+      std::make_unique<PauseMenu>(services, interfaceLayer, kPauseDepth, controls.getControlType(), handlers);
 }
 
 void GS_GamePlay::removePauseLayer() { pauseMenu.reset(); }

@@ -57,7 +57,9 @@ void setText(engine::Node* root, const char* name, const std::string& value) {
   if (auto* text = findInLayout<engine::ui::Text>(root, name, kEndGameFile)) text->setString(value);
 }
 
-int recordCount(const Services& services) { return static_cast<int>(services.profile->getLevelStorages().size()); }
+int recordCount(const Services& services) {
+  return static_cast<int>(services.profile->getLevelStorages().size());
+}
 
 }  // namespace
 
@@ -97,7 +99,8 @@ void GS_GamePlay::loadEndGameLayer() {
   }
 
   restartLevelIndex = played;
-  if (!outcome.endless && outcome.outcome == END_WIN && played < recordCount(services) - 1) selectLevel(services, played + 1);
+  if (!outcome.endless && outcome.outcome == END_WIN && played < recordCount(services) - 1)
+    selectLevel(services, played + 1);
   player->saveGame();
   if (!endGameLayer) leaveLevel();
 }

@@ -13,7 +13,7 @@ class DinoInfoPopUpTest : public PopUpFixture {
  protected:
   DinoInfoPopUp* open(std::vector<std::pair<int, int>>& answers) {
     engine::Scene* scene = currentScene();
-    DinoInfoPopUp* popUp = DinoInfoPopUp::create(4, "main_dino_giganoto", 60, "Giganotosaurus");
+    DinoInfoPopUp* popUp = DinoInfoPopUp::create(services(), 4, "main_dino_giganoto", 60, "Giganotosaurus");
     popUp->setCallback([&answers](int index, int price) { answers.emplace_back(index, price); });
     scene->addChild(popUp);
     return popUp;

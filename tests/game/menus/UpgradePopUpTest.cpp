@@ -25,7 +25,7 @@ class UpgradePopUpTest : public PopUpFixture {
 
   UpgradePopUp* open() {
     scene = currentScene();
-    popUp = UpgradePopUp::create();
+    popUp = UpgradePopUp::create(services());
     scene->addChild(popUp);
     observer = engine::Node::create();
     engine::NotificationCenter::getInstance()->addObserver(

@@ -27,7 +27,7 @@ TEST_F(UpgradeEffectTest, ASpeedLevelBoughtMakesTheNextLevelsDinosaurFaster) {
   engine::Scene* scene = runScene();
   PlayerInfo* player = PlayerInfo::getInstance();
   player->setGold(150);
-  UpgradePopUp* popUp = UpgradePopUp::create();
+  UpgradePopUp* popUp = UpgradePopUp::create(services());
   scene->addChild(popUp);
   engine::Node* speedRow = engine::ui::Helper::seekNodeByName(popUp, "Panel_Speed");
   auto* buy =
