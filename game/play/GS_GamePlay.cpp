@@ -54,7 +54,8 @@ class LevelCommands : public ControlCommands {
 
 }  // namespace
 
-GS_GamePlay::GS_GamePlay(const Services& services) : GameState(services) {}
+GS_GamePlay::GS_GamePlay(const Services& services)
+    : GameState(services), sheriffMarker(services.animations) {}
 
 GS_GamePlay* GS_GamePlay::create(const Services& services) {
   auto* scene = new GS_GamePlay(services);
@@ -138,7 +139,7 @@ void GS_GamePlay::initGame() {
   resultsShown = false;
 
   level->setParent(mapLayer);
-  levelLoaded = level->initGame();
+  levelLoaded = level->initGame(services);
   if (!levelLoaded) engine::logError("LEVEL", "the level cannot be started; back to the menu");
 
   parallaxNode->addChild(mapLayer, kMapDepth, engine::Vec2(1, 1), engine::Vec2::ZERO);
@@ -251,7 +252,7 @@ void GS_GamePlay::onLevelEnd() {
       return;
     }
   } else {
-    storeLevelRecords(outcome, levelIndex, *level->getDino());
+    storeLevelRecords(*services.profile, outcome, levelIndex, *level->getDino());
   }
   loadEndGameLayer();
 }

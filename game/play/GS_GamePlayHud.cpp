@@ -259,7 +259,7 @@ void GS_GamePlay::buttonSelectControllerTouch(engine::Ref* sender, Widget::Touch
 
 void GS_GamePlay::startTutorial(int kind, bool modern) {
   if (level) level->setTutorial(nullptr);
-  tutorial = std::make_unique<Tutorial>(kind);
+  tutorial = std::make_unique<Tutorial>(services, kind);
   tutorial->setIsModernControl(modern);
   tutorial->setUsesKeyboard(controls.getKeyboardDroveLast());
   if (level) level->setTutorial(tutorial.get());

@@ -48,7 +48,7 @@ engine::Action* blink() {
 
 }  // namespace
 
-Tutorial::Tutorial(int kind) {
+Tutorial::Tutorial(const Services& handed, int kind) : services(handed) {
   if (kind == 1) {
     init(kSecondKindLastStep, kSecondKindFirstStep);
   } else {
@@ -135,7 +135,7 @@ void Tutorial::applyStep() {
   if (!instruction) return;
   const std::string key = instructionKey();
   instruction->setVisible(!key.empty());
-  if (!key.empty()) instruction->setString(LanguageManager::getInstance()->getText(key));
+  if (!key.empty()) instruction->setString(services.texts->getText(key));
 }
 
 void Tutorial::countCommand() {
@@ -183,7 +183,7 @@ void Tutorial::update(float dt) {
 }
 
 bool Tutorial::isDinoClimbing() const {
-  if (!Singleton<GameLevel>::hasInstance()) return false;
-  const Dino* dino = Singleton<GameLevel>::getInstance()->getDino();
+  if (!services.level.has()) return false;
+  const Dino* dino = services.level->getDino();
   return dino && dino->getIsClimbing();
 }

@@ -64,14 +64,14 @@ TEST_F(GameLevelTest, TheCatalogueChoosesTheFileAndTheObjective) {
                         Case{7, MODE_BUILDING}, Case{-1, MODE_BUILDING}}) {
     setCatalogue(c.gameMode);
     GameLevel::Choice choice;
-    ASSERT_TRUE(GameLevel::chooseLevel(choice));
+    ASSERT_TRUE(GameLevel::chooseLevel(*services().catalogue, choice));
     EXPECT_EQ(choice.file, "level/test.plist");
     EXPECT_EQ(choice.mode, c.mode) << "gameMode " << c.gameMode;
   }
   GameData::getInstance()->setLevelIndex(1);
   LogCapture log;
   GameLevel::Choice choice;
-  EXPECT_FALSE(GameLevel::chooseLevel(choice));
+  EXPECT_FALSE(GameLevel::chooseLevel(*services().catalogue, choice));
   EXPECT_TRUE(log.contains("no level at index 1"));
 }
 
@@ -93,7 +93,7 @@ TEST_F(GameLevelTest, EndlessCitiesComeFromTheirThreeStages) {
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) {
       GameLevel::Choice choice;
-      ASSERT_TRUE(GameLevel::chooseLevel(choice));
+      ASSERT_TRUE(GameLevel::chooseLevel(*services().catalogue, choice));
       EXPECT_EQ(choice.mode, MODE_HUNTING);
       seen.insert(choice.file);
     }
@@ -119,7 +119,7 @@ TEST_F(GameLevelTest, ALevelFileThatCannotBeLoadedIsReportedAndNotStarted) {
     if (c.text.empty()) std::remove((content.getFolder() + "level/test.plist").c_str());
     LogCapture log;
     GameLevel* level = Singleton<GameLevel>::getInstance();
-    EXPECT_FALSE(level->initGame()) << c.name;
+    EXPECT_FALSE(level->initGame(services())) << c.name;
     EXPECT_TRUE(log.contains("level/test.plist")) << c.name;
   }
 }
@@ -279,7 +279,7 @@ TEST_F(GameLevelTest, AClearedEndlessCityEndsWhenTheDinosaurHasWalkedOffTheScree
   scene->addChild(layer);
   GameLevel* level = Singleton<GameLevel>::getInstance();
   level->setParent(layer);
-  ASSERT_TRUE(level->initGame());
+  ASSERT_TRUE(level->initGame(services()));
   ASSERT_NE(dynamic_cast<HuntingMode*>(level->getLevelMode()), nullptr);
 
   level->getMapGame()->getBuildings()[0]->setIsDestroyed(true);

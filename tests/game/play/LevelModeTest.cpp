@@ -188,7 +188,7 @@ TEST_F(LevelModeTest, TheWaveModeCallsTheSheriffOnceWhenTheWavesHaveRunOut) {
     sheriff->autorelease();
     return sheriff;
   });
-  ASSERT_TRUE(level->initGame());
+  ASSERT_TRUE(level->initGame(services()));
   auto* mode = dynamic_cast<WaveMode*>(level->getLevelMode());
   ASSERT_NE(mode, nullptr);
   showObjective(level);

@@ -252,7 +252,7 @@ class PlayFixture : public EngineFixture {
     scene->addChild(layer);
     GameLevel* level = Singleton<GameLevel>::getInstance();
     level->setParent(layer);
-    EXPECT_TRUE(level->initGame());
+    EXPECT_TRUE(level->initGame(services()));
     return level;
   }
 

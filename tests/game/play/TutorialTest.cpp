@@ -45,7 +45,7 @@ std::string languageTable() {
 // A tutorial whose dinosaur climbs when the test says so.
 class ProbeTutorial : public Tutorial {
  public:
-  explicit ProbeTutorial(int kind) : Tutorial(kind) {}
+  ProbeTutorial(const Services& services, int kind) : Tutorial(services, kind) {}
   bool climbing = false;
 
  protected:
@@ -103,7 +103,7 @@ TEST_F(TutorialTest, TheFirstKindTeachesMovingJumpingAndBitingOneStepAtATime) {
     const char* suffix;
   };
   for (const Case& c : {Case{false, "- tut_jump - - ", ""}, Case{true, "- - - - ", "_m"}}) {
-    ProbeTutorial tutorial(0);
+    ProbeTutorial tutorial(session->services(), 0);
     tutorial.setIsModernControl(c.modern);
     const std::string s = c.suffix;
     ASSERT_NE(tutorial.getLayer(), nullptr);
@@ -144,7 +144,7 @@ TEST_F(TutorialTest, TheFirstKindTeachesMovingJumpingAndBitingOneStepAtATime) {
 }
 
 TEST_F(TutorialTest, TheSecondKindFollowsTheClimbAndReturnsWhenTheDinosaurLeavesTheBuilding) {
-  ProbeTutorial tutorial(1);
+  ProbeTutorial tutorial(session->services(), 1);
   EXPECT_EQ(tutorial.getStep(), 4);
   EXPECT_EQ(instruction(tutorial), "intruction_3");
   EXPECT_EQ(hints(tutorial), "- - - img_jump ");
@@ -201,7 +201,7 @@ TEST_F(TutorialTest, TheSecondKindFollowsTheClimbAndReturnsWhenTheDinosaurLeaves
 }
 
 TEST_F(TutorialTest, TheInstructionNamesTheKeysWhileTheKeyboardDrives) {
-  ProbeTutorial tutorial(0);
+  ProbeTutorial tutorial(session->services(), 0);
   tutorial.setIsModernControl(true);
   tutorial.setUsesKeyboard(true);
   EXPECT_EQ(instruction(tutorial), "intruction_1_k");

@@ -43,7 +43,7 @@ TEST_F(UpgradeEffectTest, ASpeedLevelBoughtMakesTheNextLevelsDinosaurFaster) {
   scene->addChild(layer);
   GameLevel* level = Singleton<GameLevel>::getInstance();
   level->setParent(layer);
-  ASSERT_TRUE(level->initGame());
+  ASSERT_TRUE(level->initGame(services()));
   // Speed 70 at level 1 instead of 50: 7 points per frame instead of 5.
   EXPECT_FLOAT_EQ(level->getDino()->getMaxSpeed(), 7);
   const float x = level->getDino()->getPosition().x;
