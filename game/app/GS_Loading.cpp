@@ -140,6 +140,6 @@ void GS_Loading::loadEverything(const Services& services) {
   // No Java activity here: a host of our own offers the rewarded videos. Installing it now
   // also creates the bridge on the engine's thread, before any host callback can come.
   AndroidPlatformHelper* bridge = Singleton<AndroidPlatformHelper>::getInstance();
-  if (!bridge->getLocalHost()) bridge->setLocalHost(std::make_unique<DesktopHost>());
+  if (!bridge->getLocalHost()) bridge->setLocalHost(std::make_unique<DesktopHost>(services.texts));
 #endif
 }

@@ -160,7 +160,7 @@ class PlayerInfo {
   int levelIndex = 0;
   engine::Vector<LevelStorage*> levelStorages;
   LevelStorage* currentLevel = nullptr;
-  SaveLoadHelper saveLoadHelper;
+  SaveLoadHelper saveLoadHelper{*this};
   bool isTutorial = false;
   bool isReviewed = false;
   bool isMiniGame = false;

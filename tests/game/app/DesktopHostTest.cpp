@@ -51,7 +51,7 @@ class DesktopHostTest : public EngineFixture {
     engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
     screen = GiftScreen::create(session->services());
     director->runWithScene(screen);
-    auto owned = std::make_unique<DesktopHost>();
+    auto owned = std::make_unique<DesktopHost>(session->services().texts);
     host = owned.get();
     bridge()->setLocalHost(std::move(owned));
   }
