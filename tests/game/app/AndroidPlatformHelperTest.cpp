@@ -174,13 +174,14 @@ TEST_F(AndroidPlatformHelperTest, VideoAvailabilityFromTheHostsThreadIsStoredAtT
   // Only the lowest bit of the byte counts.
   for (const Case& c : {Case{1, true}, Case{0, false}, Case{3, true}, Case{2, false}}) {
     SCOPED_TRACE(static_cast<int>(c.fromHost));
-    GameData::getInstance()->setHasRewardVideo(!c.stored);
+    session->services().catalogue->setHasRewardVideo(!c.stored);
     std::thread host(
         [&c] { Java_org_tarvok_cpp_AppActivity_nativeShowRewardVideo(nullptr, nullptr, c.fromHost); });
     host.join();
-    EXPECT_EQ(GameData::getInstance()->getHasRewardVideo(), !c.stored) << "the host's thread changes nothing";
+    EXPECT_EQ(session->services().catalogue->getHasRewardVideo(), !c.stored)
+        << "the host's thread changes nothing";
     step(1.0f / 60);
-    EXPECT_EQ(GameData::getInstance()->getHasRewardVideo(), c.stored);
+    EXPECT_EQ(session->services().catalogue->getHasRewardVideo(), c.stored);
   }
 }
 

@@ -15,9 +15,9 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
 #include "engine/scene/Label.h"
+#include "game/app/GameSession.h"
 #include "game/content/LanguageManager.h"
 #include "game/core/GameState.h"
-#include "game/app/GameSession.h"
 #include "game/data/GameData.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -64,7 +64,7 @@ class DesktopHostTest : public EngineFixture {
   }
 
   AndroidPlatformHelper* bridge() { return session->getHostBridge().get(); }
-  bool videoReady() { return GameData::getInstance()->getHasRewardVideo(); }
+  bool videoReady() { return session->services().catalogue->getHasRewardVideo(); }
   void seconds(float time) { step(1.0f / 60, static_cast<int>(time * 60 + 0.5f)); }
   void tap() {
     const engine::Vec2 middle(640, 360);
@@ -152,7 +152,7 @@ TEST_F(DesktopHostTest, ASharedPictureGoesToThePicturesFolderAndThePlayerIsToldW
   TemporaryFolder config("stompolis-config");
   const std::string picture = data.path() + "screenshot.jpg";
   std::ofstream(picture) << "a picture";
-  LanguageManager::getInstance()->loadLanguage(LANG_DE);
+  session->services().texts->loadLanguage(LANG_DE);
   struct Case {
     const char* what;
     std::optional<std::string> environment;  // XDG_PICTURES_DIR

@@ -15,11 +15,11 @@
 #include "engine/scene/AnimationCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/app/AndroidPlatformHelper.h"
+#include "game/app/GameSession.h"
 #include "game/app/ScreenBuilders.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
 #include "game/content/SimpleSoundManager.h"
-#include "game/app/GameSession.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/menus/GS_MainMenu.h"
@@ -133,10 +133,10 @@ TEST_F(GS_LoadingTest, DrawsTheSplashThenLoadsEverythingInOneFrameAndShowsTheMen
   EXPECT_TRUE(loadFinished);
   EXPECT_EQ(director->getRunningScene(), loading);
   // The profile came after the catalogue: a first start made one record per level.
-  EXPECT_EQ(PlayerInfo::getInstance()->getLevelStorages().size(), 3u);
+  EXPECT_EQ(session->services().profile->getLevelStorages().size(), 3u);
   // The texts came after the profile: the language it detected on this device.
-  EXPECT_EQ(LanguageManager::getInstance()->getLanguage(), LANG_RU);
-  EXPECT_EQ(LanguageManager::getInstance()->getText("play"), "Играть");
+  EXPECT_EQ(session->services().texts->getLanguage(), LANG_RU);
+  EXPECT_EQ(session->services().texts->getText("play"), "Играть");
   EXPECT_EQ(loadedMainPacks(), "trex");
   EXPECT_NE(engine::GLProgramCache::getInstance()->getGLProgram("default_glprogram"), nullptr);
 
@@ -163,17 +163,17 @@ TEST_F(GS_LoadingTest, ALongLoadingFrameShowsTheMenuInTheFrameAfterIt) {
 
 TEST_F(GS_LoadingTest, OnlyTheSelectedMainDinosaursPackIsLoaded) {
   // An earlier run bought and chose the Spinosaurus and quit.
-  GameData::getInstance()->loadLevel(GameData::kLevelCatalogueFile);
-  PlayerInfo::getInstance()->loadInfo();
-  PlayerInfo::getInstance()->getDinoInfo(MAIN_SPINO)->setOwned(true);
-  PlayerInfo::getInstance()->setSelectedMain(MAIN_SPINO);
-  PlayerInfo::getInstance()->saveInfo();
+  session->services().catalogue->loadLevel(GameData::kLevelCatalogueFile);
+  session->services().profile->loadInfo();
+  session->services().profile->getDinoInfo(MAIN_SPINO)->setOwned(true);
+  session->services().profile->setSelectedMain(MAIN_SPINO);
+  session->services().profile->saveInfo();
   quitGame();
 
   installScreenBuilders(*session);
   director->runWithScene(GS_Loading::create(session->services()));
   step(1.0f / 60, 2);
-  EXPECT_EQ(PlayerInfo::getInstance()->getSelectedMain(), MAIN_SPINO);
+  EXPECT_EQ(session->services().profile->getSelectedMain(), MAIN_SPINO);
   EXPECT_EQ(loadedMainPacks(), "spino");
 }
 

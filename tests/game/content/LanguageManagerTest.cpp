@@ -40,7 +40,7 @@ class LanguageManagerTest : public ::testing::Test {
 };
 
 TEST_F(LanguageManagerTest, AbsentKeyGivesTheEmptyTextAndIsReportedOnce) {
-  LanguageManager* texts = LanguageManager::getInstance();
+  LanguageManager* texts = session->texts.get();
   texts->loadLanguage(LANG_EN);
   LogCapture log;
   EXPECT_EQ(texts->getText("play"), "Play");
@@ -51,7 +51,7 @@ TEST_F(LanguageManagerTest, AbsentKeyGivesTheEmptyTextAndIsReportedOnce) {
 }
 
 TEST_F(LanguageManagerTest, SwitchingLanguageLeavesNothingOfTheOldOne) {
-  LanguageManager* texts = LanguageManager::getInstance();
+  LanguageManager* texts = session->texts.get();
   texts->loadLanguage(LANG_RU);
   EXPECT_EQ(texts->getLanguage(), LANG_RU);
   EXPECT_EQ(texts->getText("play"), "Играть");
@@ -65,7 +65,7 @@ TEST_F(LanguageManagerTest, SwitchingLanguageLeavesNothingOfTheOldOne) {
 }
 
 TEST_F(LanguageManagerTest, ProblemsAreLoggedWithTheFileAndTheKey) {
-  LanguageManager* texts = LanguageManager::getInstance();
+  LanguageManager* texts = session->texts.get();
   struct Case {
     LanguageTypez language;
     LanguageTypez loaded;
@@ -115,7 +115,7 @@ TEST(ShippedTextsTest, EveryLanguageHoldsTheSameNonEmptyTexts) {
 
   for (int language = LANG_EN; language < LANGUAGE_COUNT; ++language) {
     SCOPED_TRACE(getLanguageCode(language));
-    LanguageManager* texts = LanguageManager::getInstance();
+    LanguageManager* texts = session.texts.get();
     texts->loadLanguage(static_cast<LanguageTypez>(language));
     EXPECT_EQ(texts->getTextCount(), englishKeys.size());
     for (const std::string& key : englishKeys) EXPECT_NE(texts->getText(key), "") << key;
@@ -124,9 +124,9 @@ TEST(ShippedTextsTest, EveryLanguageHoldsTheSameNonEmptyTexts) {
 
   // A table left in English by mistake is caught by its script: every Russian text is
   // written in Cyrillic (the two-byte UTF-8 lead bytes 0xD0 and 0xD1).
-  LanguageManager::getInstance()->loadLanguage(LANG_RU);
+  session.texts->loadLanguage(LANG_RU);
   for (const std::string& key : englishKeys) {
-    const std::string text = LanguageManager::getInstance()->getText(key);
+    const std::string text = session.texts->getText(key);
     bool cyrillic = false;
     for (char byte : text)
       cyrillic |= static_cast<unsigned char>(byte) == 0xD0 || static_cast<unsigned char>(byte) == 0xD1;

@@ -23,9 +23,9 @@
 #include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
+#include "game/LayerSessions.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/data/PlayerInfo.h"
-#include "game/LayerSessions.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ class MixHeadroomTest : public ::testing::Test {
 // The loudest moment of play: the music, a three-bite combo with the roar, two explosions
 // and a tank shell, all at once — and then the bites again half a second later.
 TEST_F(MixHeadroomTest, TheLoudestMomentOfPlayNeverClips) {
-  SimpleSoundManager* sounds = SimpleSoundManager::getInstance();
+  SimpleSoundManager* sounds = session->sounds.get();
   ASSERT_TRUE(engine::AudioEngine::getInstance()->hasDevice()) << SDL_GetError();
   int frequency = 0, channels = 0;
   Uint16 format = 0;

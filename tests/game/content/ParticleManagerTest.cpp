@@ -8,8 +8,8 @@
 #include "engine/io/IoTestSupport.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
-#include "support/EngineFixture.h"
 #include "game/LayerSessions.h"
+#include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -42,8 +42,8 @@ class ParticleManagerTest : public EngineFixture {
 };
 
 TEST_F(ParticleManagerTest, EffectIsPlacedForTheWorldCameraAndRemovesItselfWhenDone) {
-  engine::ParticleSystem* effect = ParticleManager::getInstance()->createParticle(
-      engine::Vec2(120, 45), parent, "particles/particle_explode.plist");
+  engine::ParticleSystem* effect =
+      session.particles->createParticle(engine::Vec2(120, 45), parent, "particles/particle_explode.plist");
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect->getParent(), parent);
   EXPECT_EQ(effect->getLocalZOrder(), 10000);
@@ -64,8 +64,8 @@ TEST_F(ParticleManagerTest, EffectIsPlacedForTheWorldCameraAndRemovesItselfWhenD
 
 TEST_F(ParticleManagerTest, MissingFileIsLoggedAndGivesAnEffectThatGoesAtOnce) {
   LogCapture log;
-  engine::ParticleSystem* effect = ParticleManager::getInstance()->createParticle(
-      engine::Vec2(0, 0), parent, "particles/no_such_effect.plist");
+  engine::ParticleSystem* effect =
+      session.particles->createParticle(engine::Vec2(0, 0), parent, "particles/no_such_effect.plist");
   ASSERT_NE(effect, nullptr) << "callers configure the result without checking it";
   effect->setScale(2);
   EXPECT_TRUE(log.has("CONTENT", "particles/no_such_effect.plist"));

@@ -10,8 +10,8 @@
 #include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
-#include "game/data/PlayerInfo.h"
 #include "game/LayerSessions.h"
+#include "game/data/PlayerInfo.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -38,7 +38,7 @@ class SimpleSoundManagerTest : public ::testing::Test {
 
 TEST_F(SimpleSoundManagerTest, CreationPreloadsEveryEffectAndTheMusicWithoutAMissingFile) {
   LogCapture log;
-  SimpleSoundManager::getInstance();
+  session->sounds.get();
   engine::AudioEngine* audio = engine::AudioEngine::getInstance();
   for (const char* effect : SimpleSoundManager::kPreloadedEffects) {
     EXPECT_TRUE(audio->isEffectLoaded(SimpleSoundManager::getFileName(effect))) << effect;
@@ -48,8 +48,8 @@ TEST_F(SimpleSoundManagerTest, CreationPreloadsEveryEffectAndTheMusicWithoutAMis
 }
 
 TEST_F(SimpleSoundManagerTest, EffectsObeyTheSoundSwitchAtEachCall) {
-  SimpleSoundManager* sounds = SimpleSoundManager::getInstance();
-  PlayerInfo* player = PlayerInfo::getInstance();
+  SimpleSoundManager* sounds = session->sounds.get();
+  PlayerInfo* player = session->profile.get();
   struct Case {
     bool soundOn;
     bool plays;
@@ -65,8 +65,8 @@ TEST_F(SimpleSoundManagerTest, EffectsObeyTheSoundSwitchAtEachCall) {
 }
 
 TEST_F(SimpleSoundManagerTest, MusicOffPlaysNothingButLeavesPlayingMusicAlone) {
-  SimpleSoundManager* sounds = SimpleSoundManager::getInstance();
-  PlayerInfo* player = PlayerInfo::getInstance();
+  SimpleSoundManager* sounds = session->sounds.get();
+  PlayerInfo* player = session->profile.get();
   engine::AudioEngine* audio = engine::AudioEngine::getInstance();
 
   player->setIsMusic(false);

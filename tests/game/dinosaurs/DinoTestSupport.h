@@ -17,6 +17,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/LayerSessions.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
@@ -32,7 +33,6 @@
 #include "game/world/MapGame.h"
 #include "game/world/MapLevel.h"
 #include "game/world/MyCamera.h"
-#include "game/LayerSessions.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryContent.h"
@@ -152,14 +152,14 @@ class DinoFixture : public EngineFixture {
     for (int type = 0; type < MAIN_DINO_COUNT; ++type) {
       const std::string name = getMainDinoNameString(type);
       content.write("dino/dino_" + name + ".xml", packXml(name));
-      Singleton<AnimatePacker3>::getInstance()->loadAnimations(("dino/dino_" + name + ".xml").c_str());
+      session.animations->loadAnimations(("dino/dino_" + name + ".xml").c_str());
     }
     // What the loading scene registers.
     engine::GLProgramCache* programs = engine::GLProgramCache::getInstance();
     programs->addGLProgram(programs->getGLProgram(engine::ProgramNames::positionTextureColor),
                            "default_glprogram");
 
-    PlayerInfo::getInstance()->setIsSound(false);
+    session.profile->setIsSound(false);
     engine::Random::getInstance().seed(9);
     level.dino = nullptr;
     map.setLevel(&level);

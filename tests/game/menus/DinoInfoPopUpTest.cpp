@@ -49,7 +49,7 @@ TEST_F(DinoInfoPopUpTest, OkPaysNothingItselfAndNeedsEnoughDiamonds) {
     step(kDt, 30);  // past the slide out
     EXPECT_EQ(answers, c.answers) << c.diamonds;
     EXPECT_EQ(popUp->getParent() == scene, c.staysOpen) << c.diamonds;
-    EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), static_cast<float>(c.diamonds)) << "the receiver pays";
+    EXPECT_EQ(services().profile->getDiamond(), static_cast<float>(c.diamonds)) << "the receiver pays";
   }
 }
 

@@ -16,10 +16,10 @@
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
 #include "game/menus/GS_DinoSelect.h"
-#include "game/minigame/GS_MiniGameJump.h"
 #include "game/menus/MenuFocus.h"
 #include "game/menus/PopUpMessage.h"
 #include "game/menus/UpgradePopUp.h"
+#include "game/minigame/GS_MiniGameJump.h"
 #include "game/play/GS_GamePlay.h"
 
 namespace {
@@ -41,8 +41,8 @@ TEST(GS_ChooseLevelTest, ANewProfileShowsTheFirstCityOpenAndTheOthersGreyUpToCom
   GS_ChooseLevel* map = openMap(game);
   ASSERT_NE(map, nullptr);
   const int pages = map->getPageView()->getPageCount();
-  ASSERT_EQ(pages, static_cast<int>(GameData::getInstance()->getLevelInfos().size()));
-  const engine::Vector<LevelInfo*> levels = GameData::getInstance()->getLevelInfos();
+  ASSERT_EQ(pages, static_cast<int>(game.services().catalogue->getLevelInfos().size()));
+  const engine::Vector<LevelInfo*> levels = game.services().catalogue->getLevelInfos();
   EXPECT_EQ(textOf(pagePart(map, 0, "Text_City")), levels[0]->getName());
   EXPECT_FALSE(isGrey(pagePart(map, 0, "Button_City")));
   for (int page = 1; page < pages; ++page) {
@@ -54,7 +54,7 @@ TEST(GS_ChooseLevelTest, ANewProfileShowsTheFirstCityOpenAndTheOthersGreyUpToCom
   // Neither the mini game nor the endless city is open yet.
   EXPECT_FALSE(isShown(map->getButton("Button_MiniGame")));
   EXPECT_FALSE(isShown(map->getButton("Button_Endless")));
-  EXPECT_EQ(PlayerInfo::getInstance()->getLevelStorages().size(), levels.size());
+  EXPECT_EQ(game.services().profile->getLevelStorages().size(), levels.size());
 }
 
 TEST(GS_ChooseLevelTest, TheMiniGameOpensWithTheFifthCityAndTheEndlessCityWithTheEleventh) {
@@ -73,7 +73,7 @@ TEST(GS_ChooseLevelTest, TheMiniGameOpensWithTheFifthCityAndTheEndlessCityWithTh
   reachMainMenu(game);
   for (const Case& c : cases) {
     unlockLevels(c.unlocked);
-    PlayerInfo::getInstance()->setIsMiniGame(c.miniGamePlayed);
+    game.services().profile->setIsMiniGame(c.miniGamePlayed);
     GS_ChooseLevel* map = openMap(game);
     ASSERT_NE(map, nullptr);
     engine::ui::Button* miniGame = map->getButton("Button_MiniGame");
@@ -91,7 +91,7 @@ TEST(GS_ChooseLevelTest, TheMiniGameButtonOpensTheJumpGameAndStopsPulsingOncePla
   ASSERT_GT(map->getButton("Button_MiniGame")->getNumberOfRunningActions(), 0u);
   ASSERT_TRUE(game.clickNode("Button_MiniGame"));
   ASSERT_NE(waitFor<GS_MiniGameJump>(game, 1), nullptr);
-  EXPECT_TRUE(PlayerInfo::getInstance()->getIsMiniGame());
+  EXPECT_TRUE(game.services().profile->getIsMiniGame());
   map = openMap(game);
   EXPECT_EQ(map->getButton("Button_MiniGame")->getNumberOfRunningActions(), 0u);
 }
@@ -100,7 +100,7 @@ TEST(GS_ChooseLevelTest, StartPlaysTheFirstCityAloneAndTakesTheOthersThroughTheD
   GameHarness game;
   reachMainMenu(game);
   unlockLevels(3);
-  PlayerInfo::getInstance()->setSelectedDino(SIDEKICK_TRICERATOPS);
+  game.services().profile->setSelectedDino(SIDEKICK_TRICERATOPS);
 
   // A locked city does nothing.
   GS_ChooseLevel* map = openMap(game);
@@ -113,10 +113,10 @@ TEST(GS_ChooseLevelTest, StartPlaysTheFirstCityAloneAndTakesTheOthersThroughTheD
   map->getPageView()->setCurrentPageIndex(1);
   ASSERT_TRUE(game.clickNode("Button_Start"));
   ASSERT_NE(waitFor<GS_DinoSelect>(game, 1), nullptr);
-  EXPECT_EQ(GameData::getInstance()->getLevelIndex(), 1);
-  EXPECT_EQ(PlayerInfo::getInstance()->getLevelIndex(), 1);
-  EXPECT_EQ(GameData::getInstance()->getCurrentLevel(), GameData::getInstance()->getLevelInfos()[1]);
-  EXPECT_EQ(PlayerInfo::getInstance()->getSelectedDino(), SIDEKICK_TRICERATOPS);
+  EXPECT_EQ(game.services().catalogue->getLevelIndex(), 1);
+  EXPECT_EQ(game.services().profile->getLevelIndex(), 1);
+  EXPECT_EQ(game.services().catalogue->getCurrentLevel(), game.services().catalogue->getLevelInfos()[1]);
+  EXPECT_EQ(game.services().profile->getSelectedDino(), SIDEKICK_TRICERATOPS);
 
   // The first city: straight to play, fading in, without a sidekick.
   map = openMap(game);
@@ -125,14 +125,14 @@ TEST(GS_ChooseLevelTest, StartPlaysTheFirstCityAloneAndTakesTheOthersThroughTheD
   EXPECT_FALSE(map->getButton("Button_Start")->isEnabled()) << "pressed once";
   ASSERT_NE(waitFor<GS_GamePlay>(game, 1), nullptr);
   EXPECT_NE(game.getRunningScene(), game.getScreen()) << "the gameplay screen fades in";
-  EXPECT_EQ(PlayerInfo::getInstance()->getSelectedDino(), SIDEKICK_NONE);
+  EXPECT_EQ(game.services().profile->getSelectedDino(), SIDEKICK_NONE);
   EXPECT_EQ(game.getGamePlay()->getLevelIndex(), 0);
 }
 
 TEST(GS_ChooseLevelTest, TheComingSoonPageCannotBeStartedEvenWhenOpen) {
   GameHarness game;
   reachMainMenu(game);
-  const int count = static_cast<int>(PlayerInfo::getInstance()->getLevelStorages().size());
+  const int count = static_cast<int>(game.services().profile->getLevelStorages().size());
   unlockLevels(count);
   GS_ChooseLevel* map = openMap(game);
   map->getPageView()->setCurrentPageIndex(count - 1);
@@ -146,18 +146,18 @@ TEST(GS_ChooseLevelTest, TheEndlessCityGoesThroughTheDinosaurSelectionFromItsFir
   GameHarness game;
   reachMainMenu(game);
   unlockLevels(11);
-  GameData::getInstance()->setNEndlessCity(4);
+  game.services().catalogue->setNEndlessCity(4);
   ASSERT_NE(openMap(game), nullptr);
   ASSERT_TRUE(game.clickNode("Button_Endless"));
   ASSERT_NE(waitFor<GS_DinoSelect>(game, 1), nullptr);
-  EXPECT_TRUE(GameData::getInstance()->getIsEndlessGame());
-  EXPECT_EQ(GameData::getInstance()->getNEndlessCity(), 0);
+  EXPECT_TRUE(game.services().catalogue->getIsEndlessGame());
+  EXPECT_EQ(game.services().catalogue->getNEndlessCity(), 0);
 }
 
 TEST(GS_ChooseLevelTest, ACatalogueThatGrewGetsLockedRecordsAndTheirPagesTheNextTime) {
   GameHarness game;
   reachMainMenu(game);
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = game.services().profile.get();
   engine::Vector<LevelStorage*> records = player->getLevelStorages();
   const std::size_t catalogue = records.size();
   ASSERT_GT(catalogue, 3u);
@@ -182,7 +182,7 @@ TEST(GS_ChooseLevelTest, TheGiftAsksFirstAndAWatchedVideoPaysTenDiamondsThatFlyT
   reachMainMenu(game);
   // The desktop's stand-in host has a video ready a moment after start.
   game.step(static_cast<int>(DesktopHost::kPreloadSeconds * 60) + 10);
-  ASSERT_TRUE(GameData::getInstance()->getHasRewardVideo());
+  ASSERT_TRUE(game.services().catalogue->getHasRewardVideo());
   GS_ChooseLevel* map = openMap(game);
   engine::ui::Button* gift = map->getButton("Button_Gift");
   ASSERT_TRUE(isShown(gift));
@@ -197,7 +197,7 @@ TEST(GS_ChooseLevelTest, TheGiftAsksFirstAndAWatchedVideoPaysTenDiamondsThatFlyT
   // "Yes" hides it and asks the host for the video, which pays when watched to its end.
   auto* host = dynamic_cast<DesktopHost*>(Singleton<AndroidPlatformHelper>::getInstance()->getLocalHost());
   ASSERT_NE(host, nullptr);
-  const float before = PlayerInfo::getInstance()->getDiamond();
+  const float before = game.services().profile->getDiamond();
   ASSERT_TRUE(game.clickNode("Button_Gift"));
   ASSERT_TRUE(game.clickNode("Button_yes"));
   EXPECT_FALSE(isShown(gift));
@@ -205,8 +205,8 @@ TEST(GS_ChooseLevelTest, TheGiftAsksFirstAndAWatchedVideoPaysTenDiamondsThatFlyT
   game.step(DesktopHost::kVideoSeconds * 60 + 10);
   game.click(engine::Vec2(640, 360));  // closes the finished video
   game.step(2);
-  EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), before + 10) << "stored at once";
-  EXPECT_EQ(GameData::getInstance()->getNumGamePlayReward(), 0);
+  EXPECT_EQ(game.services().profile->getDiamond(), before + 10) << "stored at once";
+  EXPECT_EQ(game.services().catalogue->getNumGamePlayReward(), 0);
   EXPECT_EQ(textOf(map->getDiamondText()), std::to_string(static_cast<int>(before)));
   ASSERT_TRUE(game.clickNode("Button_ok"));
   game.step(30);
@@ -214,7 +214,7 @@ TEST(GS_ChooseLevelTest, TheGiftAsksFirstAndAWatchedVideoPaysTenDiamondsThatFlyT
   game.step(70);
   EXPECT_EQ(textOf(map->getDiamondText()), std::to_string(static_cast<int>(before) + 10));
   game.step(600);
-  EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), before + 10) << "paid once";
+  EXPECT_EQ(game.services().profile->getDiamond(), before + 10) << "paid once";
 }
 
 TEST(GS_ChooseLevelTest, TheUpgradesTakeTheDinosaurAwayWhileTheyAreOpen) {
@@ -225,10 +225,10 @@ TEST(GS_ChooseLevelTest, TheUpgradesTakeTheDinosaurAwayWhileTheyAreOpen) {
   ASSERT_TRUE(game.clickNode("Button_PowerUp"));
   EXPECT_TRUE(isShown(map->getCover()));
   EXPECT_EQ(map->getMenuDino(), nullptr);
-  EXPECT_TRUE(PlayerInfo::getInstance()->getIsDinosaurUpgrade());
+  EXPECT_TRUE(game.services().profile->getIsDinosaurUpgrade());
   ASSERT_NE(childOf<UpgradePopUp>(map), nullptr);
   // Money spent in the pop-up shows on the screen below as soon as the pop-up says so.
-  PlayerInfo::getInstance()->setGold(1234567);
+  game.services().profile->setGold(1234567);
   engine::NotificationCenter::getInstance()->postNotification("update_money");
   EXPECT_EQ(textOf(find(game, "Text_Coin")), "1,234,567");
   // Closing the pop-up brings the dinosaur back and frees the screen.
@@ -242,7 +242,7 @@ TEST(GS_ChooseLevelTest, TheWheelAndTheArrowsPageTheMapEnterStartsAndEscapeGoesB
   GameHarness game;
   reachMainMenu(game);
   unlockLevels(4);
-  PlayerInfo::getInstance()->setLevelIndex(0);
+  game.services().profile->setLevelIndex(0);
   GS_ChooseLevel* map = openMap(game);
   engine::ui::PageView* pages = map->getPageView();
   ASSERT_EQ(pages->getCurrentPageIndex(), 0);
@@ -279,7 +279,7 @@ TEST(GS_ChooseLevelTest, TheWheelAndTheArrowsPageTheMapEnterStartsAndEscapeGoesB
   map->getPageView()->setCurrentPageIndex(2);
   game.pressKey(SDLK_RETURN);
   ASSERT_NE(waitFor<GS_DinoSelect>(game, 1), nullptr);
-  EXPECT_EQ(GameData::getInstance()->getLevelIndex(), 2);
+  EXPECT_EQ(game.services().catalogue->getLevelIndex(), 2);
 }
 
 }  // namespace

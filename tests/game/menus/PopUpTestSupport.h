@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/events/EventDispatcher.h"
-#include "engine/io/UserDefault.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -105,16 +105,15 @@ class PopUpFixture : public EngineFixture {
       <key>not_enough</key><string>Not enough diamonds</string><key>buy</key><string>BUY</string>
       <key>buy_dinosaurs</key><string>Buy a dinosaur</string><key>speed</key><string>Speed</string>
       <key>upgrade_power</key><string>Upgrades</string></dict></plist>)");
-    LanguageManager::getInstance()->loadLanguage(LANG_EN);
+    services().texts->loadLanguage(LANG_EN);
     registerFrame("test_frame.png", 255);
     registerFrame("gui/UpgradePopup/gui_upgrade_fill.png", 200);
     registerFrame("gui/UpgradePopup/gui_upgrade_empty.png", 100);
     for (const char* name : {"main_dino_trex", "main_dino_giganoto", "main_dino_spino"}) {
       content->write(std::string("dino/") + name + ".xml", packWith(name));
-      Singleton<AnimatePacker3>::getInstance()->loadAnimations(
-          (std::string("dino/") + name + ".xml").c_str());
+      services().animations->loadAnimations((std::string("dino/") + name + ".xml").c_str());
     }
-    PlayerInfo* player = PlayerInfo::getInstance();
+    PlayerInfo* player = services().profile.get();
     player->setIsSound(false);
     player->getDinoInfo(MAIN_TREX)->setOwned(true);
     player->setSelectedMain(MAIN_TREX);
@@ -141,7 +140,7 @@ class PopUpFixture : public EngineFixture {
 
   // Gold and diamonds, in memory and stored.
   void setMoney(int gold, int diamonds) {
-    PlayerInfo* player = PlayerInfo::getInstance();
+    PlayerInfo* player = services().profile.get();
     player->setGold(static_cast<float>(gold));
     player->setDiamond(static_cast<float>(diamonds));
     player->saveMoney();

@@ -39,7 +39,7 @@ TEST(MiniGameScriptedTest, ARunJumpsWallsSmashesCarsForBoxesAndEndsOnAWall) {
   GS_MiniGameJump* screen = openMiniGame(game);
   ASSERT_NE(screen, nullptr);
   Dino* dino = screen->getDino();
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = game.services().profile.get();
   const int boxesBefore = player->getNumberOfBox();
 
   // Jump each wall in time; leave the cars on the street to be smashed.
@@ -116,7 +116,7 @@ TEST(MiniGameScriptedTest, ThePauseMenuStopsTheRunAndEveryButtonWorks) {
   game.step(60);
   EXPECT_EQ(screen->getDino()->getUnitPosition().x, x) << "nothing moves while paused";
 
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = game.services().profile.get();
   const bool sound = player->getIsSound();
   ASSERT_TRUE(game.clickNode("Button_Sound"));
   EXPECT_NE(player->getIsSound(), sound);
@@ -161,7 +161,7 @@ TEST(MiniGameScriptedTest, WallsAreSpacedByTheSpeedAndEveryThirdRunAddsToTheGift
   GameHarness game;
   GS_MiniGameJump* screen = openMiniGame(game);
   ASSERT_NE(screen, nullptr);
-  GameData* data = GameData::getInstance();
+  GameData* data = game.services().catalogue.get();
   const int gifts = data->getNumGamePlayReward();
   for (int run = 1; run <= 3; ++run) {
     const auto& walls = screen->getWalls();

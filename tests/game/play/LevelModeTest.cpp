@@ -178,7 +178,7 @@ TEST_F(LevelModeTest, TheWaveModeCallsTheSheriffOnceWhenTheWavesHaveRunOut) {
   engine::Scene* scene = runScene();
   layer = engine::Layer::create();
   scene->addChild(layer);
-  GameLevel* level = Singleton<GameLevel>::getInstance();
+  GameLevel* level = services().level.get();
   level->setParent(layer);
   int sheriffs = 0;
   level->getMapGame()->getUnitFactory().setSheriffCreator([&sheriffs] {

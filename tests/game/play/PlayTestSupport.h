@@ -202,11 +202,11 @@ class PlayFixture : public EngineFixture {
     content.write("dino/dino_trex.xml", trexPack());
     registerFrames(
         {"test_dino.png", "test_a.png", "test_a_1.png", "test_a_2.png", "test_a_3.png", "test_break.png"});
-    Singleton<AnimatePacker3>::getInstance()->loadAnimations("dino/dino_trex.xml");
+    services().animations->loadAnimations("dino/dino_trex.xml");
     engine::GLProgramCache* programs = engine::GLProgramCache::getInstance();
     programs->addGLProgram(programs->getGLProgram(engine::ProgramNames::positionTextureColor),
                            "default_glprogram");
-    PlayerInfo::getInstance()->setIsSound(false);
+    services().profile->setIsSound(false);
     engine::Random::getInstance().seed(11);
     setCatalogue(MODE_BUILDING);
   }
@@ -230,14 +230,14 @@ class PlayFixture : public EngineFixture {
   }
 
   // The catalogue: one level "level/test.plist" of the given gameMode.
-  static void setCatalogue(int gameMode) {
+  void setCatalogue(int gameMode) {
     LevelInfo* info = LevelInfo::create();
     info->setMapUrl("test.plist");
     info->setGameMode(gameMode);
     engine::Vector<LevelInfo*> levels;
     levels.pushBack(info);
-    GameData::getInstance()->setLevelInfos(levels);
-    GameData::getInstance()->setLevelIndex(0);
+    services().catalogue->setLevelInfos(levels);
+    services().catalogue->setLevelIndex(0);
   }
 
   void writeLevel(const LevelFileBuilder& builder, const std::string& name = "level/test.plist") {
@@ -250,7 +250,7 @@ class PlayFixture : public EngineFixture {
     engine::Scene* scene = runScene();
     layer = engine::Layer::create();
     scene->addChild(layer);
-    GameLevel* level = Singleton<GameLevel>::getInstance();
+    GameLevel* level = services().level.get();
     level->setParent(layer);
     EXPECT_TRUE(level->initGame(services()));
     return level;
@@ -272,7 +272,7 @@ class PlayFixture : public EngineFixture {
 
   // The gameplay screen for the current level, running, past its 0.2 seconds of loading.
   GS_GamePlay* runGamePlay(ControlType type) {
-    PlayerInfo::getInstance()->setControlType(type);
+    services().profile->setControlType(type);
     GS_GamePlay* screen = GS_GamePlay::create(services());
     director->runWithScene(screen);
     step(kDt, 13);

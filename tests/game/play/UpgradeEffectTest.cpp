@@ -18,14 +18,14 @@ class UpgradeEffectTest : public PlayFixture {
   void SetUp() override {
     PlayFixture::SetUp();
     engine::FileUtils::getInstance()->addSearchPath(STOMPOLIS_CONTENT_DIR);
-    PlayerInfo::getInstance()->getDinoInfo(MAIN_TREX)->setOwned(true);
+    services().profile->getDinoInfo(MAIN_TREX)->setOwned(true);
   }
 };
 
 TEST_F(UpgradeEffectTest, ASpeedLevelBoughtMakesTheNextLevelsDinosaurFaster) {
   writeLevel(LevelFileBuilder());
   engine::Scene* scene = runScene();
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services().profile.get();
   player->setGold(150);
   UpgradePopUp* popUp = UpgradePopUp::create(services());
   scene->addChild(popUp);
@@ -41,7 +41,7 @@ TEST_F(UpgradeEffectTest, ASpeedLevelBoughtMakesTheNextLevelsDinosaurFaster) {
 
   layer = engine::Layer::create();
   scene->addChild(layer);
-  GameLevel* level = Singleton<GameLevel>::getInstance();
+  GameLevel* level = services().level.get();
   level->setParent(layer);
   ASSERT_TRUE(level->initGame(services()));
   // Speed 70 at level 1 instead of 50: 7 points per frame instead of 5.
