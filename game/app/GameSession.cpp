@@ -27,6 +27,7 @@ GameSession::~GameSession() {
   // profile or free the level.
   engine::Director* director = engine::Director::getInstance();
   if (director->getRunningScene() || director->getNextScene()) engine::Director::purgeDirector();
+  // A screen made but never run goes too, while the services it was handed are still here.
   engine::AutoreleasePool::getInstance().clear();
   GameState::sCurrentGS = nullptr;
   // The layouts' texts came from this session's language.
