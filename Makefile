@@ -1,4 +1,7 @@
 # The two commands of the README. Everything else is CMake's job.
+# `test` runs the sanitized suites, then the game's suites whole again in a build without
+# sanitizers, where freed memory is reused at once (a test that tells objects apart by their
+# address fails there).
 JOBS ?= $(shell nproc)
 
 .PHONY: run test
@@ -14,3 +17,6 @@ test:
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
+	cmake --preset plain
+	cmake --build --preset plain -j $(JOBS)
+	ctest --preset plain -j $(JOBS)

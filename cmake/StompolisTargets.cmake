@@ -30,6 +30,9 @@ function(stompolis_add_library name)
   endif()
   target_include_directories(${name} PUBLIC "${ARG_ROOT}")
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE stompolis_options ${ARG_PRIVATE_DEPS})
+  # An override without `override`, or a function that hides a base class's virtual of the
+  # same name, is a mistake waiting to happen in a class hierarchy this deep.
+  target_compile_options(${name} PRIVATE -Wsuggest-override -Woverloaded-virtual)
   if(STOMPOLIS_SANITIZE OR STOMPOLIS_FUZZ)
     # The sanitizer flags must reach everything linked with the library.
     target_link_libraries(${name} INTERFACE stompolis_options)
@@ -54,7 +57,20 @@ function(stompolis_add_test name)
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
     PROPERTIES LABELS "${ARG_LABELS}" ${environment}
     DISCOVERY_TIMEOUT 60)
+  # The whole binary in one process as well, in its written order and shuffled twice (a fixed
+  # seed, and one from the commit): each case must leave nothing behind that another trips
+  # over. Labelled `whole`; started first, as each runs as long as all its cases together.
+  foreach(order default fixed commit)
+    add_test(NAME ${name}.whole.${order}
+      COMMAND ${CMAKE_COMMAND} -DTEST=$<TARGET_FILE:${name}> -DORDER=${order} "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
+              -P "${PROJECT_SOURCE_DIR}/cmake/RunWholeTest.cmake"
+      WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+    set_tests_properties(${name}.whole.${order} PROPERTIES LABELS "whole;${ARG_LABELS}" COST 1000 ${environment})
+  endforeach()
   add_dependencies(${name} content)
+  if(TARGET game_tests AND CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/game/")
+    add_dependencies(game_tests ${name})
+  endif()
 endfunction()
 
 # Content producers (bakers, copies) register their targets here; `content` builds them all.

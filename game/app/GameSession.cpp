@@ -23,8 +23,11 @@ GameSession::GameSession()
                  items,   camera,    level, navigator, hostRequests} {}
 
 GameSession::~GameSession() {
-  // A screen still up goes first, and the engine with it: leaving may still save the
-  // profile or free the level.
+  // The host bridge first, while the scene its video shows over and the scheduler its
+  // timers run on still exist.
+  hostBridge.reset();
+  // Then a screen still up, and the engine with it: leaving may still save the profile or
+  // free the level.
   engine::Director* director = engine::Director::getInstance();
   if (director->getRunningScene() || director->getNextScene()) engine::Director::purgeDirector();
   // A screen made but never run goes too, while the services it was handed are still here.
@@ -35,7 +38,6 @@ GameSession::~GameSession() {
   level.reset();
   items.reset();
   camera.reset();
-  hostBridge.reset();
   animations.reset();
   particles.reset();
   sounds.reset();

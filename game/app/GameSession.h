@@ -15,10 +15,12 @@ class AndroidPlatformHelper;
 //
 // While it lives its slots are the current ones, so the few places that are not handed a
 // service (the rules' `getInstance` shims, the host's native callbacks) find its instances.
-// Dropping it ends the run in order: a screen still up leaves first (the engine is purged
-// with it), while everything its exit may still use (saving the profile, say) exists; then the level, its
-// camera and its pickups; the host bridge and the content services; the catalogue and the profile; last the
-// settings store writes what is pending. The next session starts as a first launch.
+// Dropping it ends the run in order: the host bridge first, while the scene and the
+// scheduler its video uses are there; then a screen still up leaves (the engine is purged
+// with it), while everything its exit may still use (saving the profile, say) exists; then
+// the level, its camera and its pickups; the content services; the catalogue and the
+// profile; last the settings store writes what is pending. The next session starts as a
+// first launch.
 class GameSession {
  public:
   GameSession();

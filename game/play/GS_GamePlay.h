@@ -166,8 +166,10 @@ class GS_GamePlay : public GameState {
   void rebuildLevel();
   // Destroys the level this screen runs, its pickups and the camera; nothing runs after.
   void discardLevel();
-  // Pauses and opens the pause menu, unless paused already.
-  void pause();
+  // Pauses the level and opens the pause menu, which stores the profile's settings; nothing
+  // when paused already or once the results show. (Not Node::pause: the screen's own
+  // scheduler and actions pause as any node's do when it leaves the scene graph.)
+  void openPauseMenu();
   void resumePlay();
   // Leaves the level for the level selection.
   void quitLevel();

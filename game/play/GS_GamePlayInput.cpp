@@ -67,7 +67,7 @@ void GS_GamePlay::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::
       buttonResumeTouch(nullptr, Widget::TouchEventType::ENDED);
     } else if (!paused && !resultsShown) {
       services.sounds->playEffect("click");
-      pause();
+      openPauseMenu();
     }
     return;
   }

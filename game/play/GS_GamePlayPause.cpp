@@ -23,10 +23,10 @@ void playClick(const Services& services) { services.sounds->playEffect("click");
 void GS_GamePlay::buttonPauseTouch(engine::Ref*, Widget::TouchEventType type) {
   if (!ended(type) || paused) return;
   playClick(services);
-  pause();
+  openPauseMenu();
 }
 
-void GS_GamePlay::pause() {
+void GS_GamePlay::openPauseMenu() {
   if (paused || resultsShown) return;
   paused = true;
   loadPauseLayer();

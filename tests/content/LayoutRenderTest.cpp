@@ -4,9 +4,9 @@
 // the stretch over the screen's height where the screen asks for it), and then
 //  - reads without a single problem, with every picture it names,
 //  - keeps every node the screen may show inside the screen,
-//  - is drawn into a screenshot, with a little of what the screen adds in code, so the look
-//    can be judged without running the game (screens/<layout>_<height>.png in the build;
-//    the layout_screens target writes the 16:9 ones to docs/screens/).
+//  - is drawn into a screenshot, with a little of what the screen adds in code, saved as a
+//    picture (into the case's own temporary folder; the layout_screens target writes the
+//    16:9 ones to docs/screens/, so the look can be judged without running the game).
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -47,7 +47,8 @@
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenSize.h"
 #include "game/core/Singleton.h"
-#include "game/LayerSessions.h"
+#include "support/LayerSessions.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -403,12 +404,6 @@ void collectOffScreen(Node* node, const engine::Rect& screen, const std::string&
 
 // --- pictures ---
 
-std::string screensFolder() {
-  const fs::path folder = fs::path(STOMPOLIS_SCREENS_BUILD_DIR);
-  fs::create_directories(folder);
-  return folder.string();
-}
-
 bool savePicture(const std::string& path, std::vector<std::uint8_t> rgba, int width, int height) {
   for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
   SDL_Surface* surface =
@@ -508,6 +503,7 @@ class LayoutRenderTest : public ::testing::TestWithParam<int> {
   engine::Director* director = nullptr;
   std::vector<std::uint8_t> frame;
   std::optional<ContentSession> session;
+  TemporaryFolder pictures{"stompolis-layout-screens"};
 };
 
 TEST_P(LayoutRenderTest, EveryScreenReadsCleanlyStaysOnScreenAndIsDrawn) {
@@ -551,7 +547,7 @@ TEST_P(LayoutRenderTest, EveryScreenReadsCleanlyStaysOnScreenAndIsDrawn) {
     EXPECT_LT(darkInk, static_cast<long>(frame.size()) / 2);
 
     const std::string name = fs::path(shown.file).stem().string();
-    const std::string picture = screensFolder() + "/" + name + "_" + std::to_string(height) + ".png";
+    const std::string picture = pictures.path() + name + "_" + std::to_string(height) + ".png";
     EXPECT_TRUE(savePicture(picture, frame, kWidth, height)) << picture;
     if (const char* docs = std::getenv("STOMPOLIS_SCREENS_DOCS"); docs && height == 720) {
       EXPECT_TRUE(savePicture(std::string(docs) + "/" + name + ".png", frame, kWidth, height));

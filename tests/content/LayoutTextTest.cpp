@@ -33,7 +33,7 @@
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
 #include "game/core/Singleton.h"
-#include "game/LayerSessions.h"
+#include "support/LayerSessions.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -154,9 +155,9 @@ TEST(ImageDecoderTest, APictureLargerThanATextureIsRefusedFromItsHeader) {
 }
 
 TEST(ImageDecoderTest, ATextureFromARefusedFileLogsOneLine) {
-  char folder[] = "/tmp/stompolis-png-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string path = std::string(folder) + "/background.png";
+  TemporaryFolder folder("stompolis-png");
+  ASSERT_FALSE(folder.path().empty());
+  const std::string path = folder.path() + "background.png";
   const Bytes huge = PngBuilder().header(20000, 20000, 8, 6).pixels({Bytes(16)}).end();
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
@@ -168,8 +169,6 @@ TEST(ImageDecoderTest, ATextureFromARefusedFileLogsOneLine) {
     EXPECT_NE(log.lines[0].message.find("background.png"), std::string::npos) << log.all();
     EXPECT_NE(log.lines[0].message.find("20000 x 20000"), std::string::npos) << log.all();
   }
-  std::remove(path.c_str());
-  rmdir(folder);
 }
 
 }  // namespace

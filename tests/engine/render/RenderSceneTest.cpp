@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <stdlib.h>
 
 #include "engine/io/IoTestSupport.h"
 #include "engine/particles/ParticleSystem.h"
@@ -210,8 +213,11 @@ TEST_F(RenderSceneTest, DrawsTheSceneAsTheReferencePicture) {
   // Text edges and sparks may shift by a shade between GL drivers; anything larger is a change.
   const std::size_t allowed = static_cast<std::size_t>(WIDTH * HEIGHT) / 500;
   if (difference.pixelsOff > allowed) {
-    std::string actualPath = std::string(STOMPOLIS_TEST_BINARY_DIR) + "/scene-actual.png";
-    std::string diffPath = std::string(STOMPOLIS_TEST_BINARY_DIR) + "/scene-difference.png";
+    // A folder of this run's own, kept for the eyes of whoever looks into the failure.
+    std::string kept = (std::filesystem::temp_directory_path() / "stompolis-scene-XXXXXX").string();
+    ASSERT_NE(mkdtemp(kept.data()), nullptr);
+    std::string actualPath = kept + "/scene-actual.png";
+    std::string diffPath = kept + "/scene-difference.png";
     saveImage(actualPath, shot);
     if (!difference.map.pixels.empty()) saveImage(diffPath, difference.map);
     ADD_FAILURE() << difference.pixelsOff << " pixels differ from the reference (at most " << allowed

@@ -10,7 +10,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
-#include "game/LayerSessions.h"
+#include "support/LayerSessions.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -23,9 +23,9 @@
 #include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
-#include "game/LayerSessions.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/data/PlayerInfo.h"
+#include "support/LayerSessions.h"
 
 namespace {
 

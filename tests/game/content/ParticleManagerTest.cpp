@@ -8,8 +8,8 @@
 #include "engine/io/IoTestSupport.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
-#include "game/LayerSessions.h"
 #include "support/EngineFixture.h"
+#include "support/LayerSessions.h"
 #include "support/LogCapture.h"
 
 namespace {

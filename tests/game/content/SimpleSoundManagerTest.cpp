@@ -10,8 +10,8 @@
 #include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
-#include "game/LayerSessions.h"
 #include "game/data/PlayerInfo.h"
+#include "support/LayerSessions.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
 #include "engine/io/UserDefault.h"
-#include "game/LayerSessions.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
+#include "support/LayerSessions.h"
 
 // A small catalogue and upgrade table in a temporary content folder, a temporary
 // writable folder, and a session of the player data's own for each test.

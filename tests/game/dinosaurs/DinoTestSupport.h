@@ -17,7 +17,6 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "game/LayerSessions.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
@@ -34,6 +33,7 @@
 #include "game/world/MapLevel.h"
 #include "game/world/MyCamera.h"
 #include "support/EngineFixture.h"
+#include "support/LayerSessions.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryContent.h"
 

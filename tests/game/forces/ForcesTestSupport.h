@@ -3,10 +3,14 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "engine/scene/Node.h"
 #include "game/content/SimpleSoundManager.h"
+#include "game/data/PlayerInfo.h"
 #include "game/world/MapGame.h"
 #include "game/world/WorldTestSupport.h"
+#include "support/TemporaryFolder.h"
 
 // The frames the forces show, so that their sprites have real sizes in the tests.
 inline const std::vector<std::string> kForcesFrames = {"bullet.png",    "bullet_2.png", "rocket.png",
@@ -17,6 +21,9 @@ class ForcesFixture : public WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
+    // The profile the units read (the dinosaur's power, the sound switch) is a fresh one in
+    // the test's own folder, never the player's.
+    engine::FileUtils::getInstance()->setWritablePath(saves.path());
     addTestFrames(kForcesFrames);
     dino = FakeDino::create();
     dino->getSprite()->setPosition(engine::Vec2(5000, kStreet));
@@ -30,12 +37,18 @@ class ForcesFixture : public WorldFixture {
     session.camera->setLimit(0, 0, 10000, 2000);
     engine::Random::getInstance().seed(16);
   }
+  // The store the units' profile reads goes with the case too.
+  void TearDown() override {
+    WorldFixture::TearDown();
+    engine::UserDefault::destroyInstance();
+  }
 
   // The number of children of `parent` that are particle effects of `file`-like kind:
   // every effect the forces start is a child of the node it is shown in.
   static int childCount(engine::Node* parent) { return static_cast<int>(parent->getChildrenCount()); }
 
   static constexpr float kStreet = 120;
+  TemporaryFolder saves{"stompolis-forces"};
   engine::RefPtr<FakeDino> dino;
   FakeLevel level;
   MapGame map;

@@ -27,6 +27,9 @@ class GS_MainMenuTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
+    // The screens read the window's size from ScreenSize, which an earlier case may have
+    // left at another shape.
+    updateWindowSize();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     content.emplace();
     session.emplace();

@@ -1,13 +1,13 @@
 // Every menu screen as the running game draws it, at 16:9 and 21:9, with a player who has
-// come some way: gold and diamonds, a few cities open, a sidekick bought. The pictures go to
-// menu_screens/ in the build (the menu_screens target also writes them to docs/screens/).
+// come some way: gold and diamonds, a few cities open, a sidekick bought. Each picture is
+// saved to the case's own temporary folder; the menu_screens target also writes them to
+// docs/screens/.
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/ui/PageView.h"
@@ -17,10 +17,9 @@
 #include "game/menus/GS_MainMenu.h"
 #include "game/menus/GS_Option.h"
 #include "game/play/harness/GameHarness.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Shape {
   const char* name;
@@ -32,13 +31,14 @@ class MenuScreensTest : public ::testing::TestWithParam<Shape> {
  protected:
   void shoot(GameHarness& game, const std::string& screen) {
     const Shape shape = GetParam();
-    fs::create_directories(STOMPOLIS_MENU_SCREENS_DIR);
     const std::string file = screen + "_" + shape.name + ".png";
-    EXPECT_TRUE(game.saveScreenshot(std::string(STOMPOLIS_MENU_SCREENS_DIR) + "/" + file)) << file;
+    EXPECT_TRUE(game.saveScreenshot(pictures.path() + file)) << file;
     if (const char* docs = std::getenv("STOMPOLIS_SCREENS_DOCS")) {
       EXPECT_TRUE(game.saveScreenshot(std::string(docs) + "/" + file)) << file;
     }
   }
+
+  TemporaryFolder pictures{"stompolis-menu-screens"};
 };
 
 // A player five cities in, with money and the raptor.

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
@@ -132,12 +131,15 @@ TEST_F(ForcesPlayTest, ASoldiersBulletsHurtTheDinosaurAtMostTwiceASecond) {
   const int start = dino->getCurrentHp();
   int last = start;
   int hits = 0;
-  std::set<MapBullet*> seen;
+  // Every bullet seen is held, so a new one cannot take a spent one's address and go uncounted.
+  std::vector<engine::RefPtr<MapBullet>> seen;
   std::vector<int> shots;
   for (int frame = 0; frame < 60 * 6; ++frame) {
     game.step();
     for (MapBullet* bullet : map->getBullets()) {
-      if (seen.insert(bullet).second) shots.push_back(frame);
+      if (std::find(seen.begin(), seen.end(), bullet) != seen.end()) continue;
+      seen.emplace_back(bullet);
+      shots.push_back(frame);
     }
     const int hp = dino->getCurrentHp();
     if (hp == last) continue;

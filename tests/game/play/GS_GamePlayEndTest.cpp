@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
@@ -171,6 +174,31 @@ TEST_F(GS_GamePlayEndTest, TheBackKeyOpensAndClosesThePauseMenu) {
   EXPECT_EQ(screen->getPauseLayer(), nullptr);
 }
 
+// Leaving the scene graph is not the player's pause: the screen's own updates stop, as any
+// node's do, but no pause menu opens and nothing is stored.
+TEST_F(GS_GamePlayEndTest, LeavingTheSceneGraphPausesTheNodeButOpensNoPauseMenuAndStoresNothing) {
+  GS_GamePlay::selectLevel(services(), 1);
+  // Under another scene, so the screen can leave the tree and come back whole.
+  engine::Scene* holder = runScene();
+  engine::RefPtr<GS_GamePlay> kept(GS_GamePlay::create(services()));
+  screen = kept.get();
+  holder->addChild(screen);
+  step(kDt, 13);
+  ASSERT_TRUE(screen->getIsDisplayLoaded());
+  const std::string profile = engine::UserDefault::getInstance()->getFilePath();
+  std::filesystem::remove(profile);
+
+  screen->removeFromParentAndCleanup(false);
+  EXPECT_FALSE(screen->getIsPaused());
+  EXPECT_EQ(screen->getPauseLayer(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(profile)) << "the profile is not written";
+  EXPECT_TRUE(director->getScheduler()->isTargetPaused(screen)) << "its own updates wait";
+
+  holder->addChild(screen);
+  EXPECT_FALSE(director->getScheduler()->isTargetPaused(screen));
+  EXPECT_EQ(screen->getPauseLayer(), nullptr);
+}
+
 TEST_F(GS_GamePlayEndTest, SoundAndMusicSwitchesShowTheirMarksAndAreStored) {
   services().profile->setIsSound(true);
   services().profile->setIsMusic(true);
@@ -319,7 +347,9 @@ TEST_F(GS_GamePlayEndTest, AWinMovesOnToTheNextLevelUnlessItWasTheLast) {
 
 TEST_F(GS_GamePlayEndTest, RestartAfterAWinReplaysTheWonLevel) {
   open(0);
-  GameLevel* won = screen->getLevel();
+  // Held here, the won level's objective cannot be freed, so no part of a new level can
+  // take its place: a new one is a fresh level, whatever addresses it gets.
+  const engine::RefPtr<LevelMode> wonObjective = screen->getLevel()->getLevelMode();
   endLevel(END_WIN, 1, 0, 0);
   press("Button_Next");
   press("Button_Restart");
@@ -327,7 +357,7 @@ TEST_F(GS_GamePlayEndTest, RestartAfterAWinReplaysTheWonLevel) {
   EXPECT_EQ(services().profile->getLevelIndex(), 0);
   EXPECT_EQ(services().profile->getCurrentLevel(), services().profile->getLevelStorages()[0]);
   ASSERT_NE(screen->getLevel(), nullptr);
-  EXPECT_NE(screen->getLevel(), won) << "a fresh level";
+  EXPECT_NE(screen->getLevel()->getLevelMode(), wonObjective.get()) << "a fresh level";
   EXPECT_FALSE(screen->getIsResultsShown());
   step(kDt);
   EXPECT_TRUE(screen->getIsDisplayLoaded()) << "the display is back in the next frame";

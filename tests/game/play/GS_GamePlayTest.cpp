@@ -365,12 +365,15 @@ TEST_F(GS_GamePlayTest, EndlessCitiesFollowOneAnotherWithTheirBannerAndTheDinosa
     GameLevel* before = screen->getLevel();
     before->getDino()->setCurrentHp(55);
     before->getMapGame()->getBuildings()[0]->setIsDestroyed(true);
+    // The city's objective, held so that the next city's cannot take its address.
+    const engine::RefPtr<LevelMode> beforeObjective = before->getLevelMode();
+    auto sameCity = [&] { return screen->getLevel()->getLevelMode() == beforeObjective.get(); };
     int frames = 0;
-    while (screen->getLevel() == before && frames < 3000) {
+    while (sameCity() && frames < 3000) {
       step(kDt);
       ++frames;
     }
-    ASSERT_NE(screen->getLevel(), before) << "city " << city;
+    ASSERT_FALSE(sameCity()) << "city " << city;
     EXPECT_EQ(services().catalogue->getNEndlessCity(), city - 1);
     EXPECT_EQ(screen->getLevel()->getDino()->getCurrentHp(), 55) << "hit points carry over";
     EXPECT_FALSE(screen->getIsDisplayLoaded());
@@ -383,15 +386,20 @@ TEST_F(GS_GamePlayTest, EndlessCitiesFollowOneAnotherWithTheirBannerAndTheDinosa
 
 TEST_F(GS_GamePlayTest, AGameplayScreenThatReplacesAnotherKeepsItsOwnLevel) {
   open();
-  GS_GamePlay* first = screen;
+  // Each level's objective is held here, so a level made later cannot take an earlier
+  // one's address: the objectives tell the levels apart.
+  const engine::RefPtr<LevelMode> firstObjective = screen->getLevel()->getLevelMode();
   GS_GamePlay* second = GS_GamePlay::create(services());
   GameLevel* level = second->getLevel();
-  EXPECT_NE(first->getLevel(), level) << "a fresh level, not the one already loaded";
+  const engine::RefPtr<LevelMode> secondObjective = level->getLevelMode();
+  ASSERT_NE(secondObjective.get(), nullptr);
+  EXPECT_NE(secondObjective.get(), firstObjective.get()) << "a fresh level, not the one already loaded";
   director->replaceScene(second);
   step(kDt);
   ASSERT_EQ(director->getRunningScene(), second);
   ASSERT_TRUE(services().level.has());
-  EXPECT_EQ(services().level.get(), level);
+  EXPECT_EQ(services().level->getLevelMode(), secondObjective.get())
+      << "the replaced screen leaves the new screen's level alone";
   EXPECT_EQ(level->getGSGamePlay(), second);
   step(kDt, 30);
   EXPECT_TRUE(second->getIsDisplayLoaded());

@@ -18,8 +18,8 @@
 #include "game/world/MapObject.h"
 #include "game/world/MapServices.h"
 #include "game/world/MyCamera.h"
-#include "game/LayerSessions.h"
 #include "support/EngineFixture.h"
+#include "support/LayerSessions.h"
 #include "support/LogCapture.h"
 
 // Doubles of what the world asks of the subsystems above it, and small helpers.

@@ -1,12 +1,13 @@
 #include "artgen/Bake.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -14,14 +15,6 @@ namespace fs = std::filesystem;
 
 class BakeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("artgen_test_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   std::string read(const std::string& name) const {
     std::ifstream in(folder / name, std::ios::binary);
     std::stringstream s;
@@ -29,7 +22,8 @@ class BakeTest : public ::testing::Test {
     return s.str();
   }
 
-  fs::path folder;
+  TemporaryFolder temporary{"artgen-test"};
+  fs::path folder = temporary.path();
 };
 
 // A w × h frame with one opaque rectangle (x, y, rw, rh) in it, y down.

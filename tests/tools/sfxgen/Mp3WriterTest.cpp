@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TemporaryFolder.h"
 #include "synth/Mp3Writer.h"
 #include "synth/Signal.h"
 
@@ -37,13 +38,11 @@ class Mp3WriterTest : public testing::Test {
     ASSERT_EQ(rate, kSampleRate);
     ASSERT_EQ(format, AUDIO_F32SYS);
     ASSERT_EQ(channels, 1);
-    folder = std::filesystem::temp_directory_path() / ("sfxgen_test_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    folder = temporary.path();
   }
   void TearDown() override {
     Mix_CloseAudio();
     SDL_Quit();
-    std::filesystem::remove_all(folder);
   }
 
   Mono decode(const std::string& path) {
@@ -58,6 +57,7 @@ class Mp3WriterTest : public testing::Test {
     return out;
   }
 
+  TemporaryFolder temporary{"sfxgen-test"};
   std::filesystem::path folder;
 };
 

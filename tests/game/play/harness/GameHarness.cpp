@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
+#include "game/app/AndroidPlatformHelper.h"
 #include "game/app/GS_Loading.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
@@ -101,8 +102,9 @@ void GameHarness::boot(const Options& options) {
 }
 
 void GameHarness::shutDown() {
-  // The game's session ends while the engine still runs: the screens go first, then every
-  // service of the game, so that the next boot is a first start again.
+  // The game's session ends while the engine still runs (the host bridge, then the screens,
+  // then every service of the game), so that the next boot is a first start again, with a
+  // host that loads its first video anew.
   delegate.endSession();
   engine::Director::purgeDirector();
   engine::AutoreleasePool::getInstance().clear();
