@@ -72,7 +72,7 @@ TEST(GS_ChooseLevelTest, TheMiniGameOpensWithTheFifthCityAndTheEndlessCityWithTh
   GameHarness game;
   reachMainMenu(game);
   for (const Case& c : cases) {
-    unlockLevels(c.unlocked);
+    unlockLevels(game, c.unlocked);
     game.services().profile->setIsMiniGame(c.miniGamePlayed);
     GS_ChooseLevel* map = openMap(game);
     ASSERT_NE(map, nullptr);
@@ -86,7 +86,7 @@ TEST(GS_ChooseLevelTest, TheMiniGameOpensWithTheFifthCityAndTheEndlessCityWithTh
 TEST(GS_ChooseLevelTest, TheMiniGameButtonOpensTheJumpGameAndStopsPulsingOncePlayed) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(5);
+  unlockLevels(game, 5);
   GS_ChooseLevel* map = openMap(game);
   ASSERT_GT(map->getButton("Button_MiniGame")->getNumberOfRunningActions(), 0u);
   ASSERT_TRUE(game.clickNode("Button_MiniGame"));
@@ -99,7 +99,7 @@ TEST(GS_ChooseLevelTest, TheMiniGameButtonOpensTheJumpGameAndStopsPulsingOncePla
 TEST(GS_ChooseLevelTest, StartPlaysTheFirstCityAloneAndTakesTheOthersThroughTheDinosaurSelection) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(3);
+  unlockLevels(game, 3);
   game.services().profile->setSelectedDino(SIDEKICK_TRICERATOPS);
 
   // A locked city does nothing.
@@ -133,7 +133,7 @@ TEST(GS_ChooseLevelTest, TheComingSoonPageCannotBeStartedEvenWhenOpen) {
   GameHarness game;
   reachMainMenu(game);
   const int count = static_cast<int>(game.services().profile->getLevelStorages().size());
-  unlockLevels(count);
+  unlockLevels(game, count);
   GS_ChooseLevel* map = openMap(game);
   map->getPageView()->setCurrentPageIndex(count - 1);
   map->onStart();
@@ -145,7 +145,7 @@ TEST(GS_ChooseLevelTest, TheComingSoonPageCannotBeStartedEvenWhenOpen) {
 TEST(GS_ChooseLevelTest, TheEndlessCityGoesThroughTheDinosaurSelectionFromItsFirstCity) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(11);
+  unlockLevels(game, 11);
   game.services().catalogue->setNEndlessCity(4);
   ASSERT_NE(openMap(game), nullptr);
   ASSERT_TRUE(game.clickNode("Button_Endless"));
@@ -195,7 +195,7 @@ TEST(GS_ChooseLevelTest, TheGiftAsksFirstAndAWatchedVideoPaysTenDiamondsThatFlyT
   EXPECT_TRUE(isShown(gift));
 
   // "Yes" hides it and asks the host for the video, which pays when watched to its end.
-  auto* host = dynamic_cast<DesktopHost*>(Singleton<AndroidPlatformHelper>::getInstance()->getLocalHost());
+  auto* host = dynamic_cast<DesktopHost*>(game.session().getHostBridge()->getLocalHost());
   ASSERT_NE(host, nullptr);
   const float before = game.services().profile->getDiamond();
   ASSERT_TRUE(game.clickNode("Button_Gift"));
@@ -241,7 +241,7 @@ TEST(GS_ChooseLevelTest, TheUpgradesTakeTheDinosaurAwayWhileTheyAreOpen) {
 TEST(GS_ChooseLevelTest, TheWheelAndTheArrowsPageTheMapEnterStartsAndEscapeGoesBack) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(4);
+  unlockLevels(game, 4);
   game.services().profile->setLevelIndex(0);
   GS_ChooseLevel* map = openMap(game);
   engine::ui::PageView* pages = map->getPageView();

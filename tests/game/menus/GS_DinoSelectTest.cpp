@@ -42,7 +42,7 @@ std::string backgroundOf(GS_DinoSelect* screen, int index) {
 TEST(GS_DinoSelectTest, AnEntryOpensOnceTheHighestLevelReachedPlusOneMeetsItsLevel) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(4);  // the highest level reached is the fourth (index 3)
+  unlockLevels(game, 4);  // the highest level reached is the fourth (index 3)
   ASSERT_EQ(game.services().profile->getMaxCurrentLevel(), 3);
   GS_DinoSelect* screen = openBefore(game, 3);
   ASSERT_NE(screen, nullptr);
@@ -75,7 +75,7 @@ TEST(GS_DinoSelectTest, AnEntryOpensOnceTheHighestLevelReachedPlusOneMeetsItsLev
 TEST(GS_DinoSelectTest, ChoosingAnOwnedSidekickMovesTheGlowAndTheLargeDisplay) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(4);
+  unlockLevels(game, 4);
   PlayerInfo* player = game.services().profile.get();
   player->buyDino(SIDEKICK_VELOCIRAPTOR);
   player->buyDino(SIDEKICK_TRICERATOPS);
@@ -100,7 +100,7 @@ TEST(GS_DinoSelectTest, ChoosingAnOwnedSidekickMovesTheGlowAndTheLargeDisplay) {
 TEST(GS_DinoSelectTest, BuyingCostsThePriceAndSelectsCancellingAndTooFewDiamondsChangeNothing) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(4);
+  unlockLevels(game, 4);
   PlayerInfo* player = game.services().profile.get();
   player->addDiamond(30 - static_cast<int>(player->getDiamond()));
   GS_DinoSelect* screen = openBefore(game, 3);
@@ -184,7 +184,7 @@ TEST(GS_DinoSelectTest, TheGiftOrTheRatingRequestDependsOnTheVideoTheLevelAndThe
 TEST(GS_DinoSelectTest, AnsweringNoToTheRatingRequestStillRecordsItForGood) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(6);
+  unlockLevels(game, 6);
   game.services().catalogue->setHasRewardVideo(false);
   GS_DinoSelect* screen = openBefore(game, 4);
   ASSERT_TRUE(isShown(screen->getRatingButton()));
@@ -204,7 +204,7 @@ TEST(GS_DinoSelectTest, AnsweringNoToTheRatingRequestStillRecordsItForGood) {
 TEST(GS_DinoSelectTest, StartHandsTheChoiceToTheLevelAndBackReturnsToTheMap) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(3);
+  unlockLevels(game, 3);
   PlayerInfo* player = game.services().profile.get();
   player->buyDino(SIDEKICK_TRICERATOPS);
   player->setSelectedDino(SIDEKICK_TRICERATOPS);
@@ -232,7 +232,7 @@ TEST(GS_DinoSelectTest, StartHandsTheChoiceToTheLevelAndBackReturnsToTheMap) {
 TEST(GS_DinoSelectTest, TheKeysWalkTheListAndEnterChoosesTheSidekickUnderTheFocus) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(4);
+  unlockLevels(game, 4);
   PlayerInfo* player = game.services().profile.get();
   player->buyDino(SIDEKICK_VELOCIRAPTOR);
   player->buyDino(SIDEKICK_TRICERATOPS);

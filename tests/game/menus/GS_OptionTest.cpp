@@ -80,7 +80,7 @@ TEST(GS_OptionTest, AChosenSchemeIsSavedAtOnceAndReachesTheNextLevelsDisplay) {
 
   restartProfile(game);
   EXPECT_EQ(game.services().profile->getControlType(), CONTROL_MODERN);
-  unlockLevels(2);
+  unlockLevels(game, 2);
   GS_GamePlay::selectLevel(game.services(), 1);
   game.services().navigator.open(SCREEN_GAME_PLAY, kPlayChosenLevel);
   ASSERT_GT(

@@ -41,8 +41,8 @@ T* open(GameHarness& game, ScreenId screen, int argument = 0) {
 }
 
 // Opens the first `count` levels of the profile (the rest locked).
-inline void unlockLevels(int count) {
-  const engine::Vector<LevelStorage*> records = PlayerInfo::getInstance()->getLevelStorages();
+inline void unlockLevels(GameHarness& game, int count) {
+  const engine::Vector<LevelStorage*> records = game.services().profile->getLevelStorages();
   for (std::size_t i = 0; i < records.size(); ++i) records[i]->setLock(static_cast<int>(i) >= count);
 }
 

@@ -9,10 +9,10 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
+#include "game/app/GameSession.h"
 #include "game/content/LanguageManager.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryContent.h"
-#include "game/app/GameSession.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ class TutorialTest : public EngineFixture {
     content.write("LayerTutorial.csb", kLayout);
     content.writePng("hint.png", 32, 32);
     content.write("localize/en.plist", languageTable());
-    LanguageManager::getInstance()->loadLanguage(LANG_EN);
+    session->services().texts->loadLanguage(LANG_EN);
   }
   void TearDown() override {
     session.reset();
