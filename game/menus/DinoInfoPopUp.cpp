@@ -13,7 +13,6 @@
 #include "game/core/LayoutLookup.h"
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenSize.h"
-#include "game/core/Singleton.h"
 #include "game/data/PlayerInfo.h"
 #include "game/menus/PopUpSlide.h"
 

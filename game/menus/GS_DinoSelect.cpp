@@ -21,7 +21,6 @@
 #include "game/core/HostRequests.h"
 #include "game/core/ScreenNavigator.h"
 #include "game/core/ScreenSize.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/menus/DinoInfoPopUp.h"

@@ -16,7 +16,6 @@
 #include "game/content/LanguageManager.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/LayoutLookup.h"
-#include "game/core/Singleton.h"
 #include "game/data/ContentReader.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"

@@ -17,7 +17,6 @@
 #include "game/core/CameraMasks.h"
 #include "game/core/ScreenNavigator.h"
 #include "game/core/ScreenSize.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/menus/PauseMenu.h"

@@ -16,7 +16,6 @@
 #include "game/core/LayoutLookup.h"
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenNavigator.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"

@@ -8,7 +8,6 @@
 #include "engine/base/Angles.h"
 #include "engine/scene/Node.h"
 #include "game/content/AnimatePacker3.h"
-#include "game/core/Singleton.h"
 #include "game/world/MapGame.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "game/content/LanguageManager.h"
-#include "game/core/Singleton.h"
 #include "game/play/GameLevel.h"
 
 namespace {

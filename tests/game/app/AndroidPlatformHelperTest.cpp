@@ -12,7 +12,6 @@
 #include "game/app/GameSession.h"
 #include "game/app/NativeCallbacks.h"
 #include "game/core/GameState.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"

@@ -6,11 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/io/DeviceInfo.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
-#include "engine/io/UserDefault.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/scene/AnimationCache.h"
 #include "engine/scene/SpriteFrameCache.h"

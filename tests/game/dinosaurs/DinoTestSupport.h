@@ -20,7 +20,6 @@
 #include "game/content/AnimatePacker3.h"
 #include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/GameTypes.h"
 #include "game/data/PlayerInfo.h"

@@ -11,7 +11,6 @@
 #include "game/app/AndroidPlatformHelper.h"
 #include "game/app/DesktopHost.h"
 #include "game/content/LanguageManager.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"

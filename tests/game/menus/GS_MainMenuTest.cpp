@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"

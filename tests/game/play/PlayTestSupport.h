@@ -19,7 +19,6 @@
 #include "game/content/LanguageManager.h"
 #include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelInfo.h"
 #include "game/data/PlayerInfo.h"

@@ -11,7 +11,6 @@
 #include "game/app/GS_Loading.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
-#include "game/core/Singleton.h"
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/BabyDino.h"
 #include "game/dinosaurs/Dino.h"
