@@ -45,7 +45,9 @@ class ApplicationDelegate {
 // and the loop sleeps until the next event.
 //
 // Under SDL's offscreen video driver the same loop runs without a display (the device
-// finishes every frame, since a swap shows nothing there).
+// finishes every frame, since a swap shows nothing there). In a browser page the frames are
+// the page's animation frames instead, and run() hands the loop to the page
+// (WebMainLoop.cpp).
 class Application {
  public:
   // The delegate must outlive the Application.
@@ -94,6 +96,15 @@ class Application {
   bool recreateContext();
 
  private:
+  // The platform's frame loop (DesktopMainLoop.cpp or WebMainLoop.cpp), entered once the
+  // launch made the view; returns run()'s exit code.
+  int runMainLoop();
+  // Hands every waiting event to handleEvent (stops early once quit is asked).
+  void pollEvents();
+  // Whether frames are being run (the Director animates and the app is in the foreground).
+  bool isRunningFrames() const;
+  // Runs one frame (and logs it); false once the frame limit is reached.
+  bool runFrame();
   void applyWindowSize();
   void enterBackground();
   void enterForeground();
