@@ -33,8 +33,7 @@ namespace {
 // engine had loaded.
 void forgetLoadedContent(std::optional<GameSession>& session) {
   session.reset();
-  engine::AnimationCache::destroyInstance();
-  engine::SpriteFrameCache::destroyInstance();
+  engine::Director::purgeDirector();
   engine::Director::getInstance()->getTextureCache()->removeAllTextures();
   engine::AutoreleasePool::getInstance().clear();
 }
@@ -45,8 +44,8 @@ void BM_LoadingFrame(benchmark::State& state) {
   const std::filesystem::path saves = std::filesystem::temp_directory_path() / "stompolis-bench-loading";
   std::filesystem::create_directories(saves);
 
-  engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
-  engine::FileUtils::getInstance()->setWritablePath(saves.string() + "/");
+  engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+  engine::Director::getInstance()->getFileUtils()->setWritablePath(saves.string() + "/");
 
   engine::GLWindow::Options options;
   options.hidden = true;
@@ -73,7 +72,6 @@ void BM_LoadingFrame(benchmark::State& state) {
   }
 
   forgetLoadedContent(session);
-  engine::GLProgramCache::destroyInstance();
   engine::Director::purgeDirector();
   engine::AutoreleasePool::getInstance().clear();
   device.reset();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/base/Ref.h"
 #include "engine/io/UserDefault.h"
 #include "fuzz/FuzzSupport.h"
@@ -27,7 +28,7 @@ struct Run {
 // Ends the run: the settings store writes what is pending.
 void quitGame(std::optional<Run>& run) {
   run.reset();
-  engine::UserDefault::destroyInstance();
+  engine::Director::getInstance()->resetUserDefault();
   engine::AutoreleasePool::getInstance().clear();
 }
 

@@ -29,7 +29,12 @@ GameSession::~GameSession() {
   // Then a screen still up, and the engine with it: leaving may still save the profile or
   // free the level.
   engine::Director* director = engine::Director::getInstance();
-  if (director->getRunningScene() || director->getNextScene()) engine::Director::purgeDirector();
+  const bool screenUp = director->getRunningScene() || director->getNextScene();
+  // The purge also writes the settings store the Director holds.
+  if (screenUp) {
+    engine::Director::purgeDirector();
+    director = nullptr;
+  }
   // A screen made but never run goes too, while the services it was handed are still here.
   engine::AutoreleasePool::getInstance().clear();
   GameState::sCurrentGS = nullptr;
@@ -45,7 +50,7 @@ GameSession::~GameSession() {
   texts.reset();
   catalogue.reset();
   profile.reset();
-  // Writes whatever the profile left pending.
-  engine::UserDefault::destroyInstance();
+  // Writes whatever the profile left pending (the purge above already did).
+  if (director) director->resetUserDefault();
   loadFinished = false;
 }

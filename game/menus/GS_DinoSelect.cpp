@@ -66,7 +66,7 @@ GS_DinoSelect* GS_DinoSelect::create(const Services& services) {
 }
 
 GS_DinoSelect::~GS_DinoSelect() {
-  engine::NotificationCenter::getInstance()->removeObserver(this, kMoneyEvent);
+  engine::Director::getInstance()->getNotificationCenter()->removeObserver(this, kMoneyEvent);
 }
 
 bool GS_DinoSelect::init() {
@@ -124,7 +124,7 @@ bool GS_DinoSelect::init() {
                                        if (selectedIndex > 4 && listView) listView->jumpToRight();
                                      })));
 
-  engine::NotificationCenter::getInstance()->addObserver(
+  engine::Director::getInstance()->getNotificationCenter()->addObserver(
       this, [this](engine::Ref*) { updateMoney(); }, kMoneyEvent);
   if (!services.catalogue->getHasRewardVideo()) services.host.preloadVideo();
 

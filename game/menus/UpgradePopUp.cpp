@@ -72,7 +72,7 @@ void loadMainDinoPack(const Services& services, int type) {
 
 std::vector<MainDinoEntry> loadMainDinoEntries(const std::string& file) {
   std::vector<MainDinoEntry> entries;
-  const engine::ValueMap root = engine::FileUtils::getInstance()->getValueMapFromFile(file);
+  const engine::ValueMap root = engine::Director::getInstance()->getFileUtils()->getValueMapFromFile(file);
   ContentReader reader(file);
   const engine::ValueVector* list = reader.requireArray(root, "the root", "listDino");
   if (!list) return entries;
@@ -308,7 +308,7 @@ void UpgradePopUp::buttonUpgradeTouch(engine::Ref* sender, engine::ui::Widget::T
   raiseLevel(info, track);
   player->setGold(player->getGold() - static_cast<float>(price));
   updateUI();
-  engine::NotificationCenter::getInstance()->postNotification(kMoneyEvent);
+  engine::Director::getInstance()->getNotificationCenter()->postNotification(kMoneyEvent);
 }
 
 void UpgradePopUp::onClickBtnListDino(engine::Ref* sender) {
@@ -375,7 +375,7 @@ void UpgradePopUp::didBuyDino(int index, int price) {
   info->setOwned(true);
   player->saveDino();
   player->addDiamond(-price);
-  engine::NotificationCenter::getInstance()->postNotification(kMoneyEvent);
+  engine::Director::getInstance()->getNotificationCenter()->postNotification(kMoneyEvent);
   onSelect(index);
   updateUI();
 }

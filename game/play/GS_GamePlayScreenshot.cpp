@@ -148,5 +148,5 @@ void GS_GamePlay::saveScreenShot() {
   if (frame) frame->addChild(screenShot.get());
 
   if (!target->saveToFile(kShareFile, engine::RenderTexture::Format::JPEG)) return;
-  services.host.shareBitmap(engine::FileUtils::getInstance()->getWritablePath() + kShareFile);
+  services.host.shareBitmap(engine::Director::getInstance()->getFileUtils()->getWritablePath() + kShareFile);
 }

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
       }
       continue;
     }
-    engine::FileUtils* files = engine::FileUtils::getInstance();
+    engine::FileUtils fileUtils;
+    engine::FileUtils* files = &fileUtils;
     files->createDirectory(path.substr(0, path.rfind('/')));
     if (!files->writeStringToFile(text, path)) return 1;
   }

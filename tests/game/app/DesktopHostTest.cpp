@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
@@ -48,7 +49,7 @@ class DesktopHostTest : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     session.emplace();
-    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+    engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
     screen = GiftScreen::create(session->services());
     director->runWithScene(screen);
     auto owned = std::make_unique<DesktopHost>(session->services().texts);
@@ -60,7 +61,7 @@ class DesktopHostTest : public EngineFixture {
     unsetenv("XDG_CONFIG_HOME");
     session.reset();
     EngineFixture::TearDown();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
   }
 
   AndroidPlatformHelper* bridge() { return session->getHostBridge().get(); }

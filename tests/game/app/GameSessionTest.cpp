@@ -41,13 +41,13 @@ class GameSessionTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    engine::FileUtils::getInstance()->setWritablePath(saves.path());
+    engine::Director::getInstance()->getFileUtils()->setWritablePath(saves.path());
     session.emplace();
   }
   void TearDown() override {
     session.reset();
     EngineFixture::TearDown();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
   }
 
   std::string storedSettings() const {

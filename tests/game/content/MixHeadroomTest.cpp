@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
@@ -57,13 +58,13 @@ class MixHeadroomTest : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
-    engine::FileUtils::getInstance()->setWritablePath(saves.path());
+    engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+    engine::Director::getInstance()->getFileUtils()->setWritablePath(saves.path());
   }
   void TearDown() override {
     session.reset();
     engine::AudioEngine::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
     engine::AutoreleasePool::getInstance().clear();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }

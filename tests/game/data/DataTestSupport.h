@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/Director.h"
 #include "engine/base/Ref.h"
 #include "engine/io/DeviceInfo.h"
 #include "engine/io/FileUtils.h"
@@ -58,10 +59,10 @@ class ProfileFixture : public ::testing::Test {
     session.emplace();
     content.write("level/levelinfo.plist", kCatalogue);
     content.write("listUpgradeInfo.plist", kUpgrades);
-    engine::FileUtils* files = engine::FileUtils::getInstance();
+    engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
     files->setContentRoot(content.path());
     files->setWritablePath(saves.path());
-    engine::DeviceInfo::getInstance()->setLanguageCode("en");
+    engine::Director::getInstance()->getDeviceInfo()->setLanguageCode("en");
   }
 
   void TearDown() override {
@@ -71,9 +72,8 @@ class ProfileFixture : public ::testing::Test {
   }
 
   static void resetEngine() {
-    engine::UserDefault::destroyInstance();
-    engine::FileUtils::destroyInstance();
-    engine::DeviceInfo::destroyInstance();
+    engine::Director::getInstance()->resetUserDefault();
+    engine::Director::purgeDirector();
   }
 
   // Empties the writable folder and resets everything, as on a device never played on.
@@ -94,7 +94,7 @@ class ProfileFixture : public ::testing::Test {
   // Quits the game (the settings store writes what is pending) and starts it again.
   PlayerInfo* restart() {
     session.reset();
-    engine::UserDefault::destroyInstance();
+    engine::Director::getInstance()->resetUserDefault();
     engine::AutoreleasePool::getInstance().clear();
     session.emplace();
     return start();

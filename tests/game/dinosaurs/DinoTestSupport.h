@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -142,7 +143,7 @@ class DinoFixture : public EngineFixture {
     layer = engine::Layer::create();
     scene->addChild(layer);
     // The profile the dinosaur reads stays in the test's own folder, never the player's.
-    engine::FileUtils::getInstance()->setWritablePath(content.getFolder() + "saves/");
+    engine::Director::getInstance()->getFileUtils()->setWritablePath(content.getFolder() + "saves/");
 
     content.write("listUpgradeInfo.plist", kUpgradeTable);
     content.write("dino/test_dino.plist", sheetPlist());
@@ -154,7 +155,7 @@ class DinoFixture : public EngineFixture {
       session.animations->loadAnimations(("dino/dino_" + name + ".xml").c_str());
     }
     // What the loading scene registers.
-    engine::GLProgramCache* programs = engine::GLProgramCache::getInstance();
+    engine::GLProgramCache* programs = engine::Director::getInstance()->getGLProgramCache();
     programs->addGLProgram(programs->getGLProgram(engine::ProgramNames::positionTextureColor),
                            "default_glprogram");
 
@@ -170,7 +171,7 @@ class DinoFixture : public EngineFixture {
   void TearDown() override {
     dino.reset();
     EngineFixture::TearDown();
-    engine::UserDefault::destroyInstance();
+    engine::Director::getInstance()->resetUserDefault();
     engine::AudioEngine::destroyInstance();
   }
 
@@ -256,7 +257,7 @@ class DinoFixture : public EngineFixture {
   }
 
   LogCapture log;
-  TemporaryContent content;
+  TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
   WorldSession session;
   engine::Scene* scene = nullptr;
   engine::Layer* layer = nullptr;

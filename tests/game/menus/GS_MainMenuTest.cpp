@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/Director.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
@@ -30,7 +32,7 @@ class GS_MainMenuTest : public EngineFixture {
     // left at another shape.
     updateWindowSize();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    content.emplace();
+    content.emplace(*engine::Director::getInstance()->getFileUtils());
     session.emplace();
   }
 
@@ -38,7 +40,7 @@ class GS_MainMenuTest : public EngineFixture {
     session.reset();
     EngineFixture::TearDown();
     content.reset();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
   }
 
   template <typename T>

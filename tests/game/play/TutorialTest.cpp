@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/app/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
@@ -89,7 +90,7 @@ class TutorialTest : public EngineFixture {
     for (int i = 0; i < count; ++i) tutorial.update(kDt);
   }
 
-  TemporaryContent content;
+  TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
   std::optional<GameSession> session;
 };
 

@@ -7,6 +7,7 @@
 #include "Checks.h"
 #include "Manifest.h"
 #include "Report.h"
+#include "engine/app/Director.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
 #include "game/core/SessionSlot.h"
@@ -57,7 +58,7 @@ std::string levelFile(int waveLoop, bool withXMin) {
 
 class ContentCheckTest : public ::testing::Test {
  protected:
-  TemporaryContent content;
+  TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
   // The checker's share of a game session: the packs and the texts the checks load.
   SessionSlot<AnimatePacker3> animations;
   SessionSlot<LanguageManager> texts;

@@ -86,7 +86,7 @@ void GameHarness::boot(const Options& options) {
     return;
   }
 
-  engine::FileUtils* files = engine::FileUtils::getInstance();
+  engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   files->setContentRoot(STOMPOLIS_CONTENT_DIR);
   files->setWritablePath(writableFolder->path());
   engine::Random::getInstance().seed(options.seed);
@@ -106,7 +106,7 @@ void GameHarness::shutDown() {
   engine::Director::purgeDirector();
   engine::AutoreleasePool::getInstance().clear();
   application.reset();
-  engine::FileUtils::destroyInstance();
+  engine::Director::purgeDirector();
   writableFolder.reset();
 }
 
