@@ -22,6 +22,8 @@ constexpr const char* kMenuWatchKey = "quit_at_menu";
 
 AppDelegate::AppDelegate(LaunchOptions options) : options(std::move(options)) {}
 
+AppDelegate::~AppDelegate() { endSession(); }
+
 void AppDelegate::initGLContextAttrs() {
   engine::GLContextAttrs attrs;
   attrs.redBits = 8;
@@ -58,8 +60,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
                                     static_cast<float>(DESIGN_SIZE_HEIGHT),
                                     engine::ResolutionPolicy::FIXED_WIDTH);
   director->setAnimationInterval(1.0 / 60);
-  installScreenBuilders();
-  director->runWithScene(GS_Loading::create());
+  if (!session) session = std::make_unique<GameSession>();
+  installScreenBuilders(*session);
+  director->runWithScene(GS_Loading::create(session->services()));
   if (options.quitAtMenu) quitOnceTheMenuIsDrawn();
   return true;
 }

@@ -98,11 +98,11 @@ void loadArrivedPacks() {
   }
 }
 
-ScreenNavigator::Builder gated(ScreenId screen, ScreenNavigator::Builder builder) {
-  return [screen, builder = std::move(builder)](int argument) -> engine::Scene* {
+ScreenNavigator::Builder gated(const Services& services, ScreenId screen, ScreenNavigator::Builder builder) {
+  return [&services, screen, builder = std::move(builder)](int argument) -> engine::Scene* {
     engine::AssetAvailability* assets = engine::Director::getInstance()->getAssets();
     const std::vector<std::string> needs = groupsFor(screen, argument);
-    if (!assets->areAvailable(needs)) return GS_Fetching::create(needs, screen, argument);
+    if (!assets->areAvailable(needs)) return GS_Fetching::create(services, needs, screen, argument);
     loadArrivedPacks();
     engine::Scene* built = builder(argument);
     const std::vector<std::string> next = groupsAfter(screen);

@@ -5,6 +5,8 @@
 
 #include "game/core/ScreenNavigator.h"
 
+struct Services;
+
 // Which groups of streamed content (see game/content/ContentGroups.h) a screen stands on,
 // and the animation packs to load once they are there.
 //
@@ -28,7 +30,8 @@ std::vector<std::string> groupsAfter(ScreenId screen);
 // group is available and unless it is loaded already.
 void loadArrivedPacks();
 
-// The navigator's builders, each made to wait for its screen's groups first.
-ScreenNavigator::Builder gated(ScreenId screen, ScreenNavigator::Builder builder);
+// The navigator's builders, each made to wait for its screen's groups first (on a fetching
+// screen made with `services`, which must outlive the builder).
+ScreenNavigator::Builder gated(const Services& services, ScreenId screen, ScreenNavigator::Builder builder);
 
 }  // namespace content_gate

@@ -9,6 +9,7 @@
 #include "game/content/LanguageManager.h"
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenSize.h"
+#include "game/core/Services.h"
 
 namespace {
 constexpr const char* kSplashPicture = "gui/splashscreen.png";
@@ -21,15 +22,17 @@ constexpr float kRetrySeconds = 3;
 constexpr float kBarHeight = 90;
 }  // namespace
 
-GS_Fetching* GS_Fetching::create(std::vector<std::string> groups, ScreenId screen, int argument) {
-  auto* scene = new GS_Fetching(std::move(groups), screen, argument);
+GS_Fetching* GS_Fetching::create(const Services& services, std::vector<std::string> groups, ScreenId screen,
+                                 int argument) {
+  auto* scene = new GS_Fetching(services, std::move(groups), screen, argument);
   scene->init();
   scene->autorelease();
   return scene;
 }
 
-GS_Fetching::GS_Fetching(std::vector<std::string> groupsIn, ScreenId screenIn, int argumentIn)
-    : groups(std::move(groupsIn)), screen(screenIn), argument(argumentIn) {}
+GS_Fetching::GS_Fetching(const Services& services, std::vector<std::string> groupsIn, ScreenId screenIn,
+                         int argumentIn)
+    : GameState(services), groups(std::move(groupsIn)), screen(screenIn), argument(argumentIn) {}
 
 bool GS_Fetching::init() {
   GameState::init();
@@ -46,7 +49,7 @@ bool GS_Fetching::init() {
   // The fill sits inside the frame, both centred on the same point.
   bar->setPosition(engine::Vec2(barFrame->getContentSize().width / 2, barFrame->getContentSize().height / 2));
   barFrame->addChild(bar);
-  caption = engine::ui::Text::create(LanguageManager::getInstance()->getText("content_loading"), kFont, 34);
+  caption = engine::ui::Text::create(services.texts->getText("content_loading"), kFont, 34);
   caption->enableOutline(engine::Color4B(0, 0, 0, 255), 3);
   addChild(caption);
   onFrameSizeChanged();
@@ -71,14 +74,14 @@ void GS_Fetching::update(float dt) {
                                                            static_cast<float>(progress.bytesTotal));
   if (progress.complete) {
     leaving = true;
-    ScreenNavigator::getInstance()->open(screen, argument, ScreenTransition::FADE);
+    services.navigator.open(screen, argument, ScreenTransition::FADE);
     return;
   }
   if (progress.failed != waitingForNetwork) {
     waitingForNetwork = progress.failed;
     sinceFailure = 0;
     caption->setString(
-        LanguageManager::getInstance()->getText(waitingForNetwork ? "content_offline" : "content_loading"));
+        services.texts->getText(waitingForNetwork ? "content_offline" : "content_loading"));
   }
   if (!waitingForNetwork) return;
   sinceFailure += dt;
@@ -91,5 +94,5 @@ void GS_Fetching::update(float dt) {
 void GS_Fetching::onBackKey() {
   if (leaving) return;
   leaving = true;
-  ScreenNavigator::getInstance()->open(SCREEN_MAIN_MENU);
+  services.navigator.open(SCREEN_MAIN_MENU);
 }

@@ -20,7 +20,8 @@ class Text;
 // said on the screen and tried again every few seconds; back returns to the main menu.
 class GS_Fetching : public GameState {
  public:
-  static GS_Fetching* create(std::vector<std::string> groups, ScreenId screen, int argument);
+  static GS_Fetching* create(const Services& services, std::vector<std::string> groups, ScreenId screen,
+                             int argument);
   void update(float dt) override;
   void onBackKey() override;
 
@@ -28,7 +29,7 @@ class GS_Fetching : public GameState {
   float getPercent() const;
 
  protected:
-  GS_Fetching(std::vector<std::string> groups, ScreenId screen, int argument);
+  GS_Fetching(const Services& services, std::vector<std::string> groups, ScreenId screen, int argument);
   bool init() override;
   void onFrameSizeChanged() override;
 

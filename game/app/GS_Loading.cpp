@@ -66,18 +66,21 @@ std::vector<const char*> packsToLoad(int selectedMain) {
 // Decodes the pictures of every sheet the next steps load in one go, on all cores, so that
 // loading the sheets one by one afterwards finds their pages ready. It changes nothing of
 // what is loaded or in which order the sheets are added.
-void preloadSheetPictures(const std::vector<const char*>& sheetFiles, const std::vector<const char*>& packs) {
+void preloadSheetPictures(AnimatePacker3& packer, const std::vector<const char*>& sheetFiles,
+                          const std::vector<const char*>& packs) {
   std::vector<std::string> sheets(sheetFiles.begin(), sheetFiles.end());
   for (const char* pack : packs) {
-    std::vector<std::string> named = Singleton<AnimatePacker3>::getInstance()->getSheetFiles(pack);
+    std::vector<std::string> named = packer.getSheetFiles(pack);
     sheets.insert(sheets.end(), named.begin(), named.end());
   }
   engine::Director::getInstance()->getTextureCache()->preloadSpriteSheetPages(sheets);
 }
 }  // namespace
 
-GS_Loading* GS_Loading::create() {
-  auto* scene = new GS_Loading();
+GS_Loading::GS_Loading(const Services& services) : GameState(services) {}
+
+GS_Loading* GS_Loading::create(const Services& services) {
+  auto* scene = new GS_Loading(services);
   scene->init();
   scene->autorelease();
   return scene;
@@ -116,37 +119,37 @@ void GS_Loading::update(float dt) {
   if (!loadFinished) {
     // The saved files first (in a browser they come from its storage, some frames later).
     if (!engine::Director::getInstance()->getFileUtils()->getWritableStorage().isReady()) return;
-    loadEverything();
+    loadEverything(services);
     loadFinished = true;
     return;
   }
   if (shownFor >= kMinimumSplashSeconds && !leaving) {
     leaving = true;
-    ScreenNavigator::getInstance()->open(SCREEN_MAIN_MENU);
+    services.navigator.open(SCREEN_MAIN_MENU);
   }
 }
 
-void GS_Loading::loadEverything() {
+void GS_Loading::loadEverything(const Services& services) {
   // Creating GameData first reads the upgrade table.
-  GameData::getInstance()->loadLevel(GameData::kLevelCatalogueFile);
-  PlayerInfo* player = PlayerInfo::getInstance();
+  services.catalogue->loadLevel(GameData::kLevelCatalogueFile);
+  PlayerInfo* player = services.profile.get();
   player->loadInfo();
-  LanguageManager::getInstance()->loadLanguage(player->getLanguage());
+  services.texts->loadLanguage(player->getLanguage());
   // Layouts name their texts by key; they show the language in force when they are built.
   engine::ui::LayoutReader::setTextResolver(
-      [](const std::string& key) { return LanguageManager::getInstance()->getText(key); });
+      [&texts = services.texts](const std::string& key) { return texts->getText(key); });
 
   const std::vector<const char*> sheets = sheetsToLoad();
   const std::vector<const char*> packs = packsToLoad(player->getSelectedMain());
   // The pictures of the sheets below, decoded together first (the slow part of loading).
-  preloadSheetPictures(sheets, packs);
+  preloadSheetPictures(*services.animations, sheets, packs);
 
   for (const char* sheet : sheets)
     engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile(sheet);
-  AnimatePacker3* packer = Singleton<AnimatePacker3>::getInstance();
+  AnimatePacker3* packer = services.animations.get();
   for (const char* pack : packs) packer->loadAnimations(pack);
 
-  SimpleSoundManager::getInstance();
+  services.sounds.get();
 
   engine::GLProgramCache* programs = engine::Director::getInstance()->getGLProgramCache();
   programs->addGLProgram(programs->getGLProgram(engine::ProgramNames::positionTextureColor),
@@ -156,6 +159,6 @@ void GS_Loading::loadEverything() {
   // No Java activity here: a host of our own offers the rewarded videos. Installing it now
   // also creates the bridge on the engine's thread, before any host callback can come.
   AndroidPlatformHelper* bridge = Singleton<AndroidPlatformHelper>::getInstance();
-  if (!bridge->getLocalHost()) bridge->setLocalHost(createLocalHost());
+  if (!bridge->getLocalHost()) bridge->setLocalHost(createLocalHost(services.texts));
 #endif
 }

@@ -26,15 +26,15 @@ class GS_Loading : public GameState {
                                                    "dino/dino_spino.xml",      "dino/dino_acrocantho.xml",
                                                    "dino/dino_yutyrannus.xml", "dino/dino_gigantoraptor.xml"};
 
-  static GS_Loading* create();
+  static GS_Loading* create(const Services& services);
   bool init() override;
   void update(float dt) override;
 
   // Everything the game needs before the main menu, in order (the loading frame's work).
-  static void loadEverything();
+  static void loadEverything(const Services& services);
 
  protected:
-  GS_Loading() = default;
+  explicit GS_Loading(const Services& services);
   void onFrameSizeChanged() override;
 
  private:

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "game/core/SessionSlot.h"
+
+class LanguageManager;
 class PlatformHost;
 
 // What differs between the hosts the game runs in, chosen by the build (one source file per
@@ -10,5 +13,5 @@ class PlatformHost;
 // - where the save folder is kept: the disk as it is, or the browser's storage, which must be
 //   loaded (GS_Loading waits for FileUtils' writable storage to be ready) before the profile
 //   is read.
-std::unique_ptr<PlatformHost> createLocalHost();
+std::unique_ptr<PlatformHost> createLocalHost(SessionSlot<LanguageManager>& texts);
 void openSaveStorage();

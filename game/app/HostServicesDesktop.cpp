@@ -2,6 +2,8 @@
 #include "game/app/DesktopHost.h"
 #include "game/app/HostServices.h"
 
-std::unique_ptr<PlatformHost> createLocalHost() { return std::make_unique<DesktopHost>(); }
+std::unique_ptr<PlatformHost> createLocalHost(SessionSlot<LanguageManager>& texts) {
+  return std::make_unique<DesktopHost>(texts);
+}
 
 void openSaveStorage() {}

@@ -6,7 +6,9 @@
 #include "game/app/HostServices.h"
 #include "game/app/WebHost.h"
 
-std::unique_ptr<PlatformHost> createLocalHost() { return std::make_unique<WebHost>(); }
+std::unique_ptr<PlatformHost> createLocalHost(SessionSlot<LanguageManager>& texts) {
+  return std::make_unique<WebHost>(texts);
+}
 
 void openSaveStorage() {
   engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();

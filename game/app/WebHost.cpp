@@ -35,7 +35,7 @@ EM_JS(void, web_host_playing, (int playing), {
 // WebTestHooks.cpp: what the browser tests read; referred to here so that it is linked.
 void keepWebTestHooks();
 
-WebHost::WebHost() : playWatch(engine::Node::create()) {
+WebHost::WebHost(SessionSlot<LanguageManager>& texts) : DesktopHost(texts), playWatch(engine::Node::create()) {
   keepWebTestHooks();
   engine::Director::getInstance()->getScheduler()->schedule([this](float) { watchPlay(); }, playWatch.get(), 0,
                                                             false, kPlayWatchKey);

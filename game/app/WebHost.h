@@ -21,7 +21,7 @@ class Node;
 //   level is played.
 class WebHost : public DesktopHost {
  public:
-  WebHost();
+  explicit WebHost(SessionSlot<LanguageManager>& texts);
   ~WebHost() override;
 
   void shareBitmapFb(const std::string& path) override;

@@ -7,21 +7,16 @@
 #include "game/data/PlayerInfo.h"
 
 namespace {
-SimpleSoundManager* instance = nullptr;
 // About −4.4 dB each.
 constexpr float kMusicVolume = 0.6f;
 constexpr float kEffectsVolume = 0.6f;
 }  // namespace
 
 SimpleSoundManager* SimpleSoundManager::getInstance() {
-  if (!instance) instance = new SimpleSoundManager();
-  return instance;
+  return SessionSlot<SimpleSoundManager>::current().get();
 }
 
-void SimpleSoundManager::destroyInstance() {
-  delete instance;
-  instance = nullptr;
-}
+void SimpleSoundManager::destroyInstance() { SessionSlot<SimpleSoundManager>::current().reset(); }
 
 SimpleSoundManager::SimpleSoundManager() {
   // The game's mix: music and effects each below full scale, so that a bite over the music

@@ -44,7 +44,7 @@ void collectSteps(engine::Node* node, std::vector<engine::RefPtr<LayoutStepNode>
 }
 }  // namespace
 
-GameState::GameState() {
+GameState::GameState(const Services& services) : services(services) {
   Scene::init();
 
   engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();

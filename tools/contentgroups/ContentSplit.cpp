@@ -12,7 +12,6 @@
 #include "engine/io/Path.h"
 #include "engine/scene/TextureCache.h"
 #include "game/content/AnimatePacker3.h"
-#include "game/core/Singleton.h"
 
 namespace {
 
@@ -47,8 +46,10 @@ std::vector<std::string> expand(const content_groups::GroupRoots& roots, const s
   const auto add = [&](const std::string& name) {
     if (!name.empty() && seen.insert(name).second) files.push_back(name);
   };
+  // The pack reader keeps nothing between calls: one of its own serves without a session.
+  AnimatePacker3 packs;
   for (const std::string& pack : roots.packs) {
-    const std::vector<std::string> sheets = Singleton<AnimatePacker3>::getInstance()->getSheetFiles(pack.c_str());
+    const std::vector<std::string> sheets = packs.getSheetFiles(pack.c_str());
     for (const std::string& sheet : sheets) add(sheet);
     for (const std::string& page : engine::Director::getInstance()->getTextureCache()->pagesOfSpriteSheets(sheets))
       add(contentName(root, page));

@@ -11,6 +11,7 @@
 #include "engine/app/Director.h"
 #include "engine/io/IoTestSupport.h"
 #include "game/core/ScreenNavigator.h"
+#include "game/core/Services.h"
 #include "game/data/GameData.h"
 #include "game/play/GS_GamePlay.h"
 
@@ -170,7 +171,7 @@ TEST(StreamedGame, StartsFromTheFirstGroupAloneAndPlaysTheFirstCityOnceItsGroups
                           {"an endless city", SCREEN_GAME_PLAY, endless}};
   for (const Visit& visit : visits) {
     visit.before();
-    ASSERT_TRUE(ScreenNavigator::getInstance()->open(visit.screen, kPlayChosenLevel)) << visit.what;
+    ASSERT_TRUE(game.services().navigator.open(visit.screen, kPlayChosenLevel)) << visit.what;
     game.step(2);
     ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_Fetching>() == nullptr; }, 120), 0) << visit.what;
     game.step(90);

@@ -13,13 +13,13 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/StreamedAssets.h"
 #include "engine/io/IoTestSupport.h"
-#include "engine/io/UserDefault.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/scene/AnimationCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/app/AndroidPlatformHelper.h"
 #include "game/app/ContentGate.h"
 #include "game/app/GS_Fetching.h"
+#include "game/app/GameSession.h"
 #include "game/app/ScreenBuilders.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/ContentGroups.h"
@@ -95,30 +95,21 @@ class GS_LoadingTest : public EngineFixture {
     }
     engine::Director::getInstance()->getFileUtils()->setWritablePath(saves.path());
     engine::Director::getInstance()->getDeviceInfo()->setLanguageCode("ru");
-    loadFinished = false;
+    session.emplace();
   }
 
   void TearDown() override {
-    quitGame();
-    Singleton<AndroidPlatformHelper>::destroyInstance();
-    Singleton<AnimatePacker3>::destroyInstance();
-    LanguageManager::destroyInstance();
-    SimpleSoundManager::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::Director::getInstance()->setAssets(nullptr);
-    ScreenNavigator::destroyInstance();
-    loadFinished = false;
+    session.reset();
+    engine::Director::purgeDirector();
     EngineFixture::TearDown();
     content.reset();
     engine::Director::purgeDirector();
   }
 
-  // What ending the process does to the profile: pending settings are written.
+  // Quits the game (its session ends: pending settings are written) and starts it again.
   void quitGame() {
-    PlayerInfo::destroyInstance();
-    GameData::destroyInstance();
-    engine::Director::getInstance()->resetUserDefault();
-    engine::AutoreleasePool::getInstance().clear();
+    session.reset();
+    session.emplace();
   }
 
   // The main dinosaurs whose pack was loaded.
@@ -133,11 +124,12 @@ class GS_LoadingTest : public EngineFixture {
 
   std::optional<TemporaryContent> content;
   engine::testing::TemporaryFolder saves;
+  std::optional<GameSession> session;
 };
 
 TEST_F(GS_LoadingTest, DrawsTheSplashThenLoadsEverythingInOneFrameAndShowsTheMenuAfterAShortMoment) {
-  GS_Loading* loading = GS_Loading::create();
-  installScreenBuilders();
+  GS_Loading* loading = GS_Loading::create(session->services());
+  installScreenBuilders(*session);
   director->runWithScene(loading);
   step(1.0f / 60);
   EXPECT_FALSE(loadFinished) << "the first frame only draws the splash";
@@ -146,10 +138,10 @@ TEST_F(GS_LoadingTest, DrawsTheSplashThenLoadsEverythingInOneFrameAndShowsTheMen
   EXPECT_TRUE(loadFinished);
   EXPECT_EQ(director->getRunningScene(), loading);
   // The profile came after the catalogue: a first start made one record per level.
-  EXPECT_EQ(PlayerInfo::getInstance()->getLevelStorages().size(), 3u);
+  EXPECT_EQ(session->services().profile->getLevelStorages().size(), 3u);
   // The texts came after the profile: the language it detected on this device.
-  EXPECT_EQ(LanguageManager::getInstance()->getLanguage(), LANG_RU);
-  EXPECT_EQ(LanguageManager::getInstance()->getText("play"), "Играть");
+  EXPECT_EQ(session->services().texts->getLanguage(), LANG_RU);
+  EXPECT_EQ(session->services().texts->getText("play"), "Играть");
   EXPECT_EQ(loadedMainPacks(), "trex");
   EXPECT_NE(engine::Director::getInstance()->getGLProgramCache()->getGLProgram("default_glprogram"), nullptr);
 
@@ -163,8 +155,8 @@ TEST_F(GS_LoadingTest, DrawsTheSplashThenLoadsEverythingInOneFrameAndShowsTheMen
 }
 
 TEST_F(GS_LoadingTest, ALongLoadingFrameShowsTheMenuInTheFrameAfterIt) {
-  GS_Loading* loading = GS_Loading::create();
-  installScreenBuilders();
+  GS_Loading* loading = GS_Loading::create(session->services());
+  installScreenBuilders(*session);
   director->runWithScene(loading);
   step(1.0f / 60);
   step(1.0f / 60);
@@ -176,17 +168,17 @@ TEST_F(GS_LoadingTest, ALongLoadingFrameShowsTheMenuInTheFrameAfterIt) {
 
 TEST_F(GS_LoadingTest, OnlyTheSelectedMainDinosaursPackIsLoaded) {
   // An earlier run bought and chose the Spinosaurus and quit.
-  GameData::getInstance()->loadLevel(GameData::kLevelCatalogueFile);
-  PlayerInfo::getInstance()->loadInfo();
-  PlayerInfo::getInstance()->getDinoInfo(MAIN_SPINO)->setOwned(true);
-  PlayerInfo::getInstance()->setSelectedMain(MAIN_SPINO);
-  PlayerInfo::getInstance()->saveInfo();
+  session->services().catalogue->loadLevel(GameData::kLevelCatalogueFile);
+  session->services().profile->loadInfo();
+  session->services().profile->getDinoInfo(MAIN_SPINO)->setOwned(true);
+  session->services().profile->setSelectedMain(MAIN_SPINO);
+  session->services().profile->saveInfo();
   quitGame();
 
-  installScreenBuilders();
-  director->runWithScene(GS_Loading::create());
+  installScreenBuilders(*session);
+  director->runWithScene(GS_Loading::create(session->services()));
   step(1.0f / 60, 2);
-  EXPECT_EQ(PlayerInfo::getInstance()->getSelectedMain(), MAIN_SPINO);
+  EXPECT_EQ(session->services().profile->getSelectedMain(), MAIN_SPINO);
   EXPECT_EQ(loadedMainPacks(), "spino");
 }
 
@@ -196,8 +188,8 @@ TEST_F(GS_LoadingTest, ASplashThatDoesNotDecodeIsLeftOut) {
                  std::string("\x89PNG\r\n\x1a\n", 8) +
                      std::string("\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 21) +
                      "\x1f\x15\xc4\x89" + std::string("\x25\x80\0\0tEXt", 8));
-  installScreenBuilders();
-  director->runWithScene(GS_Loading::create());
+  installScreenBuilders(*session);
+  director->runWithScene(GS_Loading::create(session->services()));
   // The splash's frame, the loading frame, then the moment the splash would have stayed up.
   step(1.0f / 60, 40);
   EXPECT_NE(dynamic_cast<GS_MainMenu*>(director->getRunningScene()), nullptr);
@@ -242,8 +234,8 @@ class StreamedLoadingTest : public GS_LoadingTest {
 };
 
 TEST_F(StreamedLoadingTest, TheLoadingLeavesOutWhatIsNotThereAndTheMenuFetchesItAfterItsFirstFrames) {
-  installScreenBuilders();
-  director->runWithScene(GS_Loading::create());
+  installScreenBuilders(*session);
+  director->runWithScene(GS_Loading::create(session->services()));
   step(1.0f / 60, 2);
   ASSERT_TRUE(loadFinished);
   EXPECT_EQ(loadedMainPacks(), "") << "the sheets are not there yet";
@@ -258,12 +250,12 @@ TEST_F(StreamedLoadingTest, TheLoadingLeavesOutWhatIsNotThereAndTheMenuFetchesIt
 }
 
 TEST_F(StreamedLoadingTest, AScreenWaitsOnTheFetchingScreenThenOpensWithItsPacksLoaded) {
-  installScreenBuilders();
-  director->runWithScene(GS_Loading::create());
+  installScreenBuilders(*session);
+  director->runWithScene(GS_Loading::create(session->services()));
   step(1.0f / 60, 32);
   ASSERT_NE(dynamic_cast<GS_MainMenu*>(director->getRunningScene()), nullptr);
 
-  ASSERT_TRUE(ScreenNavigator::getInstance()->open(SCREEN_OPTION));
+  ASSERT_TRUE(session->getNavigator().open(SCREEN_OPTION));
   step(1.0f / 60);
   auto* fetching = dynamic_cast<GS_Fetching*>(director->getRunningScene());
   ASSERT_NE(fetching, nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
 #include "engine/scene/Scene.h"
+#include "game/app/GameSession.h"
 #include "game/content/LanguageManager.h"
 #include "game/core/GameState.h"
 #include "game/menus/PopUpMessage.h"
@@ -23,8 +25,9 @@ using engine::StorageResult;
 
 class MenuScreen : public GameState {
  public:
-  static MenuScreen* create() {
-    auto* screen = new MenuScreen();
+  explicit MenuScreen(const Services& services) : GameState(services) {}
+  static MenuScreen* create(const Services& services) {
+    auto* screen = new MenuScreen(services);
     screen->init();
     screen->autorelease();
     return screen;
@@ -38,12 +41,13 @@ class StorageNoticesTest : public EngineFixture {
     engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
     files->setContentRoot(STOMPOLIS_CONTENT_DIR);
     files->setWritablePath(saves.path());
-    LanguageManager::getInstance()->loadLanguage(LANG_EN);
+    session.emplace();
+    session->services().texts->loadLanguage(LANG_EN);
     files->getWritableStorage().open(fake.backend(), saves.path());
   }
   void TearDown() override {
     notices.reset();
-    LanguageManager::destroyInstance();
+    session.reset();
     EngineFixture::TearDown();
   }
 
@@ -66,6 +70,7 @@ class StorageNoticesTest : public EngineFixture {
   TemporaryFolder saves;
   testsupport::FakeStorage fake;
   std::unique_ptr<StorageNotices> notices;
+  std::optional<GameSession> session;
 };
 
 TEST_F(StorageNoticesTest, ARefusedStorageIsSaidOnceAScreenOfTheGameIsUp) {
@@ -75,7 +80,7 @@ TEST_F(StorageNoticesTest, ARefusedStorageIsSaidOnceAScreenOfTheGameIsUp) {
   notices = std::make_unique<StorageNotices>();
   step(1.0f / 60, 3);
   EXPECT_EQ(notices->getWaitingCount(), 1u) << "it waits for a screen of the game";
-  director->replaceScene(MenuScreen::create());
+  director->replaceScene(MenuScreen::create(session->services()));
   step(1.0f / 60, 2);
   EXPECT_EQ(shownMessages(), std::vector<std::string>{text("storage_not_kept")});
   ASSERT_FALSE(text("storage_not_kept").empty());
@@ -91,10 +96,10 @@ TEST_F(StorageNoticesTest, ASaveThatDidNotLastIsSaidWithWhatItMeans) {
   } cases[] = {{StorageResult::FULL, "storage_full"}, {StorageResult::FAILED, "storage_failed"}};
   fake.finishLoad(StorageResult::OK);
   notices = std::make_unique<StorageNotices>();
-  director->runWithScene(MenuScreen::create());
+  director->runWithScene(MenuScreen::create(session->services()));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    director->replaceScene(MenuScreen::create());
+    director->replaceScene(MenuScreen::create(session->services()));
     step(1.0f / 60);
     EXPECT_TRUE(shownMessages().empty()) << "kept storage says nothing";
     // Two saves that fail in a row: one message.
@@ -111,7 +116,7 @@ TEST_F(StorageNoticesTest, ASaveThatDidNotLastIsSaidWithWhatItMeans) {
     step(1.0f / 60);
     EXPECT_EQ(shownMessages().size(), 1u);
   }
-  director->replaceScene(MenuScreen::create());
+  director->replaceScene(MenuScreen::create(session->services()));
   step(1.0f / 60);
   saveSomething();
   fake.finishStore(StorageResult::FULL);

@@ -222,7 +222,7 @@ TEST_F(PlayerInfoTest, MaxCurrentLevelIsTheLastOpenLevelBeforeTheFirstLockedOne)
       {{false, false, true, true}, 1}, {{false, false, false}, 2}, {{true, false}, -1}, {{}, -1},
       {{false, true, false}, 0},
   };
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = session->profile.get();
   for (const Case& c : cases) {
     engine::Vector<LevelStorage*> records;
     for (bool lock : c.locked) {

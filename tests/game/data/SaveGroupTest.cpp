@@ -111,8 +111,8 @@ TEST_F(SaveGroupTest, AGroupThatCannotBeWrittenSavesNothing) {
   expectNoStagedFiles();
 
   // Nothing on disk changed: the gold is not taken without the dinosaur.
-  PlayerInfo::destroyInstance();
-  GameData::destroyInstance();
+  session->profile.reset();
+  session->catalogue.reset();
   engine::AutoreleasePool::getInstance().clear();
   const std::string settings = saves.read("UserDefault.xml");
   EXPECT_NE(settings.find("<integer>1000</integer>"), std::string::npos);

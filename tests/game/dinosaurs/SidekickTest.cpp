@@ -81,7 +81,7 @@ class SidekickTest : public DinoFixture {
     content.write("dino/test_sidekick.plist", sidekickSheet());
     content.writePng("dino/test_sidekick.png", 120, 80);
     content.write("dino/velociraptor.xml", sidekickPack());
-    Singleton<AnimatePacker3>::getInstance()->loadAnimations("dino/velociraptor.xml");
+    session.animations->loadAnimations("dino/velociraptor.xml");
     registerSidekicks(map.getUnitFactory());
     makeDino();
   }

@@ -47,7 +47,7 @@ class SkillsTest : public DinoFixture {
   // The dinosaur of `type` with the skill upgrade at `skillLevel` (the test table: level 0
   // gives a strength of 1, level 1 of 2), recharged, at x 1000 facing right.
   Dino* makeMain(MainDinoType type, int skillLevel = 0) {
-    PlayerInfo* player = PlayerInfo::getInstance();
+    PlayerInfo* player = session.profile.get();
     player->setSelectedMain(type);
     player->setDinoSkillLevel(skillLevel);
     Dino* made = makeDino();

@@ -76,7 +76,7 @@ TEST_F(BulletTest, ARocketWaitsHiddenAndStillForItsDelayThenFallsAndExplodesOnTh
   while (!rocket->getIsDestroyed()) rocket->update(0.1f);
   EXPECT_LE(rocket->getUnitPosition().y, kStreet);
   EXPECT_EQ(particleChildren(layer), 1);
-  EXPECT_GT(MyCamera::getInstance()->getShakeStrength(), 0) << "the view shakes when the blast is in sight";
+  EXPECT_GT(session.camera->getShakeStrength(), 0) << "the view shakes when the blast is in sight";
 }
 
 class FireBallTest : public BulletTest {

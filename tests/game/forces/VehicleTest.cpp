@@ -46,11 +46,11 @@ class VehicleTest : public ForcesFixture {
     addTestFrames(kVehicleFrames);
     engine::Director::getInstance()->getFileUtils()->setWritablePath(content.getFolder());
     content.write("listUpgradeInfo.plist", kUpgradeTable);
-    GameData::getInstance()->loadUpgradeInfo();
+    session.catalogue->loadUpgradeInfo();
   }
   void TearDown() override {
-    PlayerInfo::destroyInstance();
-    GameData::destroyInstance();
+    session.profile.reset();
+    session.catalogue.reset();
     ForcesFixture::TearDown();
   }
 

@@ -27,7 +27,7 @@ const Wall* wallAhead(const GS_MiniGameJump& game) {
 
 GS_MiniGameJump* openMiniGame(GameHarness& game) {
   EXPECT_TRUE(game.reachMainMenu());
-  ScreenNavigator::getInstance()->open(SCREEN_MINI_GAME_JUMP);
+  game.services().navigator.open(SCREEN_MINI_GAME_JUMP);
   game.step(2);
   return game.getScreenAs<GS_MiniGameJump>();
 }
@@ -39,7 +39,7 @@ TEST(MiniGameScriptedTest, ARunJumpsWallsSmashesCarsForBoxesAndEndsOnAWall) {
   GS_MiniGameJump* screen = openMiniGame(game);
   ASSERT_NE(screen, nullptr);
   Dino* dino = screen->getDino();
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = game.services().profile.get();
   const int boxesBefore = player->getNumberOfBox();
 
   // Jump each wall in time; leave the cars on the street to be smashed.
@@ -127,7 +127,7 @@ TEST(MiniGameScriptedTest, ThePauseMenuStopsTheRunAndEveryButtonWorks) {
   game.step(60);
   EXPECT_EQ(screen->getDino()->getUnitPosition().x, x) << "nothing moves while paused";
 
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = game.services().profile.get();
   const bool sound = player->getIsSound();
   ASSERT_TRUE(game.clickNode("Button_Sound"));
   EXPECT_NE(player->getIsSound(), sound);
@@ -172,7 +172,7 @@ TEST(MiniGameScriptedTest, WallsAreSpacedByTheSpeedAndEveryThirdRunAddsToTheGift
   GameHarness game;
   GS_MiniGameJump* screen = openMiniGame(game);
   ASSERT_NE(screen, nullptr);
-  GameData* data = GameData::getInstance();
+  GameData* data = game.services().catalogue.get();
   const int gifts = data->getNumGamePlayReward();
   for (int run = 1; run <= 3; ++run) {
     // Each wall is laid ahead as the runner nears the last one, 20 × speed + 400 to

@@ -72,7 +72,7 @@ TEST_F(ForcesPlayTest, ACivilianFleesTheDinosaurAndIsEatenForGoldAndHitPoints) {
 
   // Chase and bite until someone is eaten; a thrown person that misses the mouth may
   // fall dead or walk on, so the chase goes on with another.
-  const float goldBefore = PlayerInfo::getInstance()->getGold();
+  const float goldBefore = game.services().profile->getGold();
   int eaten = 0;
   for (int frame = 0; frame < 60 * 40 && eaten == 0; ++frame) {
     if (person->getIsDestroyed() || person->getState() == MO_DEAD) {
@@ -91,7 +91,7 @@ TEST_F(ForcesPlayTest, ACivilianFleesTheDinosaurAndIsEatenForGoldAndHitPoints) {
   }
   ASSERT_EQ(eaten, 1) << "a person was eaten within 40 seconds";
   EXPECT_EQ(dino->getCurrentHp(), 204);
-  EXPECT_GT(PlayerInfo::getInstance()->getGold(), goldBefore);
+  EXPECT_GT(game.services().profile->getGold(), goldBefore);
   game.step();
   EXPECT_GE(dino->getNumberHumanKilled(), 1);
 }
@@ -228,7 +228,7 @@ TEST_F(ForcesPlayTest, AParachutingSoldierFloatsDownAndOneHitInTheAirDrops) {
 TEST(ForcesWaveCityTest, TheSheriffIsKilledAndTheWaveCityIsWon) {
   GameHarness game;
   reachMenu(game);
-  ScreenNavigator::getInstance()->open(SCREEN_GAME_PLAY, 3);
+  game.services().navigator.open(SCREEN_GAME_PLAY, 3);
   waitForDisplay(game);
   MapGame* map = game.getMap();
   map->addSheriff();

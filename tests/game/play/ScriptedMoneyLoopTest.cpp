@@ -19,7 +19,6 @@
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
 #include "game/core/LayoutLookup.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
@@ -71,7 +70,7 @@ EndGameType playToTheResults(GameHarness& game, float& goldBeforeResults) {
     GS_GamePlay* screen = game.getGamePlay();
     if (!screen) break;
     if (screen->getIsResultsShown()) break;
-    goldBeforeResults = PlayerInfo::getInstance()->getGold();
+    goldBeforeResults = game.services().profile->getGold();
     bot.playFrame();
   }
   GS_GamePlay* screen = game.getGamePlay();
@@ -97,11 +96,11 @@ TEST(ScriptedMoneyLoopTest, AWonFirstLevelPaysItsRewardSavesItAndLeadsToTheSecon
                      7 * dino->getNumberBuildingKilled();
   EXPECT_EQ(textOf(game, "Text_Reward_Total"), "150");
   EXPECT_EQ(textOf(game, "Text_Total_Total"), std::to_string(earned));
-  const float gold = PlayerInfo::getInstance()->getGold();
+  const float gold = game.services().profile->getGold();
   EXPECT_EQ(gold, goldBefore + static_cast<float>(earned));
   EXPECT_EQ(savedProfileValue("gold", -1).asInt(), static_cast<int>(gold))
       << "saved at once";
-  EXPECT_FALSE(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock());
+  EXPECT_FALSE(game.services().profile->getLevelStorages()[1]->getLock());
   game.step(30);  // the next button rises
   keepScreen(game, "EndGameScene_Won");
 
@@ -167,9 +166,9 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
   UpgradePopUp* popUp = game.getPopUpAs<UpgradePopUp>();
 
   // A speed level for the table's price in gold; its first mark fills.
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = game.services().profile.get();
   const float gold = player->getGold();
-  const int price = GameData::getInstance()->getValueUpgradeInfo(UPGRADE_SPEED, "Prices", 1).asInt();
+  const int price = game.services().catalogue->getValueUpgradeInfo(UPGRADE_SPEED, "Prices", 1).asInt();
   ASSERT_GE(gold, static_cast<float>(price));
   engine::Node* speedRow = engine::ui::Helper::seekNodeByName(popUp, "Panel_Speed");
   engine::Node* buySpeed = engine::ui::Helper::seekNodeByName(speedRow, "Button_Upgrade");
@@ -219,7 +218,7 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
 
   // Played: its pack is loaded, the level's dinosaur and its skill are its own.
   playFromDinoSelect(game);
-  EXPECT_NE(Singleton<AnimatePacker3>::getInstance()->getAnimate("giganoto_walk"), nullptr);
+  EXPECT_NE(game.services().animations->getAnimate("giganoto_walk"), nullptr);
   EXPECT_EQ(player->getMainDinoName(), "giganoto");
   auto* skillPicture = dynamic_cast<engine::Sprite*>(game.findNode("Sprite_Skill"));
   ASSERT_NE(skillPicture, nullptr);
@@ -264,7 +263,7 @@ TEST(ScriptedMoneyLoopTest, EveryUpgradeLevelCostsItsPriceInGold) {
   // The Gigantoraptor goes to the sixth level on every track.
   player->getDinoInfo(MAIN_GIGANTORAPTOR)->setOwned(true);
   player->setSelectedMain(MAIN_GIGANTORAPTOR);
-  UpgradePopUp* popUp = UpgradePopUp::create();
+  UpgradePopUp* popUp = UpgradePopUp::create(game.services());
   engine::Director::getInstance()->getRunningScene()->addChild(popUp);
   game.step(2);
   for (int type = 0; type < UPGRADE_TYPE_COUNT; ++type) {
@@ -292,7 +291,7 @@ TEST(ScriptedMoneyLoopTest, EveryMainDinosaurCostsItsPriceInDiamonds) {
   GameHarness game;
   reachMenu(game);
   PlayerInfo* player = PlayerInfo::getInstance();
-  UpgradePopUp* popUp = UpgradePopUp::create();
+  UpgradePopUp* popUp = UpgradePopUp::create(game.services());
   engine::Director::getInstance()->getRunningScene()->addChild(popUp);
   game.step(2);
   for (int type = MAIN_GIGANOTO; type < MAIN_DINO_COUNT; ++type) {

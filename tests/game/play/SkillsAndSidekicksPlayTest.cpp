@@ -11,7 +11,6 @@
 #include "game/app/GS_Loading.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
-#include "game/core/Singleton.h"
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/BabyDino.h"
 #include "game/dinosaurs/Dino.h"
@@ -32,14 +31,14 @@ namespace {
 // classic controls are chosen when the level asks.
 void startFirstLevelWith(GameHarness& game, MainDinoType main, DinoType sidekick) {
   ASSERT_TRUE(game.reachMainMenu());
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = game.services().profile.get();
   player->setSelectedMain(main);
   player->updateDinoInfo();
   player->setSelectedDino(sidekick);
   // The loading screen loaded the pack of the dinosaur selected then.
-  Singleton<AnimatePacker3>::getInstance()->loadAnimations(GS_Loading::kMainDinoPacks[main]);
+  game.services().animations->loadAnimations(GS_Loading::kMainDinoPacks[main]);
   // Straight into the first level: from the city map it is always played alone.
-  GS_GamePlay::startLevel(0);
+  GS_GamePlay::startLevel(game.services(), 0);
   ASSERT_GT(
       game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120), 0);
   ASSERT_TRUE(game.clickNode("Button_4"));
@@ -148,10 +147,10 @@ TEST(PickupsPlayTest, BrokenBlocksDropPickupsThatPayOrHealAndGoAtTheNextLevelSta
   GameHarness game;
   startFirstLevelWith(game, MAIN_TREX, static_cast<DinoType>(-1));
   game.setDrawing(false);
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = game.services().profile.get();
   const float wealth = player->getGold() + player->getDiamond();
   LevelBot bot(game);
-  ItemFactory* items = ItemFactory::getInstance();
+  ItemFactory* items = game.services().items.get();
   std::size_t mostAtOnce = 0;
   for (int frame = 0; frame < 3 * 60 * 60 && game.getLevel()->getEndGameType() == END_NONE; ++frame) {
     bot.playFrame();

@@ -55,6 +55,9 @@ class GameHarness {
 
   // The window, its context and the first screen exist.
   bool isBooted() const { return booted; }
+  // The running game's session (made by the launch) and the services it hands the screens.
+  GameSession& session() const { return *delegate.getSession(); }
+  const Services& services() const { return session().services(); }
 
   // --- time ---
   void step(int frames = 1);
