@@ -69,7 +69,7 @@ class GLES2Device : public RenderDevice {
   void clear(const Color4F& color) override;
   void drawTriangles(const DrawBatch& batch) override;
   // (x, y) is the lower-left corner in the target's pixels; rows come back top row first.
-  bool readPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgbaPixels) override;
+  [[nodiscard]] bool readPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgbaPixels) override;
 
   // The old context is gone and a new one is current: forgets every GL object without
   // deleting it (the names died with the context) and makes every handle invalid. The

@@ -22,7 +22,7 @@ class GLProgramState : public Ref {
   // The shared state of a program without uniform values of its own (one per program).
   static GLProgramState* getOrCreateWithGLProgram(GLProgram* program);
   // A new state of its own.
-  static GLProgramState* create(GLProgram* program);
+  [[nodiscard]] static GLProgramState* create(GLProgram* program);
 
   GLProgram* getGLProgram() const { return program.get(); }
 

@@ -60,7 +60,7 @@ class GLWindow {
 
  private:
   GLWindow() = default;
-  bool createContext();
+  [[nodiscard]] bool createContext();
 
   SDL_Window* window = nullptr;
   void* context = nullptr;  // SDL_GLContext

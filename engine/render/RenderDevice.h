@@ -68,7 +68,7 @@ class RenderDevice {
   virtual void drawTriangles(const DrawBatch& batch) = 0;
 
   // Copies the pixels of the bound target (RGBA, top row first); false where it cannot.
-  virtual bool readPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgbaPixels);
+  [[nodiscard]] virtual bool readPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgbaPixels);
 
   // Changes whenever the device's handles become invalid (a new GL context); objects that
   // keep handles compare it to know they must rebuild.
