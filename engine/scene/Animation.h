@@ -11,8 +11,8 @@ namespace engine {
 // restoreOriginalFrame) the frame the sprite showed before.
 class Animation : public Ref {
  public:
-  static Animation* create();
-  static Animation* createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delayPerUnit = 0,
+  [[nodiscard]] static Animation* create();
+  [[nodiscard]] static Animation* createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delayPerUnit = 0,
                                            unsigned loops = 1);
 
   void addSpriteFrame(SpriteFrame* frame);

@@ -54,7 +54,7 @@ MenuFocus* MenuFocus::create() {
 }
 
 bool MenuFocus::init() {
-  Node::init();
+  if (!Node::init()) return false;
   outline = engine::DrawNode::create();
   addChild(outline);
 
