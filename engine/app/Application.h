@@ -65,7 +65,7 @@ class Application {
   // Opens the window (resizable, titled) with its context and GLES2 device, and hands it to
   // the Director: the render device and the frame size. False (with a log line) when no
   // window or context can be had; the caller may then end.
-  bool createView(const std::string& title, int width, int height);
+  [[nodiscard]] bool createView(const std::string& title, int width, int height);
   GLWindow* getWindow() const { return window.get(); }
   GLES2Device* getRenderDevice() const { return device.get(); }
 
