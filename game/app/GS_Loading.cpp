@@ -66,7 +66,7 @@ GS_Loading* GS_Loading::create() {
 }
 
 bool GS_Loading::init() {
-  GameState::init();
+  if (!GameState::init()) return false;
   if (engine::FileUtils::getInstance()->fullPathForFilename(kSplashPicture).empty()) {
     engine::logError("CONTENT", "%s not found: is the content folder at %s complete?", kSplashPicture,
                      engine::FileUtils::getInstance()->getContentRoot().c_str());

@@ -19,7 +19,7 @@ constexpr int kBackKeyCode = 6;
 // Carries a layout step for its parent; draws nothing.
 class LayoutStepNode : public engine::Node {
  public:
-  static LayoutStepNode* create(std::function<void(engine::Node*)> step) {
+  [[nodiscard]] static LayoutStepNode* create(std::function<void(engine::Node*)> step) {
     auto* node = new LayoutStepNode();
     node->step = std::move(step);
     return engine::autoreleasedIfInitialised(node, node->init());

@@ -64,7 +64,7 @@ engine::ui::Button* GS_ChooseLevel::getButton(const char* name) const {
 }
 
 bool GS_ChooseLevel::init() {
-  GameState::init();
+  if (!GameState::init()) return false;
   SimpleSoundManager::getInstance()->stopMusic();
   LanguageManager* texts = LanguageManager::getInstance();
   GameData* data = GameData::getInstance();

@@ -69,7 +69,7 @@ GS_DinoSelect::~GS_DinoSelect() {
 }
 
 bool GS_DinoSelect::init() {
-  GameState::init();
+  if (!GameState::init()) return false;
   PlayerInfo* player = PlayerInfo::getInstance();
   LanguageManager* texts = LanguageManager::getInstance();
   readSidekickList(kSidekickFile, entries);

@@ -45,7 +45,7 @@ GS_MainMenu* GS_MainMenu::create() {
 }
 
 bool GS_MainMenu::init() {
-  GameState::init();
+  if (!GameState::init()) return false;
   SimpleSoundManager::getInstance()->stopMusic();
 
   engine::Node* root = engine::ui::LayoutReader::createNode(kLayoutFile);

@@ -67,7 +67,7 @@ engine::ui::Button* GS_Option::getControlButton(ControlType type) const {
 }
 
 bool GS_Option::init() {
-  GameState::init();
+  if (!GameState::init()) return false;
   root = engine::ui::LayoutReader::createNode(kLayout);
   addChild(root);
   engine::Node* background = findInLayout<engine::Node>(root, "Sprite_1", kLayout);

@@ -97,7 +97,7 @@ void GS_MiniGameJump::clearRun() {
 }
 
 bool GS_MiniGameJump::init() {
-  GameState::init();
+  if (!GameState::init()) return false;
   // A key press jumps (Space, Z, or a controller's face button, which arrives as a key).
   auto* keyboard = engine::EventListenerKeyboard::create();
   keyboard->onKeyPressed = [this](engine::EventKeyboard::KeyCode key, engine::Event*) {

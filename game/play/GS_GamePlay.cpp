@@ -91,7 +91,7 @@ void GS_GamePlay::selectLevel(int index) {
 GS_GamePlay::~GS_GamePlay() { discardLevel(); }
 
 bool GS_GamePlay::init() {
-  GameState::init();
+  if (!GameState::init()) return false;
   SimpleSoundManager::getInstance()->playMusic("background");
   // Key releases arrive through the screen base's listener (onKeyReleased, overridden
   // here); presses through this one.

@@ -23,7 +23,7 @@ class RewardProbe : public GameState {
  public:
   static RewardProbe* create() {
     auto* probe = new RewardProbe();
-    probe->init();
+    EXPECT_TRUE(probe->init());
     probe->autorelease();
     return probe;
   }

@@ -29,7 +29,7 @@ class GiftScreen : public GameState {
  public:
   static GiftScreen* create() {
     auto* screen = new GiftScreen();
-    screen->init();
+    EXPECT_TRUE(screen->init());
     screen->autorelease();
     return screen;
   }

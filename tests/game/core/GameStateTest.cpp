@@ -16,7 +16,7 @@ class ProbeState : public GameState {
  public:
   static ProbeState* create() {
     auto* state = new ProbeState();
-    state->init();
+    EXPECT_TRUE(state->init());
     state->autorelease();
     return state;
   }
