@@ -53,10 +53,11 @@ void DinoDimorphodon::update(float dt) {
 }
 
 void DinoDimorphodon::fetchBox() {
+  BoxItem* box = engine::random(0, 3) == 0 ? BoxItem::create() : BoxTNT::create();
+  if (!box) return;
   state = MO_MOVE;
   isCarrying = true;
   attackTimer = coolDown;
-  BoxItem* box = engine::random(0, 3) == 0 ? BoxItem::create() : BoxTNT::create();
   carryTime = 0;
   box->setGroundLevel(groundLevel);
   box->setUnitPosition(sprite->getPosition());

@@ -129,7 +129,7 @@ bool GameLevel::initGame() {
 
   endTimer = 0;
   isFinished = false;
-  mapGame->initMap();
+  if (!mapGame->initMap()) return false;
   dino->init();
   dino->setZOrder(kDinoDepthBase - mapGame->getGroundLevel());
   dino->setInvincible(false);

@@ -237,7 +237,7 @@ class DinoFixture : public EngineFixture {
       block->getSprite()->setPosition(
           engine::Vec2(left + 100, kStreet + 55 + 110.0f * static_cast<float>(i)));
       block->setBounding(engine::Rect(-100, -55, 200, 110));
-      block->init();
+      EXPECT_TRUE(block->init());
       building->pushBlock(block);
       map.pushMapObject(block);
     }

@@ -366,7 +366,7 @@ TEST_F(PeopleTest, EverySpawnKindOfPeopleBuildsItsUnit) {
     ASSERT_NE(unit, nullptr) << c.type;
     EXPECT_TRUE(c.is(unit.get())) << c.type;
     unit->createNewInstance();
-    unit->init();
+    ASSERT_TRUE(unit->init()) << c.type;
     EXPECT_EQ(unit->getUnitType(), UNIT_HUMAN);
     EXPECT_EQ(unit->getSprite()->getTag(), 1);
     EXPECT_NE(unit->getController(), nullptr);
