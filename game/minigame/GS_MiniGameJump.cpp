@@ -270,12 +270,14 @@ void GS_MiniGameJump::updateStreet() {
       if (car->getSprite()) car->getSprite()->setLocalZOrder(kCarDepth);
       car->setUnitPosition(engine::Vec2(static_cast<float>(last) + kTileWidth, kCarY));
       car->setGroundLevel(kCarY);
-      car->init();
-      car->setCurrentHp(1);
-      car->setNumberHuman(0);
-      car->setDirectionMove(MO_DIR_LEFT);
-      car->setParent(worldLayer);
-      cars.pushBack(car);
+      // A car that cannot be set up simply does not come.
+      if (car->init()) {
+        car->setCurrentHp(1);
+        car->setNumberHuman(0);
+        car->setDirectionMove(MO_DIR_LEFT);
+        car->setParent(worldLayer);
+        cars.pushBack(car);
+      }
     }
   }
 }

@@ -24,7 +24,7 @@ class BulletTest : public ForcesFixture {
     NormalBullet* bullet = NormalBullet::create();
     bullet->setIsCannon(cannon);
     bullet->setDamage(3);
-    bullet->init();
+    EXPECT_TRUE(bullet->init());
     bullet->setParent(layer);
     bullet->setUnitPosition(from);
     bullet->setDirection(direction);
@@ -56,7 +56,7 @@ TEST_F(BulletTest, ACannonShellTrailsSmokeAndBurstsWhereverItEnds) {
 
 TEST_F(BulletTest, ARocketWaitsHiddenAndStillForItsDelayThenFallsAndExplodesOnTheStreet) {
   engine::RefPtr<BulletRocket> rocket = BulletRocket::create();
-  rocket->init();
+  ASSERT_TRUE(rocket->init());
   rocket->setParent(layer);
   rocket->setDirection(engine::Vec2(-1, -1).getNormalized());
   rocket->setUnitPosition({1000, kStreet + 300});
@@ -84,7 +84,7 @@ class FireBallTest : public BulletTest {
     ball->setDuration(3);
     ball->setIsBurn(burn);
     ball->setGroundLevel(kStreet);
-    ball->init();
+    EXPECT_TRUE(ball->init());
     ball->setParent(layer);
     ball->setUnitPosition({1000, kStreet + 400});
     ball->setDirection({0, -1});
@@ -162,7 +162,7 @@ TEST_F(FireBallTest, AnAsteroidPloughsThroughThreeCarsInARowAndSpins) {
   ProbeObject* block = ProbeObject::create(2, UNIT_OBSTACLE, {2100, kStreet + 20});
   map.pushMapObject(block);
   engine::RefPtr<BulletAsteroid> asteroid = BulletAsteroid::create();
-  asteroid->init();
+  ASSERT_TRUE(asteroid->init());
   asteroid->setParent(layer);
   asteroid->setUnitPosition({1000, kStreet + 20});
   asteroid->setDirection({1, 0});

@@ -24,7 +24,7 @@ class PeopleTest : public ForcesFixture {
     unit->setUnitPosition(position);
     unit->setGroundLevel(kStreet);
     unit->setBounding({-19, 1, 34, 64});
-    unit->init();
+    EXPECT_TRUE(unit->init());
     map.pushMapObject(unit);
     return unit;
   }
