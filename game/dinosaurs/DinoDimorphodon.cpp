@@ -25,7 +25,7 @@ DinoDimorphodon* DinoDimorphodon::create() {
 DinoDimorphodon::~DinoDimorphodon() = default;
 
 bool DinoDimorphodon::init() {
-  BabyDino::init();
+  if (!BabyDino::init()) return false;
   initKind("dimorphodon", "baby_dino_idle", engine::Vec2(0.5f, 0.1f), 5, 15);
   attackAnimation = "dimorphodon";
   enableGravity = false;

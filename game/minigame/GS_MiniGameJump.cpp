@@ -10,6 +10,7 @@
 #include "engine/actions/ActionMove.h"
 #include "engine/actions/ActionScale.h"
 #include "engine/app/Director.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -112,13 +113,13 @@ bool GS_MiniGameJump::init() {
   hudLayer = engine::Layer::create();
   addChild(hudLayer, 1);
   dino = Dino::create();
-  initGame();
+  if (!initGame()) return false;
   isPaused = false;
   gameOverCount = 1;
   return true;
 }
 
-void GS_MiniGameJump::initGame() {
+bool GS_MiniGameJump::initGame() {
   hudDirty = true;
   distance = 0;
   deadTime = 0;
@@ -146,7 +147,7 @@ void GS_MiniGameJump::initGame() {
   for (int k = 0; k < kStartTiles; ++k) addGroundTile(kFirstTileX + kTileWidth * static_cast<float>(k), 0);
   walls.push_back(std::make_unique<Wall>(kFirstWall, worldLayer));
 
-  dino->init();
+  if (!dino->init()) return false;
   dino->setZOrder(kDinoDepth);
   dino->setParent(worldLayer);
   dino->setGroundLevel(kDinoGround);
@@ -157,6 +158,7 @@ void GS_MiniGameJump::initGame() {
   maxSpeedTop = 14;
   maxSpeedStart = 11;
   speedLevel = maxSpeedStart;
+  return true;
 }
 
 void GS_MiniGameJump::resetGame() {
@@ -170,7 +172,9 @@ void GS_MiniGameJump::resetGame() {
     endLayer->removeFromParent();
     endLayer = nullptr;
   }
-  initGame();
+  // The same dinosaur was set up when the screen was built, so setting it up again holds.
+  [[maybe_unused]] const bool restarted = initGame();
+  ENGINE_ASSERT(restarted, "the jump game could not start over");
 }
 
 void GS_MiniGameJump::addBackgrounds() {

@@ -41,8 +41,8 @@ class GS_MiniGameJump : public GameState {
   bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
   void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
 
-  // Starts a run, and starts it over.
-  void initGame();
+  // Starts a run, and starts it over; false when the dinosaur could not be set up.
+  [[nodiscard]] bool initGame();
   void resetGame();
 
   // Awards n boxes, with a box flying from `point` (world coordinates) to the counter.

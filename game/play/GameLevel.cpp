@@ -130,7 +130,7 @@ bool GameLevel::initGame() {
   endTimer = 0;
   isFinished = false;
   if (!mapGame->initMap()) return false;
-  dino->init();
+  if (!dino->init()) return false;
   dino->setZOrder(kDinoDepthBase - mapGame->getGroundLevel());
   dino->setInvincible(false);
   dino->setMap(mapGame.get());

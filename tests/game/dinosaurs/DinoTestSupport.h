@@ -191,7 +191,7 @@ class DinoFixture : public EngineFixture {
     dino->setSprite(engine::Sprite::create());
     dino->getSprite()->setPosition(engine::Vec2(x, kStreet));
     dino->setGroundLevel(kStreet);
-    dino->init();
+    EXPECT_TRUE(dino->init());
     // The level sets the ground from the map at every frame (init lowers it by 10).
     dino->setGroundLevel(kStreet);
     dino->setLevel(&level);
