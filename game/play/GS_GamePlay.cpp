@@ -56,9 +56,7 @@ class LevelCommands : public ControlCommands {
 
 GS_GamePlay* GS_GamePlay::create() {
   auto* scene = new GS_GamePlay();
-  scene->init();
-  scene->autorelease();
-  return scene;
+  return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
 int GS_GamePlay::getReachedLevel() {

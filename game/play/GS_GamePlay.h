@@ -42,7 +42,7 @@ struct LevelReward;
 // leaves.
 class GS_GamePlay : public GameState {
  public:
-  static GS_GamePlay* create();
+  [[nodiscard]] static GS_GamePlay* create();
   // Opens the gameplay screen for level `index` of the catalogue, fading in (through the
   // screen navigator, which calls selectLevel and create).
   static void startLevel(int index);
@@ -53,7 +53,7 @@ class GS_GamePlay : public GameState {
   static int getReachedLevel();
 
   ~GS_GamePlay() override;
-  bool init() override;
+  [[nodiscard]] bool init() override;
 
   // (Re)starts the level: new map layer, new level content, backgrounds and camera.
   void initGame();

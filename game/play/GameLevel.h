@@ -55,7 +55,7 @@ class GameLevel : public MapLevel, public DinoLevel {
   void setParent(engine::Node* layer) { parentLayer = layer; }
   // Chooses, loads and starts the level. False (logged) when its file cannot be loaded;
   // the level then holds no map content and must not be played.
-  bool initGame();
+  [[nodiscard]] bool initGame();
   // One frame of play, while the level has not ended.
   void update(float dt);
 
