@@ -37,7 +37,7 @@ void installScreenBuilders() {
   navigator->install(SCREEN_DINO_SELECT, [](int argument) {
     GS_DinoSelect* screen = GS_DinoSelect::create();
     // The results' menu button: the screen opens with the upgrades showing.
-    if (argument == DINO_SELECT_WITH_UPGRADES) screen->buttonPowerUpTouch();
+    if (screen && argument == DINO_SELECT_WITH_UPGRADES) screen->buttonPowerUpTouch();
     return screen;
   });
   navigator->install(SCREEN_GAME_PLAY, [](int levelIndex) {

@@ -50,9 +50,7 @@ const char* modeIcon(int gameMode) {
 
 GS_ChooseLevel* GS_ChooseLevel::create() {
   auto* scene = new GS_ChooseLevel();
-  scene->init();
-  scene->autorelease();
-  return scene;
+  return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
 GS_ChooseLevel::~GS_ChooseLevel() {
@@ -139,6 +137,7 @@ bool GS_ChooseLevel::init() {
   };
   engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(wheel, this);
   focus = MenuFocus::create();
+  if (!focus) return false;
   addChild(focus, MenuFocus::kDepth);
   if (pageView) {
     // Enter on the map is the start button.
@@ -301,20 +300,26 @@ void GS_ChooseLevel::onPowerUp() {
   removeMenuDino();
   PlayerInfo::getInstance()->goDinosaurUpgrade();
   UpgradePopUp* popUp = UpgradePopUp::create();
-  popUp->closeCallback = [this] {
+  auto closed = [this] {
     showCover(false);
     addMenuDino();
   };
+  if (!popUp) {
+    closed();
+    return;
+  }
+  popUp->closeCallback = closed;
   addPopUp(this, popUp);
 }
 
 void GS_ChooseLevel::onGift() {
   showCover(true);
-  addChild(createGiftQuestion(kGiftDiamonds, giftButton, [this] { showCover(false); }));
+  if (PopUpMessage* question = createGiftQuestion(kGiftDiamonds, giftButton, [this] { showCover(false); }))
+    addChild(question);
 }
 
 void GS_ChooseLevel::onReward(int amount) {
-  addChild(createVideoReward(amount, [this] { flyRewardDiamond(); }));
+  if (PopUpMessage* message = createVideoReward(amount, [this] { flyRewardDiamond(); })) addChild(message);
 }
 
 void GS_ChooseLevel::flyRewardDiamond() {

@@ -34,9 +34,9 @@ class GS_ChooseLevel : public GameState {
   static constexpr const char* kLayoutFile = "ChooseLevelScene.csb";
   static constexpr int kGiftDiamonds = 10;
 
-  static GS_ChooseLevel* create();
+  [[nodiscard]] static GS_ChooseLevel* create();
   ~GS_ChooseLevel() override;
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
 
   void onBackKey() override;

@@ -59,9 +59,7 @@ engine::Action* forever(const std::string& animation) {
 
 GS_DinoSelect* GS_DinoSelect::create() {
   auto* scene = new GS_DinoSelect();
-  scene->init();
-  scene->autorelease();
-  return scene;
+  return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
 GS_DinoSelect::~GS_DinoSelect() {
@@ -134,6 +132,7 @@ bool GS_DinoSelect::init() {
   };
   engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(wheel, this);
   focus = MenuFocus::create();
+  if (!focus) return false;
   addChild(focus, MenuFocus::kDepth);
   focus->setFirst(startButton);
   if (listView) {
@@ -308,6 +307,10 @@ void GS_DinoSelect::chooseEntry(int index) {
   setEnable(false);
   if (player->getDiamond() < static_cast<float>(entry.price)) {
     PopUpMessage* message = PopUpMessage::create(false);
+    if (!message) {
+      setEnable(true);
+      return;
+    }
     message->setMsg("", LanguageManager::getInstance()->getText("not_enough"), 0);
     message->setCallback([this](bool) { setEnable(true); });
     addChild(message);
@@ -317,6 +320,10 @@ void GS_DinoSelect::chooseEntry(int index) {
   std::snprintf(key, sizeof key, "description_dino_%d", index);
   DinoInfoPopUp* offer = DinoInfoPopUp::create(index, entry.animation, entry.price,
                                                LanguageManager::getInstance()->getText(key));
+  if (!offer) {
+    setEnable(true);
+    return;
+  }
   offer->setCallback([this](int boughtIndex, int price) { didBuyDino(boughtIndex, price); });
   addPopUp(this, offer);
 }
@@ -374,6 +381,10 @@ void GS_DinoSelect::buttonPowerUpTouch() {
   setEnable(false);
   PlayerInfo::getInstance()->goDinosaurUpgrade();
   UpgradePopUp* popUp = UpgradePopUp::create();
+  if (!popUp) {
+    setEnable(true);
+    return;
+  }
   popUp->closeCallback = [this] { didClosePopUp(); };
   addPopUp(this, popUp);
 }
@@ -382,6 +393,10 @@ void GS_DinoSelect::buttonRatingTouch() {
   playClick();
   setEnable(false);
   PopUpMessage* question = PopUpMessage::create(true);
+  if (!question) {
+    setEnable(true);
+    return;
+  }
   question->showRating(true);
   question->setMsg("", LanguageManager::getInstance()->getText("rating_msg"), 0);
   question->setCallback([this](bool yes) {
@@ -397,11 +412,12 @@ void GS_DinoSelect::buttonRatingTouch() {
 void GS_DinoSelect::buttonGiftTouch() {
   playClick();
   setEnable(false);
-  addChild(createGiftQuestion(kGiftDiamonds, giftButton, [this] { setEnable(true); }));
+  if (PopUpMessage* question = createGiftQuestion(kGiftDiamonds, giftButton, [this] { setEnable(true); }))
+    addChild(question);
 }
 
 void GS_DinoSelect::onReward(int amount) {
-  addChild(createVideoReward(amount, [this] { flyRewardDiamond(); }));
+  if (PopUpMessage* message = createVideoReward(amount, [this] { flyRewardDiamond(); })) addChild(message);
 }
 
 void GS_DinoSelect::flyRewardDiamond() {

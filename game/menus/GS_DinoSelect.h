@@ -37,9 +37,9 @@ class GS_DinoSelect : public GameState {
   static constexpr const char* kSidekickFile = "listDino.plist";
   static constexpr int kGiftDiamonds = 10;
 
-  static GS_DinoSelect* create();
+  [[nodiscard]] static GS_DinoSelect* create();
   ~GS_DinoSelect() override;
-  bool init() override;
+  [[nodiscard]] bool init() override;
 
   void onBackKey() override;
   void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;

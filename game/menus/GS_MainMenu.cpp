@@ -39,9 +39,7 @@ engine::Sprite* pictureIfUsable(const char* file) {
 
 GS_MainMenu* GS_MainMenu::create() {
   auto* scene = new GS_MainMenu();
-  scene->init();
-  scene->autorelease();
-  return scene;
+  return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
 bool GS_MainMenu::init() {
@@ -69,6 +67,7 @@ bool GS_MainMenu::init() {
 
   // The keyboard and the controller: the focus starts on play.
   MenuFocus* focus = MenuFocus::create();
+  if (!focus) return false;
   addChild(focus, MenuFocus::kDepth);
   focus->setFirst(engine::ui::Helper::seekWidgetByName(root, "Button_Play"));
   return true;

@@ -53,9 +53,7 @@ void playClick() { SimpleSoundManager::getInstance()->playEffect("click"); }
 
 GS_Option* GS_Option::create() {
   auto* scene = new GS_Option();
-  scene->init();
-  scene->autorelease();
-  return scene;
+  return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
 engine::ui::Button* GS_Option::getLanguageButton(int tag) const {
@@ -108,6 +106,7 @@ bool GS_Option::init() {
   updateSoundMarks();
 
   MenuFocus* focus = MenuFocus::create();
+  if (!focus) return false;
   addChild(focus, MenuFocus::kDepth);
   focus->setFirst(findInLayout<engine::Node>(root, "Button_Back", kLayout));
   return true;

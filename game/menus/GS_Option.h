@@ -24,8 +24,8 @@ class GS_Option : public GameState {
  public:
   static constexpr const char* kLayoutFile = "OptionScene.csb";
 
-  static GS_Option* create();
-  bool init() override;
+  [[nodiscard]] static GS_Option* create();
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
 

@@ -48,9 +48,7 @@ bool isInside(const engine::Node* node, const engine::Node* root) {
 
 MenuFocus* MenuFocus::create() {
   auto* focus = new MenuFocus();
-  focus->init();
-  focus->autorelease();
-  return focus;
+  return engine::autoreleasedIfInitialised(focus, focus->init());
 }
 
 bool MenuFocus::init() {

@@ -87,6 +87,10 @@ void tintLocked(engine::Node* node) {
 
 PopUpMessage* createGiftQuestion(int diamonds, engine::Node* giftButton, std::function<void()> answered) {
   PopUpMessage* question = PopUpMessage::create(true);
+  if (!question) {
+    answered();
+    return nullptr;
+  }
   question->setMsg("", LanguageManager::getInstance()->getText("reward_comfirm"), diamonds);
   question->setCallback([giftButton, answered = std::move(answered)](bool yes) {
     answered();
@@ -101,6 +105,10 @@ PopUpMessage* createVideoReward(int amount, std::function<void()> closed) {
   GameData::getInstance()->setNumGamePlayReward(0);
   PlayerInfo::getInstance()->addDiamond(amount);
   PopUpMessage* message = PopUpMessage::create(false);
+  if (!message) {
+    closed();
+    return nullptr;
+  }
   message->setMsg("", LanguageManager::getInstance()->getText("reward_msg"), amount);
   message->setCallback([closed = std::move(closed)](bool) { closed(); });
   return message;

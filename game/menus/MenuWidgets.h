@@ -28,9 +28,9 @@ class PopUpMessage;
 void onButtonClick(engine::ui::Button* button, std::function<void()> action, bool silent = false);
 
 // Breathing for ever: 1.03 times its size in 0.5 s and back in 0.5 s.
-engine::Action* createPulse();
+[[nodiscard]] engine::Action* createPulse();
 // The gift button's hop, for ever: up 20 and 1.1 times its size in 0.2 s, back in 0.3 s.
-engine::Action* createGiftBounce();
+[[nodiscard]] engine::Action* createGiftBounce();
 
 // "Text_Coin" and "Text_Diamond" show the player's gold and diamonds, thousands separated.
 void showMoney(engine::ui::Text* goldText, engine::ui::Text* diamondText);
@@ -41,11 +41,13 @@ void showMoney(engine::ui::Text* goldText, engine::ui::Text* diamondText);
 void flyDiamond(engine::Node* moneyPanel, engine::Node* target, engine::ui::Text* diamondText, long diamonds);
 
 // The free gift's question: watch the host's rewarded video for `diamonds`? `answered` runs
-// on either answer; a yes then hides `giftButton` and starts the video.
-PopUpMessage* createGiftQuestion(int diamonds, engine::Node* giftButton, std::function<void()> answered);
+// on either answer; a yes then hides `giftButton` and starts the video. None, after running
+// `answered`, when the question could not be made.
+[[nodiscard]] PopUpMessage* createGiftQuestion(int diamonds, engine::Node* giftButton, std::function<void()> answered);
 // A watched video's reward: the gift counter starts again, the diamonds are paid and the
-// message says so; `closed` runs when it is closed.
-PopUpMessage* createVideoReward(int amount, std::function<void()> closed);
+// message says so; `closed` runs when it is closed (at once, giving none, when it could not
+// be made).
+[[nodiscard]] PopUpMessage* createVideoReward(int amount, std::function<void()> closed);
 
 // Adds a pop-up made for the design size to `screen`, raised so that it sits in the middle
 // of the visible height.

@@ -102,9 +102,7 @@ std::vector<MainDinoEntry> loadMainDinoEntries(const std::string& file) {
 
 UpgradePopUp* UpgradePopUp::create() {
   auto* popUp = new UpgradePopUp();
-  popUp->init();
-  popUp->autorelease();
-  return popUp;
+  return engine::autoreleasedIfInitialised(popUp, popUp->init());
 }
 
 bool UpgradePopUp::init() {
@@ -354,6 +352,10 @@ void UpgradePopUp::onClickBuyDino(engine::Ref* sender) {
   if (coverPanel) coverPanel->setVisible(true);
   if (PlayerInfo::getInstance()->getDiamond() < static_cast<float>(entry.price)) {
     PopUpMessage* message = PopUpMessage::create(false);
+    if (!message) {
+      if (coverPanel) coverPanel->setVisible(false);
+      return;
+    }
     message->setMsg("", text("not_enough"), 0);
     message->setCallback([this](bool) {
       if (coverPanel) coverPanel->setVisible(false);
@@ -364,6 +366,10 @@ void UpgradePopUp::onClickBuyDino(engine::Ref* sender) {
   // The confirmation spreads itself over the screen's height; raising it as well would
   // lift it off the middle of any screen taller than 16:9.
   DinoInfoPopUp* purchase = DinoInfoPopUp::create(page, entry.animation, entry.price, entry.name);
+  if (!purchase) {
+    if (coverPanel) coverPanel->setVisible(false);
+    return;
+  }
   purchase->setCallback([this](int index, int price) { didBuyDino(index, price); });
   parent->addChild(purchase, getLocalZOrder() + 1);
 }

@@ -47,7 +47,7 @@ class UpgradePopUp : public engine::Node {
   static constexpr int kSelectedPictureTag = 9991;
   static constexpr int kOfferTag = 9992;
 
-  static UpgradePopUp* create();
+  [[nodiscard]] static UpgradePopUp* create();
 
   void buttonCloseTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   void buttonUpgradeTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
@@ -77,7 +77,7 @@ class UpgradePopUp : public engine::Node {
 
  protected:
   UpgradePopUp() = default;
-  bool init() override;
+  [[nodiscard]] bool init() override;
 
  private:
   struct Track {
