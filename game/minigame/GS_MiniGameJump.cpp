@@ -79,9 +79,7 @@ std::string groundFrame() { return "ground_000" + std::to_string(engine::random(
 
 GS_MiniGameJump* GS_MiniGameJump::create() {
   auto* scene = new GS_MiniGameJump();
-  scene->init();
-  scene->autorelease();
-  return scene;
+  return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
 GS_MiniGameJump::~GS_MiniGameJump() {

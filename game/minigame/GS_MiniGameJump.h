@@ -32,10 +32,10 @@ class Dino;
 // run speeds up.
 class GS_MiniGameJump : public GameState {
  public:
-  static GS_MiniGameJump* create();
+  [[nodiscard]] static GS_MiniGameJump* create();
   ~GS_MiniGameJump() override;
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   // A touch jumps, except while the display is being rebuilt.
   bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
