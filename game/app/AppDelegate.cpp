@@ -59,7 +59,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
                                     engine::ResolutionPolicy::FIXED_WIDTH);
   director->setAnimationInterval(1.0 / 60);
   installScreenBuilders();
-  director->runWithScene(GS_Loading::create());
+  GS_Loading* loading = GS_Loading::create();
+  if (!loading) return false;
+  director->runWithScene(loading);
   if (options.quitAtMenu) quitOnceTheMenuIsDrawn();
   return true;
 }

@@ -39,15 +39,13 @@ std::string text(const char* key) { return LanguageManager::getInstance()->getTe
 // shows; once the countdown has run out a tap (or Enter, Space, Escape) closes it.
 class VideoOverlay : public engine::Node {
  public:
-  static VideoOverlay* create(std::function<void()> onWatched) {
+  [[nodiscard]] static VideoOverlay* create(std::function<void()> onWatched) {
     auto* overlay = new VideoOverlay();
     overlay->onWatched = std::move(onWatched);
-    overlay->init();
-    overlay->autorelease();
-    return overlay;
+    return engine::autoreleasedIfInitialised(overlay, overlay->init());
   }
 
-  bool init() override {
+  [[nodiscard]] bool init() override {
     if (!Node::init()) return false;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     setContentSize(visible);
@@ -179,6 +177,10 @@ void DesktopHost::showVideo() {
   state = VideoState::SHOWING;
   reportReady(false);
   video = VideoOverlay::create([this] { videoClosed(true); });
+  if (!video) {
+    videoClosed(false);  // nothing could be shown: as if closed unwatched
+    return;
+  }
   scene->addChild(video.get(), kOverlayZOrder);
   scheduler()->schedule([this](float) { watchVideo(); }, clock.get(), 0, false, kWatchTimer);
 }

@@ -60,9 +60,7 @@ void preloadSheetPictures(int selectedMain) {
 
 GS_Loading* GS_Loading::create() {
   auto* scene = new GS_Loading();
-  scene->init();
-  scene->autorelease();
-  return scene;
+  return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
 bool GS_Loading::init() {

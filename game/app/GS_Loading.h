@@ -24,8 +24,8 @@ class GS_Loading : public GameState {
                                                    "dino/dino_spino.xml",      "dino/dino_acrocantho.xml",
                                                    "dino/dino_yutyrannus.xml", "dino/dino_gigantoraptor.xml"};
 
-  static GS_Loading* create();
-  bool init() override;
+  [[nodiscard]] static GS_Loading* create();
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
 
   // Everything the game needs before the main menu, in order (the loading frame's work).
