@@ -46,7 +46,8 @@ class FadeOut : public FadeTo {
 class TintTo : public ActionInterval {
  public:
   [[nodiscard]] static TintTo* create(float duration, const Color3B& color);
-  [[nodiscard]] static TintTo* create(float duration, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+  [[nodiscard]] static TintTo* create(float duration, std::uint8_t red, std::uint8_t green,
+                                      std::uint8_t blue);
 
   TintTo* clone() const override;
   void startWithTarget(Node* newTarget) override;

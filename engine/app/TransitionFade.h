@@ -19,7 +19,8 @@ namespace engine {
 // with it when the later fade reaches black.
 class TransitionFade : public Scene {
  public:
-  [[nodiscard]] static TransitionFade* create(float duration, Scene* scene, const Color3B& color = Color3B::BLACK);
+  [[nodiscard]] static TransitionFade* create(float duration, Scene* scene,
+                                              const Color3B& color = Color3B::BLACK);
 
   void onEnter() override;
   void onExit() override;

@@ -100,7 +100,7 @@ class EventListenerMouse : public EventListener {
 class EventListenerCustom : public EventListener {
  public:
   [[nodiscard]] static EventListenerCustom* create(const std::string& eventName,
-                                     std::function<void(EventCustom*)> callback);
+                                                   std::function<void(EventCustom*)> callback);
 
   const std::string& getEventName() const { return eventName; }
   bool checkAvailable() const override { return static_cast<bool>(callback); }

@@ -97,7 +97,8 @@ class FileUtils {
   [[nodiscard]] std::string readWholeFile(const std::string& filename, bool& found);
   // The top value of a property list when it has `topType`; a null value (after logging
   // under "CONTENT") when the file is missing, malformed or holds something else.
-  [[nodiscard]] Value readPropertyList(const std::string& filename, Value::Type topType, const char* topElement);
+  [[nodiscard]] Value readPropertyList(const std::string& filename, Value::Type topType,
+                                       const char* topElement);
 
   std::string contentRoot;
   std::vector<std::string> searchPaths;

@@ -38,7 +38,7 @@ class ParticleSystem : public Node {
   [[nodiscard]] bool initWithFile(const std::string& plistFile);
   // `folder` is where textureFileName is looked up (the property list's folder).
   [[nodiscard]] bool initWithDictionary(const ValueMap& dictionary, const std::string& folder,
-                          const std::string& fileForLogs);
+                                        const std::string& fileForLogs);
   [[nodiscard]] bool initWithConfig(const ParticleConfig& config, Texture2D* texture);
 
   // --- emission ---

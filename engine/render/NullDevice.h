@@ -41,12 +41,13 @@ class NullDevice : public RenderDevice {
   };
 
   [[nodiscard]] TextureHandle createTexture(int width, int height, const std::uint8_t* rgbaPixels,
-                              TextureFilter filter) override;
+                                            TextureFilter filter) override;
   void updateTexture(TextureHandle texture, int x, int y, int width, int height,
                      const std::uint8_t* rgbaPixels) override;
   void destroyTexture(TextureHandle texture) override;
-  [[nodiscard]] ProgramHandle createProgram(const std::string& vertexSource, const std::string& fragmentSource,
-                              ProgramKind kind, std::string& errorLog) override;
+  [[nodiscard]] ProgramHandle createProgram(const std::string& vertexSource,
+                                            const std::string& fragmentSource, ProgramKind kind,
+                                            std::string& errorLog) override;
   void destroyProgram(ProgramHandle program) override;
   [[nodiscard]] RenderTargetHandle createRenderTarget(TextureHandle texture, int width, int height) override;
   void destroyRenderTarget(RenderTargetHandle target) override;

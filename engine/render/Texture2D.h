@@ -43,7 +43,8 @@ class Texture2D : public Ref {
   // From width × height RGBA pixels with straight alpha (premultiplied here), top row first.
   [[nodiscard]] static Texture2D* createWithRGBA(const std::uint8_t* rgbaPixels, int width, int height);
   // From pixels whose alpha is already premultiplied.
-  [[nodiscard]] static Texture2D* createWithPremultipliedRGBA(std::vector<std::uint8_t> rgbaPixels, int width, int height);
+  [[nodiscard]] static Texture2D* createWithPremultipliedRGBA(std::vector<std::uint8_t> rgbaPixels, int width,
+                                                              int height);
   // An empty texture to draw into (render textures).
   [[nodiscard]] static Texture2D* createRenderTarget(int width, int height);
 

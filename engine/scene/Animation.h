@@ -12,8 +12,8 @@ namespace engine {
 class Animation : public Ref {
  public:
   [[nodiscard]] static Animation* create();
-  [[nodiscard]] static Animation* createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delayPerUnit = 0,
-                                           unsigned loops = 1);
+  [[nodiscard]] static Animation* createWithSpriteFrames(const Vector<SpriteFrame*>& frames,
+                                                         float delayPerUnit = 0, unsigned loops = 1);
 
   void addSpriteFrame(SpriteFrame* frame);
   const Vector<SpriteFrame*>& getFrames() const { return frames; }

@@ -20,7 +20,7 @@ class SpriteFrame : public Ref {
   // rect in points (= pixels) of the texture.
   [[nodiscard]] static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
   [[nodiscard]] static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
-                                        const Vec2& offset, const Size& originalSize);
+                                                      const Vec2& offset, const Size& originalSize);
   // The texture from a picture file through the texture cache; none if it cannot be loaded.
   [[nodiscard]] static SpriteFrame* create(const std::string& pictureFile, const Rect& rect);
 

@@ -21,7 +21,8 @@ class Button : public Widget {
  public:
   [[nodiscard]] static Button* create();
   [[nodiscard]] static Button* create(const std::string& normal, const std::string& pressed = "",
-                        const std::string& disabled = "", TextureResType type = TextureResType::LOCAL);
+                                      const std::string& disabled = "",
+                                      TextureResType type = TextureResType::LOCAL);
   [[nodiscard]] bool init() override;
 
   // Empty names leave a picture out; missing pictures are logged and left out.

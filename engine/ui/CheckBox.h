@@ -17,7 +17,7 @@ class CheckBox : public Widget {
 
   [[nodiscard]] static CheckBox* create();
   [[nodiscard]] static CheckBox* create(const std::string& background, const std::string& cross,
-                          TextureResType type = TextureResType::LOCAL);
+                                        TextureResType type = TextureResType::LOCAL);
   [[nodiscard]] bool init() override;
 
   // Empty names leave a picture out.

@@ -11,7 +11,8 @@ namespace engine::ui {
 class ImageView : public Widget {
  public:
   [[nodiscard]] static ImageView* create();
-  [[nodiscard]] static ImageView* create(const std::string& name, TextureResType type = TextureResType::LOCAL);
+  [[nodiscard]] static ImageView* create(const std::string& name,
+                                         TextureResType type = TextureResType::LOCAL);
   [[nodiscard]] bool init() override;
 
   // Shows the picture; a missing one leaves the image empty (and is logged).

@@ -35,7 +35,7 @@ class LayoutReader {
   [[nodiscard]] static Node* createNode(const std::string& file, std::vector<std::string>& problems);
   // From the text of a layout; `file` names it in messages.
   [[nodiscard]] static Node* createNodeFromText(const std::string& text, const std::string& file,
-                                  std::vector<std::string>* problems = nullptr);
+                                                std::vector<std::string>* problems = nullptr);
 
   static void setParticleFactory(ParticleFactory factory);
   static void setTextResolver(TextResolver resolver);

@@ -15,8 +15,8 @@ namespace engine::ui {
 class TextAtlas : public Widget {
  public:
   [[nodiscard]] static TextAtlas* create();
-  [[nodiscard]] static TextAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                           int itemHeight, const std::string& startCharacter);
+  [[nodiscard]] static TextAtlas* create(const std::string& text, const std::string& charMapFile,
+                                         int itemWidth, int itemHeight, const std::string& startCharacter);
   [[nodiscard]] bool init() override;
 
   // `startCharacter` is the character of the first cell (its first byte counts). A picture

@@ -18,7 +18,8 @@ class DinoInfoPopUp : public engine::Node {
   using Answer = std::function<void(int index, int price)>;
 
   // `index` is what is offered (the owner's numbering), `text` the words shown; autoreleased.
-  [[nodiscard]] static DinoInfoPopUp* create(int index, const std::string& animation, int price, const std::string& text);
+  [[nodiscard]] static DinoInfoPopUp* create(int index, const std::string& animation, int price,
+                                             const std::string& text);
 
   void setCallback(Answer value) { callback = std::move(value); }
 
@@ -37,7 +38,8 @@ class DinoInfoPopUp : public engine::Node {
   DinoInfoPopUp() = default;
 
  private:
-  [[nodiscard]] bool initWithOffer(int index, const std::string& animation, int price, const std::string& text);
+  [[nodiscard]] bool initWithOffer(int index, const std::string& animation, int price,
+                                   const std::string& text);
   void answer(int answerIndex, int answerPrice);
 
   int index = 0;

@@ -43,7 +43,8 @@ void flyDiamond(engine::Node* moneyPanel, engine::Node* target, engine::ui::Text
 // The free gift's question: watch the host's rewarded video for `diamonds`? `answered` runs
 // on either answer; a yes then hides `giftButton` and starts the video. None, after running
 // `answered`, when the question could not be made.
-[[nodiscard]] PopUpMessage* createGiftQuestion(int diamonds, engine::Node* giftButton, std::function<void()> answered);
+[[nodiscard]] PopUpMessage* createGiftQuestion(int diamonds, engine::Node* giftButton,
+                                               std::function<void()> answered);
 // A watched video's reward: the gift counter starts again, the diamonds are paid and the
 // message says so; `closed` runs when it is closed (at once, giving none, when it could not
 // be made).

@@ -71,7 +71,8 @@ class OffscreenFixture : public ::testing::Test {
     GLES2Device::Config config;
     config.finishEveryFrame = true;
     config.present = [this] {
-      EXPECT_TRUE(device->readPixels(0, 0, WIDTH, HEIGHT, frame.pixels)) << "the frame could not be read back";
+      EXPECT_TRUE(device->readPixels(0, 0, WIDTH, HEIGHT, frame.pixels))
+          << "the frame could not be read back";
     };
     device = std::make_unique<GLES2Device>(config);
     frame.width = WIDTH;
