@@ -1,10 +1,10 @@
-# The two commands of the README. Everything else is CMake's job.
+# The commands of the README. Everything else is CMake's job.
 # `test` runs the sanitized suites, then the game's suites whole again in a build without
 # sanitizers, where freed memory is reused at once (a test that tells objects apart by their
 # address fails there).
 JOBS ?= $(shell nproc)
 
-.PHONY: run test
+.PHONY: run test web
 
 run:
 	scripts/install-deps.sh
@@ -20,3 +20,14 @@ test:
 	cmake --preset plain
 	cmake --build --preset plain -j $(JOBS)
 	ctest --preset plain -j $(JOBS)
+
+# The browser build, into build/web (serve that folder). The content is baked by the
+# desktop build's tools, then packed for the page.
+web:
+	scripts/install-deps.sh
+	scripts/web/install-toolchain.sh
+	JOBS=$(JOBS) scripts/web/build-deps.sh
+	cmake --preset release
+	cmake --build --preset release --target content -j $(JOBS)
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)

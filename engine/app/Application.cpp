@@ -109,36 +109,22 @@ int Application::run() {
     logError("APP", "the launch made no window (the delegate calls createView when hasView() is false)");
     return 1;
   }
+  return runMainLoop();
+}
 
+void Application::pollEvents() {
+  SDL_Event event;
+  while (!quitRequested && SDL_PollEvent(&event)) handleEvent(event);
+}
+
+bool Application::isRunningFrames() const { return Director::getInstance()->isAnimating() && !inBackground; }
+
+bool Application::runFrame() {
   Director* director = Director::getInstance();
-  pacer.restart();
-  while (!quitRequested) {
-    SDL_Event event;
-    if (director->isAnimating() && !inBackground) {
-      while (SDL_PollEvent(&event)) handleEvent(event);
-    } else if (SDL_WaitEventTimeout(&event, 100)) {
-      // Nothing to draw: sleep until something happens.
-      handleEvent(event);
-      while (SDL_PollEvent(&event)) handleEvent(event);
-      pacer.restart();
-    }
-    if (quitRequested) break;
-    if (!director->isAnimating() || inBackground) continue;
-
-    director->mainLoop();
-    ++framesRun;
-    if (frameLog) std::fprintf(frameLog.get(), "%.3f\n", director->getDeltaTime() * 1000.0);
-    if (frameLimit != 0 && framesRun >= frameLimit) break;
-    // A presented frame with vsync waited for the display already; a frame that was not
-    // drawn, or a display without vsync, waits for its deadline here.
-    if (window->hasVsync() && director->wasLastFrameDrawn()) {
-      pacer.restart();
-    } else {
-      pacer.setInterval(director->getAnimationInterval());
-      pacer.waitForNextFrame();
-    }
-  }
-  return 0;
+  director->mainLoop();
+  ++framesRun;
+  if (frameLog) std::fprintf(frameLog.get(), "%.3f\n", director->getDeltaTime() * 1000.0);
+  return frameLimit == 0 || framesRun < frameLimit;
 }
 
 void Application::enterBackground() {

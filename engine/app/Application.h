@@ -45,7 +45,9 @@ class ApplicationDelegate {
 // and the loop sleeps until the next event.
 //
 // Under SDL's offscreen video driver the same loop runs without a display (the device
-// finishes every frame, since a swap shows nothing there).
+// finishes every frame, since a swap shows nothing there). In a browser page the frames are
+// the page's animation frames instead, and run() hands the loop to the page
+// (WebMainLoop.cpp).
 class Application {
  public:
   // The delegate must outlive the Application.
@@ -91,9 +93,18 @@ class Application {
   // Drops the GL context and makes a new one, as when a device loses its context, then
   // dispatches EVENT_RENDERER_RECREATED so programs and textures rebuild. False when no
   // new context could be made.
-  bool recreateContext();
+  [[nodiscard]] bool recreateContext();
 
  private:
+  // The platform's frame loop (DesktopMainLoop.cpp or WebMainLoop.cpp), entered once the
+  // launch made the view; returns run()'s exit code.
+  int runMainLoop();
+  // Hands every waiting event to handleEvent (stops early once quit is asked).
+  void pollEvents();
+  // Whether frames are being run (the Director animates and the app is in the foreground).
+  bool isRunningFrames() const;
+  // Runs one frame (and logs it); false once the frame limit is reached.
+  bool runFrame();
   void applyWindowSize();
   void enterBackground();
   void enterForeground();

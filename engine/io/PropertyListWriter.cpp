@@ -2,8 +2,9 @@
 
 #include <tinyxml2.h>
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/io/ShortestText.h"
 
 namespace engine {
 namespace {
@@ -12,9 +13,7 @@ namespace {
 std::string formatReal(double number) {
   if (std::isnan(number)) return "nan";
   if (std::isinf(number)) return number > 0 ? "inf" : "-inf";
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-  return std::string(buffer, result.ptr);
+  return shortestText(number);
 }
 
 void writeElementWithText(tinyxml2::XMLPrinter& printer, const char* name, const std::string& text) {

@@ -1,7 +1,6 @@
 #include "engine/io/UserDefault.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
+#include "engine/io/ShortestText.h"
 
 namespace engine {
 namespace {
@@ -95,9 +95,7 @@ void UserDefault::setIntegerForKey(const std::string& key, int value) { set(key,
 void UserDefault::setFloatForKey(const std::string& key, float value) {
   // Stored through the float's shortest text, so 0.7f is written as 0.7 rather than as
   // the double nearest to the float (0.699999988…); it reads back as the same float.
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  set(key, Value(std::strtod(std::string(buffer, result.ptr).c_str(), nullptr)));
+  set(key, Value(std::strtod(shortestText(value).c_str(), nullptr)));
 }
 void UserDefault::setDoubleForKey(const std::string& key, double value) { set(key, Value(value)); }
 void UserDefault::setStringForKey(const std::string& key, const std::string& value) {

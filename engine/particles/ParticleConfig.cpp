@@ -32,10 +32,13 @@ long wholeNumber(const ValueMap& map, const char* key, float fallback) {
   return static_cast<long>(value);
 }
 
-// Blend factors arrive as GL enums; only the ones GLES2 blending accepts are taken.
+// Blend factors arrive as GL enums; only the ones GLES2 blending accepts are taken. The
+// enums are unsigned and compared as longs: where a long has 32 bits (WebAssembly) the
+// comparison would otherwise be an unsigned one.
 bool isBlendFactor(long factor) {
-  return factor == gl::ZERO || factor == gl::ONE ||
-         (factor >= gl::SRC_COLOR && factor <= gl::ONE_MINUS_DST_COLOR);
+  auto is = [factor](std::uint32_t value) { return factor == static_cast<long>(value); };
+  return is(gl::ZERO) || is(gl::ONE) ||
+         (factor >= static_cast<long>(gl::SRC_COLOR) && factor <= static_cast<long>(gl::ONE_MINUS_DST_COLOR));
 }
 
 }  // namespace

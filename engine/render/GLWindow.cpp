@@ -25,12 +25,13 @@ std::unique_ptr<GLWindow> GLWindow::create(const Options& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, options.attrs.redBits);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, options.attrs.greenBits);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, options.attrs.blueBits);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, options.attrs.alphaBits);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.attrs.depthBits);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, options.attrs.stencilBits);
+  const GLContextAttrs attrs = forPlatform(options.attrs);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -52,9 +53,7 @@ bool GLWindow::createContext() {
     return false;
   }
   SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context));
-  // A headless driver never waits for a display, so only a real one can give vsync.
-  vsync = wantVsync && !headless && SDL_GL_SetSwapInterval(1) == 0;
-  if (!vsync) SDL_GL_SetSwapInterval(0);
+  vsync = setUpVsync();
   return true;
 }
 
@@ -62,12 +61,6 @@ GLWindow::~GLWindow() {
   if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
   if (window) SDL_DestroyWindow(window);
   if (ownsVideoSubsystem) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-bool GLWindow::recreateContext() {
-  if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
-  context = nullptr;
-  return createContext();
 }
 
 void GLWindow::swapBuffers() { SDL_GL_SwapWindow(window); }

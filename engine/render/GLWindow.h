@@ -55,12 +55,18 @@ class GLWindow {
   bool isHeadless() const { return headless; }
 
   // Drops the context and makes a new one (what a lost context on a device forces); every
-  // GL object of the old context is gone. False when no new context could be made.
-  bool recreateContext();
+  // GL object of the old context is gone. False when no new context could be made. In a
+  // page the lost context itself comes back, emptied, and is kept.
+  [[nodiscard]] bool recreateContext();
 
  private:
   GLWindow() = default;
   [[nodiscard]] bool createContext();
+  // The platform's parts (DesktopGLContext.cpp, WebGLContext.cpp): the framebuffer it is
+  // given for the one asked for, and whether the new current context's frames wait for
+  // the display.
+  static GLContextAttrs forPlatform(const GLContextAttrs& asked);
+  bool setUpVsync();
 
   SDL_Window* window = nullptr;
   void* context = nullptr;  // SDL_GLContext

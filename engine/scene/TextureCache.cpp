@@ -1,65 +1,19 @@
 #include "engine/scene/TextureCache.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
-#include <numeric>
 #include <set>
 #include <system_error>
-#include <thread>
-
-#include <SDL.h>
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Path.h"
 #include "engine/io/PropertyList.h"
+#include "engine/scene/ImageDecodeJobs.h"
 
 namespace engine {
 
 namespace {
-
-struct DecodeJob {
-  std::string key;
-  std::uintmax_t fileSize = 0;
-  Texture2D::DecodedImage image;
-};
-
-// Decodes every job on up to hardware_concurrency threads (at least two), the calling thread
-// among them. The largest files go first, so that with few cores a big page does not start
-// last and leave the other threads idle.
-void decodeInParallel(std::vector<DecodeJob>& jobs) {
-  std::vector<std::size_t> order(jobs.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return jobs[a].fileSize > jobs[b].fileSize; });
-
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i = next++; i < order.size(); i = next++) {
-      DecodeJob& job = jobs[order[i]];
-      job.image = Texture2D::decodeImageFile(job.key);
-    }
-  };
-
-  const std::size_t threadCount =
-      std::min<std::size_t>(std::max(2u, std::thread::hardware_concurrency()), jobs.size());
-  std::vector<std::thread> helpers;
-  for (std::size_t i = 1; i < threadCount; ++i) {
-    try {
-      // A picture that fails to decode leaves SDL's error text in the thread's own storage,
-      // which SDL frees by itself only for threads it made.
-      helpers.emplace_back([&work] {
-        work();
-        SDL_TLSCleanup();
-      });
-    } catch (const std::system_error&) {
-      break;  // no more threads to be had: the ones running (and this one) share the rest
-    }
-  }
-  work();
-  for (std::thread& helper : helpers) helper.join();
-}
 
 const Value& entry(const ValueMap& map, const char* key) {
   auto found = map.find(key);
@@ -142,7 +96,7 @@ void TextureCache::preloadImages(const std::vector<std::string>& files) {
 
   // The decoders' one-time set-up is not thread-safe, so it happens here first.
   Texture2D::initImageDecoding();
-  decodeInParallel(jobs);
+  decodeImages(jobs);
   for (DecodeJob& job : jobs) keep(job.key, Texture2D::createWithDecodedImage(std::move(job.image)));
 }
 

@@ -9,8 +9,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -64,6 +66,12 @@ class MixHeadroomTest : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
 
+  std::uintmax_t recordedBytes() const {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(recording, error);
+    return error ? 0 : size;
+  }
+
   // What the device was given, as floats (the mixer's format).
   std::vector<float> recorded() const {
     std::ifstream in(recording, std::ios::binary);
@@ -95,6 +103,11 @@ TEST_F(MixHeadroomTest, TheLoudestMomentOfPlayNeverClips) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   for (const char* effect : {"dino_attack_1", "dino_attack_2", "dino_attack_3"}) sounds->playEffect(effect);
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  // The disk driver writes in real time on its own thread, which falls behind on a busy
+  // machine: wait until it has written the whole moment before closing the device.
+  const std::uintmax_t wholeMoment = static_cast<std::uintmax_t>(frequency) * channels * sizeof(float) * 21 / 10;
+  for (int waited = 0; waited < 100 && recordedBytes() < wholeMoment; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   engine::AudioEngine::destroyInstance();  // closes the device: the file is complete
 
   const std::vector<float> samples = recorded();

@@ -1,0 +1,10 @@
+#include "engine/scene/ImageDecodeJobs.h"
+
+namespace engine {
+
+// No threads: one picture after another, in the order asked.
+void decodeImages(std::vector<DecodeJob>& jobs) {
+  for (DecodeJob& job : jobs) job.image = Texture2D::decodeImageFile(job.key);
+}
+
+}  // namespace engine
