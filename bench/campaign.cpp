@@ -107,8 +107,8 @@ struct MemoryFigures {
     figures.residentKb = bench::residentKilobytes();
     figures.heapKb = bench::liveHeapBytes() / 1024;
     figures.textures = engine::Director::getInstance()->getTextureCache()->getTextureCount();
-    figures.spriteFrames = engine::SpriteFrameCache::getInstance()->getSpriteFrameCount();
-    figures.animations = engine::AnimationCache::getInstance()->getAnimationCount();
+    figures.spriteFrames = engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameCount();
+    figures.animations = engine::Director::getInstance()->getAnimationCache()->getAnimationCount();
     return figures;
   }
   std::string describe() const {

@@ -44,9 +44,9 @@ void forgetLoadedContent() {
   LanguageManager::destroyInstance();
   PlayerInfo::destroyInstance();
   GameData::destroyInstance();
-  engine::UserDefault::destroyInstance();
-  engine::AnimationCache::destroyInstance();
-  engine::SpriteFrameCache::destroyInstance();
+  engine::Director::getInstance()->resetUserDefault();
+  engine::Director::getInstance()->getSpriteFrameCache()->removeSpriteFrames();
+  engine::Director::getInstance()->getAnimationCache()->removeAllAnimations();
   engine::Director::getInstance()->getTextureCache()->removeAllTextures();
   engine::AutoreleasePool::getInstance().clear();
 }
@@ -57,8 +57,8 @@ void BM_LoadingFrame(benchmark::State& state) {
   const std::filesystem::path saves = std::filesystem::temp_directory_path() / "stompolis-bench-loading";
   std::filesystem::create_directories(saves);
 
-  engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
-  engine::FileUtils::getInstance()->setWritablePath(saves.string() + "/");
+  engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+  engine::Director::getInstance()->getFileUtils()->setWritablePath(saves.string() + "/");
 
   engine::GLWindow::Options options;
   options.hidden = true;
@@ -83,7 +83,6 @@ void BM_LoadingFrame(benchmark::State& state) {
   }
 
   forgetLoadedContent();
-  engine::GLProgramCache::destroyInstance();
   engine::Director::purgeDirector();
   engine::AutoreleasePool::getInstance().clear();
   device.reset();

@@ -50,7 +50,6 @@
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneContext.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -82,14 +81,14 @@ Texture2D* paintTexture(int width, int height, Paint paint) {
 // The game's unit animations: the frames of a sheet grouped by name, "soldier_fire_1_0003.png"
 // belonging to "soldier_fire_1".
 std::vector<Vector<SpriteFrame*>> animationsOf(const std::string& sheet) {
-  ValueMap dictionary = FileUtils::getInstance()->getValueMapFromFile(sheet);
+  ValueMap dictionary = Director::getInstance()->getFileUtils()->getValueMapFromFile(sheet);
   const ValueMap& frames = dictionary["frames"].asValueMap();
-  SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+  Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile(sheet);
   std::map<std::string, Vector<SpriteFrame*>> groups;
   for (const auto& [name, value] : frames) {
     std::size_t cut = name.find_last_of('_');
     std::string group = cut == std::string::npos ? name : name.substr(0, cut);
-    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
+    if (SpriteFrame* frame = Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName(name))
       groups[group].pushBack(frame);
   }
   std::vector<Vector<SpriteFrame*>> animations;
@@ -340,7 +339,7 @@ int main(int argc, char** argv) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     // Keep the GL driver loaded between the two windows.
     SDL_GL_LoadLibrary(nullptr);
-    FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+    Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
     const int result = measure(frames, cores, side);
     SDL_Quit();
     return result;

@@ -53,12 +53,14 @@ void removeFoldersOfEndedProcesses(const std::string& base, const std::string& p
 }  // namespace
 
 void prepareProcess() {
+  // Every time: a target that ran an engine session purged the Director, and with it the
+  // file utilities' settings.
+  engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_FUZZ_ASSETS_DIR);
+  engine::Director::getInstance()->getFileUtils()->setWritablePath(scratchFolder());
   static bool prepared = false;
   if (prepared) return;
   prepared = true;
   engine::setLogSink([](engine::LogLevel, std::string_view, std::string_view) {});
-  engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_FUZZ_ASSETS_DIR);
-  engine::FileUtils::getInstance()->setWritablePath(scratchFolder());
   std::atexit(removeScratchFolder);
 }
 

@@ -12,8 +12,9 @@ class Scene;
 
 namespace fuzz {
 
-// Silences the engine's log (a fuzzer runs each input thousands of times a second) and
-// points the content root at the hand-written assets. Once per process.
+// Silences the engine's log (a fuzzer runs each input thousands of times a second), once
+// per process, and points the content root at the hand-written assets and the writable
+// folder at the process's scratch folder, every time (a purged Director forgets them).
 void prepareProcess();
 
 // A folder of this process for the files an input is written to: on a memory file system

@@ -34,7 +34,7 @@ Application::Application(ApplicationDelegate& delegate) : delegate(delegate) {
   Director* director = Director::getInstance();
   input = std::make_unique<InputTranslator>(
       director->getEventDispatcher(), [](Vec2 point) { return Director::getInstance()->convertToGL(point); });
-  director->setCurrentLanguageCode(DeviceInfo::getInstance()->getLanguageCode());
+  director->setCurrentLanguageCode(director->getDeviceInfo()->getLanguageCode());
 }
 
 Application::~Application() {

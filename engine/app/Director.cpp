@@ -10,12 +10,15 @@
 #include "engine/base/Ref.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/io/DeviceInfo.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "engine/render/GLProgramCache.h"
-#include "engine/render/GLProgramState.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/AnimationCache.h"
+#include "engine/scene/FontCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/Scheduler.h"
@@ -38,10 +41,7 @@ constexpr double kMaxLoopDelta = 0.25;
 
 Director* Director::getInstance() {
   auto& slot = instanceSlot();
-  if (!slot) {
-    slot.reset(new Director());
-    slot->installContext();
-  }
+  if (!slot) slot.reset(new Director());
   return slot.get();
 }
 
@@ -61,48 +61,67 @@ void Director::purgeDirector() {
     leaving->cleanup();
   }
   AutoreleasePool::getInstance().clear();
-  SpriteFrameCache::destroyInstance();
-  AnimationCache::destroyInstance();
-  NotificationCenter::destroyInstance();
-  director->actionManager->removeAllActions();
-  director->scheduler->unscheduleAll();
+  SceneContext& context = *director->context;
+  context.getSpriteFrameCache()->removeSpriteFrames();
+  context.getAnimationCache()->removeAllAnimations();
+  director->notifications = std::make_unique<NotificationCenter>();
+  context.getActionManager()->removeAllActions();
+  context.getScheduler()->unscheduleAll();
   AutoreleasePool::getInstance().clear();
-  director->textureCache->removeAllTextures();
-  GLProgramState::purgeSharedStates();
-  GLProgramCache::destroyInstance();
+  context.getTextureCache()->removeAllTextures();
   director->statsOverlay.reset();
+  context.shutDown();
   director->renderer.reset();
-  SceneContext::get() = SceneContext();
+  director->resetUserDefault();
   slot.reset();
 }
 
 Director::Director()
-    : scheduler(std::make_unique<Scheduler>()),
-      actionManager(std::make_unique<ActionManager>()),
-      eventDispatcher(std::make_unique<EventDispatcher>()),
-      textureCache(std::make_unique<TextureCache>()) {}
+    : files(std::make_unique<FileUtils>()),
+      deviceInfo(std::make_unique<DeviceInfo>()),
+      notifications(std::make_unique<NotificationCenter>()),
+      context(SceneContext::create(*files)) {
+  SceneContext::setCurrent(context.get());
+}
 
-Director::~Director() = default;
+Director::~Director() {
+  if (context) context->shutDown();
+}
 
-void Director::installContext() {
-  SceneContext& context = SceneContext::get();
-  context.scheduler = scheduler.get();
-  context.actionManager = actionManager.get();
-  context.eventDispatcher = eventDispatcher.get();
-  context.textureCache = textureCache.get();
-  context.renderer = renderer.get();
-  context.winSize = winSize;
+Scheduler* Director::getScheduler() const { return context->getScheduler(); }
+ActionManager* Director::getActionManager() const { return context->getActionManager(); }
+EventDispatcher* Director::getEventDispatcher() const { return context->getEventDispatcher(); }
+TextureCache* Director::getTextureCache() const { return context->getTextureCache(); }
+SpriteFrameCache* Director::getSpriteFrameCache() const { return context->getSpriteFrameCache(); }
+AnimationCache* Director::getAnimationCache() const { return context->getAnimationCache(); }
+FontCache* Director::getFontCache() const { return context->getFontCache(); }
+
+GLProgramCache* Director::getGLProgramCache() {
+  if (!programs) programs = std::make_unique<GLProgramCache>();
+  return programs.get();
+}
+
+UserDefault* Director::getUserDefault() {
+  if (!userDefault) userDefault = std::make_unique<UserDefault>(*files);
+  return userDefault.get();
+}
+
+void Director::resetUserDefault() {
+  if (!userDefault) return;
+  // A failed write has been logged; the pending changes go with the store.
+  (void)userDefault->flush();
+  userDefault.reset();
 }
 
 void Director::setRenderDevice(RenderDevice* newDevice) {
   if (device == newDevice) return;
   device = newDevice;
-  renderer = newDevice ? std::make_unique<Renderer>(*newDevice) : nullptr;
+  renderer = newDevice ? std::make_unique<Renderer>(*newDevice, *getGLProgramCache()) : nullptr;
   if (renderer) {
     renderer->setViewportSize(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
     renderer->setSkipsUnchangedFrames(skipUnchangedFrames);
   }
-  SceneContext::get().renderer = renderer.get();
+  context->setRenderer(renderer.get());
 }
 
 // --- scenes ---
@@ -110,6 +129,7 @@ void Director::setRenderDevice(RenderDevice* newDevice) {
 void Director::runWithScene(Scene* scene) {
   ENGINE_ASSERT(scene, "running no scene");
   ENGINE_ASSERT(!runningScene, "runWithScene when a scene runs already; use replaceScene");
+  scene->setSceneContext(context.get());
   runningScene = scene;
   scene->onEnter();
   scene->onEnterTransitionDidFinish();
@@ -121,6 +141,7 @@ void Director::replaceScene(Scene* scene) {
     runWithScene(scene);
     return;
   }
+  scene->setSceneContext(context.get());
   nextScene = scene;
 }
 
@@ -177,7 +198,7 @@ void Director::setFrameSize(float width, float height) {
   frameSize = Size(width, height);
   if (renderer) renderer->setViewportSize(static_cast<int>(width), static_cast<int>(height));
   updateWinSize();
-  if (changed && eventDispatcher) eventDispatcher->dispatchCustomEvent(EVENT_FRAME_SIZE_CHANGED);
+  if (changed) getEventDispatcher()->dispatchCustomEvent(EVENT_FRAME_SIZE_CHANGED);
 }
 
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
@@ -195,7 +216,7 @@ void Director::updateWinSize() {
   } else {
     winSize = hasDesign ? designSize : frameSize;
   }
-  SceneContext::get().winSize = winSize;
+  context->setWinSize(winSize);
 }
 
 Vec2 Director::convertToGL(const Vec2& windowPoint) const {
@@ -229,10 +250,11 @@ void Director::stepFrame(float dt) {
   lastDeltaTime = dt;
   // Input was pushed through the dispatcher before this call; then the functions other
   // threads queued, then the world.
+  Scheduler* scheduler = getScheduler();
   scheduler->runFunctionsFromOtherThreads();
   if (!paused) {
     scheduler->update(dt);
-    actionManager->update(dt * scheduler->getTimeScale());
+    getActionManager()->update(dt * scheduler->getTimeScale());
   }
   switchToNextScene();
   drawScene();

@@ -10,22 +10,36 @@
 namespace engine {
 
 class ActionManager;
+class AnimationCache;
+class DeviceInfo;
 class EventDispatcher;
+class FileUtils;
+class FontCache;
 class FrameStatsOverlay;
+class GLProgramCache;
+class NotificationCenter;
 class RenderDevice;
 class Renderer;
 class Scene;
+class SceneContext;
 class Scheduler;
+class SpriteFrameCache;
 class TextureCache;
+class UserDefault;
 
 // How the design resolution maps onto the window. FIXED_WIDTH: the whole design width is
 // always visible and the visible height follows the window's aspect
 // (visible height = design width × frame height / frame width).
 enum class ResolutionPolicy { FIXED_WIDTH };
 
-// The scene manager and the frame loop (a singleton). It owns the scheduler, the action
-// manager, the event dispatcher, the texture cache and the renderer, and draws through the
-// render device it is given (a GLES2 device from the Application, a NullDevice in tests).
+// The scene manager and the frame loop: the one process-wide entry point of the engine,
+// which a test replaces by purging it between cases. It owns the file utilities, the
+// profile store (UserDefault), the notification centre, the shader programs, the device
+// facts, the scene context its scenes run in (the scheduler, the action manager, the event
+// dispatcher, the caches of textures, sprite frames, animations and fonts) and the
+// renderer, and draws through the render device it is given (a GLES2 device from the
+// Application, a NullDevice in tests). Its context is the current one while it exists, so
+// content built for its scenes loads through it (see SceneContext).
 //
 // One frame (stepFrame): input already queued (the Application has pushed it through the
 // event dispatcher) → the main-thread function queue → per-frame updates, then timers, then
@@ -45,8 +59,9 @@ class Director {
   static constexpr const char* EVENT_FRAME_SIZE_CHANGED = "director_frame_size_changed";
 
   static Director* getInstance();
-  // Ends everything: scenes, services, caches and singletons of the engine (tests call it
-  // between cases). The next getInstance starts afresh.
+  // Ends everything: scenes, services, caches, the profile store (written first) and the
+  // file utilities' settings (tests call it between cases). The next getInstance starts
+  // afresh.
   static void purgeDirector();
 
   // The device to draw with; it must outlive the Director (or be replaced before it goes).
@@ -117,10 +132,25 @@ class Director {
   bool isPaused() const { return paused; }
 
   // --- services ---
-  Scheduler* getScheduler() const { return scheduler.get(); }
-  ActionManager* getActionManager() const { return actionManager.get(); }
-  EventDispatcher* getEventDispatcher() const { return eventDispatcher.get(); }
-  TextureCache* getTextureCache() const { return textureCache.get(); }
+  // What the Director's scenes run in; every scene it runs is given it.
+  SceneContext* getSceneContext() const { return context.get(); }
+  Scheduler* getScheduler() const;
+  ActionManager* getActionManager() const;
+  EventDispatcher* getEventDispatcher() const;
+  TextureCache* getTextureCache() const;
+  SpriteFrameCache* getSpriteFrameCache() const;
+  AnimationCache* getAnimationCache() const;
+  FontCache* getFontCache() const;
+  FileUtils* getFileUtils() const { return files.get(); }
+  NotificationCenter* getNotificationCenter() const { return notifications.get(); }
+  // Made at first use: the built-in programs are built then.
+  GLProgramCache* getGLProgramCache();
+  DeviceInfo* getDeviceInfo() const { return deviceInfo.get(); }
+  // The profile store, read from the writable folder the first time it is asked for.
+  UserDefault* getUserDefault();
+  // Writes the store's pending changes and drops it: the next getUserDefault reads the
+  // file again, from the writable folder of that moment (a restart of the game, for tests).
+  void resetUserDefault();
   // None until a render device is set.
   Renderer* getRenderer() const { return renderer.get(); }
 
@@ -135,15 +165,17 @@ class Director {
 
  private:
   Director();
-  void installContext();
   void updateWinSize();
   void switchToNextScene();
   void drawScene();
 
-  std::unique_ptr<Scheduler> scheduler;
-  std::unique_ptr<ActionManager> actionManager;
-  std::unique_ptr<EventDispatcher> eventDispatcher;
-  std::unique_ptr<TextureCache> textureCache;
+  // Declared in the order they are made: the services load through the file utilities.
+  std::unique_ptr<FileUtils> files;
+  std::unique_ptr<DeviceInfo> deviceInfo;
+  std::unique_ptr<NotificationCenter> notifications;
+  std::unique_ptr<GLProgramCache> programs;
+  std::unique_ptr<UserDefault> userDefault;
+  RefPtr<SceneContext> context;
   std::unique_ptr<Renderer> renderer;
   RenderDevice* device = nullptr;
   std::unique_ptr<FrameStatsOverlay> statsOverlay;

@@ -31,6 +31,8 @@ bool TransitionFade::initWithDuration(float seconds, Scene* scene, const Color3B
 
 void TransitionFade::onEnter() {
   Scene::onEnter();
+  // The new scene runs in this fade's tree until it takes over.
+  inScene->setSceneContext(getSceneContext());
   Director::getInstance()->getEventDispatcher()->setInputBlocked(true);
   if (outScene) outScene->onExitTransitionDidStart();
   elapsed = 0;

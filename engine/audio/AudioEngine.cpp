@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/audio/SoftLimiter.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/Path.h"
 
 namespace engine {
 
@@ -92,8 +94,10 @@ void AudioEngine::reportOnce(const std::string& file, const char* problem) {
 }
 
 std::string AudioEngine::resolve(const std::string& file) {
-  std::string path = FileUtils::getInstance()->fullPathForFilename(file);
-  if (path.empty() || !FileUtils::getInstance()->isFileExist(path)) {
+  const FileUtils* files = fileSource ? fileSource() : nullptr;
+  std::error_code ignored;
+  std::string path = files ? files->fullPathForFilename(file) : (path::isAbsolute(file) ? file : "");
+  if (path.empty() || !(files ? files->isFileExist(path) : std::filesystem::is_regular_file(path, ignored))) {
     reportOnce(file, "no such sound file, nothing plays");
     return "";
   }

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 
 namespace engine {
 
-// Sound effects and one stream of background music, on SDL_mixer (a singleton).
+class FileUtils;
+
+// Sound effects and one stream of background music, on SDL_mixer. It is the audio device,
+// of which a process has one, so it is a singleton; it outlives the Directors that come
+// and go in tests, so it asks for the file utilities it resolves names with each time it
+// loads (setFileSource).
 //
-// Files are content names ("sound/click.mp3") resolved through FileUtils, or absolute
-// paths. Nothing here fails loudly: a file that is missing or does not decode plays
+// Files are content names ("sound/click.mp3") resolved through those file utilities, or
+// absolute paths. Nothing here fails loudly: a file that is missing or does not decode plays
 // nothing and is logged once ("AUDIO: <file>: …"); with no audio device at all (or
 // SDL_AUDIODRIVER=dummy) every call works and nothing is heard.
 class AudioEngine {
@@ -23,6 +29,11 @@ class AudioEngine {
 
   AudioEngine(const AudioEngine&) = delete;
   AudioEngine& operator=(const AudioEngine&) = delete;
+
+  // Where content names are looked up: called at each load, so it may follow the file
+  // utilities of whichever Director exists then. Without one (or when it gives none) only
+  // absolute paths play.
+  void setFileSource(std::function<const FileUtils*()> source) { fileSource = std::move(source); }
 
   // False when no audio device could be opened (everything is silent then).
   bool hasDevice() const { return deviceOpen; }
@@ -70,6 +81,7 @@ class AudioEngine {
   void* chunkFor(const std::string& file);
   void* musicFor(const std::string& file);
 
+  std::function<const FileUtils*()> fileSource;
   bool deviceOpen = false;
   bool ownsAudioSubsystem = false;
   std::map<std::string, void*> chunks;  // Mix_Chunk*, by the name callers use

@@ -5,21 +5,6 @@
 
 namespace engine {
 
-namespace {
-std::unique_ptr<NotificationCenter>& instanceSlot() {
-  static std::unique_ptr<NotificationCenter> instance;
-  return instance;
-}
-}  // namespace
-
-NotificationCenter* NotificationCenter::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot.reset(new NotificationCenter());
-  return slot.get();
-}
-
-void NotificationCenter::destroyInstance() { instanceSlot().reset(); }
-
 bool NotificationCenter::hasObserver(Ref* target, const std::string& name) const {
   return std::any_of(observers.begin(), observers.end(), [&](const Observer& observer) {
     return !observer.removed && observer.target == target && observer.name == name;

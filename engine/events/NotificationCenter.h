@@ -10,11 +10,13 @@ class Ref;
 
 // Named notifications without payload, between objects that do not know each other (a
 // singleton). An observer is identified by its target and the name; the target is not
-// retained, so an observer must be removed before its target goes.
+// retained, so an observer must be removed before its target goes. The Director owns the
+// game's one.
 class NotificationCenter {
  public:
-  static NotificationCenter* getInstance();
-  static void destroyInstance();
+  NotificationCenter() = default;
+  NotificationCenter(const NotificationCenter&) = delete;
+  NotificationCenter& operator=(const NotificationCenter&) = delete;
 
   // Calls `callback` whenever `name` is posted. The same target and name twice register once.
   void addObserver(Ref* target, std::function<void(Ref* sender)> callback, const std::string& name);
@@ -35,7 +37,6 @@ class NotificationCenter {
     bool removed = false;
   };
 
-  NotificationCenter() = default;
   void compact();
 
   std::vector<Observer> observers;

@@ -4,20 +4,6 @@
 #include <cstdlib>
 
 namespace engine {
-namespace {
-DeviceInfo* instance = nullptr;
-}  // namespace
-
-DeviceInfo* DeviceInfo::getInstance() {
-  if (!instance) instance = new DeviceInfo();
-  return instance;
-}
-
-void DeviceInfo::destroyInstance() {
-  delete instance;
-  instance = nullptr;
-}
-
 std::string DeviceInfo::languageOfLocale(const std::string& locale) {
   if (locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0) return "";
   // A locale name is language[_territory][.codeset][@modifier].

@@ -5,11 +5,10 @@
 
 namespace engine {
 
-// Facts about the device the game runs on.
+// Facts about the device the game runs on (the Director holds the game's).
 class DeviceInfo {
  public:
-  static DeviceInfo* getInstance();
-  static void destroyInstance();
+  DeviceInfo() = default;
 
   // The lower-case language of the user's locale ("fr" for fr_FR.UTF-8), from LC_ALL,
   // then LC_MESSAGES, then LANG; "en" when none is set or the locale is "C" / "POSIX".
@@ -21,7 +20,6 @@ class DeviceInfo {
   static std::string languageOfLocale(const std::string& locale);
 
  private:
-  DeviceInfo() = default;
   std::optional<std::string> languageOverride;
 };
 

@@ -18,8 +18,6 @@
 namespace engine {
 namespace {
 
-FileUtils* instance = nullptr;
-
 const char* const kContentFolder = "content";
 
 bool isRegularFile(const std::string& path) {
@@ -66,16 +64,6 @@ bool makeFolders(const std::string& path) {
 }
 
 }  // namespace
-
-FileUtils* FileUtils::getInstance() {
-  if (!instance) instance = new FileUtils();
-  return instance;
-}
-
-void FileUtils::destroyInstance() {
-  delete instance;
-  instance = nullptr;
-}
 
 FileUtils::FileUtils() {
   std::string executable = path::executableFolder();

@@ -24,9 +24,8 @@ namespace engine {
 // through return values; nothing here throws or aborts on bad input.
 class FileUtils {
  public:
-  static FileUtils* getInstance();
-  // Tests: forget every setting; the next getInstance starts fresh.
-  static void destroyInstance();
+  // Searches the content folder beside the executable; writes under the application's folder.
+  FileUtils();
 
   // The folder the default search path points at (always ends in '/').
   std::string getContentRoot() const { return contentRoot; }
@@ -90,8 +89,6 @@ class FileUtils {
   void setWriteFaultHook(WriteFaultHook hook) { writeFaultHook = std::move(hook); }
 
  private:
-  FileUtils();
-
   bool writeBytes(const char* bytes, std::size_t size, const std::string& path);
   bool faultAt(WriteStep step, const std::string& path) const;
   [[nodiscard]] std::string readWholeFile(const std::string& filename, bool& found);

@@ -11,28 +11,14 @@
 #include "engine/io/ShortestText.h"
 
 namespace engine {
-namespace {
-UserDefault* instance = nullptr;
-}  // namespace
-
-UserDefault* UserDefault::getInstance() {
-  if (!instance) instance = new UserDefault();
-  return instance;
+UserDefault::UserDefault(FileUtils& fileUtils)
+    : files(fileUtils), filePath(files.getWritablePath() + kFileName) {
+  load();
 }
-
-void UserDefault::destroyInstance() {
-  if (!instance) return;
-  instance->flush();
-  delete instance;
-  instance = nullptr;
-}
-
-UserDefault::UserDefault() : filePath(FileUtils::getInstance()->getWritablePath() + kFileName) { load(); }
 
 void UserDefault::load() {
-  FileUtils* files = FileUtils::getInstance();
-  if (!files->isFileExist(filePath)) return;
-  std::string text = files->getStringFromFile(filePath);
+  if (!files.isFileExist(filePath)) return;
+  std::string text = files.getStringFromFile(filePath);
   Value root;
   std::string problem;
   if (!parsePropertyList(text, root, problem)) {
@@ -108,13 +94,13 @@ void UserDefault::deleteValueForKey(const std::string& key) {
 
 bool UserDefault::flush() {
   if (!dirty) return true;
-  if (!FileUtils::getInstance()->writeValueMapToFile(values, filePath)) return false;
+  if (!files.writeValueMapToFile(values, filePath)) return false;
   dirty = false;
   return true;
 }
 
 bool UserDefault::writeStaged(const std::string& stagedPath) const {
-  return FileUtils::getInstance()->writeValueMapToFile(values, stagedPath);
+  return files.writeValueMapToFile(values, stagedPath);
 }
 
 }  // namespace engine

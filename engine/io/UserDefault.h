@@ -6,19 +6,22 @@
 
 namespace engine {
 
+class FileUtils;
+
 // The game's small key-value store: typed values by string key, with defaults for absent
 // keys. Setters change memory only; `flush` writes the whole store as one readable
 // property list, "UserDefault.xml" in the writable folder, replacing it atomically.
 //
-// The store is read at first use from the folder FileUtils reports as writable then. A
+// The store is read when it is made, from the folder its FileUtils reports as writable then
+// (the Director makes its store at first use). A
 // file that cannot be parsed is moved aside as "UserDefault.xml.corrupt", so the player
 // keeps it, and the store starts empty (every key at its default).
 class UserDefault {
  public:
-  static UserDefault* getInstance();
-  // Writes pending changes, then drops the store; the next getInstance reads the file
-  // again (from the writable folder of that moment).
-  static void destroyInstance();
+  // Reads the store of `files`' writable folder; `files` must outlive the store.
+  explicit UserDefault(FileUtils& files);
+  UserDefault(const UserDefault&) = delete;
+  UserDefault& operator=(const UserDefault&) = delete;
 
   static constexpr const char* kFileName = "UserDefault.xml";
 
@@ -49,11 +52,11 @@ class UserDefault {
   const std::string& getFilePath() const { return filePath; }
 
  private:
-  UserDefault();
   void load();
   void set(const std::string& key, Value value);
   const Value* find(const std::string& key) const;
 
+  FileUtils& files;
   std::string filePath;
   ValueMap values;
   bool dirty = false;

@@ -25,8 +25,8 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-[[nodiscard]] Texture2D* loadPicture(const std::string& fullPath) {
-  if (TextureCache* cache = SceneContext::get().textureCache) return cache->addImage(fullPath);
+[[nodiscard]] Texture2D* loadPicture(TextureCache* cache, const std::string& fullPath) {
+  if (cache) return cache->addImage(fullPath);
   return Texture2D::createWithImageFile(fullPath);
 }
 
@@ -64,7 +64,12 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, T
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
-  FileUtils* files = FileUtils::getInstance();
+  FileUtils* files = getSceneContext() ? getSceneContext()->getFileUtils() : nullptr;
+  if (!files) {
+    logError("CONTENT", "%s: particle files load through a scene context, and there is none",
+             plistFile.c_str());
+    return false;
+  }
   std::string path = files->fullPathForFilename(plistFile);
   if (path.empty()) {
     logError("CONTENT", "%s: no such particle file", plistFile.c_str());
@@ -85,16 +90,16 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dictionary, const std::s
   }
 
   Texture2D* picture = nullptr;
-  if (!read.textureFileName.empty()) {
-    FileUtils* files = FileUtils::getInstance();
+  TextureCache* cache = getSceneContext() ? getSceneContext()->getTextureCache() : nullptr;
+  FileUtils* files = getSceneContext() ? getSceneContext()->getFileUtils() : nullptr;
+  if (!read.textureFileName.empty() && files) {
     // Beside the property list first; then as a content name of its own.
     std::string path = files->fullPathForFilename(folder + read.textureFileName);
     if (path.empty() || !files->isFileExist(path)) path = files->fullPathForFilename(read.textureFileName);
-    if (!path.empty() && files->isFileExist(path)) picture = loadPicture(path);
+    if (!path.empty() && files->isFileExist(path)) picture = loadPicture(cache, path);
   }
   if (!picture && !read.textureImageData.empty()) {
     std::string key = folder + (read.textureFileName.empty() ? fileForLogs : read.textureFileName);
-    TextureCache* cache = SceneContext::get().textureCache;
     picture = cache ? cache->getTextureForKey(key) : nullptr;
     if (!picture) {
       picture = textureFromEmbeddedImage(read.textureImageData, problem);

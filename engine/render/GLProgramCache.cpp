@@ -7,21 +7,6 @@
 
 namespace engine {
 
-namespace {
-std::unique_ptr<GLProgramCache>& instanceSlot() {
-  static std::unique_ptr<GLProgramCache> instance;
-  return instance;
-}
-}  // namespace
-
-GLProgramCache* GLProgramCache::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot.reset(new GLProgramCache());
-  return slot.get();
-}
-
-void GLProgramCache::destroyInstance() { instanceSlot().reset(); }
-
 GLProgramCache::GLProgramCache() {
   addGLProgram(GLProgram::createSpriteProgram(shaders::positionTextureColorVertex,
                                               shaders::positionTextureColorFragment),
@@ -43,6 +28,15 @@ void GLProgramCache::reloadDefaultGLPrograms() {
     program->reset();
     program->initWithByteArrays(shaders::positionTextureColorVertex, shaders::positionTextureColorFragment);
   }
+}
+
+GLProgramState* GLProgramCache::getSharedState(GLProgram* program) {
+  ENGINE_ASSERT(program, "a program state needs a program");
+  auto found = sharedStates.find(program);
+  if (found != sharedStates.end()) return found->second.get();
+  GLProgramState* state = GLProgramState::create(program);
+  sharedStates[program] = state;
+  return state;
 }
 
 }  // namespace engine

@@ -6,16 +6,17 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramState.h"
 
 namespace engine {
 
-// The programs by name (a singleton). It holds the built-in programs (ProgramNames) from
-// the first getInstance on, and any program a caller registers ("default_glprogram").
+// The programs by name (the Director owns one). It holds the built-in programs
+// (ProgramNames) from the start, and any program a caller registers ("default_glprogram").
 class GLProgramCache {
  public:
-  static GLProgramCache* getInstance();
-  // Drops every program; the next getInstance starts afresh with the built-in ones.
-  static void destroyInstance();
+  GLProgramCache();
+  GLProgramCache(const GLProgramCache&) = delete;
+  GLProgramCache& operator=(const GLProgramCache&) = delete;
 
   // Registers (retains) the program under the name, replacing an earlier one of that name.
   void addGLProgram(GLProgram* program, const std::string& name);
@@ -25,9 +26,14 @@ class GLProgramCache {
   // Rebuilds the built-in programs from their sources (after a lost context).
   void reloadDefaultGLPrograms();
 
+  // The shared state of a program without uniform values of its own: one per program,
+  // kept (with its program) as long as the cache.
+  GLProgramState* getSharedState(GLProgram* program);
+
  private:
-  GLProgramCache();
   std::map<std::string, RefPtr<GLProgram>, std::less<>> programs;
+  // Each state retains its program, so the keys stay valid.
+  std::map<GLProgram*, RefPtr<GLProgramState>> sharedStates;
 };
 
 }  // namespace engine

@@ -1,30 +1,9 @@
 #include "engine/render/GLProgramState.h"
 
-#include <map>
-
 #include "engine/base/Log.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
-
-namespace {
-// The shared state of each program (getOrCreateWithGLProgram). Keyed by the program and
-// holding it, so a program and its shared state live until purged.
-std::map<GLProgram*, RefPtr<GLProgramState>>& sharedStates() {
-  static std::map<GLProgram*, RefPtr<GLProgramState>> states;
-  return states;
-}
-}  // namespace
-
-GLProgramState* GLProgramState::getOrCreateWithGLProgram(GLProgram* program) {
-  ENGINE_ASSERT(program, "a program state needs a program");
-  auto& states = sharedStates();
-  auto found = states.find(program);
-  if (found != states.end()) return found->second.get();
-  GLProgramState* state = create(program);
-  states[program] = state;
-  return state;
-}
 
 GLProgramState* GLProgramState::create(GLProgram* program) {
   ENGINE_ASSERT(program, "a program state needs a program");
@@ -33,8 +12,6 @@ GLProgramState* GLProgramState::create(GLProgram* program) {
   state->autorelease();
   return state;
 }
-
-void GLProgramState::purgeSharedStates() { sharedStates().clear(); }
 
 UniformValue& GLProgramState::uniformNamed(const std::string& name) {
   for (UniformValue& uniform : uniforms) {

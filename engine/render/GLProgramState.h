@@ -19,9 +19,8 @@ class Texture2D;
 // Two nodes sharing one state share its values.
 class GLProgramState : public Ref {
  public:
-  // The shared state of a program without uniform values of its own (one per program).
-  static GLProgramState* getOrCreateWithGLProgram(GLProgram* program);
-  // A new state of its own.
+  // A new state of its own (GLProgramCache::getSharedState gives the one state of a
+  // program without uniform values of its own).
   [[nodiscard]] static GLProgramState* create(GLProgram* program);
 
   GLProgram* getGLProgram() const { return program.get(); }
@@ -37,9 +36,6 @@ class GLProgramState : public Ref {
   // The values for the device; texture uniforms carry the handles on `device`.
   const std::vector<UniformValue>& getUniformValues(RenderDevice& device);
   bool hasUniforms() const { return !uniforms.empty(); }
-
-  // Forgets the shared states of getOrCreateWithGLProgram (the Director's reset does this).
-  static void purgeSharedStates();
 
  private:
   GLProgramState() = default;

@@ -18,13 +18,14 @@ constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::ma
 
 // Two program states draw alike when they use the same program and neither carries
 // uniform values of its own; no state at all means the built-in sprite program.
-GLProgram* programOf(GLProgramState* state) {
+GLProgram* programOf(const GLProgramCache& programs, GLProgramState* state) {
   if (state) return state->getGLProgram();
-  return GLProgramCache::getInstance()->getGLProgram(ProgramNames::positionTextureColor);
+  return programs.getGLProgram(ProgramNames::positionTextureColor);
 }
 }  // namespace
 
-Renderer::Renderer(RenderDevice& device) : device(device) {
+Renderer::Renderer(RenderDevice& device, const GLProgramCache& programs)
+    : device(device), programs(programs) {
   vertices.reserve(4096);
   indices.reserve(6144);
 }
@@ -108,7 +109,7 @@ bool Renderer::startsNewBatch(Texture2D* texture, GLProgramState* programState,
   if (programState == pending.programState) return false;
   bool ownUniforms = (programState && programState->hasUniforms()) ||
                      (pending.programState && pending.programState->hasUniforms());
-  return ownUniforms || programOf(programState) != programOf(pending.programState);
+  return ownUniforms || programOf(programs, programState) != programOf(programs, pending.programState);
 }
 
 void Renderer::ensureRoom(std::size_t vertexCount) {
@@ -190,7 +191,7 @@ void Renderer::closeBatch() {
   batch.indices = indices.data();
   batch.indexCount = indices.size();
   batch.texture = pending.texture ? pending.texture->getHandle(device) : 0;
-  GLProgram* program = programOf(pending.programState);
+  GLProgram* program = programOf(programs, pending.programState);
   batch.program = program ? program->getHandle(device) : 0;
   batch.blend = pending.blend;
   batch.projection = viewProjection;

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class GLProgramCache;
+
 class GLProgramState;
 class Texture2D;
 
@@ -35,8 +37,9 @@ class Texture2D;
 // next frame whatever it holds (a window uncovered, input).
 class Renderer {
  public:
-  // The device must outlive the renderer (the Director owns both).
-  explicit Renderer(RenderDevice& device);
+  // The device and the programs (whose built-in sprite program draws batches without a
+  // program state of their own) must outlive the renderer (the Director owns all three).
+  Renderer(RenderDevice& device, const GLProgramCache& programs);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -114,6 +117,7 @@ class Renderer {
   void ensureRoom(std::size_t vertexCount);
 
   RenderDevice& device;
+  const GLProgramCache& programs;
   Color4F clearColor{0, 0, 0, 1};
   int viewportWidth = 0;
   int viewportHeight = 0;

@@ -6,21 +6,6 @@
 
 namespace engine {
 
-namespace {
-std::unique_ptr<AnimationCache>& instanceSlot() {
-  static std::unique_ptr<AnimationCache> instance;
-  return instance;
-}
-}  // namespace
-
-AnimationCache* AnimationCache::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot.reset(new AnimationCache());
-  return slot.get();
-}
-
-void AnimationCache::destroyInstance() { instanceSlot().reset(); }
-
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
   ENGINE_ASSERT(animation, "adding no animation");
   animations[name] = animation;

@@ -8,11 +8,12 @@
 
 namespace engine {
 
-// The animations by name (a singleton).
+// The animations by name (one cache per scene context).
 class AnimationCache {
  public:
-  static AnimationCache* getInstance();
-  static void destroyInstance();
+  AnimationCache() = default;
+  AnimationCache(const AnimationCache&) = delete;
+  AnimationCache& operator=(const AnimationCache&) = delete;
 
   // Registers (retains) the animation; a name registered again is replaced.
   void addAnimation(Animation* animation, const std::string& name);
@@ -23,7 +24,6 @@ class AnimationCache {
   std::size_t getAnimationCount() const { return animations.size(); }
 
  private:
-  AnimationCache() = default;
   std::map<std::string, RefPtr<Animation>> animations;
 };
 

@@ -24,7 +24,8 @@ Camera* Camera::createOrthographic(float width, float height, float nearPlane, f
 }
 
 Camera* Camera::create() {
-  Size size = SceneContext::get().winSize;
+  SceneContext* context = SceneContext::getCurrent();
+  Size size = context ? context->getWinSize() : Size();
   return createOrthographic(size.width, size.height, 1, 1000);
 }
 

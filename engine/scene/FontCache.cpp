@@ -7,21 +7,7 @@
 
 namespace engine {
 
-namespace {
-FontCache* instance = nullptr;
-}  // namespace
-
-FontCache* FontCache::getInstance() {
-  if (!instance) instance = new FontCache();
-  return instance;
-}
-
-void FontCache::destroyInstance() {
-  delete instance;
-  instance = nullptr;
-}
-
-FontCache::FontCache() {
+FontCache::FontCache(FileUtils& fileUtils) : files(fileUtils) {
   ready = TTF_Init() == 0;
   if (!ready) logError("RENDER", "true-type text is unavailable: %s", TTF_GetError());
 }
@@ -38,7 +24,7 @@ TTF_Font* FontCache::getFont(const std::string& file, int size, int outline) {
   auto key = std::make_tuple(file, size, outline);
   if (auto found = fonts.find(key); found != fonts.end()) return found->second;
 
-  std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+  std::string path = files.fullPathForFilename(file);
   TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size);
   if (!font) {
     if (reported.insert(file).second) {

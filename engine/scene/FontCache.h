@@ -9,13 +9,16 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// The true-type fonts opened through SDL_ttf, by file, size and outline width (a singleton).
+class FileUtils;
+
+// The true-type fonts opened through SDL_ttf, by file, size and outline width (one cache per
+// scene context), found through `files`, which must outlive the cache.
 // Opening a face is slow and a game uses a handful, so each stays open until the cache goes.
 class FontCache {
  public:
-  static FontCache* getInstance();
-  // Closes every font (and SDL_ttf); labels render again from scratch afterwards.
-  static void destroyInstance();
+  explicit FontCache(FileUtils& files);
+  // Closes every font (and SDL_ttf).
+  ~FontCache();
 
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
@@ -26,8 +29,7 @@ class FontCache {
   TTF_Font* getFont(const std::string& file, int size, int outline = 0);
 
  private:
-  FontCache();
-  ~FontCache();
+  FileUtils& files;
 
   std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
   std::set<std::string> reported;

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/FontCache.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/TextureCache.h"
 
@@ -35,7 +36,8 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
 Label* Label::createWithCharMap(const std::string& pictureFile, int itemWidth, int itemHeight,
                                 int startCharacter) {
   Texture2D* picture = nullptr;
-  if (TextureCache* cache = SceneContext::get().textureCache) {
+  SceneContext* context = SceneContext::getCurrent();
+  if (TextureCache* cache = context ? context->getTextureCache() : nullptr) {
     picture = cache->addImage(pictureFile);
   } else {
     logError("RENDER", "%s: no texture cache to load the character map into", pictureFile.c_str());
@@ -150,7 +152,8 @@ void Label::setDimensions(float width, float height) {
 
 void Label::relayout() {
   if (type != Type::TTF) return;
-  layoutText(text, style, layout);
+  FontCache* fonts = getSceneContext() ? getSceneContext()->getFontCache() : nullptr;
+  if (!fonts || !layoutText(*fonts, text, style, layout)) layout = TextLayout();
   setContentSize(Size(static_cast<float>(layout.width), static_cast<float>(layout.height)));
   pictureStale = true;
 }
@@ -158,7 +161,8 @@ void Label::relayout() {
 void Label::rasterise() {
   pictureStale = false;
   TextPicture picture;
-  if (!renderText(layout, style, picture) || picture.width == 0 || picture.height == 0) {
+  FontCache* fonts = getSceneContext() ? getSceneContext()->getFontCache() : nullptr;
+  if (!fonts || !renderText(*fonts, layout, style, picture) || picture.width == 0 || picture.height == 0) {
     texture = nullptr;
     return;
   }

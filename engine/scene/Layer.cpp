@@ -16,7 +16,7 @@ Layer* Layer::create() {
 
 bool Layer::init() {
   if (!Node::init()) return false;
-  setContentSize(SceneContext::get().winSize);
+  if (getSceneContext()) setContentSize(getSceneContext()->getWinSize());
   setIgnoreAnchorPointForPosition(true);
   setAnchorPoint(Vec2::ANCHOR_MIDDLE);
   return true;

@@ -16,15 +16,21 @@ namespace engine {
 
 namespace {
 
-Scheduler& scheduler() {
-  Scheduler* scheduler = SceneContext::get().scheduler;
-  ENGINE_ASSERT(scheduler, "scheduling needs a Director");
+Scheduler* schedulerOf(const SceneContext* context) { return context ? context->getScheduler() : nullptr; }
+
+ActionManager* actionManagerOf(const SceneContext* context) {
+  return context ? context->getActionManager() : nullptr;
+}
+
+Scheduler& scheduler(const SceneContext* context) {
+  Scheduler* scheduler = schedulerOf(context);
+  ENGINE_ASSERT(scheduler, "scheduling needs a scene context (add the node to a tree, or make one current)");
   return *scheduler;
 }
 
-ActionManager& actionManager() {
-  ActionManager* manager = SceneContext::get().actionManager;
-  ENGINE_ASSERT(manager, "actions need a Director");
+ActionManager& actionManager(const SceneContext* context) {
+  ActionManager* manager = actionManagerOf(context);
+  ENGINE_ASSERT(manager, "actions need a scene context (add the node to a tree, or make one current)");
   return *manager;
 }
 
@@ -40,14 +46,25 @@ Node* Node::create() {
   return node;
 }
 
-Node::Node() = default;
+Node::Node() : context(SceneContext::getCurrent()) {}
 
 Node::~Node() {
-  // The services may be gone already when the Director is purged before the last node.
-  SceneContext& context = SceneContext::get();
-  if (context.actionManager) context.actionManager->removeAllActionsFromTarget(this);
-  if (context.scheduler) context.scheduler->unscheduleAllForTarget(this);
+  // The services may be gone already when the context was shut down before the last node.
+  if (ActionManager* manager = actionManagerOf(context.get())) manager->removeAllActionsFromTarget(this);
+  if (Scheduler* s = schedulerOf(context.get())) s->unscheduleAllForTarget(this);
   for (Node* child : children) child->parent = nullptr;
+}
+
+void Node::setSceneContext(SceneContext* newContext) {
+  if (context.get() != newContext) {
+    ENGINE_ASSERT(getNumberOfRunningActions() == 0,
+                  "a node with actions cannot move to another scene context");
+    Scheduler* old = schedulerOf(context.get());
+    ENGINE_ASSERT(!old || !old->isUpdateScheduled(this),
+                  "a scheduled node cannot move to another scene context");
+    context = newContext;
+  }
+  for (Node* child : children) child->setSceneContext(newContext);
 }
 
 bool Node::init() { return true; }
@@ -71,6 +88,7 @@ void Node::insertChild(Node* child, int z, int newTag, const std::string& newNam
   ENGINE_ASSERT(child != this, "a node cannot be its own child");
   children.pushBack(child);
   child->parent = this;
+  if (context && child->context != context) child->setSceneContext(context.get());
   child->localZOrder = z;
   child->orderOfArrival = nextChildArrival++;
   if (setTag) child->tag = newTag;
@@ -321,24 +339,28 @@ void Node::setGLProgramState(GLProgramState* state) { programState = state; }
 
 Action* Node::runAction(Action* action) {
   ENGINE_ASSERT(action, "running no action");
-  actionManager().addAction(action, this, !running);
+  actionManager(context.get()).addAction(action, this, !running);
   return action;
 }
 
 void Node::stopAllActions() {
-  if (ActionManager* manager = SceneContext::get().actionManager) manager->removeAllActionsFromTarget(this);
+  if (ActionManager* manager = actionManagerOf(context.get())) manager->removeAllActionsFromTarget(this);
 }
 
-void Node::stopAction(Action* action) { actionManager().removeAction(action); }
+void Node::stopAction(Action* action) { actionManager(context.get()).removeAction(action); }
 
-void Node::stopActionByTag(int wanted) { actionManager().removeActionByTag(wanted, this); }
+void Node::stopActionByTag(int wanted) { actionManager(context.get()).removeActionByTag(wanted, this); }
 
-void Node::stopAllActionsByTag(int wanted) { actionManager().removeAllActionsByTag(wanted, this); }
+void Node::stopAllActionsByTag(int wanted) {
+  actionManager(context.get()).removeAllActionsByTag(wanted, this);
+}
 
-Action* Node::getActionByTag(int wanted) const { return actionManager().getActionByTag(wanted, this); }
+Action* Node::getActionByTag(int wanted) const {
+  return actionManager(context.get()).getActionByTag(wanted, this);
+}
 
 std::size_t Node::getNumberOfRunningActions() const {
-  ActionManager* manager = SceneContext::get().actionManager;
+  ActionManager* manager = actionManagerOf(context.get());
   return manager ? manager->getNumberOfRunningActionsInTarget(this) : 0;
 }
 
@@ -347,11 +369,11 @@ std::size_t Node::getNumberOfRunningActions() const {
 void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-  scheduler().scheduleUpdate(this, priority, !running, [this](float dt) { update(dt); });
+  scheduler(context.get()).scheduleUpdate(this, priority, !running, [this](float dt) { update(dt); });
 }
 
 void Node::unscheduleUpdate() {
-  if (Scheduler* s = SceneContext::get().scheduler) s->unscheduleUpdate(this);
+  if (Scheduler* s = schedulerOf(context.get())) s->unscheduleUpdate(this);
 }
 
 void Node::schedule(const std::function<void(float)>& callback, const std::string& key) {
@@ -364,7 +386,7 @@ void Node::schedule(const std::function<void(float)>& callback, float interval, 
 
 void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned repeat, float delay,
                     const std::string& key) {
-  scheduler().schedule(callback, this, interval, repeat, delay, !running, key);
+  scheduler(context.get()).schedule(callback, this, interval, repeat, delay, !running, key);
 }
 
 void Node::scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key) {
@@ -372,30 +394,28 @@ void Node::scheduleOnce(const std::function<void(float)>& callback, float delay,
 }
 
 void Node::unschedule(const std::string& key) {
-  if (Scheduler* s = SceneContext::get().scheduler) s->unschedule(key, this);
+  if (Scheduler* s = schedulerOf(context.get())) s->unschedule(key, this);
 }
 
 bool Node::isScheduled(const std::string& key) const {
-  Scheduler* s = SceneContext::get().scheduler;
+  Scheduler* s = schedulerOf(context.get());
   return s && s->isScheduled(key, this);
 }
 
 void Node::unscheduleAllCallbacks() {
-  if (Scheduler* s = SceneContext::get().scheduler) s->unscheduleAllForTarget(this);
+  if (Scheduler* s = schedulerOf(context.get())) s->unscheduleAllForTarget(this);
 }
 
 void Node::update(float) {}
 
 void Node::pause() {
-  SceneContext& context = SceneContext::get();
-  if (context.scheduler) context.scheduler->pauseTarget(this);
-  if (context.actionManager) context.actionManager->pauseTarget(this);
+  if (Scheduler* s = schedulerOf(context.get())) s->pauseTarget(this);
+  if (ActionManager* manager = actionManagerOf(context.get())) manager->pauseTarget(this);
 }
 
 void Node::resume() {
-  SceneContext& context = SceneContext::get();
-  if (context.scheduler) context.scheduler->resumeTarget(this);
-  if (context.actionManager) context.actionManager->resumeTarget(this);
+  if (Scheduler* s = schedulerOf(context.get())) s->resumeTarget(this);
+  if (ActionManager* manager = actionManagerOf(context.get())) manager->resumeTarget(this);
 }
 
 // --- life cycle ---

@@ -11,6 +11,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
 #include "engine/events/EventTarget.h"
+#include "engine/scene/SceneContext.h"
 
 namespace engine {
 
@@ -65,6 +66,13 @@ class Node : public Ref, public EventTarget {
   Node* getParent() const { return parent; }
   // The scene this node is in, or none.
   Scene* getScene() const;
+  // The services of the node's tree (see SceneContext): the one current when the node was
+  // made, replaced by its tree's when it is added under a parent that has one. None for a
+  // node made with no context current that is not in a tree yet.
+  SceneContext* getSceneContext() const { return context.get(); }
+  // Gives the node and its subtree a context (whoever runs a scene gives it its own). A node
+  // moving to another context may not have actions or schedules in the old one.
+  void setSceneContext(SceneContext* context);
 
   // With cleanup, the child's actions and schedules stop for good (and its children's).
   virtual void removeChild(Node* child, bool cleanup = true);
@@ -260,6 +268,7 @@ class Node : public Ref, public EventTarget {
   RefPtr<GLProgramState> programState;
 
   bool running = false;
+  RefPtr<SceneContext> context;
   mutable AffineTransform transform;
   mutable bool transformDirty = true;
 };

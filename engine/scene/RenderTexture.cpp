@@ -39,18 +39,19 @@ bool RenderTexture::initWithSize(int newWidth, int newHeight) {
 }
 
 RenderTexture::~RenderTexture() {
-  Renderer* renderer = SceneContext::get().renderer;
+  Renderer* renderer = (getSceneContext() ? getSceneContext()->getRenderer() : nullptr);
   if (target != 0 && renderer) renderer->getDevice().destroyRenderTarget(target);
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
   begin();
-  if (Renderer* renderer = SceneContext::get().renderer) renderer->getDevice().clear(Color4F(r, g, b, a));
+  if (Renderer* renderer = (getSceneContext() ? getSceneContext()->getRenderer() : nullptr))
+    renderer->getDevice().clear(Color4F(r, g, b, a));
 }
 
 void RenderTexture::begin() {
   ENGINE_ASSERT(!drawing, "begin twice");
-  Renderer* renderer = SceneContext::get().renderer;
+  Renderer* renderer = (getSceneContext() ? getSceneContext()->getRenderer() : nullptr);
   drawing = true;
   // Whatever showed this texture before shows something new now.
   texture->noteContentChanged();
@@ -68,7 +69,7 @@ void RenderTexture::drawNode(Node* node) {
 
 void RenderTexture::drawNode(Node* node, const Mat4& viewProjection) {
   ENGINE_ASSERT(drawing, "drawNode outside begin/end");
-  Renderer* renderer = SceneContext::get().renderer;
+  Renderer* renderer = (getSceneContext() ? getSceneContext()->getRenderer() : nullptr);
   if (!renderer || !node) return;
   bool wasInCamera = renderer->isDrawingCamera();
   Mat4 previous = renderer->getViewProjection();
@@ -84,7 +85,7 @@ void RenderTexture::drawNode(Node* node, const Mat4& viewProjection) {
 void RenderTexture::end() {
   ENGINE_ASSERT(drawing, "end without begin");
   drawing = false;
-  Renderer* renderer = SceneContext::get().renderer;
+  Renderer* renderer = (getSceneContext() ? getSceneContext()->getRenderer() : nullptr);
   if (!renderer) return;
   renderer->flush();
   RenderDevice& device = renderer->getDevice();
@@ -105,8 +106,12 @@ bool RenderTexture::saveToFile(const std::string& fileName) {
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName, Format format) {
-  std::string fullPath =
-      path::isAbsolute(fileName) ? fileName : FileUtils::getInstance()->getWritablePath() + fileName;
+  FileUtils* files = getSceneContext() ? getSceneContext()->getFileUtils() : nullptr;
+  if (!path::isAbsolute(fileName) && !files) {
+    logError("SAVE", "%s: no writable folder without a scene context", fileName.c_str());
+    return false;
+  }
+  std::string fullPath = path::isAbsolute(fileName) ? fileName : files->getWritablePath() + fileName;
   std::vector<std::uint8_t> pixels = capturedPixels.empty() ? texture->getPixels() : capturedPixels;
   if (pixels.size() != static_cast<std::size_t>(width) * height * 4) {
     pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);

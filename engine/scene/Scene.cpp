@@ -24,7 +24,7 @@ Scene::~Scene() {
 
 bool Scene::init() {
   if (!Node::init()) return false;
-  setContentSize(SceneContext::get().winSize);
+  if (getSceneContext()) setContentSize(getSceneContext()->getWinSize());
   setIgnoreAnchorPointForPosition(true);
   setAnchorPoint(Vec2::ANCHOR_MIDDLE);
   defaultCamera = Camera::create();
@@ -64,7 +64,7 @@ const std::vector<Camera*>& Scene::getCameras() {
 void Scene::render(Renderer& renderer) {
   // The default camera shows the whole visible area: after the window changed shape it
   // takes the new one, so what it draws keeps its proportions (round stays round).
-  const Size winSize = SceneContext::get().winSize;
+  const Size winSize = getSceneContext() ? getSceneContext()->getWinSize() : Size();
   if (defaultCamera && winSize.width > 0 && winSize.height > 0 && defaultCamera->getViewSize() != winSize) {
     defaultCamera->setViewSize(winSize);
     setContentSize(winSize);

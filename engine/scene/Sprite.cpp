@@ -22,10 +22,16 @@ Sprite* makeSprite(Sprite* sprite, Init init) {
   return sprite;
 }
 
-Texture2D* textureFromCache(const std::string& file) {
-  TextureCache* cache = SceneContext::get().textureCache;
-  ENGINE_ASSERT(cache, "pictures need a Director (its texture cache)");
+Texture2D* textureFromCache(const SceneContext* context, const std::string& file) {
+  TextureCache* cache = context ? context->getTextureCache() : nullptr;
+  ENGINE_ASSERT(cache, "pictures need a scene context (its texture cache)");
   return cache->addImage(file);
+}
+
+SpriteFrame* frameFromCache(const SceneContext* context, const std::string& frameName) {
+  SpriteFrameCache* cache = context ? context->getSpriteFrameCache() : nullptr;
+  ENGINE_ASSERT(cache, "sprite frames need a scene context (its frame cache)");
+  return cache->getSpriteFrameByName(frameName);
 }
 
 Vertex corner(const AffineTransform& transform, const Vertex& local, const Color4B& color) {
@@ -48,7 +54,7 @@ Sprite* Sprite::create(const std::string& file) {
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
   return makeSprite(new Sprite(), [&](Sprite* s) {
-    Texture2D* loaded = textureFromCache(file);
+    Texture2D* loaded = textureFromCache(s->getSceneContext(), file);
     return loaded && s->initWithTexture(loaded, rect, false);
   });
 }
@@ -79,7 +85,7 @@ bool Sprite::init() {
 }
 
 bool Sprite::initWithFile(const std::string& file) {
-  Texture2D* loaded = textureFromCache(file);
+  Texture2D* loaded = textureFromCache(getSceneContext(), file);
   if (!loaded) return false;
   return initWithTexture(loaded, Rect(Vec2::ZERO, loaded->getContentSize()), false);
 }
@@ -98,7 +104,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 }
 
 bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
-  SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+  SpriteFrame* frame = frameFromCache(getSceneContext(), frameName);
   return frame && initWithSpriteFrame(frame);
 }
 
@@ -112,7 +118,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
-  setSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName));
+  setSpriteFrame(frameFromCache(getSceneContext(), frameName));
 }
 
 SpriteFrame* Sprite::getSpriteFrame() {
@@ -141,7 +147,7 @@ void Sprite::setTexture(Texture2D* newTexture) {
   }
 }
 
-void Sprite::setTexture(const std::string& file) { setTexture(textureFromCache(file)); }
+void Sprite::setTexture(const std::string& file) { setTexture(textureFromCache(getSceneContext(), file)); }
 
 void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
 

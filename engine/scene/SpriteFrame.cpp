@@ -23,7 +23,8 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
 }
 
 SpriteFrame* SpriteFrame::create(const std::string& pictureFile, const Rect& rect) {
-  TextureCache* cache = SceneContext::get().textureCache;
+  SceneContext* context = SceneContext::getCurrent();
+  TextureCache* cache = context ? context->getTextureCache() : nullptr;
   Texture2D* texture = cache ? cache->addImage(pictureFile) : nullptr;
   return texture ? createWithTexture(texture, rect) : nullptr;
 }

@@ -8,17 +8,11 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/Path.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/SceneContext.h"
 #include "engine/scene/TextureCache.h"
 
 namespace engine {
 
 namespace {
-
-std::unique_ptr<SpriteFrameCache>& instanceSlot() {
-  static std::unique_ptr<SpriteFrameCache> instance;
-  return instance;
-}
 
 // The numbers of a property-list geometry string ("{{1,2},{3,4}}" → 1 2 3 4).
 std::vector<float> numbersIn(const std::string& text) {
@@ -61,35 +55,24 @@ const Value& entry(const ValueMap& map, const char* key) {
   return found == map.end() ? Value::Null : found->second;
 }
 
-[[nodiscard]] Texture2D* loadPage(const std::string& folder, const std::string& page) {
-  TextureCache* cache = SceneContext::get().textureCache;
-  ENGINE_ASSERT(cache, "sprite sheets need a Director (its texture cache)");
-  return cache->addImage(path::isAbsolute(page) ? page : folder + page);
+[[nodiscard]] Texture2D* loadPage(TextureCache& textures, const std::string& folder, const std::string& page) {
+  return textures.addImage(path::isAbsolute(page) ? page : folder + page);
 }
 
 }  // namespace
-
-SpriteFrameCache* SpriteFrameCache::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot.reset(new SpriteFrameCache());
-  return slot.get();
-}
-
-void SpriteFrameCache::destroyInstance() { instanceSlot().reset(); }
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
   addSpriteFramesWithFile(plist, "");
 }
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
-  FileUtils* files = FileUtils::getInstance();
-  std::string fullPath = files->fullPathForFilename(plist);
+  std::string fullPath = files.fullPathForFilename(plist);
   if (fullPath.empty()) {
     logError("CONTENT", "%s: sprite sheet not found", plist.c_str());
     return;
   }
   if (framesOfSheet.count(fullPath) > 0) return;
-  ValueMap dictionary = files->getValueMapFromFile(fullPath);
+  ValueMap dictionary = files.getValueMapFromFile(fullPath);
   if (dictionary.empty()) {
     logError("CONTENT", "%s: sprite sheet is empty or not a property list", plist.c_str());
     return;
@@ -135,7 +118,7 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary,
       logError("CONTENT", "%s: frame '%s' names no page picture", folder.c_str(), name.c_str());
       continue;
     }
-    Texture2D* texture = loadPage(folder, page);
+    Texture2D* texture = loadPage(textures, folder, page);
     if (!texture) continue;  // logged by the texture cache
     frames[name] = SpriteFrame::createWithTexture(texture, rect, rotated, offset, sourceSize);
     reportedMissing.erase(name);
@@ -143,7 +126,7 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary,
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
-  std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
+  std::string fullPath = files.fullPathForFilename(plist);
   return !fullPath.empty() && framesOfSheet.count(fullPath) > 0;
 }
 
@@ -167,7 +150,7 @@ void SpriteFrameCache::removeSpriteFrames() {
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
-  std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
+  std::string fullPath = files.fullPathForFilename(plist);
   auto sheet = framesOfSheet.find(fullPath);
   if (sheet == framesOfSheet.end()) return;
   for (const std::string& name : sheet->second) frames.erase(name);

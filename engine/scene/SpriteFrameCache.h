@@ -10,15 +10,20 @@
 
 namespace engine {
 
-// The sprite frames by name (a singleton), filled from sprite sheet property lists:
+class FileUtils;
+class TextureCache;
+
+// The sprite frames by name (one cache per scene context), filled from sprite sheet property lists:
 //   root dict: "frames" (name → dict: "frame" "{{x,y},{w,h}}", "offset" "{x,y}",
 //   "rotated" bool, "sourceSize" "{w,h}", optional "textureFileName" overriding the page)
 //   and "metadata" ("format" 2, "textureFileName" relative to the plist's folder, "size").
 // A later sheet defining a name again replaces the earlier frame.
 class SpriteFrameCache {
  public:
-  static SpriteFrameCache* getInstance();
-  static void destroyInstance();
+  // Pages load into `textures` and sheets are read through `files`; both must outlive the cache.
+  SpriteFrameCache(TextureCache& textures, FileUtils& files) : textures(textures), files(files) {}
+  SpriteFrameCache(const SpriteFrameCache&) = delete;
+  SpriteFrameCache& operator=(const SpriteFrameCache&) = delete;
 
   // Loads the frames of the sheet (a name resolved by FileUtils); a sheet already loaded is
   // not read again. A missing or malformed sheet logs "CONTENT: <file>: …" and adds nothing.
@@ -44,7 +49,8 @@ class SpriteFrameCache {
   std::size_t getSpriteFrameCount() const { return frames.size(); }
 
  private:
-  SpriteFrameCache() = default;
+  TextureCache& textures;
+  FileUtils& files;
 
   std::map<std::string, RefPtr<SpriteFrame>> frames;
   std::map<std::string, std::set<std::string>> framesOfSheet;  // full plist path → names

@@ -115,9 +115,9 @@ void paintUnder(TextPicture& picture, SDL_Surface* surface, int left, int top, c
 
 }  // namespace
 
-bool layoutText(const std::string& text, const TextStyle& style, TextLayout& layout) {
+bool layoutText(FontCache& fonts, const std::string& text, const TextStyle& style, TextLayout& layout) {
   layout = TextLayout();
-  TTF_Font* font = FontCache::getInstance()->getFont(style.fontFile, pointSize(style));
+  TTF_Font* font = fonts.getFont(style.fontFile, pointSize(style));
   if (!font) return false;
 
   const int outline = std::max(0, style.outlineSize);
@@ -151,14 +151,13 @@ bool layoutText(const std::string& text, const TextStyle& style, TextLayout& lay
   return true;
 }
 
-bool renderText(const TextLayout& layout, const TextStyle& style, TextPicture& picture) {
+bool renderText(FontCache& fonts, const TextLayout& layout, const TextStyle& style, TextPicture& picture) {
   picture = TextPicture();
   if (layout.width <= 0 || layout.height <= 0) return true;
-  TTF_Font* font = FontCache::getInstance()->getFont(style.fontFile, pointSize(style));
+  TTF_Font* font = fonts.getFont(style.fontFile, pointSize(style));
   if (!font) return false;
   const int outline = std::max(0, style.outlineSize);
-  TTF_Font* outlined =
-      outline > 0 ? FontCache::getInstance()->getFont(style.fontFile, pointSize(style), outline) : nullptr;
+  TTF_Font* outlined = outline > 0 ? fonts.getFont(style.fontFile, pointSize(style), outline) : nullptr;
 
   picture.width = layout.width;
   picture.height = layout.height;

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class FontCache;
+
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
 enum class TextVAlignment { TOP, CENTER, BOTTOM };
 
@@ -45,9 +47,9 @@ struct TextPicture {
 
 // Breaks UTF-8 text into lines ('\n' and wrapping) and measures it. False when the font
 // cannot be had (already logged by the font cache).
-bool layoutText(const std::string& text, const TextStyle& style, TextLayout& layout);
+bool layoutText(FontCache& fonts, const std::string& text, const TextStyle& style, TextLayout& layout);
 // Draws a laid-out text: each line in the text colour over its outline, aligned in the
 // picture. An empty layout gives an empty picture.
-bool renderText(const TextLayout& layout, const TextStyle& style, TextPicture& picture);
+bool renderText(FontCache& fonts, const TextLayout& layout, const TextStyle& style, TextPicture& picture);
 
 }  // namespace engine

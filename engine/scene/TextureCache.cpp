@@ -23,13 +23,12 @@ const Value& entry(const ValueMap& map, const char* key) {
 // The page pictures a sprite sheet's frames are cut from, named as the sheet loader names
 // them (relative to the sheet's folder unless absolute), in order of first use. A sheet
 // that cannot be read, or is of a format the loader refuses, names none.
-void addPagesOfSheet(const std::string& plist, std::vector<std::string>& pages) {
-  FileUtils* files = FileUtils::getInstance();
-  std::string fullPath = files->fullPathForFilename(plist);
+void addPagesOfSheet(FileUtils& files, const std::string& plist, std::vector<std::string>& pages) {
+  std::string fullPath = files.fullPathForFilename(plist);
   if (fullPath.empty()) return;
   Value root;
   std::string problem;
-  if (!parsePropertyList(files->getStringFromFile(fullPath), root, problem)) return;
+  if (!parsePropertyList(files.getStringFromFile(fullPath), root, problem)) return;
   if (root.getType() != Value::Type::MAP) return;
   const ValueMap& sheet = root.asValueMap();
   const ValueMap& metadata = entry(sheet, "metadata").asValueMap();
@@ -48,9 +47,7 @@ void addPagesOfSheet(const std::string& plist, std::vector<std::string>& pages) 
 
 }  // namespace
 
-std::string TextureCache::keyFor(const std::string& file) const {
-  return FileUtils::getInstance()->fullPathForFilename(file);
-}
+std::string TextureCache::keyFor(const std::string& file) const { return files.fullPathForFilename(file); }
 
 std::string TextureCache::keyOfExisting(const std::string& file) {
   std::string key = keyFor(file);
@@ -78,10 +75,10 @@ Texture2D* TextureCache::addImage(const std::string& file) {
   return keep(key, Texture2D::createWithImageFile(key));
 }
 
-void TextureCache::preloadImages(const std::vector<std::string>& files) {
+void TextureCache::preloadImages(const std::vector<std::string>& pictureFiles) {
   std::vector<DecodeJob> jobs;
   std::set<std::string> queued;
-  for (const std::string& file : files) {
+  for (const std::string& file : pictureFiles) {
     std::string key = keyOfExisting(file);
     if (key.empty() || textures.count(key) > 0 || failed.count(key) > 0) continue;
     if (!queued.insert(key).second) continue;
@@ -102,7 +99,7 @@ void TextureCache::preloadImages(const std::vector<std::string>& files) {
 
 void TextureCache::preloadSpriteSheetPages(const std::vector<std::string>& plists) {
   std::vector<std::string> pages;
-  for (const std::string& plist : plists) addPagesOfSheet(plist, pages);
+  for (const std::string& plist : plists) addPagesOfSheet(files, plist, pages);
   preloadImages(pages);
 }
 

@@ -9,11 +9,14 @@
 
 namespace engine {
 
-// The textures loaded from files, by full path (one cache per Director). It owns them;
-// sprites and frames retain the ones they show.
+class FileUtils;
+
+// The textures loaded from files, by full path (one cache per scene context). It owns them;
+// sprites and frames retain the ones they show. Names are resolved through `files`, which
+// must outlive the cache.
 class TextureCache {
  public:
-  TextureCache() = default;
+  explicit TextureCache(FileUtils& files) : files(files) {}
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
@@ -48,6 +51,7 @@ class TextureCache {
   // Keeps a made texture under `key`, or remembers that the key failed.
   Texture2D* keep(const std::string& key, Texture2D* texture);
 
+  FileUtils& files;
   std::map<std::string, RefPtr<Texture2D>> textures;
   std::map<std::string, bool> failed;  // files that could not be loaded (logged once)
 };

@@ -1,4 +1,5 @@
 #include "engine/ui/LayoutBuilders.h"
+#include "engine/scene/SceneContext.h"
 
 #include <functional>
 #include <map>
@@ -132,7 +133,9 @@ Node* buildSprite(Element& element, const LayoutHooks&) {
   readPicture(element, "picture", [sprite](const std::string& name, TextureResType type) {
     if (name.empty()) return true;
     if (type == TextureResType::PLIST) {
-      SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+      SpriteFrameCache* frames =
+          sprite->getSceneContext() ? sprite->getSceneContext()->getSpriteFrameCache() : nullptr;
+      SpriteFrame* frame = frames ? frames->getSpriteFrameByName(name) : nullptr;
       if (frame) sprite->setSpriteFrame(frame);
       return frame != nullptr;
     }
@@ -304,9 +307,11 @@ Node* buildCheckBox(Element& element, const LayoutHooks&) {
     readPicture(element, slot.attribute, [&](const std::string& name, TextureResType type) {
       (box->*slot.load)(name, type);
       if (name.empty()) return true;
+      SceneContext* context = box->getSceneContext();
+      if (!context || context->isShutDown()) return false;
       if (type == TextureResType::PLIST)
-        return SpriteFrameCache::getInstance()->getSpriteFrameByName(name) != nullptr;
-      return FileUtils::getInstance()->isFileExist(name);
+        return context->getSpriteFrameCache()->getSpriteFrameByName(name) != nullptr;
+      return context->getFileUtils()->isFileExist(name);
     });
   }
   if (auto selected = element.boolean("selected")) box->setSelected(*selected);

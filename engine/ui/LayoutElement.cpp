@@ -1,4 +1,5 @@
 #include "engine/ui/LayoutElement.h"
+#include "engine/scene/SceneContext.h"
 
 #include <tinyxml2.h>
 
@@ -92,7 +93,8 @@ std::optional<LayoutElement::Picture> LayoutElement::picture(const char* attribu
   static constexpr std::string_view kFramePrefix = "frame:";
   if (raw->rfind(kFramePrefix, 0) == 0)
     return Picture{raw->substr(kFramePrefix.size()), TextureResType::PLIST};
-  if (raw->empty() || FileUtils::getInstance()->isFileExist(*raw))
+  SceneContext* context = SceneContext::getCurrent();
+  if (raw->empty() || (context && context->getFileUtils()->isFileExist(*raw)))
     return Picture{*raw, TextureResType::LOCAL};
   return Picture{*raw, TextureResType::PLIST};
 }

@@ -1,4 +1,5 @@
 #include "engine/ui/LayoutReader.h"
+#include "engine/scene/SceneContext.h"
 
 #include <tinyxml2.h>
 
@@ -56,8 +57,9 @@ Node* LayoutReader::createNode(const std::string& file) {
 }
 
 Node* LayoutReader::createNode(const std::string& file, std::vector<std::string>& problems) {
-  FileUtils* files = FileUtils::getInstance();
-  if (!files->isFileExist(file)) {
+  SceneContext* context = SceneContext::getCurrent();
+  FileUtils* files = context ? context->getFileUtils() : nullptr;
+  if (!files || !files->isFileExist(file)) {
     reportFile(file, 0, "no such layout file", problems);
     return Node::create();
   }

@@ -1,4 +1,5 @@
 #include "engine/ui/PictureRenderer.h"
+#include "engine/scene/SceneContext.h"
 
 #include <algorithm>
 
@@ -46,7 +47,8 @@ bool PictureRenderer::loadPicture(const std::string& name, TextureResType type) 
   bool found = true;
   if (!name.empty()) {
     if (type == TextureResType::PLIST) {
-      if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
+      SpriteFrameCache* frames = getSceneContext() ? getSceneContext()->getSpriteFrameCache() : nullptr;
+      if (SpriteFrame* frame = frames ? frames->getSpriteFrameByName(name) : nullptr) {
         setSpriteFrame(frame);
       } else {
         found = false;

@@ -127,7 +127,7 @@ void ScrollView::startAutoScrollTo(const Vec2& destination, float time, bool att
   stopAutoScroll();
   Vec2 target = clampContainerPosition(destination);
   // Without a running frame loop there is no time to glide in: the view jumps.
-  if (time <= 0 || !SceneContext::get().scheduler) {
+  if (time <= 0 || !getSceneContext() || !getSceneContext()->getScheduler()) {
     innerContainer->setPosition(target);
     onAutoScrollFinished();
     return;

@@ -83,14 +83,14 @@ void Widget::setSwallowTouches(bool value) {
 }
 
 void Widget::registerTouchListener() {
-  EventDispatcher* dispatcher = SceneContext::get().eventDispatcher;
+  EventDispatcher* dispatcher = getSceneContext() ? getSceneContext()->getEventDispatcher() : nullptr;
   if (!dispatcher || !touchListener || touchListener->isRegistered()) return;
   dispatcher->addEventListenerWithSceneGraphPriority(touchListener.get(), this);
 }
 
 void Widget::unregisterTouchListener() {
   if (!touchListener) return;
-  EventDispatcher* dispatcher = SceneContext::get().eventDispatcher;
+  EventDispatcher* dispatcher = getSceneContext() ? getSceneContext()->getEventDispatcher() : nullptr;
   if (dispatcher && touchListener->isRegistered()) dispatcher->removeEventListener(touchListener.get());
   touchListener = nullptr;
   if (highlighted) setHighlighted(false);

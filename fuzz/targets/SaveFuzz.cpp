@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/base/Ref.h"
 #include "engine/io/UserDefault.h"
 #include "fuzz/FuzzSupport.h"
@@ -19,7 +20,7 @@ const char* const kFiles[] = {"UserDefault.xml", "SaveGame.xml", "SaveDino.xml"}
 void quitGame() {
   PlayerInfo::destroyInstance();
   GameData::destroyInstance();
-  engine::UserDefault::destroyInstance();
+  engine::Director::getInstance()->resetUserDefault();
   engine::AutoreleasePool::getInstance().clear();
 }
 

@@ -89,7 +89,7 @@ void AppDelegate::quitOnceTheMenuIsDrawn() {
 void AppDelegate::applicationDidEnterBackground() {
   engine::Director::getInstance()->stopAnimation();
   // A game in the background may be closed without another word: keep the profile.
-  engine::UserDefault::getInstance()->flush();
+  engine::Director::getInstance()->getUserDefault()->flush();
 }
 
 void AppDelegate::applicationWillEnterForeground() { engine::Director::getInstance()->startAnimation(); }

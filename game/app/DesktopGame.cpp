@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/Director.h"
 #include "engine/app/FatalMessage.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Path.h"
@@ -27,7 +28,7 @@ constexpr std::uint64_t kMenuFrameLimit = 3600;
 // The save folder asked for on the command line, made now so that a folder that cannot be
 // used is said before anything starts (and no progress is played away unsaved).
 bool useDataFolder(const std::string& folder) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
+  engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   files->setWritablePath(folder);
   const std::string path = files->getWritablePath();
   if (!files->isDirectoryExist(path) || access(path.c_str(), W_OK | X_OK) != 0) {
@@ -40,7 +41,7 @@ bool useDataFolder(const std::string& folder) {
 }  // namespace
 
 int runDesktopGame(const LaunchOptions& options) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
+  engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   files->setWritableFolderName(kWritableFolderName);
   if (!options.dataDir.empty() && !useDataFolder(options.dataDir)) return CommandLine::kUsageError;
 
@@ -71,7 +72,7 @@ int runDesktopGame(const LaunchOptions& options) {
     exitCode = application.run();
   }
   // Writes whatever the profile still holds in memory.
-  engine::UserDefault::destroyInstance();
+  engine::Director::getInstance()->resetUserDefault();
   if (exitCode == 0 && options.quitAtMenu && !game.hasShownMenu()) {
     std::fprintf(stderr, "stompolis: the main menu did not come within %llu frames\n",
                  static_cast<unsigned long long>(kMenuFrameLimit));

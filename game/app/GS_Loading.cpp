@@ -65,9 +65,9 @@ GS_Loading* GS_Loading::create() {
 
 bool GS_Loading::init() {
   if (!GameState::init()) return false;
-  if (engine::FileUtils::getInstance()->fullPathForFilename(kSplashPicture).empty()) {
+  if (engine::Director::getInstance()->getFileUtils()->fullPathForFilename(kSplashPicture).empty()) {
     engine::logError("CONTENT", "%s not found: is the content folder at %s complete?", kSplashPicture,
-                     engine::FileUtils::getInstance()->getContentRoot().c_str());
+                     engine::Director::getInstance()->getFileUtils()->getContentRoot().c_str());
     return true;
   }
   // Centred and scaled uniformly so that it covers the whole visible area.
@@ -118,7 +118,7 @@ void GS_Loading::loadEverything() {
   preloadSheetPictures(selectedMain);
 
   for (const char* sheet : kSpriteSheets)
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile(sheet);
   AnimatePacker3* packer = Singleton<AnimatePacker3>::getInstance();
   for (const char* pack : kSharedPacks) packer->loadAnimations(pack);
   // Only the selected main dinosaur's pack; the others are loaded when one is bought or
@@ -128,7 +128,7 @@ void GS_Loading::loadEverything() {
 
   SimpleSoundManager::getInstance();
 
-  engine::GLProgramCache* programs = engine::GLProgramCache::getInstance();
+  engine::GLProgramCache* programs = engine::Director::getInstance()->getGLProgramCache();
   programs->addGLProgram(programs->getGLProgram(engine::ProgramNames::positionTextureColor),
                          kDefaultProgramName);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/Director.h"
 #include "engine/app/FatalMessage.h"
 #include "engine/io/FileUtils.h"
 #include "game/app/AppDelegate.h"
@@ -29,7 +30,7 @@ void cannotStart(const std::string& message) {
 }  // namespace
 
 int runWebGame() {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
+  engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   files->setWritableFolderName(kWritableFolderName);
   if (std::string problem = ContentFolder::check(kWebContentFolder); !problem.empty()) {
     cannotStart(problem);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/actions/Animate.h"
+#include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Path.h"
@@ -45,7 +46,7 @@ AnimationEntry readEntry(const tinyxml2::XMLElement* animation, const std::strin
 
 // Reads and parses a pack; false when it cannot be read or parsed (logged when `report`).
 [[nodiscard]] bool readPack(const char* file, tinyxml2::XMLDocument& document, bool report) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
+  engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   std::string path = files->fullPathForFilename(file);
   std::string text = path.empty() ? "" : files->getStringFromFile(path);
   if (text.empty()) {
@@ -102,12 +103,12 @@ void AnimatePacker3::loadAnimations(const char* file, const std::string& prefix)
     }
   }
 
-  engine::SpriteFrameCache* frameCache = engine::SpriteFrameCache::getInstance();
+  engine::SpriteFrameCache* frameCache = engine::Director::getInstance()->getSpriteFrameCache();
   for (const std::string& sheet : sheets) {
     frameCache->addSpriteFramesWithFile(sheet);
   }
 
-  engine::AnimationCache* animationCache = engine::AnimationCache::getInstance();
+  engine::AnimationCache* animationCache = engine::Director::getInstance()->getAnimationCache();
   for (const AnimationEntry& entry : entries) {
     engine::Vector<engine::SpriteFrame*> frames;
     for (const std::string& frameName : entry.frameNames) {
@@ -127,7 +128,7 @@ void AnimatePacker3::loadAnimations(const char* file, const std::string& prefix)
 }
 
 engine::Animate* AnimatePacker3::getAnimate(const char* name) {
-  engine::Animation* animation = engine::AnimationCache::getInstance()->getAnimation(name);
+  engine::Animation* animation = engine::Director::getInstance()->getAnimationCache()->getAnimation(name);
   if (!animation) return nullptr;
   animation->setRestoreOriginalFrame(false);
   return engine::Animate::create(animation);

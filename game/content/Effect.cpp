@@ -22,12 +22,12 @@ Effect::~Effect() {
 }
 
 bool Effect::initGLProgramState(const std::string& fragmentFilename) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
+  engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   std::string source = files->getStringFromFile(files->fullPathForFilename(fragmentFilename));
   // Every power-up makes an effect, and the engine keeps a state per program until the
   // end: effects of one source share one program (registered in the program cache under
   // its source), so they cost one program however often they are made.
-  engine::GLProgramCache* programs = engine::GLProgramCache::getInstance();
+  engine::GLProgramCache* programs = engine::Director::getInstance()->getGLProgramCache();
   const std::string cacheName = std::string(kProgramNamePrefix) + source;
   engine::GLProgram* program = programs->getGLProgram(cacheName);
   if (!program) {
@@ -36,7 +36,7 @@ bool Effect::initGLProgramState(const std::string& fragmentFilename) {
     programs->addGLProgram(program, cacheName);
   }
   fragSource = source;
-  glprogramstate = engine::GLProgramState::getOrCreateWithGLProgram(program);
+  glprogramstate = engine::Director::getInstance()->getGLProgramCache()->getSharedState(program);
   return glprogramstate != nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "game/content/LanguageManager.h"
 
+#include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/io/FileUtils.h"
@@ -32,7 +33,7 @@ void LanguageManager::loadLanguage(LanguageTypez requested) {
   texts.clear();
   reportedMissing.clear();
 
-  engine::FileUtils* files = engine::FileUtils::getInstance();
+  engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   const std::string path = files->fullPathForFilename(fileName);
   if (path.empty()) {
     engine::logError("CONTENT", "%s: text table not found", fileName.c_str());

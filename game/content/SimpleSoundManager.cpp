@@ -1,5 +1,6 @@
 #include "game/content/SimpleSoundManager.h"
 
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "game/data/PlayerInfo.h"
 
@@ -25,6 +26,7 @@ SimpleSoundManager::SimpleSoundManager() {
   // keeps its punch without reaching the output limiter, which only softens the rare moment
   // when many loud sounds meet.
   engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+  audio->setFileSource([] { return engine::Director::getInstance()->getFileUtils(); });
   audio->setBackgroundMusicVolume(kMusicVolume);
   audio->setEffectsVolume(kEffectsVolume);
   for (const char* effect : kPreloadedEffects) preloadEffect(effect);

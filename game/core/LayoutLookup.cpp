@@ -1,5 +1,6 @@
 #include "game/core/LayoutLookup.h"
 
+#include "engine/app/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
@@ -7,7 +8,7 @@
 namespace {
 
 bool inSheet(const std::string& name) {
-  return engine::SpriteFrameCache::getInstance()->hasSpriteFrame(name);
+  return engine::Director::getInstance()->getSpriteFrameCache()->hasSpriteFrame(name);
 }
 
 }  // namespace

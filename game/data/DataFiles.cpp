@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/Director.h"
 #include "engine/io/FileUtils.h"
 #include "game/data/ContentReader.h"
 #include "game/data/GameTypes.h"
@@ -11,7 +12,7 @@ namespace {
 // The file's top dictionary; a missing file is a problem of its own (a malformed one is
 // logged by the reader, and then lacks its keys).
 engine::ValueMap readRoot(ContentReader& reader) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
+  engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   if (!files->isFileExist(reader.getFile())) {
     reader.report("file", "not found");
     return {};

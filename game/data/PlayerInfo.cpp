@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/io/DeviceInfo.h"
 #include "engine/io/UserDefault.h"
@@ -42,7 +43,7 @@ const char* const kOldJumpLevel = "dino_jump_level";
 constexpr int kCurrentVersion = 1;
 constexpr int kFirstStartDiamonds = 10;
 
-engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+engine::UserDefault* store() { return engine::Director::getInstance()->getUserDefault(); }
 
 bool isMainDinoType(int type) { return type >= 0 && type < MAIN_DINO_COUNT; }
 
@@ -92,7 +93,7 @@ LanguageTypez PlayerInfo::languageForCode(const std::string& code) {
 }
 
 void PlayerInfo::detectLanguage() {
-  language = languageForCode(engine::DeviceInfo::getInstance()->getLanguageCode());
+  language = languageForCode(engine::Director::getInstance()->getDeviceInfo()->getLanguageCode());
 }
 
 void PlayerInfo::loadInfo() {

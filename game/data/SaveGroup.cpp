@@ -1,5 +1,6 @@
 #include "game/data/SaveGroup.h"
 
+#include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -9,7 +10,7 @@ namespace {
 std::string staged(const std::string& path) { return path + SaveGroup::kStagedSuffix; }
 
 void removeIfThere(const std::string& path) {
-  engine::FileUtils* fileUtils = engine::FileUtils::getInstance();
+  engine::FileUtils* fileUtils = engine::Director::getInstance()->getFileUtils();
   if (fileUtils->isFileExist(path)) fileUtils->removeFile(path);
 }
 
@@ -18,8 +19,8 @@ void removeIfThere(const std::string& path) {
 void SaveGroup::add(const std::string& path, std::string text) { files.push_back({path, std::move(text)}); }
 
 bool SaveGroup::commit() {
-  engine::FileUtils* fileUtils = engine::FileUtils::getInstance();
-  engine::UserDefault* store = engine::UserDefault::getInstance();
+  engine::FileUtils* fileUtils = engine::Director::getInstance()->getFileUtils();
+  engine::UserDefault* store = engine::Director::getInstance()->getUserDefault();
   const std::string storePath = store->getFilePath();
 
   // The store's copy goes first: while it waits, the group has not happened.
@@ -43,8 +44,8 @@ bool SaveGroup::commit() {
 }
 
 void SaveGroup::recover(const std::vector<std::string>& savePaths) {
-  engine::FileUtils* fileUtils = engine::FileUtils::getInstance();
-  const std::string storeCopy = staged(engine::UserDefault::getInstance()->getFilePath());
+  engine::FileUtils* fileUtils = engine::Director::getInstance()->getFileUtils();
+  const std::string storeCopy = staged(engine::Director::getInstance()->getUserDefault()->getFilePath());
   const bool happened = !fileUtils->isFileExist(storeCopy);
   if (!happened) {
     fileUtils->removeFile(storeCopy);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/io/FileUtils.h"
@@ -55,7 +56,7 @@ void appendIntChild(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* paren
 // Parses a save file. Returns its first element, or null when the file is missing, empty
 // or broken; a broken file is moved aside so that nothing the player had is overwritten.
 [[nodiscard]] tinyxml2::XMLElement* readSaveFile(const std::string& path, tinyxml2::XMLDocument& document) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
+  engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   if (!files->isFileExist(path)) return nullptr;
   const std::string text = files->getStringFromFile(path);
   const bool parsed = document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS;
@@ -104,7 +105,7 @@ std::string printDocument(const tinyxml2::XMLDocument& document) {
 }
 
 bool writeText(const std::string& text, const std::string& path) {
-  return engine::FileUtils::getInstance()->writeStringToFile(text, path);
+  return engine::Director::getInstance()->getFileUtils()->writeStringToFile(text, path);
 }
 
 bool writeEmptyFile(const std::string& path, const char* rootName) {
@@ -119,7 +120,7 @@ SaveLoadHelper::SaveLoadHelper() { initXMLFilePath(); }
 
 void SaveLoadHelper::initXMLFilePath() {
   if (pathsSet) return;
-  const std::string folder = engine::FileUtils::getInstance()->getWritablePath();
+  const std::string folder = engine::Director::getInstance()->getFileUtils()->getWritablePath();
   gameFilePath = folder + kGameFileName;
   dinoFilePath = folder + kDinoFileName;
   pathsSet = true;

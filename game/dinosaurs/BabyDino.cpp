@@ -3,6 +3,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animate.h"
+#include "engine/app/Director.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AnimationCache.h"
@@ -145,7 +146,7 @@ void BabyDino::runOnce(const std::string& animation, std::function<void()> then)
 }
 
 bool BabyDino::showsFrame(const std::string& animation, std::size_t index) const {
-  engine::Animation* frames = engine::AnimationCache::getInstance()->getAnimation(animation);
+  engine::Animation* frames = engine::Director::getInstance()->getAnimationCache()->getAnimation(animation);
   if (!frames || frames->getFrameCount() <= index) return false;
   return sprite->isFrameDisplayed(frames->getFrames()[index]);
 }

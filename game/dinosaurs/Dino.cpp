@@ -5,6 +5,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animate.h"
+#include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Animation.h"
@@ -105,7 +106,7 @@ bool Dino::init() {
 
   if (speed > 0) {
     const float frameTime = static_cast<float>(kRunFrameTimeAtUnitSpeed / static_cast<double>(speed));
-    engine::AnimationCache* animations = engine::AnimationCache::getInstance();
+    engine::AnimationCache* animations = engine::Director::getInstance()->getAnimationCache();
     for (const char* action : {"run", "walk"}) {
       const std::string name = player->getMainDinoName() + "_" + action;
       if (engine::Animation* animation = animations->getAnimation(name)) {

@@ -1,6 +1,7 @@
 // The bite, the hit boxes, damage and death, power-ups and healing of the player's dinosaur.
 #include <algorithm>
 
+#include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/GLProgramCache.h"
@@ -146,14 +147,15 @@ void Dino::powerUp() {
 }
 
 void Dino::endPowerUp() {
-  engine::GLProgramCache* programs = engine::GLProgramCache::getInstance();
+  engine::GLProgramCache* programs = engine::Director::getInstance()->getGLProgramCache();
   engine::GLProgram* program = programs->getGLProgram(kDefaultProgram);
   if (!program) {
     engine::logError("RENDER", "no \"%s\" program registered; the dinosaur gets the built-in sprite program",
                      kDefaultProgram);
     program = programs->getGLProgram(engine::ProgramNames::positionTextureColor);
   }
-  sprite->setGLProgramState(program ? engine::GLProgramState::getOrCreateWithGLProgram(program) : nullptr);
+  sprite->setGLProgramState(
+      program ? engine::Director::getInstance()->getGLProgramCache()->getSharedState(program) : nullptr);
   damageRegistance = 0;
   isPowerUp = false;
   // The walking speed itself comes down only when the dinosaur next stops.

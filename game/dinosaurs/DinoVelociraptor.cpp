@@ -1,5 +1,6 @@
 #include "game/dinosaurs/DinoVelociraptor.h"
 
+#include "engine/app/Director.h"
 #include "engine/base/Random.h"
 #include "engine/scene/AnimationCache.h"
 #include "engine/scene/Sprite.h"
@@ -23,7 +24,7 @@ DinoVelociraptor* DinoVelociraptor::create() {
 
 bool DinoVelociraptor::init() {
   // It brings its own pack; once loaded, a hatchling's birth does not read it again.
-  if (!engine::AnimationCache::getInstance()->getAnimation("velociraptor_run")) {
+  if (!engine::Director::getInstance()->getAnimationCache()->getAnimation("velociraptor_run")) {
     Singleton<AnimatePacker3>::getInstance()->loadAnimations("dino/velociraptor.xml");
   }
   if (!BabyDino::init()) return false;

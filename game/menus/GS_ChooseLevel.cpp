@@ -54,7 +54,7 @@ GS_ChooseLevel* GS_ChooseLevel::create() {
 }
 
 GS_ChooseLevel::~GS_ChooseLevel() {
-  engine::NotificationCenter::getInstance()->removeObserver(this, kMoneyEvent);
+  engine::Director::getInstance()->getNotificationCenter()->removeObserver(this, kMoneyEvent);
 }
 
 engine::ui::Button* GS_ChooseLevel::getButton(const char* name) const {
@@ -124,7 +124,7 @@ bool GS_ChooseLevel::init() {
   resize(root);
   addMenuDino();
   scrollPending = true;
-  engine::NotificationCenter::getInstance()->addObserver(
+  engine::Director::getInstance()->getNotificationCenter()->addObserver(
       this, [this](engine::Ref*) { refreshMoney(); }, kMoneyEvent);
   if (!data->getHasRewardVideo()) HostRequests::getInstance()->preloadVideo();
 

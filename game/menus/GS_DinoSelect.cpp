@@ -63,7 +63,7 @@ GS_DinoSelect* GS_DinoSelect::create() {
 }
 
 GS_DinoSelect::~GS_DinoSelect() {
-  engine::NotificationCenter::getInstance()->removeObserver(this, kMoneyEvent);
+  engine::Director::getInstance()->getNotificationCenter()->removeObserver(this, kMoneyEvent);
 }
 
 bool GS_DinoSelect::init() {
@@ -120,7 +120,7 @@ bool GS_DinoSelect::init() {
                                        if (selectedIndex > 4 && listView) listView->jumpToRight();
                                      })));
 
-  engine::NotificationCenter::getInstance()->addObserver(
+  engine::Director::getInstance()->getNotificationCenter()->addObserver(
       this, [this](engine::Ref*) { updateMoney(); }, kMoneyEvent);
   if (!GameData::getInstance()->getHasRewardVideo()) HostRequests::getInstance()->preloadVideo();
 

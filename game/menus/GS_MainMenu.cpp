@@ -28,7 +28,7 @@ const engine::Vec2 kButtonShift(30, -60);
 // A picture file that exists and decodes to a picture of some size; none otherwise (a
 // broken file is logged by the texture cache).
 engine::Sprite* pictureIfUsable(const char* file) {
-  if (!engine::FileUtils::getInstance()->isFileExist(file)) return nullptr;
+  if (!engine::Director::getInstance()->getFileUtils()->isFileExist(file)) return nullptr;
   engine::Sprite* picture = engine::Sprite::create(file);
   if (!picture || picture->getContentSize().width <= 0 || picture->getContentSize().height <= 0)
     return nullptr;

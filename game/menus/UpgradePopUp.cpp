@@ -73,7 +73,7 @@ void loadMainDinoPack(int type) {
 
 std::vector<MainDinoEntry> loadMainDinoEntries(const std::string& file) {
   std::vector<MainDinoEntry> entries;
-  const engine::ValueMap root = engine::FileUtils::getInstance()->getValueMapFromFile(file);
+  const engine::ValueMap root = engine::Director::getInstance()->getFileUtils()->getValueMapFromFile(file);
   ContentReader reader(file);
   const engine::ValueVector* list = reader.requireArray(root, "the root", "listDino");
   if (!list) return entries;
@@ -309,7 +309,7 @@ void UpgradePopUp::buttonUpgradeTouch(engine::Ref* sender, engine::ui::Widget::T
   raiseLevel(info, track);
   player->setGold(player->getGold() - static_cast<float>(price));
   updateUI();
-  engine::NotificationCenter::getInstance()->postNotification(kMoneyEvent);
+  engine::Director::getInstance()->getNotificationCenter()->postNotification(kMoneyEvent);
 }
 
 void UpgradePopUp::onClickBtnListDino(engine::Ref* sender) {
@@ -384,7 +384,7 @@ void UpgradePopUp::didBuyDino(int index, int price) {
   info->setOwned(true);
   player->saveDino();
   player->addDiamond(-price);
-  engine::NotificationCenter::getInstance()->postNotification(kMoneyEvent);
+  engine::Director::getInstance()->getNotificationCenter()->postNotification(kMoneyEvent);
   onSelect(index);
   updateUI();
 }

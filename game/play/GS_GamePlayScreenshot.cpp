@@ -148,5 +148,6 @@ void GS_GamePlay::saveScreenShot() {
   if (frame) frame->addChild(screenShot.get());
 
   if (!target->saveToFile(kShareFile, engine::RenderTexture::Format::JPEG)) return;
-  HostRequests::getInstance()->shareBitmap(engine::FileUtils::getInstance()->getWritablePath() + kShareFile);
+  HostRequests::getInstance()->shareBitmap(
+      engine::Director::getInstance()->getFileUtils()->getWritablePath() + kShareFile);
 }

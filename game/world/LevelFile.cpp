@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/app/Director.h"
 #include "engine/io/FileUtils.h"
 #include "game/data/ContentReader.h"
 #include "game/world/InfoCreateObject.h"
@@ -148,7 +149,7 @@ class LevelChecker {
 }  // namespace
 
 bool LevelFile::load(const std::string& path, bool needsTime) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
+  engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   if (files->fullPathForFilename(path).empty()) {
     ContentReader(path).report("file", "not found");
     root.clear();

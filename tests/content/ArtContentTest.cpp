@@ -58,21 +58,19 @@ class ArtContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Director::getInstance()->setRenderDevice(&device);
-    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+    engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
     manifest = readManifest();
     ASSERT_FALSE(manifest.empty()) << STOMPOLIS_MANIFEST_FILE;
   }
   void TearDown() override {
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
     engine::Director::purgeDirector();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
   }
 
   // What the loading scene loads before the menu, with `mainDinosaur`'s own pack.
   void loadStartUpArt(const std::string& mainDinosaur = "") {
     for (const char* sheet : {"objects.plist", "items.plist", "map.plist"})
-      engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+      engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile(sheet);
     for (const char* pack :
          {"objects.xml", "dino/velociraptor.xml", "dino/ankylosaurus.xml", "dino/pteranodon.xml",
           "dino/triceratops.xml", "dino/dimorphodon.xml", "dino/stegosaurus.xml", "dino/main_dino.xml"})
@@ -81,10 +79,10 @@ class ArtContentTest : public ::testing::Test {
   }
 
   engine::Animation* animation(const std::string& name) {
-    return engine::AnimationCache::getInstance()->getAnimation(name);
+    return engine::Director::getInstance()->getAnimationCache()->getAnimation(name);
   }
   bool hasFrame(const std::string& name) {
-    return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name) != nullptr;
+    return engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName(name) != nullptr;
   }
   double duration(const std::string& name) {
     engine::Animation* a = animation(name);
@@ -122,7 +120,7 @@ TEST_F(ArtContentTest, EveryAnimationOutsideTheMainDinosaursIsRegisteredAtStartU
 TEST_F(ArtContentTest, TheDisplayAnimationsOfBothDinosaurListsAreAlwaysLoaded) {
   loadStartUpArt();
   for (const char* list : {"listDino.plist", "listMainDino.plist"}) {
-    const engine::ValueMap root = engine::FileUtils::getInstance()->getValueMapFromFile(list);
+    const engine::ValueMap root = engine::Director::getInstance()->getFileUtils()->getValueMapFromFile(list);
     const auto entries = root.find("listDino");
     ASSERT_NE(entries, root.end()) << list;
     for (const engine::Value& entry : entries->second.asValueVector()) {
@@ -166,9 +164,9 @@ TEST_F(ArtContentTest, EachMainDinosaursPackHoldsAllItsActionsWithBitesThatStrik
     // A person thrown up by the eating bite falls back into the mouth about 0.75 s later.
     EXPECT_GE(duration(d + "_pre_eat") + duration(d + "_eat") + duration(d + "_post_eat"), 0.8);
     // The next dinosaur starts from a clean slate, as after a change of selection.
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
+    const engine::FileUtils files = *engine::Director::getInstance()->getFileUtils();
     engine::Director::purgeDirector();
+    *engine::Director::getInstance()->getFileUtils() = files;
     engine::Director::getInstance()->setRenderDevice(&device);
   }
 }
@@ -181,7 +179,7 @@ TEST_F(ArtContentTest, EveryPictureALevelPlacesAndEveryBlockDamageFrameExists) {
   for (const auto& file : fs::recursive_directory_iterator(levels)) {
     if (file.path().extension() != ".plist" || file.path().filename() == "levelinfo.plist") continue;
     const std::string name = fs::relative(file.path(), STOMPOLIS_CONTENT_DIR).generic_string();
-    const engine::ValueMap level = engine::FileUtils::getInstance()->getValueMapFromFile(name);
+    const engine::ValueMap level = engine::Director::getInstance()->getFileUtils()->getValueMapFromFile(name);
     const auto objects = level.find("objects");
     if (objects == level.end()) continue;
     for (const engine::Value& o : objects->second.asValueVector()) {

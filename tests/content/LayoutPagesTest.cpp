@@ -23,8 +23,8 @@ class LayoutPagesTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui/interface.plist");
+    engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+    engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile("gui/interface.plist");
     scene = runScene();
     popUp = engine::ui::LayoutReader::createNode("UpgradePopup.csb");
     scene->addChild(popUp);
@@ -34,9 +34,8 @@ class LayoutPagesTest : public EngineFixture {
     step(1.0f / 60);
   }
   void TearDown() override {
-    engine::SpriteFrameCache::destroyInstance();
     EngineFixture::TearDown();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
   }
 
   // The middle of the page view on the screen.

@@ -84,14 +84,15 @@ void coverWithBackground(Node* root, const Size& visible) {
 }
 
 engine::Sprite* frameSprite(const std::string& frame) {
-  engine::SpriteFrame* found = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+  engine::SpriteFrame* found =
+      engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName(frame);
   EXPECT_NE(found, nullptr) << "no frame " << frame;
   return found ? engine::Sprite::createWithSpriteFrame(found) : engine::Sprite::create();
 }
 
 // The first picture of an animation of the packs: what a sprite playing it shows.
 engine::Sprite* animationSprite(const std::string& animation) {
-  engine::Animation* found = engine::AnimationCache::getInstance()->getAnimation(animation);
+  engine::Animation* found = engine::Director::getInstance()->getAnimationCache()->getAnimation(animation);
   EXPECT_TRUE(found && !found->getFrames().empty()) << "no animation " << animation;
   if (!found || found->getFrames().empty()) return engine::Sprite::create();
   return engine::Sprite::createWithSpriteFrame(found->getFrames().front());
@@ -439,7 +440,7 @@ class LayoutRenderTest : public ::testing::TestWithParam<int> {
     height = GetParam();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     keepGLDriverLoaded();
-    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+    engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
     engine::GLWindow::Options options;
     options.width = kWidth;
     options.height = height;
@@ -464,7 +465,7 @@ class LayoutRenderTest : public ::testing::TestWithParam<int> {
 
     // What the loading screen loads, and the packs whose pictures the samples show.
     for (const char* sheet : {"objects.plist", "items.plist", "map.plist", "gui/interface.plist"})
-      engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+      engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile(sheet);
     for (const char* pack : {"dino/main_dino.xml", "dino/velociraptor.xml", "dino/triceratops.xml",
                              "dino/pteranodon.xml", "dino/ankylosaurus.xml"})
       Singleton<AnimatePacker3>::getInstance()->loadAnimations(pack);
@@ -477,12 +478,9 @@ class LayoutRenderTest : public ::testing::TestWithParam<int> {
     engine::ui::LayoutReader::setTextResolver(nullptr);
     LanguageManager::destroyInstance();
     Singleton<AnimatePacker3>::destroyInstance();
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
     engine::Director::purgeDirector();
     engine::AutoreleasePool::getInstance().clear();
-    engine::FontCache::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
     WINDOW_SIZE_WIDTH = 1280;
     WINDOW_SIZE_HEIGHT = 720;
     device.reset();

@@ -62,7 +62,7 @@ const std::vector<std::string> kDiamonds = {"99,999"};
 
 std::vector<std::string> names(const std::string& file, const std::string& list, const std::string& key) {
   std::vector<std::string> out;
-  engine::ValueMap data = engine::FileUtils::getInstance()->getValueMapFromFile(file);
+  engine::ValueMap data = engine::Director::getInstance()->getFileUtils()->getValueMapFromFile(file);
   for (const engine::Value& entry : data[list].asValueVector())
     out.push_back(entry.asValueMap().at(key).asString());
   return out;
@@ -173,14 +173,16 @@ std::string misfit(const engine::ui::Text& text, const std::string& shown) {
   std::istringstream words(shown);
   for (std::string word; words >> word;) {
     engine::TextLayout alone;
-    if (!engine::layoutText(word, style, alone)) return "cannot be measured";
+    if (!engine::layoutText(*engine::Director::getInstance()->getFontCache(), word, style, alone))
+      return "cannot be measured";
     if (static_cast<float>(alone.width) > box.width)
       return "the word \"" + word + "\" is " + std::to_string(alone.width) + " wide, the box " +
              std::to_string(static_cast<int>(box.width));
   }
   style.dimensions = engine::Size(box.width, 0);
   engine::TextLayout wrapped;
-  if (!engine::layoutText(shown, style, wrapped)) return "cannot be measured";
+  if (!engine::layoutText(*engine::Director::getInstance()->getFontCache(), shown, style, wrapped))
+    return "cannot be measured";
   if (static_cast<float>(wrapped.height) > box.height)
     return std::to_string(wrapped.lines.size()) + " line(s), " + std::to_string(wrapped.height) +
            " high, the box " + std::to_string(static_cast<int>(box.height));
@@ -219,9 +221,9 @@ class LayoutTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Director::getInstance()->setRenderDevice(&device);
-    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+    engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
     for (const char* sheet : {"objects.plist", "items.plist", "map.plist", "gui/interface.plist"})
-      engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+      engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile(sheet);
     // The main menu shows a dinosaur of the display pack.
     Singleton<AnimatePacker3>::getInstance()->loadAnimations("dino/main_dino.xml");
     engine::ui::LayoutReader::setTextResolver(
@@ -231,12 +233,9 @@ class LayoutTextTest : public ::testing::Test {
     engine::ui::LayoutReader::setTextResolver(nullptr);
     LanguageManager::destroyInstance();
     Singleton<AnimatePacker3>::destroyInstance();
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
     engine::Director::purgeDirector();
     engine::AutoreleasePool::getInstance().clear();
-    engine::FontCache::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
   }
 
   engine::NullDevice device;

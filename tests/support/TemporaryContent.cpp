@@ -8,12 +8,7 @@
 
 #include "engine/io/FileUtils.h"
 
-TemporaryContent::TemporaryContent() {
-  previousRoot = engine::FileUtils::getInstance()->getContentRoot();
-  engine::FileUtils::getInstance()->setContentRoot(folder.path());
-}
-
-TemporaryContent::~TemporaryContent() { engine::FileUtils::getInstance()->setContentRoot(previousRoot); }
+TemporaryContent::TemporaryContent(engine::FileUtils& files) { files.setContentRoot(folder.path()); }
 
 std::string TemporaryContent::write(const std::string& name, const std::string& text) {
   std::filesystem::path path = std::filesystem::path(folder.path()) / name;

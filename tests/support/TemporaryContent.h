@@ -4,12 +4,17 @@
 
 #include "support/TemporaryFolder.h"
 
-// A content folder made for one test: files written into a fresh temporary folder that
-// FileUtils searches, removed again when the test ends.
+namespace engine {
+class FileUtils;
+}
+
+// A content folder made for one test: files written into a fresh temporary folder, removed
+// again when the test ends. The given file utilities search it from then on; they are not
+// set back afterwards (they belong to the case: the fixture's own, or the Director's, which
+// the fixture purges), so they may go before the folder.
 class TemporaryContent {
  public:
-  TemporaryContent();
-  ~TemporaryContent();
+  explicit TemporaryContent(engine::FileUtils& files);
   TemporaryContent(const TemporaryContent&) = delete;
   TemporaryContent& operator=(const TemporaryContent&) = delete;
 
@@ -21,5 +26,4 @@ class TemporaryContent {
 
  private:
   TemporaryFolder folder{"stompolis-content"};
-  std::string previousRoot;
 };

@@ -47,7 +47,7 @@ const HitMoment kHitMoments[] = {{"attack1", 0.123f},      {"attack2", 0.123f}, 
 constexpr float kEatingBiteDuration = 0.8f;
 
 float duration(const std::string& name) {
-  engine::Animation* animation = engine::AnimationCache::getInstance()->getAnimation(name);
+  engine::Animation* animation = engine::Director::getInstance()->getAnimationCache()->getAnimation(name);
   return animation ? animation->getDuration() : 0.0f;
 }
 
@@ -61,17 +61,14 @@ std::string seconds(float value) {
 
 ArtLoader::ArtLoader() { engine::Director::getInstance()->setRenderDevice(&device); }
 
-ArtLoader::~ArtLoader() {
-  engine::AnimationCache::destroyInstance();
-  engine::SpriteFrameCache::destroyInstance();
-  engine::Director::purgeDirector();
-}
+ArtLoader::~ArtLoader() { engine::Director::purgeDirector(); }
 
 void ArtLoader::load(Report& report) {
   if (loaded) return;
   loaded = true;
   report.captureLoaderLog();
-  for (const char* sheet : kSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+  for (const char* sheet : kSheets)
+    engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile(sheet);
   for (const char* pack : kPacks) Singleton<AnimatePacker3>::getInstance()->loadAnimations(pack);
   report.releaseLoaderLog();
 }
@@ -81,7 +78,7 @@ void checkFrames(const std::vector<ManifestEntry>& manifest, const std::string& 
   art.load(report);
   for (const ManifestEntry& entry : manifest) {
     if (entry.kind != "frame" || !nameMatches(entry.name, pattern)) continue;
-    if (!engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(entry.name)) {
+    if (!engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName(entry.name)) {
       report.problem("sprite frame in no loaded sheet", entry.name);
     }
   }
@@ -89,7 +86,7 @@ void checkFrames(const std::vector<ManifestEntry>& manifest, const std::string& 
 
 void checkAnimations(const std::vector<ManifestEntry>& manifest, ArtLoader& art, Report& report) {
   art.load(report);
-  engine::AnimationCache* animations = engine::AnimationCache::getInstance();
+  engine::AnimationCache* animations = engine::Director::getInstance()->getAnimationCache();
   for (const ManifestEntry& entry : manifest) {
     if (entry.kind != "animation") continue;
     engine::Animation* animation = animations->getAnimation(entry.name);
@@ -125,7 +122,7 @@ void checkAnimations(const std::vector<ManifestEntry>& manifest, ArtLoader& art,
 
 void checkLevelFrames(ArtLoader& art, Report& report) {
   art.load(report);
-  engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+  engine::SpriteFrameCache* frames = engine::Director::getInstance()->getSpriteFrameCache();
   report.captureLoaderLog();
   std::vector<LevelFileName> files = listLevelFiles();
   report.releaseLoaderLog();

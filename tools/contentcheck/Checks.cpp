@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/app/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Path.h"
 #include "game/data/DataFiles.h"
@@ -18,7 +19,7 @@ const char* const kEndlessCities[] = {"level1.1", "level1.2", "level2.1", "level
 }  // namespace
 
 void checkFiles(const std::vector<ManifestEntry>& manifest, const std::string& pattern, Report& report) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
+  engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   for (const ManifestEntry& entry : manifest) {
     if (entry.kind != "file" || !nameMatches(entry.name, pattern)) continue;
     if (!files->isFileExist(entry.name)) report.problem("missing file", entry.name);
@@ -26,7 +27,7 @@ void checkFiles(const std::vector<ManifestEntry>& manifest, const std::string& p
 }
 
 void checkSounds(const std::vector<ManifestEntry>& manifest, Report& report) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
+  engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   for (const ManifestEntry& entry : manifest) {
     if (entry.kind != "sound") continue;
     std::string file = "sound/" + entry.name + ".mp3";
@@ -35,7 +36,7 @@ void checkSounds(const std::vector<ManifestEntry>& manifest, Report& report) {
 }
 
 void checkParticles(const std::vector<ManifestEntry>& manifest, Report& report) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
+  engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   for (const ManifestEntry& entry : manifest) {
     if (entry.kind != "particle") continue;
     engine::ValueMap definition = files->getValueMapFromFile(entry.name);
@@ -53,7 +54,7 @@ void checkParticles(const std::vector<ManifestEntry>& manifest, Report& report) 
 }
 
 void checkTexts(const std::vector<ManifestEntry>& manifest, Report& report) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
+  engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   std::set<std::string> firstKeys;
   bool first = true;
   for (int language = 0; language < LANGUAGE_COUNT; ++language) {

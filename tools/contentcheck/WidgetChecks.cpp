@@ -9,6 +9,7 @@
 
 #include "ArtChecks.h"
 #include "Checks.h"
+#include "engine/app/Director.h"
 #include "engine/base/RefPtr.h"
 #include "engine/io/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
@@ -365,7 +366,7 @@ void checkWidgets(const std::vector<ManifestEntry>& manifest, ArtLoader& art, Re
     std::set<std::string> fonts;
     collectFonts(root, fonts);
     for (const std::string& font : fonts) {
-      if (!engine::FileUtils::getInstance()->isFileExist(font))
+      if (!engine::Director::getInstance()->getFileUtils()->isFileExist(font))
         report.problem("layout names a missing font", entry.name, font);
     }
   }

@@ -15,6 +15,7 @@
 #include "Checks.h"
 #include "Manifest.h"
 #include "Report.h"
+#include "engine/app/Director.h"
 #include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
 
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
 
   std::vector<ManifestEntry> manifest;
   if (!readManifest(manifestFile, manifest)) return 2;
-  engine::FileUtils::getInstance()->setContentRoot(contentFolder);
+  engine::Director::getInstance()->getFileUtils()->setContentRoot(contentFolder);
 
   Report report;
   ArtLoader art;

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
       }
       continue;
     }
-    engine::FileUtils* files = engine::FileUtils::getInstance();
+    engine::FileUtils fileUtils;
+    engine::FileUtils* files = &fileUtils;
     const std::string levelFolder = path.substr(0, path.rfind('/'));
     if (!files->createDirectory(levelFolder)) {
       std::fprintf(stderr, "levelgen: cannot create the folder %s\n", levelFolder.c_str());

@@ -209,8 +209,7 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (int i = 1; i + 1 < argc; i += 2) {
     // A relative name on the command line means the working folder, not the content folder.
-    const ValueMap level =
-        engine::FileUtils::getInstance()->getValueMapFromFile(engine::path::absolute(argv[i]));
+    const ValueMap level = engine::FileUtils().getValueMapFromFile(engine::path::absolute(argv[i]));
     const char* missing = nullptr;
     for (const char* key : {"objects", "groups", "x_min", "x_max", "y_min"}) {
       if (!level.count(key)) {

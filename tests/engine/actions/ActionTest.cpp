@@ -10,15 +10,15 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "support/EngineFixture.h"
+#include "support/SceneFixture.h"
 
 namespace engine {
 namespace {
 
-class ActionTest : public EngineFixture {
+class ActionTest : public SceneFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
+    SceneFixture::SetUp();
     scene = runScene();
     node = Node::create();
     scene->addChild(node);

@@ -13,12 +13,15 @@
 #include "engine/app/TransitionFade.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
+#include "support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -198,20 +201,59 @@ TEST(DirectorSizesTest, TheEngineAssumesNoSizeUntilTheApplicationGivesOne) {
   Director* director = Director::getInstance();
   EXPECT_EQ(director->getFrameSize(), Size());
   EXPECT_EQ(director->getWinSize(), Size());
-  EXPECT_EQ(SceneContext::get().winSize, Size());
+  EXPECT_EQ(director->getSceneContext()->getWinSize(), Size());
   // A window without a design resolution: one point per pixel.
   director->setFrameSize(800, 600);
   EXPECT_EQ(director->getWinSize(), Size(800, 600));
-  EXPECT_EQ(SceneContext::get().winSize, Size(800, 600));
+  EXPECT_EQ(director->getSceneContext()->getWinSize(), Size(800, 600));
   // The design resolution given, the policy applies.
   director->setDesignResolutionSize(400, 200);
   EXPECT_EQ(director->getWinSize(), Size(400, 300));
-  EXPECT_EQ(SceneContext::get().winSize, Size(400, 300));
+  EXPECT_EQ(director->getSceneContext()->getWinSize(), Size(400, 300));
   Director::purgeDirector();
-  EXPECT_EQ(SceneContext::get().winSize, Size());
+  EXPECT_EQ(SceneContext::getCurrent(), nullptr);
+  EXPECT_EQ(Director::getInstance()->getSceneContext()->getWinSize(), Size());
   // A design resolution before any window: the design size.
   Director::getInstance()->setDesignResolutionSize(640, 480);
   EXPECT_EQ(Director::getInstance()->getWinSize(), Size(640, 480));
+  Director::purgeDirector();
+}
+
+TEST_F(DirectorTest, ItsScenesRunInItsContextWhichIsCurrentWhileItLasts) {
+  SceneContext* context = director->getSceneContext();
+  EXPECT_EQ(SceneContext::getCurrent(), context);
+  EXPECT_EQ(context->getScheduler(), director->getScheduler());
+  EXPECT_EQ(context->getFileUtils(), director->getFileUtils());
+  // A scene made while another context was current moves to the Director's when it runs.
+  RefPtr<SceneContext> elsewhere = SceneContext::create(*director->getFileUtils());
+  elsewhere->setWinSize(Size(640, 480));
+  SceneContext::setCurrent(elsewhere.get());
+  Scene* scene = Scene::create();
+  Node* child = Node::create();
+  scene->addChild(child);
+  SceneContext::setCurrent(context);
+  director->runWithScene(scene);
+  EXPECT_EQ(scene->getSceneContext(), context);
+  EXPECT_EQ(child->getSceneContext(), context);
+  elsewhere->shutDown();
+}
+
+TEST(DirectorProfileTest, TheProfileStoreIsWrittenWhenItIsResetOrTheDirectorPurged) {
+  TemporaryFolder saves("stompolis-director");
+  for (bool purge : {false, true}) {
+    SCOPED_TRACE(purge ? "purged" : "reset");
+    Director* director = Director::getInstance();
+    director->getFileUtils()->setWritablePath(saves.path());
+    director->getUserDefault()->setIntegerForKey("gold", purge ? 2 : 1);
+    if (purge) {
+      Director::purgeDirector();
+      Director::getInstance()->getFileUtils()->setWritablePath(saves.path());
+    } else {
+      director->resetUserDefault();
+    }
+    // Read again from the disk, not from memory.
+    EXPECT_EQ(Director::getInstance()->getUserDefault()->getIntegerForKey("gold"), purge ? 2 : 1);
+  }
   Director::purgeDirector();
 }
 

@@ -41,11 +41,15 @@ class AudioEngineTest : public ::testing::Test {
     folder.write("sound/click.wav", makeWav(2205));
     folder.write("sound/loop.wav", makeWav(22050 * 4));
     folder.write("sound/broken.wav", "not a sound at all");
-    FileUtils::getInstance()->setContentRoot(folder.path());
+    files.setContentRoot(folder.path());
   }
-  void TearDown() override {
-    AudioEngine::destroyInstance();
-    FileUtils::destroyInstance();
+  void TearDown() override { AudioEngine::destroyInstance(); }
+
+  // The audio engine, looking content names up in the test's folder.
+  AudioEngine* openAudio() {
+    AudioEngine* audio = AudioEngine::getInstance();
+    audio->setFileSource([this] { return &files; });
+    return audio;
   }
 
   int audioLinesAbout(const std::string& text) const {
@@ -56,12 +60,13 @@ class AudioEngineTest : public ::testing::Test {
   }
 
   testing::TemporaryFolder folder;
+  FileUtils files;
   LogCapture log;
 };
 
 TEST_F(AudioEngineTest, PlaysLoadedEffectsAndReportsBadFilesOnce) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  AudioEngine* audio = AudioEngine::getInstance();
+  AudioEngine* audio = openAudio();
   ASSERT_TRUE(audio->hasDevice());
 
   EXPECT_TRUE(audio->preloadEffect("sound/click.wav"));
@@ -87,7 +92,7 @@ TEST_F(AudioEngineTest, PlaysLoadedEffectsAndReportsBadFilesOnce) {
 
 TEST_F(AudioEngineTest, MusicLoopsUntilStoppedAndStaysLoaded) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  AudioEngine* audio = AudioEngine::getInstance();
+  AudioEngine* audio = openAudio();
   ASSERT_TRUE(audio->preloadBackgroundMusic("sound/loop.wav"));
 
   audio->playBackgroundMusic("sound/loop.wav", true);
@@ -104,7 +109,7 @@ TEST_F(AudioEngineTest, MusicLoopsUntilStoppedAndStaysLoaded) {
 
 TEST_F(AudioEngineTest, WithoutAnAudioDeviceEverythingIsSilentAndSafe) {
   setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
-  AudioEngine* audio = AudioEngine::getInstance();
+  AudioEngine* audio = openAudio();
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   EXPECT_FALSE(audio->hasDevice());
 

@@ -8,17 +8,17 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "support/EngineFixture.h"
+#include "support/SceneFixture.h"
 
 namespace engine {
 namespace {
 
-class EventDispatcherTest : public EngineFixture {
+class EventDispatcherTest : public SceneFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
+    SceneFixture::SetUp();
     scene = runScene();
-    dispatcher = director->getEventDispatcher();
+    dispatcher = context->getEventDispatcher();
   }
 
   // A touch listener on `node` that records its calls under `label`.
@@ -220,7 +220,8 @@ TEST_F(EventDispatcherTest, TheWheelReachesTheFrontMostListenerWithWhereThePoint
 }
 
 TEST_F(EventDispatcherTest, NotificationsReachEveryObserverOfTheirNameUntilRemoved) {
-  NotificationCenter* center = NotificationCenter::getInstance();
+  NotificationCenter notifications;
+  NotificationCenter* center = &notifications;
   Node* levels = Node::create();
   Node* dinos = Node::create();
   int levelRefreshes = 0, dinoRefreshes = 0;

@@ -15,12 +15,7 @@ using WriteStep = FileUtils::WriteStep;
 
 class AtomicWriteTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FileUtils::destroyInstance();
-    files = FileUtils::getInstance();
-    folder.write("save.xml", "old contents");
-  }
-  void TearDown() override { FileUtils::destroyInstance(); }
+  void SetUp() override { folder.write("save.xml", "old contents"); }
 
   std::vector<std::string> entries() const {
     std::vector<std::string> names = folder.entries();
@@ -29,7 +24,8 @@ class AtomicWriteTest : public ::testing::Test {
   }
 
   testing::TemporaryFolder folder;
-  FileUtils* files = nullptr;
+  FileUtils fileUtils;
+  FileUtils* files = &fileUtils;
 };
 
 TEST_F(AtomicWriteTest, ASuccessfulWriteReplacesTheFileAndLeavesNothingElse) {

@@ -30,7 +30,8 @@ TEST(DeviceInfoTest, TheFirstSetLocaleVariableDecides) {
       {"es_ES.UTF-8", "de_DE", "fr_FR", "es"}, {nullptr, "de_DE", "fr_FR", "de"}, {"", "", "vi_VN", "vi"},
       {nullptr, nullptr, "C", "en"},           {nullptr, nullptr, nullptr, "en"},
   };
-  DeviceInfo* device = DeviceInfo::getInstance();
+  DeviceInfo info;
+  DeviceInfo* device = &info;
   for (const Case& c : cases) {
     const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     const char* values[] = {c.all, c.messages, c.lang};
@@ -47,7 +48,6 @@ TEST(DeviceInfoTest, TheFirstSetLocaleVariableDecides) {
   EXPECT_EQ(device->getLanguageCode(), "pl");
   device->setLanguageCode("");
   EXPECT_EQ(device->getLanguageCode(), "en");
-  DeviceInfo::destroyInstance();
 }
 
 }  // namespace

@@ -15,8 +15,6 @@ namespace {
 class FileUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FileUtils::destroyInstance();
-    files = FileUtils::getInstance();
     content.write("content/shared.txt", "from content");
     content.write("content/only-here.txt", "base");
     content.write("content/dino/pack.xml", "pack");
@@ -25,15 +23,14 @@ class FileUtilsTest : public ::testing::Test {
     content.write("outside.txt", "secret");
     files->setContentRoot(content.file("content"));
   }
-  void TearDown() override { FileUtils::destroyInstance(); }
 
   testing::TemporaryFolder content;
-  FileUtils* files = nullptr;
+  FileUtils fileUtils;
+  FileUtils* files = &fileUtils;
 };
 
 TEST_F(FileUtilsTest, TheContentFolderBesideTheExecutableIsTheDefaultRoot) {
-  FileUtils::destroyInstance();
-  const std::string root = FileUtils::getInstance()->getContentRoot();
+  const std::string root = FileUtils().getContentRoot();
   ASSERT_GE(root.size(), 9u);
   EXPECT_EQ(root.substr(root.size() - 9), "/content/");
   EXPECT_EQ(root.front(), '/');
@@ -144,11 +141,11 @@ TEST_F(FileUtilsTest, WritablePathFollowsTheUserDataFolderAndIsCreated) {
   for (const Case& c : cases) {
     ScopedEnvironment home("HOME", content.file("home").c_str());
     ScopedEnvironment xdg("XDG_DATA_HOME", c.xdgDataHome ? content.file(c.xdgDataHome).c_str() : nullptr);
-    FileUtils::destroyInstance();
-    if (c.folderName) FileUtils::getInstance()->setWritableFolderName(c.folderName);
-    const std::string writable = FileUtils::getInstance()->getWritablePath();
+    FileUtils fresh;
+    if (c.folderName) fresh.setWritableFolderName(c.folderName);
+    const std::string writable = fresh.getWritablePath();
     EXPECT_EQ(writable, content.file(c.expected));
-    EXPECT_TRUE(FileUtils::getInstance()->isDirectoryExist(writable)) << writable;
+    EXPECT_TRUE(fresh.isDirectoryExist(writable)) << writable;
   }
 }
 

@@ -114,13 +114,10 @@ TEST(PropertyListTest, MalformedInputIsRefusedWithAReason) {
 
 class PropertyListFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FileUtils::destroyInstance();
-    FileUtils::getInstance()->setContentRoot(folder.path());
-  }
-  void TearDown() override { FileUtils::destroyInstance(); }
+  void SetUp() override { files.setContentRoot(folder.path()); }
 
   testing::TemporaryFolder folder;
+  FileUtils files;
 };
 
 TEST_F(PropertyListFileTest, BrokenFilesGiveEmptyResultsAndNameTheFile) {
@@ -143,9 +140,9 @@ TEST_F(PropertyListFileTest, BrokenFilesGiveEmptyResultsAndNameTheFile) {
     if (c.text) folder.write(c.file, c.text);
     LogCapture log;
     if (c.asMap) {
-      EXPECT_TRUE(FileUtils::getInstance()->getValueMapFromFile(c.file).empty()) << c.file;
+      EXPECT_TRUE(files.getValueMapFromFile(c.file).empty()) << c.file;
     } else {
-      EXPECT_TRUE(FileUtils::getInstance()->getValueVectorFromFile(c.file).empty()) << c.file;
+      EXPECT_TRUE(files.getValueVectorFromFile(c.file).empty()) << c.file;
     }
     ASSERT_EQ(log.lines.size(), 1u) << c.file;
     EXPECT_EQ(log.lines[0].tag, "CONTENT");
@@ -155,7 +152,7 @@ TEST_F(PropertyListFileTest, BrokenFilesGiveEmptyResultsAndNameTheFile) {
 }
 
 TEST_F(PropertyListFileTest, WrittenFilesReadBack) {
-  FileUtils* files = FileUtils::getInstance();
+  FileUtils* files = &this->files;
   const ValueMap map = everyType().asValueMap();
   ASSERT_TRUE(files->writeValueMapToFile(map, folder.file("map.plist")));
   EXPECT_EQ(files->getValueMapFromFile("map.plist"), map);

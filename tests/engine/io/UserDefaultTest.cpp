@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
 #include "engine/io/PropertyList.h"
@@ -12,27 +14,31 @@ namespace {
 
 class UserDefaultTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    UserDefault::destroyInstance();
-    FileUtils::destroyInstance();
-    FileUtils::getInstance()->setWritablePath(folder.path());
-  }
-  void TearDown() override {
-    UserDefault::destroyInstance();
-    FileUtils::destroyInstance();
-  }
+  void SetUp() override { files.setWritablePath(folder.path()); }
 
+  // The store as the game opens it: read from the writable folder at first use.
+  UserDefault* profile() {
+    if (!opened) opened = std::make_unique<UserDefault>(files);
+    return opened.get();
+  }
+  // Quitting the game: what is pending is written, and the store goes.
+  void quit() {
+    if (opened) (void)opened->flush();
+    opened.reset();
+  }
   // Simulates quitting and starting the game again.
   UserDefault* restart() {
-    UserDefault::destroyInstance();
-    return UserDefault::getInstance();
+    quit();
+    return profile();
   }
 
   testing::TemporaryFolder folder;
+  FileUtils files;
+  std::unique_ptr<UserDefault> opened;
 };
 
 TEST_F(UserDefaultTest, AbsentKeysGiveTheDefaults) {
-  UserDefault* store = UserDefault::getInstance();
+  UserDefault* store = profile();
   EXPECT_EQ(store->getFilePath(), folder.file("UserDefault.xml"));
   EXPECT_TRUE(store->getBoolForKey("b", true));
   EXPECT_FALSE(store->getBoolForKey("b"));
@@ -44,7 +50,7 @@ TEST_F(UserDefaultTest, AbsentKeysGiveTheDefaults) {
 }
 
 TEST_F(UserDefaultTest, FlushedValuesSurviveARestartInAReadableFile) {
-  UserDefault* store = UserDefault::getInstance();
+  UserDefault* store = profile();
   store->setBoolForKey("player_sound", true);
   store->setIntegerForKey("gold", 1234);
   store->setFloatForKey("volume", 0.7f);
@@ -70,25 +76,25 @@ TEST_F(UserDefaultTest, FlushedValuesSurviveARestartInAReadableFile) {
 }
 
 TEST_F(UserDefaultTest, PendingChangesAreWrittenWhenTheStoreCloses) {
-  UserDefault::getInstance()->setIntegerForKey("diamond", 15);
+  profile()->setIntegerForKey("diamond", 15);
   EXPECT_EQ(restart()->getIntegerForKey("diamond"), 15);
 }
 
 TEST_F(UserDefaultTest, AFailedFlushKeepsTheOldFileAndTheChangesPending) {
-  UserDefault* store = UserDefault::getInstance();
+  UserDefault* store = profile();
   store->setIntegerForKey("gold", 1);
   ASSERT_TRUE(store->flush());
   const std::string saved = folder.read("UserDefault.xml");
 
   store->setIntegerForKey("gold", 2);
-  FileUtils::getInstance()->setWriteFaultHook(
+  files.setWriteFaultHook(
       [](FileUtils::WriteStep step, const std::string&) { return step == FileUtils::WriteStep::WRITE_HALF; });
   LogCapture log;
   EXPECT_FALSE(store->flush());
   EXPECT_EQ(folder.read("UserDefault.xml"), saved);
   EXPECT_TRUE(log.has("SAVE", "UserDefault.xml"));
 
-  FileUtils::getInstance()->setWriteFaultHook({});
+  files.setWriteFaultHook({});
   EXPECT_TRUE(store->flush());
   EXPECT_EQ(restart()->getIntegerForKey("gold"), 2);
 }
@@ -100,10 +106,10 @@ TEST_F(UserDefaultTest, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults
       "<plist><array/></plist>",
   };
   for (const char* text : broken) {
-    UserDefault::destroyInstance();
+    quit();
     folder.write("UserDefault.xml", text);
     LogCapture log;
-    UserDefault* store = UserDefault::getInstance();
+    UserDefault* store = profile();
     EXPECT_EQ(store->getIntegerForKey("gold", 0), 0) << text;
     EXPECT_FALSE(folder.exists("UserDefault.xml")) << text;
     EXPECT_EQ(folder.read("UserDefault.xml.corrupt"), text);
@@ -118,10 +124,10 @@ TEST_F(UserDefaultTest, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults
 
 TEST_F(UserDefaultTest, TheStoreFollowsTheWritableFolderOfItsFirstUse) {
   testing::TemporaryFolder other;
-  UserDefault::getInstance()->setIntegerForKey("gold", 3);
-  UserDefault::destroyInstance();
-  FileUtils::getInstance()->setWritablePath(other.path());
-  UserDefault* store = UserDefault::getInstance();
+  profile()->setIntegerForKey("gold", 3);
+  quit();
+  files.setWritablePath(other.path());
+  UserDefault* store = profile();
   EXPECT_EQ(store->getFilePath(), other.file("UserDefault.xml"));
   EXPECT_EQ(store->getIntegerForKey("gold", -1), -1);
 }

@@ -18,8 +18,8 @@
 #include "engine/io/PropertyList.h"
 #include "engine/particles/EmbeddedImage.h"
 #include "engine/render/Texture2D.h"
-#include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "support/SceneFixture.h"
 #include "support/TemporaryContent.h"
 
 namespace engine {
@@ -62,7 +62,7 @@ ValueMap designerDictionary() {
   return map;
 }
 
-class ParticleSystemTest : public EngineFixture {
+class ParticleSystemTest : public SceneFixture {
  protected:
   ParticleSystem* makeSystem(const ValueMap& map) {
     ParticleConfig config;
@@ -326,7 +326,7 @@ std::string embeddedPicture(int width, int height) {
 }
 
 TEST_F(ParticleSystemTest, FindsItsTextureBesideTheFileOrInsideIt) {
-  TemporaryContent content;
+  TemporaryContent content{files};
   content.writePng("effects/spark.png", 8, 4);
 
   ValueMap beside = designerDictionary();
@@ -382,32 +382,32 @@ TEST(EmbeddedImageTest, RejectsDamagedText) {
 }
 
 TEST_F(ParticleSystemTest, EveryShippedEffectLoadsWithItsTexture) {
-  const std::string previousRoot = FileUtils::getInstance()->getContentRoot();
-  FileUtils::getInstance()->setContentRoot(STOMPOLIS_TEST_CONTENT_DIR);
-  const char* files[] = {"particle_texture.plist",
-                         "explosion.plist",
-                         "SmokeParticle.plist",
-                         "particles/particle_explode.plist",
-                         "particles/particleDiamond.plist",
-                         "particles/box_piece_texture.plist",
-                         "particles/egg_piece_texture.plist",
-                         "particles/particle_area_fire.plist",
-                         "particles/particle_explosion_ice.plist",
-                         "particles/particle_fire.plist",
-                         "particles/particle_hpup.plist",
-                         "particles/particle_powerup.plist",
-                         "particles/particle_rocket_small.plist",
-                         "particles/particle_snow.plist",
-                         "particles/particle_trailing_smoke.plist"};
+  const std::string previousRoot = files.getContentRoot();
+  files.setContentRoot(STOMPOLIS_TEST_CONTENT_DIR);
+  const char* plists[] = {"particle_texture.plist",
+                          "explosion.plist",
+                          "SmokeParticle.plist",
+                          "particles/particle_explode.plist",
+                          "particles/particleDiamond.plist",
+                          "particles/box_piece_texture.plist",
+                          "particles/egg_piece_texture.plist",
+                          "particles/particle_area_fire.plist",
+                          "particles/particle_explosion_ice.plist",
+                          "particles/particle_fire.plist",
+                          "particles/particle_hpup.plist",
+                          "particles/particle_powerup.plist",
+                          "particles/particle_rocket_small.plist",
+                          "particles/particle_snow.plist",
+                          "particles/particle_trailing_smoke.plist"};
   LogCapture log;
-  for (const char* file : files) {
+  for (const char* file : plists) {
     SCOPED_TRACE(file);
     ParticleSystem* system = ParticleSystem::create(file);
     ASSERT_NE(system, nullptr);
     EXPECT_NE(system->getTexture(), nullptr);
   }
   EXPECT_TRUE(log.lines.empty()) << log.lines.front().message;
-  FileUtils::getInstance()->setContentRoot(previousRoot);
+  files.setContentRoot(previousRoot);
 }
 
 }  // namespace

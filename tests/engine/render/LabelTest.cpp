@@ -24,12 +24,11 @@ class LabelTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    previousRoot = FileUtils::getInstance()->getContentRoot();
-    FileUtils::getInstance()->setContentRoot(STOMPOLIS_TEST_CONTENT_DIR);
+    previousRoot = Director::getInstance()->getFileUtils()->getContentRoot();
+    Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_TEST_CONTENT_DIR);
   }
   void TearDown() override {
-    FileUtils::getInstance()->setContentRoot(previousRoot);
-    FontCache::destroyInstance();
+    Director::getInstance()->getFileUtils()->setContentRoot(previousRoot);
     EngineFixture::TearDown();
   }
 
@@ -157,7 +156,7 @@ TEST_F(LabelTest, ShowsTheTextsOfAllEightLanguages) {
       "Играть. Настройки ЁЁ",   // ru
       "Zażółć gęślą jaźń",      // pl
   };
-  TTF_Font* font = FontCache::getInstance()->getFont(FONT, 30);
+  TTF_Font* font = Director::getInstance()->getFontCache()->getFont(FONT, 30);
   ASSERT_NE(font, nullptr);
   for (const char* sample : samples) {
     SCOPED_TRACE(sample);

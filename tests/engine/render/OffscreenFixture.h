@@ -58,7 +58,7 @@ class OffscreenFixture : public ::testing::Test {
     // Also when the binary is run by hand on a desktop: the pixels must not depend on it.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     keepGLDriverLoaded();
-    FileUtils::getInstance()->setContentRoot(STOMPOLIS_TEST_CONTENT_DIR);
+    Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_TEST_CONTENT_DIR);
     GLWindow::Options options;
     options.width = WIDTH;
     options.height = HEIGHT;
@@ -87,8 +87,6 @@ class OffscreenFixture : public ::testing::Test {
   void TearDown() override {
     Director::purgeDirector();
     AutoreleasePool::getInstance().clear();
-    FontCache::destroyInstance();
-    FileUtils::destroyInstance();
     device.reset();
     window.reset();
   }

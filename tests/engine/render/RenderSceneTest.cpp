@@ -12,6 +12,7 @@
 
 #include <stdlib.h>
 
+#include "engine/app/Director.h"
 #include "engine/io/IoTestSupport.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/OffscreenFixture.h"
@@ -19,7 +20,6 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/SceneContext.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
@@ -91,7 +91,7 @@ void loadSheet(const std::string& folder) {
   ValueMap sheet;
   sheet["frames"] = frames;
   sheet["metadata"] = metadata;
-  SpriteFrameCache::getInstance()->addSpriteFramesWithDictionary(sheet, folder);
+  Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithDictionary(sheet, folder);
 }
 
 ParticleSystem* makeSparks(const std::string& folder) {
@@ -109,7 +109,7 @@ ParticleSystem* makeSparks(const std::string& folder) {
   config.finishColor = {Color4F(1, 0.2f, 0, 0), Color4F(0, 0, 0, 0)};
   config.blend = BlendFunc::ADDITIVE;
   ParticleSystem* sparks = ParticleSystem::createWithConfig(
-      config, SceneContext::get().textureCache->addImage(folder + "dot.png"));
+      config, Director::getInstance()->getTextureCache()->addImage(folder + "dot.png"));
   sparks->setRandomSeed(2024);
   sparks->setPositionType(ParticleSystem::PositionType::GROUPED);
   return sparks;

@@ -34,11 +34,7 @@ Quad unitQuad() {
 
 class RendererTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    GLProgramState::purgeSharedStates();
-    GLProgramCache::destroyInstance();
-    AutoreleasePool::getInstance().clear();
-  }
+  void TearDown() override { AutoreleasePool::getInstance().clear(); }
 
   // Draws one frame with one camera; `body` adds the geometry.
   template <typename Body>
@@ -51,7 +47,8 @@ class RendererTest : public ::testing::Test {
   }
 
   NullDevice device;
-  Renderer renderer{device};
+  GLProgramCache programs;
+  Renderer renderer{device, programs};
 };
 
 TEST_F(RendererTest, ConsecutiveQuadsOfOneTextureShareOneDrawCall) {
@@ -98,8 +95,7 @@ TEST_F(RendererTest, EachChangeOfTextureBlendOrProgramStateStartsANewDrawCall) {
 
 TEST_F(RendererTest, TheSharedStateOfTheSpriteProgramBatchesWithTheDefault) {
   Texture2D* texture = solidTexture(255);
-  GLProgramState* shared = GLProgramState::getOrCreateWithGLProgram(
-      GLProgramCache::getInstance()->getGLProgram(ProgramNames::positionTextureColor));
+  GLProgramState* shared = programs.getSharedState(programs.getGLProgram(ProgramNames::positionTextureColor));
   frame([&] {
     renderer.addQuad(unitQuad(), texture, nullptr, BlendFunc::ALPHA_PREMULTIPLIED);
     renderer.addQuad(unitQuad(), texture, shared, BlendFunc::ALPHA_PREMULTIPLIED);

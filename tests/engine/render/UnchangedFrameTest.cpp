@@ -54,8 +54,6 @@ class UnchangedFrameTest : public ::testing::Test {
   void TearDown() override {
     red->release();
     blue->release();
-    GLProgramState::purgeSharedStates();
-    GLProgramCache::destroyInstance();
     AutoreleasePool::getInstance().clear();
   }
 
@@ -74,7 +72,8 @@ class UnchangedFrameTest : public ::testing::Test {
   std::size_t framesDrawn() const { return device.getStats().framesBegun; }
 
   NullDevice device;
-  Renderer renderer{device};
+  GLProgramCache programs;
+  Renderer renderer{device, programs};
   Texture2D* red = nullptr;
   Texture2D* blue = nullptr;
   Picture picture;

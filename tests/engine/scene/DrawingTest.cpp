@@ -13,7 +13,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "support/EngineFixture.h"
+#include "support/SceneFixture.h"
 #include "support/TemporaryContent.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ Texture2D* solid(std::uint8_t red) {
   return Texture2D::createWithRGBA(pixels.data(), 16, 16);
 }
 
-class DrawingTest : public EngineFixture {};
+class DrawingTest : public SceneFixture {};
 
 TEST_F(DrawingTest, HundredSpritesOfOneTextureAreOneDrawCall) {
   Scene* scene = runScene();
@@ -120,16 +120,15 @@ TEST_F(DrawingTest, DrawNodesBatchWithEachOtherThroughTheWhiteTexture) {
 }
 
 TEST_F(DrawingTest, LayersAndScenesFillTheWinSize) {
-  director->setFrameSize(1500, 750);
+  context->setWinSize(Size(1280, 640));
   Layer* layer = Layer::create();
   EXPECT_EQ(layer->getContentSize(), Size(1280, 640));
   EXPECT_EQ(Scene::create()->getContentSize(), Size(1280, 640));
 }
 
 TEST_F(DrawingTest, ARenderTextureSavesItsPictureIntoTheWritableFolder) {
-  TemporaryContent content;
-  FileUtils* files = FileUtils::getInstance();
-  files->setWritablePath(content.getFolder());
+  TemporaryContent content{files};
+  files.setWritablePath(content.getFolder());
   RenderTexture* target = RenderTexture::create(8, 6);
   Scene* scene = runScene();
   scene->addChild(Sprite::createWithTexture(solid(3)));
@@ -145,7 +144,7 @@ TEST_F(DrawingTest, ARenderTextureSavesItsPictureIntoTheWritableFolder) {
     SDL_FreeSurface(saved);
   }
   EXPECT_FALSE(target->saveToFile("/nonexistent-folder/shot.png"));
-  files->setWritablePath(content.getFolder() + "after/");  // nothing of this test stays in use
+  files.setWritablePath(content.getFolder() + "after/");  // nothing of this test stays in use
 }
 
 }  // namespace

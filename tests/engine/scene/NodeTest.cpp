@@ -7,7 +7,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
-#include "support/EngineFixture.h"
+#include "support/SceneFixture.h"
 
 namespace engine {
 namespace {
@@ -29,7 +29,7 @@ class RecordingNode : public Node {
   std::vector<std::string>* log = nullptr;
 };
 
-class NodeTest : public EngineFixture {};
+class NodeTest : public SceneFixture {};
 
 TEST_F(NodeTest, ChildrenAreFoundByTagAndNameAndRemovedFromTheirParent) {
   Node* parent = Node::create();

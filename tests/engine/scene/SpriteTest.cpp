@@ -12,8 +12,8 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
-#include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "support/SceneFixture.h"
 #include "support/TemporaryContent.h"
 
 namespace engine {
@@ -51,7 +51,7 @@ const char* const kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
 </dict></plist>
 )";
 
-class SpriteTest : public EngineFixture {};
+class SpriteTest : public SceneFixture {};
 
 TEST_F(SpriteTest, AnEmptySpriteHasNoSizeAndDrawsNothing) {
   Scene* scene = runScene();
@@ -102,11 +102,11 @@ TEST_F(SpriteTest, FramesGiveTheSizeTheTrimOffsetAndTheTextureCorners) {
 }
 
 TEST_F(SpriteTest, SheetsLoadTheirFramesAndPagesThroughTheCaches) {
-  TemporaryContent content;
+  TemporaryContent content{files};
   content.write("sheets/objects.plist", kSheet);
   content.writePng("sheets/page.png", 64, 32);
   content.writePng("sheets/other.png", 32, 32);
-  SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+  SpriteFrameCache* frames = context->getSpriteFrameCache();
   frames->addSpriteFramesWithFile("sheets/objects.plist");
 
   SpriteFrame* plain = frames->getSpriteFrameByName("plain.png");
@@ -118,10 +118,10 @@ TEST_F(SpriteTest, SheetsLoadTheirFramesAndPagesThroughTheCaches) {
   EXPECT_TRUE(turned->isRotated());
   EXPECT_EQ(turned->getOffset(), Vec2(2, -1));
   EXPECT_EQ(turned->getOriginalSize(), Size(20, 10));
-  EXPECT_EQ(director->getTextureCache()->getTextureCount(), 2u);
+  EXPECT_EQ(context->getTextureCache()->getTextureCount(), 2u);
 
   // Pictures are cached by full path: the same page by another name is the same texture.
-  EXPECT_EQ(director->getTextureCache()->addImage(content.getFolder() + "sheets/page.png"),
+  EXPECT_EQ(context->getTextureCache()->addImage(content.getFolder() + "sheets/page.png"),
             plain->getTexture());
 
   Sprite* sprite = Sprite::createWithSpriteFrameName("turned.png");
@@ -133,13 +133,13 @@ TEST_F(SpriteTest, SheetsLoadTheirFramesAndPagesThroughTheCaches) {
 
 TEST_F(SpriteTest, MissingFramesAndSheetsAreLoggedOnceAndAddNothing) {
   LogCapture log;
-  TemporaryContent content;
-  SpriteFrameCache::getInstance()->addSpriteFramesWithFile("nothing.plist");
-  EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameCount(), 0u);
+  TemporaryContent content{files};
+  context->getSpriteFrameCache()->addSpriteFramesWithFile("nothing.plist");
+  EXPECT_EQ(context->getSpriteFrameCache()->getSpriteFrameCount(), 0u);
   EXPECT_EQ(Sprite::createWithSpriteFrameName("ghost.png"), nullptr);
-  EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("ghost.png"), nullptr);
+  EXPECT_EQ(context->getSpriteFrameCache()->getSpriteFrameByName("ghost.png"), nullptr);
   // Asking whether a sheet holds a frame is not a missing frame.
-  EXPECT_FALSE(SpriteFrameCache::getInstance()->hasSpriteFrame("phantom.png"));
+  EXPECT_FALSE(context->getSpriteFrameCache()->hasSpriteFrame("phantom.png"));
   ASSERT_EQ(log.lines.size(), 2u) << log.all();
   EXPECT_NE(log.lines[0].text().find("CONTENT: nothing.plist"), std::string::npos) << log.all();
   EXPECT_NE(log.lines[1].message.find("ghost.png"), std::string::npos) << log.all();
@@ -151,10 +151,10 @@ TEST_F(SpriteTest, AnimationsLastFramesTimesDelayTimesLoopsAndAreCachedByName) {
   for (int i = 0; i < 3; ++i) frames.pushBack(SpriteFrame::createWithTexture(page, Rect(0, 0, 8, 8)));
   Animation* animation = Animation::createWithSpriteFrames(frames, 0.1f, 2);
   EXPECT_FLOAT_EQ(animation->getDuration(), 0.6f);
-  AnimationCache::getInstance()->addAnimation(animation, "soldier_fire_1");
-  EXPECT_EQ(AnimationCache::getInstance()->getAnimation("soldier_fire_1"), animation);
-  AnimationCache::getInstance()->removeAnimation("soldier_fire_1");
-  EXPECT_EQ(AnimationCache::getInstance()->getAnimation("soldier_fire_1"), nullptr);
+  context->getAnimationCache()->addAnimation(animation, "soldier_fire_1");
+  EXPECT_EQ(context->getAnimationCache()->getAnimation("soldier_fire_1"), animation);
+  context->getAnimationCache()->removeAnimation("soldier_fire_1");
+  EXPECT_EQ(context->getAnimationCache()->getAnimation("soldier_fire_1"), nullptr);
 }
 
 TEST_F(SpriteTest, SpriteColourAndOpacityReachTheVerticesPremultiplied) {

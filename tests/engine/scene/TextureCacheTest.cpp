@@ -15,8 +15,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "support/SceneFixture.h"
 #include "support/TemporaryContent.h"
 
 namespace engine {
@@ -110,9 +110,9 @@ const char* const kRefusedSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
 </dict></plist>
 )";
 
-class TextureCacheTest : public EngineFixture {
+class TextureCacheTest : public SceneFixture {
  protected:
-  TextureCache& cache() { return *director->getTextureCache(); }
+  TextureCache& cache() { return *context->getTextureCache(); }
 
   LogCapture log;
 };
@@ -136,7 +136,7 @@ TEST_F(TextureCacheTest, PreloadMakesTheSameTexturesAsLoadingOneByOne) {
                                    {"g.png", 31, 33, false, false},      {"h.png", 90, 60, false, false},
                                    {"i.png", 5, 500, false, false},      {"j.png", 250, 250, false, false},
                                    {"k.png", 2, 2, false, false},        {"l.png", 160, 90, false, false}};
-  TemporaryContent content;
+  TemporaryContent content{files};
   std::vector<std::string> names;
   std::vector<std::vector<std::uint8_t>> expected;
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -148,7 +148,7 @@ TEST_F(TextureCacheTest, PreloadMakesTheSameTexturesAsLoadingOneByOne) {
   }
 
   cache().preloadImages(names);
-  TextureCache oneByOne;
+  TextureCache oneByOne(files);
 
   ASSERT_EQ(cache().getTextureCount(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -159,7 +159,7 @@ TEST_F(TextureCacheTest, PreloadMakesTheSameTexturesAsLoadingOneByOne) {
     ASSERT_NE(single, nullptr) << c.name;
     EXPECT_EQ(preloaded->getPixelsWide(), c.width) << c.name;
     EXPECT_EQ(preloaded->getPixelsHigh(), c.height) << c.name;
-    EXPECT_EQ(preloaded->getPath(), FileUtils::getInstance()->fullPathForFilename(c.name)) << c.name;
+    EXPECT_EQ(preloaded->getPath(), files.fullPathForFilename(c.name)) << c.name;
     EXPECT_EQ(preloaded->getPath(), single->getPath()) << c.name;
     EXPECT_TRUE(preloaded->getPixels() == expected[i]) << c.name << ": wrong premultiplied pixels";
     EXPECT_TRUE(preloaded->getPixels() == single->getPixels()) << c.name;
@@ -171,7 +171,7 @@ TEST_F(TextureCacheTest, PreloadMakesTheSameTexturesAsLoadingOneByOne) {
 }
 
 TEST_F(TextureCacheTest, MissingAndBrokenFilesAreLoggedOnceAndSkipped) {
-  TemporaryContent content;
+  TemporaryContent content{files};
   StraightPicture first = makePicture(20, 10, 1);
   StraightPicture second = makePicture(8, 30, 2);
   writePng(content.getFolder() + "first.png", first, false);
@@ -200,7 +200,7 @@ TEST_F(TextureCacheTest, MissingAndBrokenFilesAreLoggedOnceAndSkipped) {
 }
 
 TEST_F(TextureCacheTest, PreloadedTexturesReloadFromTheirFileOnANewDevice) {
-  TemporaryContent content;
+  TemporaryContent content{files};
   StraightPicture picture = makePicture(12, 6, 3);
   writePng(content.getFolder() + "page.png", picture, false);
   cache().preloadImages({"page.png"});
@@ -217,7 +217,7 @@ TEST_F(TextureCacheTest, PreloadedTexturesReloadFromTheirFileOnANewDevice) {
 }
 
 TEST_F(TextureCacheTest, SheetPagesArePreloadedAsTheSheetLoaderLoadsThem) {
-  TemporaryContent content;
+  TemporaryContent content{files};
   content.write("sheets/two.plist", kSheetWithTwoPages);
   content.write("sheets/old.plist", kRefusedSheet);
   for (const char* page : {"sheets/first.png", "sheets/second.png", "sheets/refused.png"}) {
@@ -235,7 +235,7 @@ TEST_F(TextureCacheTest, SheetPagesArePreloadedAsTheSheetLoaderLoadsThem) {
   EXPECT_EQ(cache().getTextureCount(), 2u);
   EXPECT_TRUE(log.lines.empty()) << log.all();  // unreadable sheets are the sheet loader's to report
 
-  SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+  SpriteFrameCache* frames = context->getSpriteFrameCache();
   frames->addSpriteFramesWithFile("sheets/two.plist");
   ASSERT_NE(frames->getSpriteFrameByName("plain.png"), nullptr);
   ASSERT_NE(frames->getSpriteFrameByName("other.png"), nullptr);

@@ -47,8 +47,8 @@ class LayoutReaderTest : public UiFixture {
     picture("bar.png", 200, 20);
     picture("digits.png", 26 * 14, 35);
     Texture2D* coin = Texture2D::createRenderTarget(16, 16);
-    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(coin, Rect(0, 0, 16, 16)),
-                                                    "coin.png");
+    context->getSpriteFrameCache()->addSpriteFrame(SpriteFrame::createWithTexture(coin, Rect(0, 0, 16, 16)),
+                                                   "coin.png");
     hasFont = std::ifstream(UI_TEST_FONT).good();
     if (hasFont) content.write("font.ttf", readFile(UI_TEST_FONT));
     for (const char* layout : {"Menu.csb", "Broken.csb", "LayerMessage.csb"}) {
@@ -59,7 +59,7 @@ class LayoutReaderTest : public UiFixture {
   void TearDown() override {
     LayoutReader::setParticleFactory(nullptr);
     LayoutReader::setTextResolver(nullptr);
-    SpriteFrameCache::destroyInstance();
+    context->getSpriteFrameCache()->removeSpriteFrames();
     UiFixture::TearDown();
   }
 
@@ -154,7 +154,7 @@ TEST_F(LayoutReaderTest, TheMessagePopUpBlocksTheScreenBehindIt) {
   if (hasFont) content.write("fonts/UTM Impact.ttf", readFile(UI_TEST_FONT));
   for (const char* frame : {"gui/gui_popup_bg.png", "gui/gui_diamond.png", "gui/btn_green.png",
                             "gui/btn_green_p.png", "gui/btn_red.png"}) {
-    SpriteFrameCache::getInstance()->addSpriteFrame(
+    context->getSpriteFrameCache()->addSpriteFrame(
         SpriteFrame::createWithTexture(Texture2D::createRenderTarget(160, 60), Rect(0, 0, 160, 60)), frame);
   }
   picture("gui/five_stars.png", 200, 40);

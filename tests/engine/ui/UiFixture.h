@@ -4,15 +4,15 @@
 #include <string>
 
 #include "engine/events/EventDispatcher.h"
-#include "support/EngineFixture.h"
+#include "support/SceneFixture.h"
 #include "support/TemporaryContent.h"
 
 // A running scene on the null device with a content folder of its own, and touches
 // delivered the way the window delivers them.
-class UiFixture : public EngineFixture {
+class UiFixture : public SceneFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
+    SceneFixture::SetUp();
     scene = runScene();
   }
 
@@ -22,7 +22,7 @@ class UiFixture : public EngineFixture {
     return name;
   }
 
-  engine::EventDispatcher& input() { return *director->getEventDispatcher(); }
+  engine::EventDispatcher& input() { return *context->getEventDispatcher(); }
   void press(engine::Vec2 at, int id = 0) { input().handleTouchBegan(id, at); }
   void move(engine::Vec2 to, int id = 0) { input().handleTouchMoved(id, to); }
   void release(engine::Vec2 at, int id = 0) { input().handleTouchEnded(id, at); }
@@ -37,7 +37,7 @@ class UiFixture : public EngineFixture {
     release(to, id);
   }
 
-  TemporaryContent content;
+  TemporaryContent content{files};
   engine::Scene* scene = nullptr;
 };
 

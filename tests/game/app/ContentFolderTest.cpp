@@ -1,3 +1,4 @@
+#include "engine/app/Director.h"
 #include "game/app/ContentFolder.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ class ContentFolderTest : public ::testing::Test {
   }
   std::string folder() const { return content.getFolder(); }
 
-  TemporaryContent content;
+  TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
 };
 
 TEST_F(ContentFolderTest, AWholeFolderPasses) { EXPECT_EQ(ContentFolder::check(folder()), ""); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
@@ -46,7 +47,7 @@ class DesktopHostTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+    engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
     screen = GiftScreen::create();
     director->runWithScene(screen);
     auto owned = std::make_unique<DesktopHost>();
@@ -60,7 +61,7 @@ class DesktopHostTest : public EngineFixture {
     Singleton<AndroidPlatformHelper>::destroyInstance();
     GameData::destroyInstance();
     EngineFixture::TearDown();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
   }
 
   AndroidPlatformHelper* bridge() { return Singleton<AndroidPlatformHelper>::getInstance(); }

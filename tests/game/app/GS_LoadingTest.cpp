@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/io/DeviceInfo.h"
 #include "engine/io/FileUtils.h"
@@ -40,7 +41,7 @@ class GS_LoadingTest : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    content.emplace();
+    content.emplace(*engine::Director::getInstance()->getFileUtils());
     std::string levels;
     for (int id : {1, 2, 3}) {
       levels += "<dict><key>id</key><integer>" + std::to_string(id) +
@@ -86,8 +87,8 @@ class GS_LoadingTest : public EngineFixture {
               name + "_idle</name><delay>0.1</delay><spriteFrame>" + name +
               "_idle_1.png</spriteFrame></animation></animations></pack>");
     }
-    engine::FileUtils::getInstance()->setWritablePath(saves.path());
-    engine::DeviceInfo::getInstance()->setLanguageCode("ru");
+    engine::Director::getInstance()->getFileUtils()->setWritablePath(saves.path());
+    engine::Director::getInstance()->getDeviceInfo()->setLanguageCode("ru");
     loadFinished = false;
   }
 
@@ -98,21 +99,17 @@ class GS_LoadingTest : public EngineFixture {
     LanguageManager::destroyInstance();
     SimpleSoundManager::destroyInstance();
     engine::AudioEngine::destroyInstance();
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::GLProgramCache::destroyInstance();
-    engine::DeviceInfo::destroyInstance();
     loadFinished = false;
     EngineFixture::TearDown();
     content.reset();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
   }
 
   // What ending the process does to the profile: pending settings are written.
   void quitGame() {
     PlayerInfo::destroyInstance();
     GameData::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    engine::Director::getInstance()->resetUserDefault();
     engine::AutoreleasePool::getInstance().clear();
   }
 
@@ -120,7 +117,8 @@ class GS_LoadingTest : public EngineFixture {
   std::string loadedMainPacks() {
     std::string loaded;
     for (const char* name : kMainDinos) {
-      if (engine::AnimationCache::getInstance()->getAnimation(std::string(name) + "_idle")) loaded += name;
+      if (engine::Director::getInstance()->getAnimationCache()->getAnimation(std::string(name) + "_idle"))
+        loaded += name;
     }
     return loaded;
   }
@@ -145,7 +143,7 @@ TEST_F(GS_LoadingTest, DrawsTheSplashThenLoadsEverythingInOneFrameAndShowsTheMen
   EXPECT_EQ(LanguageManager::getInstance()->getLanguage(), LANG_RU);
   EXPECT_EQ(LanguageManager::getInstance()->getText("play"), "Играть");
   EXPECT_EQ(loadedMainPacks(), "trex");
-  EXPECT_NE(engine::GLProgramCache::getInstance()->getGLProgram("default_glprogram"), nullptr);
+  EXPECT_NE(engine::Director::getInstance()->getGLProgramCache()->getGLProgram("default_glprogram"), nullptr);
 
   // A quick loading keeps the splash up for a moment (half a second from its first frame).
   step(1.0f / 60, 27);

@@ -38,14 +38,14 @@ class LaunchTest : public ::testing::Test {
     // would orphan the driver's own allocations and the leak checker would report them.
     static bool driverLoaded = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
     ASSERT_TRUE(driverLoaded) << SDL_GetError();
-    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_TEST_CONTENT_DIR);
+    engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_TEST_CONTENT_DIR);
     // The game saves its profile on start: keep the player's own folder out of it.
     ASSERT_FALSE(saves.path().empty());
-    engine::FileUtils::getInstance()->setWritablePath(saves.path());
+    engine::Director::getInstance()->getFileUtils()->setWritablePath(saves.path());
   }
   void TearDown() override {
     // Every launch starts from nothing loaded and a profile of its own.
-    engine::UserDefault::destroyInstance();
+    engine::Director::getInstance()->resetUserDefault();
     PlayerInfo::destroyInstance();
     GameData::destroyInstance();
     loadFinished = false;

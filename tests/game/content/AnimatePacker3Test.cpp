@@ -48,19 +48,15 @@ class AnimatePacker3Test : public ::testing::Test {
     content.write("dino/units.plist", kSheet);
     content.writePng("dino/units.png", 30, 10);
   }
-  void TearDown() override {
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::Director::purgeDirector();
-  }
+  void TearDown() override { engine::Director::purgeDirector(); }
 
   std::size_t frameCount(const char* name) {
-    engine::Animation* animation = engine::AnimationCache::getInstance()->getAnimation(name);
+    engine::Animation* animation = engine::Director::getInstance()->getAnimationCache()->getAnimation(name);
     return animation ? animation->getFrames().size() : 0;
   }
 
   engine::NullDevice device;
-  TemporaryContent content;
+  TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
   AnimatePacker3 packer;
   LogCapture log;
 };
@@ -69,11 +65,12 @@ TEST_F(AnimatePacker3Test, RegistersEachAnimationWithItsFramesAndTiming) {
   content.write("dino/walk.xml", pack(kWalk));
   packer.loadAnimations("dino/walk.xml");
 
-  engine::Animation* walk = engine::AnimationCache::getInstance()->getAnimation("walk");
+  engine::Animation* walk = engine::Director::getInstance()->getAnimationCache()->getAnimation("walk");
   ASSERT_NE(walk, nullptr);
   EXPECT_EQ(walk->getFrames().size(), 3u);
   EXPECT_NEAR(walk->getDuration(), 0.3f, 1e-5f);
-  EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("walk_2.png"), nullptr);
+  EXPECT_NE(engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName("walk_2.png"),
+            nullptr);
 }
 
 TEST_F(AnimatePacker3Test, LoadingAPackTwiceLeavesOneAnimationPerName) {
@@ -87,7 +84,7 @@ TEST_F(AnimatePacker3Test, APrefixedAnimationIsFoundOnlyUnderItsPrefix) {
   content.write("dino/walk.xml", pack(kWalk));
   packer.loadAnimations("dino/walk.xml", "trex_");
   EXPECT_EQ(frameCount("trex_walk"), 3u);
-  EXPECT_EQ(engine::AnimationCache::getInstance()->getAnimation("walk"), nullptr);
+  EXPECT_EQ(engine::Director::getInstance()->getAnimationCache()->getAnimation("walk"), nullptr);
 }
 
 TEST_F(AnimatePacker3Test, FramesAreReadFromTheFirstSpriteFrameOnAndMissingOnesLeftOut) {
@@ -100,12 +97,12 @@ TEST_F(AnimatePacker3Test, FramesAreReadFromTheFirstSpriteFrameOnAndMissingOnesL
            "<other><name>second</name><delay>abc</delay><spriteFrame>walk_2.png</spriteFrame></other>"));
   packer.loadAnimations("dino/mixed.xml");
 
-  engine::Animation* mixed = engine::AnimationCache::getInstance()->getAnimation("mixed");
+  engine::Animation* mixed = engine::Director::getInstance()->getAnimationCache()->getAnimation("mixed");
   ASSERT_NE(mixed, nullptr);
   EXPECT_EQ(mixed->getFrames().size(), 2u);
   EXPECT_NEAR(mixed->getDelayPerUnit(), 0.05f, 1e-6f);
   // Every element after the first "animation" is an entry; a delay without a number reads as 0.
-  engine::Animation* second = engine::AnimationCache::getInstance()->getAnimation("second");
+  engine::Animation* second = engine::Director::getInstance()->getAnimationCache()->getAnimation("second");
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->getDelayPerUnit(), 0.0f);
 }
@@ -124,7 +121,7 @@ TEST_F(AnimatePacker3Test, ABrokenOrMissingPackAddsNothingAndIsReported) {
     if (c.text) content.write(c.file, c.text);
     log.lines.clear();
     packer.loadAnimations(c.file);
-    EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameCount(), 0u) << c.file;
+    EXPECT_EQ(engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameCount(), 0u) << c.file;
     ASSERT_FALSE(log.lines.empty()) << c.file;
     EXPECT_NE(log.lines.back().message.find(c.file), std::string::npos) << log.all();
   }
@@ -135,7 +132,7 @@ TEST_F(AnimatePacker3Test, AnAnimationWithoutAnyFrameIsNotRegistered) {
       "dino/ghost.xml",
       pack("<animation><name>ghost</name><delay>0.1</delay><spriteFrame>nope.png</spriteFrame></animation>"));
   packer.loadAnimations("dino/ghost.xml");
-  EXPECT_EQ(engine::AnimationCache::getInstance()->getAnimation("ghost"), nullptr);
+  EXPECT_EQ(engine::Director::getInstance()->getAnimationCache()->getAnimation("ghost"), nullptr);
   EXPECT_EQ(packer.getAnimate("ghost"), nullptr);
 }
 
@@ -154,13 +151,13 @@ TEST_F(AnimatePacker3Test, AFinishedAnimateLeavesTheSpriteOnTheLastFrame) {
 
   EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
   EXPECT_EQ(sprite->getSpriteFrame(),
-            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("walk_3.png"));
+            engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName("walk_3.png"));
 }
 
 TEST_F(AnimatePacker3Test, ListsThePacksSheetsWithoutLoadingThem) {
   content.write("dino/walk.xml", pack(kWalk));
   EXPECT_EQ(packer.getSheetFiles("dino/walk.xml"), std::vector<std::string>{"dino/units.plist"});
-  EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameCount(), 0u);
+  EXPECT_EQ(engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameCount(), 0u);
   EXPECT_TRUE(packer.getSheetFiles("dino/absent.xml").empty());
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/app/Director.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/GLProgram.h"
@@ -32,7 +33,7 @@ class EffectTest : public EngineFixture {
     EngineFixture::SetUp();
     shaderPath = content.write("example_sepia.fsh", SEPIA);
     // What the loading scene does with the standard sprite program.
-    auto* programs = engine::GLProgramCache::getInstance();
+    auto* programs = engine::Director::getInstance()->getGLProgramCache();
     programs->addGLProgram(programs->getGLProgram(engine::ProgramNames::positionTextureColor),
                            "default_glprogram");
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -51,7 +52,7 @@ class EffectTest : public EngineFixture {
     step(1.0f / 60);
   }
 
-  TemporaryContent content;
+  TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
   std::string shaderPath;
   engine::RefPtr<engine::Texture2D> texture;
 };
@@ -104,8 +105,9 @@ TEST_F(EffectTest, ASpriteDrawsThroughItsEffectUntilGivenTheDefaultProgramBack) 
   EXPECT_EQ(drawnPrograms().size(), 2u) << "the sprite keeps the state after the effect itself has gone";
 
   // The end of the power-up.
-  engine::GLProgram* normal = engine::GLProgramCache::getInstance()->getGLProgram("default_glprogram");
-  powered->setGLProgramState(engine::GLProgramState::getOrCreateWithGLProgram(normal));
+  engine::GLProgram* normal =
+      engine::Director::getInstance()->getGLProgramCache()->getGLProgram("default_glprogram");
+  powered->setGLProgramState(engine::Director::getInstance()->getGLProgramCache()->getSharedState(normal));
   frame();
   EXPECT_EQ(powered->getGLProgramState()->getGLProgram(), normal);
   programs = drawnPrograms();

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/app/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
 #include "support/LogCapture.h"
@@ -25,11 +26,11 @@ class LanguageManagerTest : public ::testing::Test {
                                              "<key>only_ru</key><string>Только по-русски</string>"
                                              "<key>count</key><integer>3</integer>"));
     content.write("localize/fr.plist", "<plist><dict><key>play</key>");  // cut short
-    engine::FileUtils::getInstance()->setContentRoot(content.path());
+    engine::Director::getInstance()->getFileUtils()->setContentRoot(content.path());
   }
   void TearDown() override {
     LanguageManager::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
   }
 
   engine::testing::TemporaryFolder content;
@@ -86,12 +87,13 @@ TEST_F(LanguageManagerTest, ProblemsAreLoggedWithTheFileAndTheKey) {
 
 // The shipped tables, checked where they are written.
 TEST(ShippedTextsTest, EveryLanguageHoldsTheSameNonEmptyTexts) {
-  engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_ASSETS_DIR);
+  engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_ASSETS_DIR);
   LogCapture log;
 
   std::set<std::string> englishKeys;
   {
-    engine::ValueMap english = engine::FileUtils::getInstance()->getValueMapFromFile("localize/en.plist");
+    engine::ValueMap english =
+        engine::Director::getInstance()->getFileUtils()->getValueMapFromFile("localize/en.plist");
     for (const auto& entry : english) englishKeys.insert(entry.first);
   }
   ASSERT_FALSE(englishKeys.empty());
@@ -128,7 +130,7 @@ TEST(ShippedTextsTest, EveryLanguageHoldsTheSameNonEmptyTexts) {
     EXPECT_TRUE(cyrillic) << key << ": " << text;
   }
   LanguageManager::destroyInstance();
-  engine::FileUtils::destroyInstance();
+  engine::Director::purgeDirector();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
@@ -54,14 +55,14 @@ class MixHeadroomTest : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
-    engine::FileUtils::getInstance()->setWritablePath(saves.path());
+    engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+    engine::Director::getInstance()->getFileUtils()->setWritablePath(saves.path());
   }
   void TearDown() override {
     SimpleSoundManager::destroyInstance();
     PlayerInfo::destroyInstance();
     engine::AudioEngine::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
     engine::AutoreleasePool::getInstance().clear();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
 #include "engine/particles/ParticleSystem.h"
@@ -15,14 +16,14 @@ class ParticleManagerTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_ASSETS_DIR);
+    engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_ASSETS_DIR);
     parent = engine::Node::create();
     runScene()->addChild(parent);
   }
   void TearDown() override {
     ParticleManager::destroyInstance();
     EngineFixture::TearDown();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
   }
 
   // Steps frames of 1/60 s until the parent has no child left; the seconds that took.

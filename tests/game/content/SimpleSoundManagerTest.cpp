@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
@@ -18,15 +19,15 @@ class SimpleSoundManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_CONTENT_DIR);
-    engine::FileUtils::getInstance()->setWritablePath(saves.path());
+    engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+    engine::Director::getInstance()->getFileUtils()->setWritablePath(saves.path());
     ASSERT_TRUE(engine::AudioEngine::getInstance()->hasDevice());
   }
   void TearDown() override {
     SimpleSoundManager::destroyInstance();
     PlayerInfo::destroyInstance();
     engine::AudioEngine::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
     engine::AutoreleasePool::getInstance().clear();  // the profile's records
   }
 

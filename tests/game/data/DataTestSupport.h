@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/app/Director.h"
 #include "engine/base/Ref.h"
 #include "engine/io/DeviceInfo.h"
 #include "engine/io/FileUtils.h"
@@ -55,10 +56,10 @@ class ProfileFixture : public ::testing::Test {
     resetSingletons();
     content.write("level/levelinfo.plist", kCatalogue);
     content.write("listUpgradeInfo.plist", kUpgrades);
-    engine::FileUtils* files = engine::FileUtils::getInstance();
+    engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
     files->setContentRoot(content.path());
     files->setWritablePath(saves.path());
-    engine::DeviceInfo::getInstance()->setLanguageCode("en");
+    engine::Director::getInstance()->getDeviceInfo()->setLanguageCode("en");
   }
 
   void TearDown() override {
@@ -69,9 +70,8 @@ class ProfileFixture : public ::testing::Test {
   static void resetSingletons() {
     PlayerInfo::destroyInstance();
     GameData::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::FileUtils::destroyInstance();
-    engine::DeviceInfo::destroyInstance();
+    engine::Director::getInstance()->resetUserDefault();
+    engine::Director::purgeDirector();
   }
 
   // Empties the writable folder and resets everything, as on a device never played on.
@@ -93,7 +93,7 @@ class ProfileFixture : public ::testing::Test {
   PlayerInfo* restart() {
     PlayerInfo::destroyInstance();
     GameData::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    engine::Director::getInstance()->resetUserDefault();
     engine::AutoreleasePool::getInstance().clear();
     return start();
   }

@@ -1,3 +1,4 @@
+#include "engine/app/Director.h"
 #include "game/data/PlayerInfo.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST_F(PlayerInfoTest, TheFirstStartMakesAFreshProfile) {
   EXPECT_EQ(player->getMaxCurrentLevel(), 0);
 
   // Everything is on disk already.
-  engine::UserDefault* store = engine::UserDefault::getInstance();
+  engine::UserDefault* store = engine::Director::getInstance()->getUserDefault();
   EXPECT_TRUE(store->getBoolForKey("player_firstload"));
   EXPECT_EQ(store->getIntegerForKey("version"), 1);
   EXPECT_TRUE(store->getBoolForKey("player_firstchangelanguage"));
@@ -66,9 +67,11 @@ TEST_F(PlayerInfoTest, TheFirstStartTakesTheDeviceLanguage) {
                         {"ja", LANG_EN}, {"en", LANG_EN}};
   for (const Case& c : cases) {
     startOnANewDevice();
-    engine::DeviceInfo::getInstance()->setLanguageCode(c.code);
+    engine::Director::getInstance()->getDeviceInfo()->setLanguageCode(c.code);
     EXPECT_EQ(start()->getLanguage(), c.expected) << c.code;
-    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("player_language"), c.expected) << c.code;
+    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("player_language"),
+              c.expected)
+        << c.code;
   }
 }
 
@@ -101,7 +104,8 @@ TEST_F(PlayerInfoTest, AProfileSurvivesSaveAndRestartWithEveryField) {
   second->setNumberVehicle(8);
   second->setDamageReceive(120);
   player->saveInfo();
-  EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("available_dino_index"), "3 0 5");
+  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getStringForKey("available_dino_index"),
+            "3 0 5");
 
   player = restart();
   EXPECT_EQ(player->getControlType(), CONTROL_MODERN);
@@ -139,7 +143,7 @@ TEST_F(PlayerInfoTest, AProfileSurvivesSaveAndRestartWithEveryField) {
 
 TEST_F(PlayerInfoTest, EachSaveGroupStoresItsOwnKeys) {
   PlayerInfo* player = start();
-  engine::UserDefault* store = engine::UserDefault::getInstance();
+  engine::UserDefault* store = engine::Director::getInstance()->getUserDefault();
   player->setGold(50);
   player->setDiamond(20);
   player->setLanguage(LANG_RU);
@@ -161,7 +165,7 @@ TEST_F(PlayerInfoTest, EachSaveGroupStoresItsOwnKeys) {
 
 TEST_F(PlayerInfoTest, AVersionZeroProfileIsMigrated) {
   // What a profile of the first version left: scalars only, the T-rex's levels among them.
-  engine::UserDefault* store = engine::UserDefault::getInstance();
+  engine::UserDefault* store = engine::Director::getInstance()->getUserDefault();
   store->setBoolForKey("player_firstload", true);
   store->setBoolForKey("player_firstchangelanguage", true);
   store->setIntegerForKey("gold", 4321);
@@ -199,8 +203,8 @@ TEST_F(PlayerInfoTest, AVersionZeroProfileIsMigrated) {
   EXPECT_EQ(trex->getSkill(), 0);
   EXPECT_EQ(player->getDinoPowerLevel(), 3);
   for (int type = 1; type < MAIN_DINO_COUNT; ++type) EXPECT_FALSE(player->getDinoInfo(type)->getOwned());
-  EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("version"), 1);
-  EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("main_dino", -1), 0);
+  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("version"), 1);
+  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("main_dino", -1), 0);
 
   // The migration runs once: the next start reads the new records.
   player->getDinoInfo(MAIN_TREX)->setSkill(4);
@@ -327,13 +331,13 @@ class InterruptedSaveTest : public ProfileFixture {
 
 TEST_F(InterruptedSaveTest, AWriteThatFailsHalfWayKeepsThePreviousProfile) {
   PlayerInfo* player = startWithProgress();
-  engine::FileUtils::getInstance()->setWriteFaultHook([](engine::FileUtils::WriteStep step,
-                                                         const std::string& path) {
+  engine::Director::getInstance()->getFileUtils()->setWriteFaultHook([](engine::FileUtils::WriteStep step,
+                                                                        const std::string& path) {
     return step == engine::FileUtils::WriteStep::WRITE_HALF && path.find("SaveGame.xml") != std::string::npos;
   });
   LogCapture log;
   saveMoreProgress(player);
-  engine::FileUtils::getInstance()->setWriteFaultHook({});
+  engine::Director::getInstance()->getFileUtils()->setWriteFaultHook({});
   EXPECT_TRUE(log.has("SAVE", "SaveGame.xml"));
   // The level records stay as they were on disk, and so does the settings store, which is
   // saved together with them.
@@ -348,7 +352,7 @@ TEST_F(InterruptedSaveTest, AProcessKilledWhileWritingKeepsThePreviousProfile) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     // The new file is complete in its temporary file when the process dies.
-    engine::FileUtils::getInstance()->setWriteFaultHook(
+    engine::Director::getInstance()->getFileUtils()->setWriteFaultHook(
         [](engine::FileUtils::WriteStep step, const std::string& path) {
           if (step == engine::FileUtils::WriteStep::SYNC && path.find("SaveGame.xml") != std::string::npos)
             _exit(9);
@@ -367,7 +371,7 @@ TEST_F(InterruptedSaveTest, AProcessKilledWhileWritingKeepsThePreviousProfile) {
     leftover |= name.find("SaveGame.xml") != std::string::npos && name.find(".tmp-") != std::string::npos;
   EXPECT_TRUE(leftover);
   // The settings store of this process still holds the old values; what matters is the disk.
-  engine::UserDefault::destroyInstance();
+  engine::Director::getInstance()->resetUserDefault();
   // The next save sweeps away what the dead process left.
   expectPreviousProgress()->saveGame();
   expectNoTemporaryFiles();

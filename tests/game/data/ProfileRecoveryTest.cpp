@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "engine/app/Director.h"
 
 #include <cstdio>
 #include <functional>
@@ -66,7 +67,7 @@ TEST_F(ProfileRecoveryTest, ALostOrBrokenSettingsStoreKeepsTheProgressFiles) {
     startOnANewDevice();
     saveProgress();
     PlayerInfo::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    engine::Director::getInstance()->resetUserDefault();
     c.damage(saves);
     if (c.alsoLost) std::remove(saves.file(c.alsoLost).c_str());
 
@@ -134,8 +135,8 @@ TEST_F(ProfileRecoveryTest, AMissingOrNewerVersionKeepsTheOwnedDinosaurs) {
     SCOPED_TRACE(c.name);
     startOnANewDevice();
     saveProgress();
-    c.changeVersion(engine::UserDefault::getInstance());
-    engine::UserDefault::getInstance()->flush();
+    c.changeVersion(engine::Director::getInstance()->getUserDefault());
+    engine::Director::getInstance()->getUserDefault()->flush();
 
     LogCapture log;
     PlayerInfo* player = restart();
@@ -146,7 +147,8 @@ TEST_F(ProfileRecoveryTest, AMissingOrNewerVersionKeepsTheOwnedDinosaurs) {
     EXPECT_EQ(player->getSelectedMain(), MAIN_GIGANOTO);
     EXPECT_EQ(player->getGold(), 700);
     player->saveInfo();
-    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("version"), c.expectedVersion);
+    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("version"),
+              c.expectedVersion);
     EXPECT_NE(saves.read("SaveDino.xml").find("<Id>1</Id>"), std::string::npos);
   }
 }

@@ -34,7 +34,7 @@ class SaveGroupTest : public ProfileFixture {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      FileUtils::getInstance()->setWriteFaultHook(
+      engine::Director::getInstance()->getFileUtils()->setWriteFaultHook(
           [step, suffix](FileUtils::WriteStep at, const std::string& path) {
             if (at == step && path.size() >= suffix.size() &&
                 path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
@@ -99,12 +99,13 @@ TEST_F(SaveGroupTest, ACrashDuringAPurchaseKeepsGoldAndDinosaurTogether) {
 
 TEST_F(SaveGroupTest, AGroupThatCannotBeWrittenSavesNothing) {
   PlayerInfo* player = startWithGold();
-  FileUtils::getInstance()->setWriteFaultHook([](FileUtils::WriteStep step, const std::string& path) {
-    return step == FileUtils::WriteStep::WRITE_HALF && path.find("SaveDino.xml") != std::string::npos;
-  });
+  engine::Director::getInstance()->getFileUtils()->setWriteFaultHook(
+      [](FileUtils::WriteStep step, const std::string& path) {
+        return step == FileUtils::WriteStep::WRITE_HALF && path.find("SaveDino.xml") != std::string::npos;
+      });
   LogCapture log;
   buyGiganoto(player);
-  FileUtils::getInstance()->setWriteFaultHook({});
+  engine::Director::getInstance()->getFileUtils()->setWriteFaultHook({});
   EXPECT_TRUE(log.has("SAVE", "not saved"));
   expectNoStagedFiles();
 

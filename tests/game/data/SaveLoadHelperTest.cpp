@@ -1,3 +1,4 @@
+#include "engine/app/Director.h"
 #include "game/data/SaveLoadHelper.h"
 
 #include <gtest/gtest.h>
@@ -201,14 +202,14 @@ TEST_F(SaveLoadHelperTest, AFailedSaveKeepsThePreviousRecords) {
   const std::string before = saves.read("SaveGame.xml");
 
   player->pushLevelStorage(record(2, false, 20, 0, 0, 0, 0));
-  engine::FileUtils::getInstance()->setWriteFaultHook(
+  engine::Director::getInstance()->getFileUtils()->setWriteFaultHook(
       [](engine::FileUtils::WriteStep step, const std::string&) {
         return step == engine::FileUtils::WriteStep::WRITE_HALF;
       });
   LogCapture log;
   EXPECT_FALSE(files().saveGame());
   EXPECT_FALSE(files().createXMLFile());
-  engine::FileUtils::getInstance()->setWriteFaultHook({});
+  engine::Director::getInstance()->getFileUtils()->setWriteFaultHook({});
 
   EXPECT_EQ(saves.read("SaveGame.xml"), before);
   reload();

@@ -1,6 +1,7 @@
 // The data files shipped in assets/content: loaded with the game's own readers, they must
 // produce no content problem, and they must hold what the menus and the levels rely on.
 #include <gtest/gtest.h>
+#include "engine/app/Director.h"
 
 #include "game/data/DataFiles.h"
 #include "game/data/DataTestSupport.h"
@@ -12,13 +13,13 @@ namespace {
 class ShippedDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
     GameData::destroyInstance();
-    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_ASSETS_DIR);
+    engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_ASSETS_DIR);
   }
   void TearDown() override {
     GameData::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
     engine::AutoreleasePool::getInstance().clear();
   }
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DinoTestSupport.h"
+#include "engine/app/Director.h"
 #include "engine/render/GLProgramState.h"
 #include "game/content/Effect.h"
 
@@ -15,8 +16,8 @@ class DinoCombatTest : public DinoFixture {
   }
 
   engine::GLProgramState* defaultState() {
-    return engine::GLProgramState::getOrCreateWithGLProgram(
-        engine::GLProgramCache::getInstance()->getGLProgram("default_glprogram"));
+    return engine::Director::getInstance()->getGLProgramCache()->getSharedState(
+        engine::Director::getInstance()->getGLProgramCache()->getGLProgram("default_glprogram"));
   }
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DinoTestSupport.h"
+#include "engine/app/Director.h"
 #include "engine/scene/Animation.h"
 
 namespace dinotest {
@@ -38,8 +39,9 @@ TEST_F(DinoMovementTest, WalkingAcceleratesOverSixStepsToTheFullSpeed) {
     makeDino();
     EXPECT_FLOAT_EQ(dino->getMaxSpeed(), c.fullStep);
     // Walking plays faster on a faster dinosaur.
-    EXPECT_NEAR(engine::AnimationCache::getInstance()->getAnimation("trex_walk")->getDelayPerUnit(),
-                0.328f / c.fullStep, 1e-6f);
+    EXPECT_NEAR(
+        engine::Director::getInstance()->getAnimationCache()->getAnimation("trex_walk")->getDelayPerUnit(),
+        0.328f / c.fullStep, 1e-6f);
 
     const std::vector<float> moved = walk(MOVE_RIGHT, 9);
     EXPECT_EQ(dino->getState(), DINO_WALK);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "engine/app/Director.h"
 
 #include "DinoTestSupport.h"
 #include "game/dinosaurs/DinoSkill.h"
@@ -160,8 +161,8 @@ TEST_F(DinoSkillTest, ASkillHoldsTheDinosaurInItsStateOrPlaysItsActionOnce) {
 }
 
 TEST_F(DinoSkillTest, AMissingAnimationIsReportedOnceAndNeverLocksTheDinosaur) {
-  engine::AnimationCache::getInstance()->removeAnimation("trex_attack1");
-  engine::AnimationCache::getInstance()->removeAnimation("trex_attack2");
+  engine::Director::getInstance()->getAnimationCache()->removeAnimation("trex_attack1");
+  engine::Director::getInstance()->getAnimationCache()->removeAnimation("trex_attack2");
   makeDino();
   for (int i = 0; i < 3; ++i) {
     dino->bite();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -143,7 +144,7 @@ class DinoFixture : public EngineFixture {
     scene->addChild(layer);
     resetSingletons();
     // The profile the dinosaur reads stays in the test's own folder, never the player's.
-    engine::FileUtils::getInstance()->setWritablePath(content.getFolder() + "saves/");
+    engine::Director::getInstance()->getFileUtils()->setWritablePath(content.getFolder() + "saves/");
 
     content.write("listUpgradeInfo.plist", kUpgradeTable);
     content.write("dino/test_dino.plist", sheetPlist());
@@ -155,7 +156,7 @@ class DinoFixture : public EngineFixture {
       Singleton<AnimatePacker3>::getInstance()->loadAnimations(("dino/dino_" + name + ".xml").c_str());
     }
     // What the loading scene registers.
-    engine::GLProgramCache* programs = engine::GLProgramCache::getInstance();
+    engine::GLProgramCache* programs = engine::Director::getInstance()->getGLProgramCache();
     programs->addGLProgram(programs->getGLProgram(engine::ProgramNames::positionTextureColor),
                            "default_glprogram");
 
@@ -179,9 +180,7 @@ class DinoFixture : public EngineFixture {
     ParticleManager::destroyInstance();
     PlayerInfo::destroyInstance();
     GameData::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
+    engine::Director::getInstance()->resetUserDefault();
     engine::AudioEngine::destroyInstance();
   }
 
@@ -267,7 +266,7 @@ class DinoFixture : public EngineFixture {
   }
 
   LogCapture log;
-  TemporaryContent content;
+  TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
   engine::Scene* scene = nullptr;
   engine::Layer* layer = nullptr;
   FakeLevel level;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/base/Random.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -23,7 +24,7 @@ class ForcesFixture : public WorldFixture {
     WorldFixture::SetUp();
     // The profile the units read (the dinosaur's power, the sound switch) is a fresh one in
     // the test's own folder, never the player's.
-    engine::FileUtils::getInstance()->setWritablePath(saves.path());
+    engine::Director::getInstance()->getFileUtils()->setWritablePath(saves.path());
     addTestFrames(kForcesFrames);
     dino = FakeDino::create();
     dino->getSprite()->setPosition(engine::Vec2(5000, kStreet));
@@ -41,7 +42,7 @@ class ForcesFixture : public WorldFixture {
     SimpleSoundManager::destroyInstance();
     WorldFixture::TearDown();
     PlayerInfo::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    engine::Director::getInstance()->resetUserDefault();
   }
 
   // The number of children of `parent` that are particle effects of `file`-like kind:

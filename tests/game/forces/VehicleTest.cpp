@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ForcesTestSupport.h"
+#include "engine/app/Director.h"
 #include "engine/io/FileUtils.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
@@ -39,7 +40,7 @@ class VehicleTest : public ForcesFixture {
   void SetUp() override {
     ForcesFixture::SetUp();
     addTestFrames(kVehicleFrames);
-    engine::FileUtils::getInstance()->setWritablePath(content.getFolder());
+    engine::Director::getInstance()->getFileUtils()->setWritablePath(content.getFolder());
     content.write("listUpgradeInfo.plist", kUpgradeTable);
     GameData::getInstance()->loadUpgradeInfo();
   }
@@ -76,7 +77,7 @@ class VehicleTest : public ForcesFixture {
     for (int i = 0; i < limit && (vehicle.getIsHit() || vehicle.getIsAir()); ++i) vehicle.update(kDt);
   }
 
-  TemporaryContent content;
+  TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
 };
 
 TEST_F(VehicleTest, ACarTakesOneBitePerHopAndItsWreckLetsThePeopleOutThenExplodes) {

@@ -229,7 +229,7 @@ TEST(GS_ChooseLevelTest, TheUpgradesTakeTheDinosaurAwayWhileTheyAreOpen) {
   ASSERT_NE(childOf<UpgradePopUp>(map), nullptr);
   // Money spent in the pop-up shows on the screen below as soon as the pop-up says so.
   PlayerInfo::getInstance()->setGold(1234567);
-  engine::NotificationCenter::getInstance()->postNotification("update_money");
+  engine::Director::getInstance()->getNotificationCenter()->postNotification("update_money");
   EXPECT_EQ(textOf(find(game, "Text_Coin")), "1,234,567");
   // Closing the pop-up brings the dinosaur back and frees the screen.
   ASSERT_TRUE(game.clickNode("Button_1"));

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "MenuHarness.h"
+#include "engine/app/Director.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
@@ -142,7 +143,7 @@ TEST(GS_DinoSelectTest, BuyingCostsThePriceAndSelectsCancellingAndTooFewDiamonds
 
   // Gold spent in the upgrades shows as soon as the pop-up says so.
   player->setGold(4321);
-  engine::NotificationCenter::getInstance()->postNotification("update_money");
+  engine::Director::getInstance()->getNotificationCenter()->postNotification("update_money");
   EXPECT_EQ(textOf(find(game, "Text_Coin")), "4,321");
 }
 

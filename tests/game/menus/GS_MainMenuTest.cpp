@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Sprite.h"
@@ -30,7 +31,7 @@ class GS_MainMenuTest : public EngineFixture {
     // left at another shape.
     updateWindowSize();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    content.emplace();
+    content.emplace(*engine::Director::getInstance()->getFileUtils());
   }
 
   void TearDown() override {
@@ -39,7 +40,7 @@ class GS_MainMenuTest : public EngineFixture {
     engine::AudioEngine::destroyInstance();
     EngineFixture::TearDown();
     content.reset();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
   }
 
   template <typename T>

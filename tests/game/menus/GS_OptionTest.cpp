@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "MenuHarness.h"
+#include "engine/app/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "engine/ui/Button.h"
@@ -24,15 +25,15 @@ GS_Option* openOptions(GameHarness& game) { return open<GS_Option>(game, SCREEN_
 
 // The text of `key` in the table of `language`, read from the built content.
 std::string textIn(LanguageTypez language, const std::string& key) {
-  const engine::ValueMap table =
-      engine::FileUtils::getInstance()->getValueMapFromFile(LanguageManager::getFileName(language));
+  const engine::ValueMap table = engine::Director::getInstance()->getFileUtils()->getValueMapFromFile(
+      LanguageManager::getFileName(language));
   auto found = table.find(key);
   return found == table.end() ? std::string() : found->second.asString();
 }
 
 // The profile as a restarted game reads it from the store.
 void restartProfile() {
-  engine::UserDefault::getInstance()->flush();
+  engine::Director::getInstance()->getUserDefault()->flush();
   PlayerInfo::destroyInstance();
   PlayerInfo::getInstance()->loadInfo();
 }
@@ -71,7 +72,8 @@ TEST(GS_OptionTest, AChosenSchemeIsSavedAtOnceAndReachesTheNextLevelsDisplay) {
   EXPECT_TRUE(options->getControlButton(CONTROL_CLASSIC)->isEnabled());
   EXPECT_EQ(textOf(find(game, "Text_Control_Tip")),
             LanguageManager::getInstance()->getText("option_jump_hint_modern"));
-  EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("control_type", -1), CONTROL_MODERN);
+  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("control_type", -1),
+            CONTROL_MODERN);
   // The scheme in force takes no click.
   PlayerInfo::getInstance()->setControlType(CONTROL_CLASSIC);
   ASSERT_TRUE(game.clickNode("Button_Control_Modern"));
@@ -101,7 +103,8 @@ TEST(GS_OptionTest, EachLanguageIsSavedAtOnceAndEveryScreenBuiltAfterwardsSpeaks
           engine::ui::Helper::seekNodeByName(options->getLanguageButton(tag), "Sprite_HightLight");
       EXPECT_EQ(mark->isVisible(), tag == language) << language << " " << tag;
     }
-    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("player_language", -1), language);
+    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("player_language", -1),
+              language);
 
     // Leaving with the back key and starting again keeps it, and the next screens speak it.
     game.pressKey(SDLK_ESCAPE);

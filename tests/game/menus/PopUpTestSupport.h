@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
@@ -92,11 +93,11 @@ class PopUpFixture : public EngineFixture {
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EngineFixture::SetUp();
-    content.emplace();
-    engine::FileUtils::getInstance()->setWritablePath(content->getFolder());
+    content.emplace(*engine::Director::getInstance()->getFileUtils());
+    engine::Director::getInstance()->getFileUtils()->setWritablePath(content->getFolder());
     // The game's pictures and font, so that the pop-ups have their true sizes.
-    engine::FileUtils::getInstance()->addSearchPath(STOMPOLIS_CONTENT_DIR);
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui/interface.plist");
+    engine::Director::getInstance()->getFileUtils()->addSearchPath(STOMPOLIS_CONTENT_DIR);
+    engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile("gui/interface.plist");
     for (const char* layout : {"LayerMessage.csb", "UpgradePopup.csb", "DinoInfoPopup.csb"})
       content->write(layout, shippedLayout(layout));
     content->write("listMainDino.plist", kMainDinoList);
@@ -126,24 +127,22 @@ class PopUpFixture : public EngineFixture {
     LanguageManager::destroyInstance();
     SimpleSoundManager::destroyInstance();
     Singleton<AnimatePacker3>::destroyInstance();
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
     engine::AudioEngine::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    engine::Director::getInstance()->resetUserDefault();
     EngineFixture::TearDown();
     content.reset();
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
   }
 
   // A frame of its own texture, so that tests can tell frames apart by their texture.
   void registerFrame(const std::string& name, std::uint8_t shade) {
     const std::vector<std::uint8_t> pixels(8 * 8 * 4, shade);
     engine::Texture2D* texture = engine::Texture2D::createWithRGBA(pixels.data(), 8, 8);
-    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+    engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFrame(
         engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 8, 8)), name);
   }
   engine::Texture2D* frameTexture(const std::string& name) {
-    return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)->getTexture();
+    return engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName(name)->getTexture();
   }
 
   // Gold and diamonds, in memory and stored.

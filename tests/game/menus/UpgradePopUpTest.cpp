@@ -1,5 +1,6 @@
 #include "game/menus/UpgradePopUp.h"
 
+#include "engine/app/Director.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
@@ -19,7 +20,7 @@ using Touch = engine::ui::Widget::TouchEventType;
 class UpgradePopUpTest : public PopUpFixture {
  protected:
   void TearDown() override {
-    engine::NotificationCenter::getInstance()->removeObserver(observer.get(), "update_money");
+    engine::Director::getInstance()->getNotificationCenter()->removeObserver(observer.get(), "update_money");
     PopUpFixture::TearDown();
   }
 
@@ -28,7 +29,7 @@ class UpgradePopUpTest : public PopUpFixture {
     popUp = UpgradePopUp::create();
     scene->addChild(popUp);
     observer = engine::Node::create();
-    engine::NotificationCenter::getInstance()->addObserver(
+    engine::Director::getInstance()->getNotificationCenter()->addObserver(
         observer.get(), [this](engine::Ref*) { ++moneyEvents; }, "update_money");
     return popUp;
   }
@@ -185,7 +186,8 @@ TEST_F(UpgradePopUpTest, BuyingADinosaurTakesItsDiamondsAndChoosesIt) {
   tap(find(purchase, "Button_OK"));
   EXPECT_FALSE(popUp->getCoverPanel()->isVisible());
   EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), 40);
-  EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("diamond", -1), 40) << "stored at once";
+  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("diamond", -1), 40)
+      << "stored at once";
   EXPECT_TRUE(PlayerInfo::getInstance()->getDinoInfo(MAIN_GIGANOTO)->getOwned());
   EXPECT_EQ(buyButtonOf(1), nullptr) << "the price and the buy button are gone";
   EXPECT_EQ(popUp->getSelectedMain(), 1);
@@ -225,14 +227,14 @@ TEST_F(UpgradePopUpTest, ClosingStoresTheChoiceAndLoadsANewDinosaursPack) {
     PlayerInfo* player = PlayerInfo::getInstance();
     EXPECT_EQ(player->getSelectedMain(), c.changeDinosaur ? MAIN_GIGANOTO : MAIN_TREX);
     EXPECT_EQ(player->getDinoSpeedLevel(), c.changeDinosaur ? 2 : 0) << "the current levels follow";
-    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("main_dino", -1),
+    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("main_dino", -1),
               player->getSelectedMain());
     AnimatePacker3* packer = Singleton<AnimatePacker3>::getInstance();
     EXPECT_EQ(packer->getAnimate("giganoto_from_close") != nullptr, c.changeDinosaur);
     EXPECT_EQ(packer->getAnimate("trex_from_close"), nullptr) << "the same dinosaur loads nothing";
     step(kDt, 30);
     EXPECT_EQ(held->getParent(), nullptr) << "it slid away";
-    engine::NotificationCenter::getInstance()->removeObserver(observer.get(), "update_money");
+    engine::Director::getInstance()->getNotificationCenter()->removeObserver(observer.get(), "update_money");
   }
 }
 

@@ -33,10 +33,11 @@ std::string engineFootprint(GameHarness& game) {
                 "textures=%zu sprite_frames=%zu animations=%zu listeners=%zu updates=%zu timers=%zu "
                 "actions=%zu nodes=%zu",
                 director->getTextureCache()->getTextureCount(),
-                engine::SpriteFrameCache::getInstance()->getSpriteFrameCount(),
-                engine::AnimationCache::getInstance()->getAnimationCount(),
-                director->getEventDispatcher()->getListenerCount(), director->getScheduler()->getUpdateCount(),
-                director->getScheduler()->getTimerCount(), director->getActionManager()->getNumberOfRunningActions(),
+                engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameCount(),
+                engine::Director::getInstance()->getAnimationCache()->getAnimationCount(),
+                director->getEventDispatcher()->getListenerCount(),
+                director->getScheduler()->getUpdateCount(), director->getScheduler()->getTimerCount(),
+                director->getActionManager()->getNumberOfRunningActions(),
                 game.getRunningScene() ? countNodes(game.getRunningScene()) : 0);
   return line;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
@@ -50,8 +51,8 @@ class GS_GamePlayEndTest : public PlayFixture {
   void SetUp() override {
     PlayFixture::SetUp();
     // The game's layouts, pictures, font and texts; the test's level and tables come first.
-    engine::FileUtils::getInstance()->addSearchPath(STOMPOLIS_CONTENT_DIR);
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gui/interface.plist");
+    engine::Director::getInstance()->getFileUtils()->addSearchPath(STOMPOLIS_CONTENT_DIR);
+    engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile("gui/interface.plist");
     LanguageManager::getInstance()->loadLanguage(LANG_EN);
     for (ScreenId id : {SCREEN_MAIN_MENU, SCREEN_CHOOSE_LEVEL, SCREEN_DINO_SELECT}) {
       ScreenNavigator::getInstance()->install(id,
@@ -84,8 +85,10 @@ class GS_GamePlayEndTest : public PlayFixture {
   // A new engine for the next case of a table; the profile and the catalogue stay.
   void freshEngine() {
     if (!director->getRunningScene()) return;
+    const engine::FileUtils files = *director->getFileUtils();
     engine::Director::purgeDirector();
     director = engine::Director::getInstance();
+    *director->getFileUtils() = files;
     director->setRenderDevice(&device);
     director->setFrameSize(1280, 720);
     director->setDesignResolutionSize(1280, 720);
@@ -189,7 +192,7 @@ TEST_F(GS_GamePlayEndTest, LeavingTheSceneGraphPausesTheNodeButOpensNoPauseMenuA
   holder->addChild(screen);
   step(kDt, 13);
   ASSERT_TRUE(screen->getIsDisplayLoaded());
-  const std::string profile = engine::UserDefault::getInstance()->getFilePath();
+  const std::string profile = engine::Director::getInstance()->getUserDefault()->getFilePath();
   std::filesystem::remove(profile);
 
   screen->removeFromParentAndCleanup(false);
@@ -213,14 +216,14 @@ TEST_F(GS_GamePlayEndTest, SoundAndMusicSwitchesShowTheirMarksAndAreStored) {
   press("Button_Sound");
   EXPECT_FALSE(PlayerInfo::getInstance()->getIsSound());
   EXPECT_TRUE(widget("Sprite_DisableSound")->isVisible());
-  EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("player_sound", true));
+  EXPECT_FALSE(engine::Director::getInstance()->getUserDefault()->getBoolForKey("player_sound", true));
   press("Button_Music");
   EXPECT_FALSE(PlayerInfo::getInstance()->getIsMusic());
   EXPECT_TRUE(widget("Sprite_DisableMusic")->isVisible());
-  EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("player_music", true));
+  EXPECT_FALSE(engine::Director::getInstance()->getUserDefault()->getBoolForKey("player_music", true));
   press("Button_Sound");
   EXPECT_FALSE(widget("Sprite_DisableSound")->isVisible());
-  EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("player_sound", false));
+  EXPECT_TRUE(engine::Director::getInstance()->getUserDefault()->getBoolForKey("player_sound", false));
   EXPECT_TRUE(screen->getIsPaused()) << "the switches keep the game paused";
 }
 
@@ -244,7 +247,8 @@ TEST_F(GS_GamePlayEndTest, TheSchemeInForceCannotBeChosenAndAChoiceChangesTheDis
     press(c.button);
     EXPECT_EQ(screen->getControls().getControlType(), c.scheme) << c.button;
     EXPECT_EQ(PlayerInfo::getInstance()->getControlType(), c.scheme);
-    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("control_type", -1), c.scheme);
+    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("control_type", -1),
+              c.scheme);
     EXPECT_EQ(widget("Button_Jump")->isVisible(), c.jump) << c.button;
     EXPECT_EQ(widget("Button_Bite")->isVisible(), c.bite) << c.button;
     EXPECT_EQ(textOf("Text_Control"), LanguageManager::getInstance()->getText(c.nameKey));
@@ -296,7 +300,8 @@ TEST_F(GS_GamePlayEndTest, TheResultsPayTheRewardAndSaveItAtOnce) {
     EXPECT_EQ(textOf("Text_Human_Title"), LanguageManager::getInstance()->getText("human"));
     EXPECT_EQ(PlayerInfo::getInstance()->getGold(), static_cast<float>(1000 + c.total));
     EXPECT_EQ(textOf("Text_Coin"), formatString(1000 + c.total));
-    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("gold", -1), 1000 + c.total) << "saved";
+    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("gold", -1), 1000 + c.total)
+        << "saved";
     EXPECT_EQ(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock(), c.outcome != END_WIN);
     // The next button rises into place.
     auto* next = widget<engine::ui::Button>("Button_Next");
@@ -448,9 +453,10 @@ TEST_F(GS_GamePlayEndTest, TheSnapshotIsTakenFiveToSevenSecondsInAndShared) {
   EXPECT_FLOAT_EQ(frame->getRotation(), -10);
 
   press("Button_Share");
-  const std::string path = engine::FileUtils::getInstance()->getWritablePath() + "screenshot.jpg";
+  const std::string path =
+      engine::Director::getInstance()->getFileUtils()->getWritablePath() + "screenshot.jpg";
   EXPECT_EQ(shared, std::vector<std::string>{path});
-  EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(path));
+  EXPECT_TRUE(engine::Director::getInstance()->getFileUtils()->isFileExist(path));
   EXPECT_EQ(shot->getParent(), frame) << "back in its frame";
   EXPECT_EQ(shot->getPosition(), engine::Vec2(275, 327.5f));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -183,8 +184,10 @@ TEST_F(GS_GamePlayTest, TheSchemeDecidesWhichButtonsShow) {
   };
   for (const Case& c : {Case{CONTROL_CLASSIC, true, true}, Case{CONTROL_ALTERNATIVE, false, true},
                         Case{CONTROL_MODERN, false, false}}) {
+    const engine::FileUtils files = *director->getFileUtils();
     engine::Director::purgeDirector();
     director = engine::Director::getInstance();
+    *director->getFileUtils() = files;
     director->setRenderDevice(&device);
     director->setFrameSize(1280, 720);
     open(1, c.type);
@@ -206,7 +209,8 @@ TEST_F(GS_GamePlayTest, TheFirstLevelAsksForTheSchemeAndStoresTheChoice) {
   EXPECT_EQ(widget("Button_4_0"), nullptr) << "the layout is gone";
   EXPECT_EQ(PlayerInfo::getInstance()->getControlType(), CONTROL_MODERN);
   EXPECT_TRUE(PlayerInfo::getInstance()->getIsTutorial());
-  EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("control_type", -1), CONTROL_MODERN);
+  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("control_type", -1),
+            CONTROL_MODERN);
   EXPECT_FALSE(widget("Button_Jump")->isVisible());
   EXPECT_FALSE(widget("Button_Bite")->isVisible());
 }
@@ -330,7 +334,8 @@ TEST_F(GS_GamePlayTest, AWonLevelWithoutItsResultsLayoutStillUnlocksTheNextSaves
   EXPECT_GE(rewards, 1);
   EXPECT_LE(rewards, 3);
   EXPECT_FALSE(PlayerInfo::getInstance()->getLevelStorages()[2]->getLock());
-  EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(content.getFolder() + "SaveGame.xml"));
+  EXPECT_TRUE(
+      engine::Director::getInstance()->getFileUtils()->isFileExist(content.getFolder() + "SaveGame.xml"));
 }
 
 TEST_F(GS_GamePlayTest, ALevelThatCannotBeLoadedReturnsToTheMenu) {

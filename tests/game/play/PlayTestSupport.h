@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -198,14 +199,14 @@ class PlayFixture : public EngineFixture {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EngineFixture::SetUp();
     // Whatever the game saves goes to the test's folder, never to the player's.
-    engine::FileUtils::getInstance()->setWritablePath(content.getFolder());
+    engine::Director::getInstance()->getFileUtils()->setWritablePath(content.getFolder());
     resetSingletons();
     content.write("listUpgradeInfo.plist", kUpgradeTable);
     content.write("dino/dino_trex.xml", trexPack());
     registerFrames(
         {"test_dino.png", "test_a.png", "test_a_1.png", "test_a_2.png", "test_a_3.png", "test_break.png"});
     Singleton<AnimatePacker3>::getInstance()->loadAnimations("dino/dino_trex.xml");
-    engine::GLProgramCache* programs = engine::GLProgramCache::getInstance();
+    engine::GLProgramCache* programs = engine::Director::getInstance()->getGLProgramCache();
     programs->addGLProgram(programs->getGLProgram(engine::ProgramNames::positionTextureColor),
                            "default_glprogram");
     PlayerInfo::getInstance()->setIsSound(false);
@@ -219,7 +220,7 @@ class PlayFixture : public EngineFixture {
     engine::Director::purgeDirector();
     engine::AutoreleasePool::getInstance().clear();
     resetSingletons();
-    engine::UserDefault::destroyInstance();
+    engine::Director::getInstance()->resetUserDefault();
     EngineFixture::TearDown();
   }
 
@@ -233,8 +234,6 @@ class PlayFixture : public EngineFixture {
     GameData::destroyInstance();
     LanguageManager::destroyInstance();
     Singleton<AnimatePacker3>::destroyInstance();
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
     engine::AudioEngine::destroyInstance();
   }
 
@@ -242,7 +241,7 @@ class PlayFixture : public EngineFixture {
     const std::vector<std::uint8_t> pixels(8 * 8 * 4, 255);
     engine::Texture2D* texture = engine::Texture2D::createWithRGBA(pixels.data(), 8, 8);
     for (const std::string& name : names) {
-      engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+      engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFrame(
           engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 8, 8)), name);
     }
   }
@@ -298,7 +297,7 @@ class PlayFixture : public EngineFixture {
     return screen;
   }
 
-  TemporaryContent content;
+  TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
   engine::Layer* layer = nullptr;
 };
 

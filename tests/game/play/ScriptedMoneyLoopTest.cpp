@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -96,7 +97,8 @@ TEST(ScriptedMoneyLoopTest, AWonFirstLevelPaysItsRewardSavesItAndLeadsToTheSecon
   EXPECT_EQ(textOf(game, "Text_Total_Total"), std::to_string(earned));
   const float gold = PlayerInfo::getInstance()->getGold();
   EXPECT_EQ(gold, goldBefore + static_cast<float>(earned));
-  EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("gold", -1), static_cast<int>(gold))
+  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("gold", -1),
+            static_cast<int>(gold))
       << "saved at once";
   EXPECT_FALSE(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock());
   game.step(30);  // the next button rises
@@ -147,9 +149,10 @@ TEST(ScriptedMoneyLoopTest, PausedTheCityStandsStillAndTheSwitchesStick) {
   ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 10), 0);
 
   // What the next start of the game reads back.
-  engine::UserDefault::destroyInstance();
-  EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("player_sound", true));
-  EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("control_type", -1), CONTROL_MODERN);
+  engine::Director::getInstance()->resetUserDefault();
+  EXPECT_FALSE(engine::Director::getInstance()->getUserDefault()->getBoolForKey("player_sound", true));
+  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("control_type", -1),
+            CONTROL_MODERN);
 }
 
 TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
@@ -176,7 +179,8 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
   auto* mark =
       dynamic_cast<engine::Sprite*>(engine::ui::Helper::seekNodeByName(speedRow, "gui_upgrade_fill_1"));
   EXPECT_EQ(mark->getSpriteFrame()->getTexture(),
-            engine::SpriteFrameCache::getInstance()
+            engine::Director::getInstance()
+                ->getSpriteFrameCache()
                 ->getSpriteFrameByName("gui/UpgradePopup/gui_upgrade_fill.png")
                 ->getTexture());
   keepScreen(game, "UpgradePopup_Play");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/app/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
@@ -85,7 +86,7 @@ class TutorialTest : public EngineFixture {
     for (int i = 0; i < count; ++i) tutorial.update(kDt);
   }
 
-  TemporaryContent content;
+  TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
 };
 
 // Just over a second of frames: the shortest a step stays up.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -17,7 +18,7 @@ class UpgradeEffectTest : public PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
-    engine::FileUtils::getInstance()->addSearchPath(STOMPOLIS_CONTENT_DIR);
+    engine::Director::getInstance()->getFileUtils()->addSearchPath(STOMPOLIS_CONTENT_DIR);
     PlayerInfo::getInstance()->getDinoInfo(MAIN_TREX)->setOwned(true);
   }
 };

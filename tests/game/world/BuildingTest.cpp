@@ -1,3 +1,4 @@
+#include "engine/app/Director.h"
 #include "game/world/Building.h"
 
 #include <gtest/gtest.h>
@@ -182,7 +183,7 @@ TEST_F(BuildingTest, RowsAndRandomBreaks) {
 }
 
 TEST_F(BuildingTest, BlocksBrokenInTheClimbingLessonAreMarked) {
-  TemporaryContent content;
+  TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
   content.writePng("x.png", 8, 8);
   struct Case {
     int levelIndex;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldTestSupport.h"
+#include "engine/app/Director.h"
 #include "engine/base/Random.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -25,7 +26,7 @@ class ItemTest : public WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    engine::FileUtils::getInstance()->setWritablePath(saves.path());
+    engine::Director::getInstance()->getFileUtils()->setWritablePath(saves.path());
     addTestFrames(kItemFrames);
     dino = FakeDino::create();
     dino->innerBox = engine::Rect(1900, 150, 100, 100);
@@ -39,7 +40,7 @@ class ItemTest : public WorldFixture {
     ItemFactory::destroyInstance();
     PlayerInfo::destroyInstance();
     GameData::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    engine::Director::getInstance()->resetUserDefault();
     WorldFixture::TearDown();
   }
 

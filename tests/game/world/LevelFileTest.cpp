@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldTestSupport.h"
+#include "engine/app/Director.h"
 #include "engine/io/PropertyList.h"
 #include "game/world/Block.h"
 #include "game/world/MapGame.h"
@@ -199,7 +200,7 @@ TEST_F(LevelFileTest, MalformedFilesAreRejectedNamingTheProblem) {
 }
 
 TEST_F(LevelFileTest, MissingAndUnreadableFilesAreReported) {
-  TemporaryContent content;
+  TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
   content.write("level/garbage.plist", "<plist><dict><key>x</key></dict></plist>");
   LevelFile file;
   LogCapture log;

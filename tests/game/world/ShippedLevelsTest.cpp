@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "WorldTestSupport.h"
+#include "engine/app/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 #include "game/world/Block.h"
@@ -32,7 +33,8 @@ struct ShippedLevel {
 // The catalogue's files with their objectives, then the endless cities (all score).
 std::vector<ShippedLevel> shippedLevels() {
   std::vector<ShippedLevel> levels;
-  const ValueMap catalogue = engine::FileUtils::getInstance()->getValueMapFromFile("level/levelinfo.plist");
+  const ValueMap catalogue =
+      engine::Director::getInstance()->getFileUtils()->getValueMapFromFile("level/levelinfo.plist");
   for (const Value& entry : catalogue.at("levels").asValueVector()) {
     levels.push_back(
         {"level/" + entry.asValueMap().at("mapUrl").asString(), entry.asValueMap().at("gameMode").asInt()});
@@ -47,10 +49,10 @@ class ShippedLevelsTest : public WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    engine::FileUtils::getInstance()->setContentRoot(STOMPOLIS_ASSETS_DIR);
+    engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_ASSETS_DIR);
   }
   void TearDown() override {
-    engine::FileUtils::destroyInstance();
+    engine::Director::purgeDirector();
     WorldFixture::TearDown();
   }
 };
@@ -76,7 +78,7 @@ TEST_F(ShippedLevelsTest, EveryLevelLoadsWithoutAMessage) {
 TEST_F(ShippedLevelsTest, EveryLevelKeepsTheRulesOfItsObjective) {
   for (const ShippedLevel& level : shippedLevels()) {
     SCOPED_TRACE(level.path);
-    const ValueMap root = engine::FileUtils::getInstance()->getValueMapFromFile(level.path);
+    const ValueMap root = engine::Director::getInstance()->getFileUtils()->getValueMapFromFile(level.path);
     const ValueVector& objects = root.at("objects").asValueVector();
     const ValueVector& groups = root.at("groups").asValueVector();
     const ValueVector& waves = root.at("wave").asValueVector();
@@ -217,7 +219,7 @@ TEST_F(ShippedLevelsTest, TheFilesAreWhatTheGeneratorWrites) {
 // picture of their family (the name up to its first "_").
 TEST_F(ShippedLevelsTest, LevelFramesExistInTheBakedMapSheet) {
   const std::string sheet = std::string(STOMPOLIS_CONTENT_DIR) + "/map.plist";
-  const ValueMap baked = engine::FileUtils::getInstance()->getValueMapFromFile(sheet);
+  const ValueMap baked = engine::Director::getInstance()->getFileUtils()->getValueMapFromFile(sheet);
   if (baked.empty()) GTEST_SKIP() << "no baked map sheet at " << sheet;
   std::set<std::string> frames;
   std::set<std::string> families;
@@ -228,7 +230,7 @@ TEST_F(ShippedLevelsTest, LevelFramesExistInTheBakedMapSheet) {
   }
   std::set<std::string> missing;
   for (const ShippedLevel& level : shippedLevels()) {
-    const ValueMap root = engine::FileUtils::getInstance()->getValueMapFromFile(level.path);
+    const ValueMap root = engine::Director::getInstance()->getFileUtils()->getValueMapFromFile(level.path);
     for (const Value& value : root.at("objects").asValueVector()) {
       const std::string name = value.asValueMap().at("name").asString();
       const std::string texture = value.asValueMap().at("texture").asString();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture2D.h"
@@ -185,7 +186,7 @@ inline void addTestFrames(const std::vector<std::string>& names) {
   engine::Texture2D* texture = engine::Texture2D::createWithRGBA(pixels.data(), width, 4);
   for (std::size_t i = 0; i < names.size(); ++i) {
     const engine::Rect rect(4.0f * static_cast<float>(i), 0, 4, 4);
-    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+    engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFrame(
         engine::SpriteFrame::createWithTexture(texture, rect), names[i]);
   }
 }
@@ -193,7 +194,8 @@ inline void addTestFrames(const std::vector<std::string>& names) {
 // The name of the frame a sprite shows, among the given candidates ("" when none).
 inline std::string shownFrame(engine::Sprite* sprite, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    if (sprite->isFrameDisplayed(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)))
+    if (sprite->isFrameDisplayed(
+            engine::Director::getInstance()->getSpriteFrameCache()->getSpriteFrameByName(name)))
       return name;
   }
   return "";
@@ -211,7 +213,6 @@ class WorldFixture : public EngineFixture {
   }
   void TearDown() override {
     MyCamera::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
     EngineFixture::TearDown();
   }
 

@@ -7,6 +7,7 @@
 #include "Checks.h"
 #include "Manifest.h"
 #include "Report.h"
+#include "engine/app/Director.h"
 #include "support/TemporaryContent.h"
 
 namespace {
@@ -54,7 +55,7 @@ std::string levelFile(int waveLoop, bool withXMin) {
 
 class ContentCheckTest : public ::testing::Test {
  protected:
-  TemporaryContent content;
+  TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
   Report report;
 };
 

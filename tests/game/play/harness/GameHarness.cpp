@@ -89,7 +89,7 @@ void GameHarness::boot(const Options& options) {
     return;
   }
 
-  engine::FileUtils* files = engine::FileUtils::getInstance();
+  engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   files->setContentRoot(STOMPOLIS_CONTENT_DIR);
   files->setWritablePath(writableFolder->path());
   engine::Random::getInstance().seed(options.seed);
@@ -118,10 +118,10 @@ void GameHarness::shutDown() {
   GameData::destroyInstance();
   Singleton<AnimatePacker3>::destroyInstance();
   engine::AudioEngine::destroyInstance();
-  engine::UserDefault::destroyInstance();
+  engine::Director::getInstance()->resetUserDefault();
   loadFinished = false;
   application.reset();
-  engine::FileUtils::destroyInstance();
+  engine::Director::purgeDirector();
   writableFolder.reset();
 }
 
