@@ -36,7 +36,7 @@ class GLWindow {
 
   // Opens the window and makes its context current (initialising SDL's video subsystem if
   // needed); none, with a "RENDER:" log line saying why, when that fails.
-  static std::unique_ptr<GLWindow> create(const Options& options);
+  [[nodiscard]] static std::unique_ptr<GLWindow> create(const Options& options);
   ~GLWindow();
   GLWindow(const GLWindow&) = delete;
   GLWindow& operator=(const GLWindow&) = delete;
