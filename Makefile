@@ -1,7 +1,7 @@
 # The commands of the README. Everything else is CMake's job.
-# `test` runs the sanitized suites, then the game's suites whole again in a build without
-# sanitizers, where freed memory is reused at once (a test that tells objects apart by their
-# address fails there).
+# `test` runs the sanitized suites (the browser tests among them, on the page `web` builds),
+# then the game's suites whole again in a build without sanitizers, where freed memory is
+# reused at once (a test that tells objects apart by their address fails there).
 JOBS ?= $(shell nproc)
 
 .PHONY: run test web
@@ -12,8 +12,9 @@ run:
 	cmake --build --preset release -j $(JOBS)
 	./build/release/stompolis
 
-test:
+test: web
 	scripts/install-deps.sh
+	tests/web/install.sh
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)

@@ -45,7 +45,7 @@ Run playFirstLevel(bool drawing, int sidekick) {
   }
   game.reachMainMenu();
   PlayerInfo::getInstance()->setSelectedDino(static_cast<DinoType>(sidekick));
-  GS_GamePlay::startLevel(0);
+  GS_GamePlay::startLevel(game.services(), 0);
   game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120);
   // A first start asks for the control scheme before the level: answered as a player would.
   if (game.getGamePlay()->getSelectController()) game.clickNode("Button_4");

@@ -9,13 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app/Director.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/UserDefault.h"
 #include "engine/render/GLES2Device.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLWindow.h"
@@ -23,30 +22,18 @@
 #include "engine/scene/AnimationCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
-#include "game/app/AndroidPlatformHelper.h"
 #include "game/app/GS_Loading.h"
-#include "game/content/AnimatePacker3.h"
-#include "game/content/LanguageManager.h"
-#include "game/content/SimpleSoundManager.h"
-#include "game/core/Singleton.h"
-#include "game/data/GameData.h"
-#include "game/data/PlayerInfo.h"
+#include "game/app/GameSession.h"
 
 namespace {
 
 // Everything the loading frame fills, emptied again so the next run starts cold. The saved
 // profile is kept from the second run on, as on every start after the first.
-void forgetLoadedContent() {
-  Singleton<AndroidPlatformHelper>::destroyInstance();
-  Singleton<AnimatePacker3>::destroyInstance();
-  SimpleSoundManager::destroyInstance();
-  engine::AudioEngine::destroyInstance();
-  LanguageManager::destroyInstance();
-  PlayerInfo::destroyInstance();
-  GameData::destroyInstance();
-  engine::Director::getInstance()->resetUserDefault();
-  engine::Director::getInstance()->getSpriteFrameCache()->removeSpriteFrames();
-  engine::Director::getInstance()->getAnimationCache()->removeAllAnimations();
+// Ends the session (the game's services and the settings store go with it) and what the
+// engine had loaded.
+void forgetLoadedContent(std::optional<GameSession>& session) {
+  session.reset();
+  engine::Director::purgeDirector();
   engine::Director::getInstance()->getTextureCache()->removeAllTextures();
   engine::AutoreleasePool::getInstance().clear();
 }
@@ -75,14 +62,16 @@ void BM_LoadingFrame(benchmark::State& state) {
   engine::Director::getInstance()->setRenderDevice(device.get());
   state.SetLabel(window ? "GLES2 offscreen" : "null device");
 
+  std::optional<GameSession> session;
   for (auto _ : state) {
     state.PauseTiming();
-    forgetLoadedContent();
+    forgetLoadedContent(session);
+    session.emplace();
     state.ResumeTiming();
-    GS_Loading::loadEverything();
+    GS_Loading::loadEverything(session->services());
   }
 
-  forgetLoadedContent();
+  forgetLoadedContent(session);
   engine::Director::purgeDirector();
   engine::AutoreleasePool::getInstance().clear();
   device.reset();

@@ -23,6 +23,7 @@
 #include "game/world/MapBullet.h"
 #include "game/world/MapGame.h"
 #include "game/world/MyCamera.h"
+#include "support/LayerSessions.h"
 #include "support/MapStandIns.h"
 
 namespace {
@@ -69,11 +70,12 @@ struct Stage {
     scene->addChild(layer);
   }
   ~Stage() {
-    MyCamera::destroyInstance();
     engine::Director::purgeDirector();
     engine::AutoreleasePool::getInstance().clear();
   }
   engine::NullDevice device;
+  // The services the map's units reach, made afresh with every stage.
+  WorldSession services;
   engine::Layer* layer = nullptr;
 };
 

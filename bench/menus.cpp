@@ -26,7 +26,7 @@ bool openScreen(GameHarness& game, ScreenId screen) {
   for (LevelStorage* record : player->getLevelStorages()) record->setLock(false);
   for (int sidekick = 0; sidekick < 3; ++sidekick) player->buyDino(sidekick);
   player->setSelectedDino(SIDEKICK_VELOCIRAPTOR);
-  ScreenNavigator::getInstance()->open(screen);
+  game.services().navigator.open(screen);
   game.step(30);
   game.pressKey(SDLK_DOWN);  // the focus shows
   return true;

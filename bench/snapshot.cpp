@@ -17,7 +17,7 @@ namespace {
 GS_GamePlay* startFirstLevel(GameHarness& game) {
   if (!game.isBooted()) return nullptr;
   game.reachMainMenu();
-  GS_GamePlay::startLevel(0);
+  GS_GamePlay::startLevel(game.services(), 0);
   game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120);
   game.step(120);
   return game.getGamePlay();

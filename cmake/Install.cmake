@@ -26,6 +26,19 @@ add_custom_command(
   VERBATIM)
 add_custom_target(desktop_icon ALL DEPENDS ${icon_files})
 
+# The browser build's app icons (its web app manifest names them), drawn here with the
+# content: the browser build takes them from the desktop build like the baked content.
+set(STOMPOLIS_WEB_ICON_DIR "${CMAKE_BINARY_DIR}/web-icons")
+set(web_icon_files "${STOMPOLIS_WEB_ICON_DIR}/icon-192.png" "${STOMPOLIS_WEB_ICON_DIR}/icon-512.png")
+add_custom_command(
+  OUTPUT ${web_icon_files}
+  COMMAND artgen --web-icons "${STOMPOLIS_WEB_ICON_DIR}"
+  DEPENDS artgen
+  COMMENT "Drawing the web app icons"
+  VERBATIM)
+add_custom_target(web_icons ALL DEPENDS ${web_icon_files})
+add_dependencies(content web_icons)
+
 configure_file("${PROJECT_SOURCE_DIR}/assets/desktop/${STOMPOLIS_APP_ID}.metainfo.xml.in"
                "${CMAKE_BINARY_DIR}/desktop/${STOMPOLIS_APP_ID}.metainfo.xml" @ONLY)
 

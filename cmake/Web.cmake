@@ -1,8 +1,10 @@
 # The browser build's page, in build/web/ (served as it is):
 #   index.html       the page: the canvas, and a progress bar while the content downloads
 #   stompolis.js     the game's loader, with stompolis.wasm
-#   stompolis.data   the content folder, packed, with its loader content.js; the game finds
-#                    it at /content
+#   stompolis.data   the content's first group, packed, with its loader content.js; the
+#                    game finds it at /content
+#   content/         the content's other groups, fetched when first needed
+#   sw.js, offline.js, manifest.webmanifest, icon-*.png   offline play and installing
 #
 # The content is baked by the desktop build's tools (native programs that draw the art and
 # write the sounds): `make web` bakes it with the release preset first, and this build packs
@@ -35,20 +37,14 @@ foreach(library page.js sdl-runtime.js)
   set_property(TARGET stompolis APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/${library}")
 endforeach()
 
-# The content package. Its loader runs before the game's and holds the game back until the
-# files are in place. Hidden files (a folder's ".keep", a baker's list) are not content.
-file(GLOB_RECURSE baked_files CONFIGURE_DEPENDS "${STOMPOLIS_BAKED_CONTENT}/*")
-set(content_package "${STOMPOLIS_WEB_DIR}/stompolis.data")
-set(content_loader "${STOMPOLIS_WEB_DIR}/content.js")
-add_custom_command(
-  OUTPUT "${content_package}" "${content_loader}"
-  COMMAND "${Python3_EXECUTABLE}" "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py" "${content_package}"
-          --preload "${STOMPOLIS_BAKED_CONTENT}@/content" "--js-output=${content_loader}"
-          --exclude "${STOMPOLIS_BAKED_CONTENT}/.*" "${STOMPOLIS_BAKED_CONTENT}/*/.*"
-  DEPENDS ${baked_files}
-  COMMENT "Packing the content for the page"
-  VERBATIM)
-add_custom_target(web_content ALL DEPENDS "${content_package}" "${content_loader}")
+# The content: its first group packed (its loader runs before the game's and holds the
+# game back until the files are in place), the others beside the page to be fetched when
+# first needed, and what installing and offline play need (cmake/WebContent.cmake). Only the
+# files of the content index are split, so hidden ones (a folder's ".keep", a baker's list)
+# stay out.
+include(cmake/WebContent.cmake)
 add_dependencies(content web_content)
 
 configure_file("${PROJECT_SOURCE_DIR}/web/index.html" "${STOMPOLIS_WEB_DIR}/index.html" COPYONLY)
+# The page's platform script: the view's shape, fullscreen, wake lock, visibility, sharing.
+configure_file("${PROJECT_SOURCE_DIR}/web/platform.js" "${STOMPOLIS_WEB_DIR}/platform.js" COPYONLY)

@@ -10,6 +10,7 @@
 #include "engine/base/Ref.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/io/AssetAvailability.h"
 #include "engine/io/DeviceInfo.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -79,6 +80,7 @@ void Director::purgeDirector() {
 Director::Director()
     : files(std::make_unique<FileUtils>()),
       deviceInfo(std::make_unique<DeviceInfo>()),
+      assets(std::make_unique<LocalAssets>()),
       notifications(std::make_unique<NotificationCenter>()),
       context(SceneContext::create(*files)) {
   SceneContext::setCurrent(context.get());
@@ -95,6 +97,10 @@ TextureCache* Director::getTextureCache() const { return context->getTextureCach
 SpriteFrameCache* Director::getSpriteFrameCache() const { return context->getSpriteFrameCache(); }
 AnimationCache* Director::getAnimationCache() const { return context->getAnimationCache(); }
 FontCache* Director::getFontCache() const { return context->getFontCache(); }
+
+void Director::setAssets(std::unique_ptr<AssetAvailability> service) {
+  assets = service ? std::move(service) : std::make_unique<LocalAssets>();
+}
 
 GLProgramCache* Director::getGLProgramCache() {
   if (!programs) programs = std::make_unique<GLProgramCache>();

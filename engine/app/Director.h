@@ -11,6 +11,7 @@ namespace engine {
 
 class ActionManager;
 class AnimationCache;
+class AssetAvailability;
 class DeviceInfo;
 class EventDispatcher;
 class FileUtils;
@@ -146,6 +147,10 @@ class Director {
   // Made at first use: the built-in programs are built then.
   GLProgramCache* getGLProgramCache();
   DeviceInfo* getDeviceInfo() const { return deviceInfo.get(); }
+  // Which content groups are in the file system yet: all of them unless a platform that
+  // streams its content installed its own service (null puts the everything-is-there one back).
+  AssetAvailability* getAssets() const { return assets.get(); }
+  void setAssets(std::unique_ptr<AssetAvailability> service);
   // The profile store, read from the writable folder the first time it is asked for.
   UserDefault* getUserDefault();
   // Writes the store's pending changes and drops it: the next getUserDefault reads the
@@ -172,6 +177,7 @@ class Director {
   // Declared in the order they are made: the services load through the file utilities.
   std::unique_ptr<FileUtils> files;
   std::unique_ptr<DeviceInfo> deviceInfo;
+  std::unique_ptr<AssetAvailability> assets;
   std::unique_ptr<NotificationCenter> notifications;
   std::unique_ptr<GLProgramCache> programs;
   std::unique_ptr<UserDefault> userDefault;

@@ -70,6 +70,19 @@ FileUtils::FileUtils() {
   setContentRoot(executable.empty() ? std::string(kContentFolder) : executable + kContentFolder);
 }
 
+FileUtils::FileUtils(const FileUtils& other) { *this = other; }
+
+FileUtils& FileUtils::operator=(const FileUtils& other) {
+  contentRoot = other.contentRoot;
+  searchPaths = other.searchPaths;
+  writablePath = other.writablePath;
+  writablePathReady = other.writablePathReady;
+  writablePathExplicit = other.writablePathExplicit;
+  writableFolderName = other.writableFolderName;
+  writeFaultHook = other.writeFaultHook;
+  return *this;
+}
+
 void FileUtils::setContentRoot(const std::string& folder) {
   // A relative root would make fullPathForFilename hand out relative paths, and a caller
   // that resolves such a path again (a sheet naming its texture beside it) would look for

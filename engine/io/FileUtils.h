@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Value.h"
+#include "engine/io/WritableStorage.h"
 
 namespace engine {
 
@@ -26,6 +27,10 @@ class FileUtils {
  public:
   // Searches the content folder beside the executable; writes under the application's folder.
   FileUtils();
+  // A copy has the same folders and settings; the storage of the writable folder stays
+  // each instance's own (a copy starts without one, as a new FileUtils does).
+  FileUtils(const FileUtils& other);
+  FileUtils& operator=(const FileUtils& other);
 
   // The folder the default search path points at (always ends in '/').
   std::string getContentRoot() const { return contentRoot; }
@@ -63,6 +68,8 @@ class FileUtils {
   // Tests and tools: use another folder (created on first use; a relative one is taken
   // from the working folder).
   void setWritablePath(const std::string& folder);
+  // Where the writable folder is kept for good (on the desktop: the disk itself).
+  WritableStorage& getWritableStorage() { return writableStorage; }
 
   // Atomic replacement of the file at the absolute `path`. Returns false and logs (tag
   // "SAVE") on any failure, in which case the previous file is untouched and no
@@ -104,6 +111,7 @@ class FileUtils {
   bool writablePathExplicit = false;
   std::string writableFolderName;
   WriteFaultHook writeFaultHook;
+  WritableStorage writableStorage{*this};
 };
 
 }  // namespace engine

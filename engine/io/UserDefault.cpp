@@ -96,6 +96,12 @@ bool UserDefault::flush() {
   if (!dirty) return true;
   if (!files.writeValueMapToFile(values, filePath)) return false;
   dirty = false;
+  // Where the folder is copied to storage afterwards, a copy that fails undoes the file:
+  // the changes are pending again.
+  files.getWritableStorage().persist([store = std::weak_ptr<UserDefault*>(self)](StorageResult result) {
+    if (!isSaveFailure(result)) return;
+    if (std::shared_ptr<UserDefault*> alive = store.lock()) (*alive)->dirty = true;
+  });
   return true;
 }
 

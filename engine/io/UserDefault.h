@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Value.h"
@@ -41,13 +42,17 @@ class UserDefault {
   void deleteValueForKey(const std::string& key);
 
   // Stores every change since the last flush. Returns false (and logs under "SAVE") when
-  // the file could not be replaced; the changes stay pending for the next flush.
+  // the file could not be replaced; the changes stay pending for the next flush. Where the
+  // folder is copied to storage (FileUtils::getWritableStorage), they become pending again
+  // when that copy fails.
   bool flush();
   // For writers that replace the store together with other files: writes the whole store,
   // pending changes included, to `stagedPath` (not its own file), and, once the caller has
   // moved that file over the store's own, `setFlushed` drops the pending changes.
   bool writeStaged(const std::string& stagedPath) const;
   void setFlushed() { dirty = false; }
+  // The file no longer holds the changes (its copy in storage failed and was undone).
+  void setPending() { dirty = true; }
 
   const std::string& getFilePath() const { return filePath; }
 
@@ -60,6 +65,9 @@ class UserDefault {
   std::string filePath;
   ValueMap values;
   bool dirty = false;
+  // Points at this store while it lives: a copy to storage that ends after the store was
+  // dropped finds nothing to mark pending.
+  std::shared_ptr<UserDefault*> self = std::make_shared<UserDefault*>(this);
 };
 
 }  // namespace engine

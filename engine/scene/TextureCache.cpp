@@ -98,9 +98,13 @@ void TextureCache::preloadImages(const std::vector<std::string>& pictureFiles) {
 }
 
 void TextureCache::preloadSpriteSheetPages(const std::vector<std::string>& plists) {
+  preloadImages(pagesOfSpriteSheets(plists));
+}
+
+std::vector<std::string> TextureCache::pagesOfSpriteSheets(const std::vector<std::string>& plists) {
   std::vector<std::string> pages;
   for (const std::string& plist : plists) addPagesOfSheet(files, plist, pages);
-  preloadImages(pages);
+  return pages;
 }
 
 void TextureCache::addTexture(Texture2D* texture, const std::string& key) {

@@ -33,6 +33,8 @@ class TextureCache {
   // adding the sheets afterwards finds every page cached. Sheets that cannot be read are
   // left to the sheet loader to report.
   void preloadSpriteSheetPages(const std::vector<std::string>& plists);
+  // The full paths of those pages, in order of first use, without loading anything.
+  std::vector<std::string> pagesOfSpriteSheets(const std::vector<std::string>& plists);
   // Registers a texture made elsewhere under a key (render textures, generated pictures).
   void addTexture(Texture2D* texture, const std::string& key);
   Texture2D* getTextureForKey(const std::string& file) const;

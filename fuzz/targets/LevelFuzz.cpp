@@ -10,6 +10,7 @@
 #include "game/world/MapGame.h"
 #include "game/world/MapObject.h"
 #include "game/world/MyCamera.h"
+#include "support/LayerSessions.h"
 #include "support/MapStandIns.h"
 
 namespace fuzz {
@@ -44,6 +45,7 @@ int level(const std::uint8_t* data, std::size_t size) {
   if (!file.check(root.asValueMap(), "fuzz.plist", true)) return 0;
 
   EngineSession session;
+  WorldSession services;
   engine::Layer* layer = engine::Layer::create();
   session.getScene()->addChild(layer);
   engine::RefPtr<StillDino> dino = StillDino::create();
@@ -66,7 +68,6 @@ int level(const std::uint8_t* data, std::size_t size) {
       map.removeDestroyedObject();
     }
   }
-  MyCamera::destroyInstance();
   return 0;
 }
 

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTargets.h"
 #include "game/data/GameData.h"
+#include "game/core/SessionSlot.h"
 #include "game/data/PlayerInfo.h"
 
 namespace fuzz {
@@ -17,16 +19,23 @@ namespace {
 
 const char* const kFiles[] = {"UserDefault.xml", "SaveGame.xml", "SaveDino.xml"};
 
-void quitGame() {
-  PlayerInfo::destroyInstance();
-  GameData::destroyInstance();
+// One run of the game, as far as the profile goes: its catalogue and its profile.
+struct Run {
+  SessionSlot<GameData> catalogue;
+  SessionSlot<PlayerInfo> profile;
+};
+
+// Ends the run: the settings store writes what is pending.
+void quitGame(std::optional<Run>& run) {
+  run.reset();
   engine::Director::getInstance()->resetUserDefault();
   engine::AutoreleasePool::getInstance().clear();
 }
 
-PlayerInfo* startGame() {
-  GameData::getInstance()->loadLevel(GameData::kLevelCatalogueFile);
-  PlayerInfo* player = PlayerInfo::getInstance();
+PlayerInfo* startGame(std::optional<Run>& run) {
+  run.emplace();
+  run->catalogue->loadLevel(GameData::kLevelCatalogueFile);
+  PlayerInfo* player = run->profile.get();
   player->loadInfo();
   return player;
 }
@@ -50,7 +59,8 @@ struct Summary {
 
 int save(const std::uint8_t* data, std::size_t size) {
   prepareProcess();
-  quitGame();
+  std::optional<Run> run;
+  quitGame(run);
   const std::string& folder = scratchFolder();
   for (const char* name : kFiles) {
     for (const char* suffix : {"", ".corrupt", ".next"}) std::remove((folder + name + suffix).c_str());
@@ -67,14 +77,14 @@ int save(const std::uint8_t* data, std::size_t size) {
     start = end + 1;
   }
 
-  const Summary loaded(startGame());
+  const Summary loaded(startGame(run));
   if (loaded.selectedMain < 0 || loaded.selectedMain >= MAIN_DINO_COUNT ||
       !loaded.owned[loaded.selectedMain] || loaded.locks.empty())
     __builtin_trap();
-  PlayerInfo::getInstance()->saveInfo();
-  quitGame();
-  if (!(Summary(startGame()) == loaded)) __builtin_trap();
-  quitGame();
+  run->profile->saveInfo();
+  quitGame(run);
+  if (!(Summary(startGame(run)) == loaded)) __builtin_trap();
+  quitGame(run);
   return 0;
 }
 

@@ -22,6 +22,8 @@ constexpr const char* kMenuWatchKey = "quit_at_menu";
 
 AppDelegate::AppDelegate(LaunchOptions options) : options(std::move(options)) {}
 
+AppDelegate::~AppDelegate() { endSession(); }
+
 void AppDelegate::initGLContextAttrs() {
   engine::GLContextAttrs attrs;
   attrs.redBits = 8;
@@ -58,10 +60,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
                                     static_cast<float>(DESIGN_SIZE_HEIGHT),
                                     engine::ResolutionPolicy::FIXED_WIDTH);
   director->setAnimationInterval(1.0 / 60);
-  installScreenBuilders();
-  GS_Loading* loading = GS_Loading::create();
-  if (!loading) return false;
-  director->runWithScene(loading);
+  if (!session) session = std::make_unique<GameSession>();
+  installScreenBuilders(*session);
+  director->runWithScene(GS_Loading::create(session->services()));
   if (options.quitAtMenu) quitOnceTheMenuIsDrawn();
   return true;
 }
@@ -88,8 +89,9 @@ void AppDelegate::quitOnceTheMenuIsDrawn() {
 
 void AppDelegate::applicationDidEnterBackground() {
   engine::Director::getInstance()->stopAnimation();
-  // A game in the background may be closed without another word: keep the profile.
-  engine::Director::getInstance()->getUserDefault()->flush();
+  // A game in the background may be closed without another word: keep the profile (once it
+  // is loaded: before, the store would be read from a folder whose saved files are not in yet).
+  if (loadFinished) engine::Director::getInstance()->getUserDefault()->flush();
 }
 
 void AppDelegate::applicationWillEnterForeground() { engine::Director::getInstance()->startAnimation(); }

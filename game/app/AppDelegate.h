@@ -6,19 +6,28 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "game/app/CommandLine.h"
+#include "game/app/GameSession.h"
 
 // The game's side of the application's life: the GL framebuffer it asks for, the design
-// resolution and the first screen at launch, and the frame loop stopped while the game is
-// in the background. The launch options shape the window it opens (size, fullscreen) and
+// resolution, the game session and the first screen at launch, and the frame loop stopped
+// while the game is in the background. The launch options shape the window it opens (size, fullscreen) and
 // may end the run once the main menu is up.
 class AppDelegate : public engine::ApplicationDelegate {
  public:
   explicit AppDelegate(LaunchOptions options = {});
+  ~AppDelegate() override;
 
   void initGLContextAttrs() override;
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
+
+  // Ends the game session (made at launch): the screens leave, then the services go and the
+  // profile is written. Called while the engine still runs, when the run is over; the
+  // delegate's end does it too.
+  void endSession() { session.reset(); }
+  // The session of the running game; nullptr before the launch and after endSession.
+  GameSession* getSession() const { return session.get(); }
 
   // With LaunchOptions::quitAtMenu: whether the main menu was drawn before the run ended.
   bool hasShownMenu() const { return menuShown && *menuShown; }
@@ -28,6 +37,7 @@ class AppDelegate : public engine::ApplicationDelegate {
   void quitOnceTheMenuIsDrawn();
 
   LaunchOptions options;
+  std::unique_ptr<GameSession> session;
   // The scheduler's handle for the watch of quitOnceTheMenuIsDrawn; never drawn (a node unschedules
   // itself when it goes).
   engine::RefPtr<engine::Node> menuWatch;

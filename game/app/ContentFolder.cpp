@@ -87,7 +87,9 @@ std::string ContentFolder::notFound(const std::string& executableFolder) {
   return reinstall("The game's content folder is missing. It was looked for in:" + places);
 }
 
-std::string ContentFolder::check(const std::string& folder) {
+std::string ContentFolder::check(const std::string& folder) { return check(folder, {}); }
+
+std::string ContentFolder::check(const std::string& folder, const std::set<std::string>& deliveredLater) {
   const std::string root = engine::path::withTrailingSlash(folder);
   if (!isFolder(root)) return reinstall("The game's content folder " + root + " is missing.");
   std::string index;
@@ -102,7 +104,7 @@ std::string ContentFolder::check(const std::string& folder) {
   int missing = 0;
   std::string firstBroken;
   while (std::getline(lines, name)) {
-    if (name.empty() || name[0] == '#') continue;
+    if (name.empty() || name[0] == '#' || deliveredLater.count(name)) continue;
     const std::string path = root + name;
     std::string text;
     const bool xml = isXmlFile(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,4 +30,7 @@ class ContentFolder {
   // property lists, animation packs) read; otherwise the message for the player, naming the
   // folder and the first file that is missing or broken.
   static std::string check(const std::string& folder);
+  // The same, leaving out the files a platform delivers after the start (the browser
+  // fetches them when they are first needed).
+  static std::string check(const std::string& folder, const std::set<std::string>& deliveredLater);
 };

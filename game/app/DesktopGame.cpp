@@ -12,7 +12,6 @@
 #include "engine/app/FatalMessage.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Path.h"
-#include "engine/io/UserDefault.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/ContentFolder.h"
 
@@ -70,9 +69,9 @@ int runDesktopGame(const LaunchOptions& options) {
       return CommandLine::kUsageError;
     }
     exitCode = application.run();
+    // The screens leave while the engine still runs; the profile is written.
+    game.endSession();
   }
-  // Writes whatever the profile still holds in memory.
-  engine::Director::getInstance()->resetUserDefault();
   if (exitCode == 0 && options.quitAtMenu && !game.hasShownMenu()) {
     std::fprintf(stderr, "stompolis: the main menu did not come within %llu frames\n",
                  static_cast<unsigned long long>(kMenuFrameLimit));

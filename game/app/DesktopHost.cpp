@@ -33,14 +33,12 @@ constexpr const char* kWatchTimer = "desktop_host_watch";
 
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
-std::string text(const char* key) { return LanguageManager::getInstance()->getText(key); }
-
 // The "video": a dimmed screen with a countdown. It takes every touch and key while it
 // shows; once the countdown has run out a tap (or Enter, Space, Escape) closes it.
 class VideoOverlay : public engine::Node {
  public:
-  [[nodiscard]] static VideoOverlay* create(std::function<void()> onWatched) {
-    auto* overlay = new VideoOverlay();
+  static VideoOverlay* create(SessionSlot<LanguageManager>& texts, std::function<void()> onWatched) {
+    auto* overlay = new VideoOverlay(texts);
     overlay->onWatched = std::move(onWatched);
     return engine::autoreleasedIfInitialised(overlay, overlay->init());
   }
@@ -55,7 +53,7 @@ class VideoOverlay : public engine::Node {
                        engine::Color4F(0, 0, 0, 0.85f));
     addChild(dim);
 
-    caption = engine::Label::createWithTTF(text("host_rewarded_video"), kFont, 40);
+    caption = engine::Label::createWithTTF(texts->getText("host_rewarded_video"), kFont, 40);
     caption->setPosition(engine::Vec2(visible.width / 2, visible.height * 0.72f));
     addChild(caption);
     counter = engine::Label::createWithTTF("", kFont, 160);
@@ -95,13 +93,15 @@ class VideoOverlay : public engine::Node {
   void forgetHost() { onWatched = nullptr; }
 
  private:
+  explicit VideoOverlay(SessionSlot<LanguageManager>& texts) : texts(texts) {}
+
   void showRemaining() {
     if (remaining > 0) {
       // 5, 4, … 1: the number of seconds still to wait, rounded up.
       counter->setString(std::to_string(static_cast<int>(remaining + 0.999f)));
     } else {
-      caption->setString(text("host_reward_earned"));
-      counter->setString(text("host_tap_to_close"));
+      caption->setString(texts->getText("host_reward_earned"));
+      counter->setString(texts->getText("host_tap_to_close"));
       counter->setScale(0.4f);
     }
   }
@@ -118,6 +118,7 @@ class VideoOverlay : public engine::Node {
     if (watched) watched();
   }
 
+  SessionSlot<LanguageManager>& texts;  // the session's, which outlive the overlay
   float remaining = static_cast<float>(DesktopHost::kVideoSeconds);
   bool closed = false;
   engine::Label* caption = nullptr;
@@ -140,7 +141,9 @@ void showNotice(const std::string& text) {
 
 }  // namespace
 
-DesktopHost::DesktopHost() : clock(engine::Node::create()) { preloadVideo(); }
+DesktopHost::DesktopHost(SessionSlot<LanguageManager>& texts) : texts(texts), clock(engine::Node::create()) {
+  preloadVideo();
+}
 
 DesktopHost::~DesktopHost() {
   scheduler()->unscheduleAllForTarget(clock.get());
@@ -176,11 +179,7 @@ void DesktopHost::showVideo() {
   }
   state = VideoState::SHOWING;
   reportReady(false);
-  video = VideoOverlay::create([this] { videoClosed(true); });
-  if (!video) {
-    videoClosed(false);  // nothing could be shown: as if closed unwatched
-    return;
-  }
+  video = VideoOverlay::create(texts, [this] { videoClosed(true); });
   scene->addChild(video.get(), kOverlayZOrder);
   scheduler()->schedule([this](float) { watchVideo(); }, clock.get(), 0, false, kWatchTimer);
 }
@@ -259,7 +258,7 @@ void DesktopHost::shareBitmapFb(const std::string& path) {
   // stays in the game's data folder), and the player is told where.
   const std::string kept = keepPicture(path);
   engine::logInfo("PLATFORM", "desktop host: the picture to share is kept as %s", kept.c_str());
-  std::string notice = text("host_picture_saved");
+  std::string notice = texts->getText("host_picture_saved");
   const std::size_t slot = notice.find("%s");
   if (slot == std::string::npos) {
     notice += (notice.empty() ? "" : " ") + kept;

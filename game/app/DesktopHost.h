@@ -4,6 +4,9 @@
 
 #include "engine/base/RefPtr.h"
 #include "game/app/AndroidPlatformHelper.h"
+#include "game/core/SessionSlot.h"
+
+class LanguageManager;
 
 namespace engine {
 class Node;
@@ -28,8 +31,8 @@ class DesktopHost : public PlatformHost {
   static constexpr int kVideoSeconds = 5;
   static constexpr int kReward = 10;
 
-  // Starts loading the first video.
-  DesktopHost();
+  // Starts loading the first video. Its texts come from the session's, which outlive it.
+  explicit DesktopHost(SessionSlot<LanguageManager>& texts);
   ~DesktopHost() override;
   DesktopHost(const DesktopHost&) = delete;
   DesktopHost& operator=(const DesktopHost&) = delete;
@@ -59,6 +62,7 @@ class DesktopHost : public PlatformHost {
   // when there is no such folder or the copy failed).
   static std::string keepPicture(const std::string& path);
 
+  SessionSlot<LanguageManager>& texts;
   VideoState state = VideoState::NONE;
   // The scheduler identifies timers by an engine object; this one is never drawn.
   engine::RefPtr<engine::Node> clock;

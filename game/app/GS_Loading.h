@@ -12,7 +12,9 @@ extern bool loadFinished;
 // The first screen: the splash picture, shown while the game loads behind it.
 //
 // Everything is loaded in one frame, the second: the first only draws and presents the
-// splash, so a player never looks at an empty window while the game loads. The main menu
+// splash (and starts loading the save folder from the host's storage, which the browser
+// answers some frames later: the loading waits for it), so a player never looks at an empty
+// window while the game loads. The main menu
 // replaces this screen once the loading is done and the splash has been up for a short
 // moment (the frame after the loading when that took long enough). The order matters: the
 // profile needs the level catalogue (a first start makes one record per level), and the
@@ -24,15 +26,15 @@ class GS_Loading : public GameState {
                                                    "dino/dino_spino.xml",      "dino/dino_acrocantho.xml",
                                                    "dino/dino_yutyrannus.xml", "dino/dino_gigantoraptor.xml"};
 
-  [[nodiscard]] static GS_Loading* create();
-  [[nodiscard]] bool init() override;
+  static GS_Loading* create(const Services& services);
+  bool init() override;
   void update(float dt) override;
 
   // Everything the game needs before the main menu, in order (the loading frame's work).
-  static void loadEverything();
+  static void loadEverything(const Services& services);
 
  protected:
-  GS_Loading() = default;
+  explicit GS_Loading(const Services& services);
   void onFrameSizeChanged() override;
 
  private:

@@ -8,8 +8,8 @@
 #include "engine/io/FileUtils.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/CommandLine.h"
-#include "game/app/ContentFolder.h"
 #include "game/app/DesktopGame.h"
+#include "game/app/WebContent.h"
 
 extern "C" void stompolis_page_cannot_start(const char* title, const char* message);  // web/page.js
 
@@ -32,7 +32,7 @@ void cannotStart(const std::string& message) {
 int runWebGame() {
   engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   files->setWritableFolderName(kWritableFolderName);
-  if (std::string problem = ContentFolder::check(kWebContentFolder); !problem.empty()) {
+  if (std::string problem = startStreamedContent(kWebContentFolder); !problem.empty()) {
     cannotStart(problem);
     return 1;
   }

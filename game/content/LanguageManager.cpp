@@ -5,19 +5,9 @@
 #include "engine/base/Value.h"
 #include "engine/io/FileUtils.h"
 
-namespace {
-LanguageManager* instance = nullptr;
-}
+LanguageManager* LanguageManager::getInstance() { return SessionSlot<LanguageManager>::current().get(); }
 
-LanguageManager* LanguageManager::getInstance() {
-  if (!instance) instance = new LanguageManager();
-  return instance;
-}
-
-void LanguageManager::destroyInstance() {
-  delete instance;
-  instance = nullptr;
-}
+void LanguageManager::destroyInstance() { SessionSlot<LanguageManager>::current().reset(); }
 
 std::string LanguageManager::getFileName(LanguageTypez language) {
   return std::string("localize/") + getLanguageCode(language) + ".plist";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/GameTypes.h"
+#include "game/core/SessionSlot.h"
 
 // The interface texts of the chosen language (a singleton). Every visible text of the
 // game is looked up here by a lower-case key; the table of one language is the property
@@ -16,6 +17,7 @@
 // no text for key '…'") so that the content check can report it.
 class LanguageManager {
  public:
+  // The current game session's instance, made on first use; destroyInstance deletes it.
   static LanguageManager* getInstance();
   static void destroyInstance();
 
@@ -34,6 +36,7 @@ class LanguageManager {
   std::size_t getTextCount() const { return texts.size(); }
 
  private:
+  friend class SessionSlot<LanguageManager>;
   LanguageManager() = default;
 
   LanguageTypez language = LANG_EN;

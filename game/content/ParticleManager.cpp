@@ -5,19 +5,9 @@
 #include "engine/scene/Node.h"
 #include "game/core/CameraMasks.h"
 
-namespace {
-ParticleManager* instance = nullptr;
-}
+ParticleManager* ParticleManager::getInstance() { return SessionSlot<ParticleManager>::current().get(); }
 
-ParticleManager* ParticleManager::getInstance() {
-  if (!instance) instance = new ParticleManager();
-  return instance;
-}
-
-void ParticleManager::destroyInstance() {
-  delete instance;
-  instance = nullptr;
-}
+void ParticleManager::destroyInstance() { SessionSlot<ParticleManager>::current().reset(); }
 
 engine::ParticleSystem* ParticleManager::createParticle(const engine::Vec2& position, engine::Node* parent,
                                                         const std::string& file) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Camera.h"
+#include "game/core/SessionSlot.h"
 
 namespace engine {
 class Node;
@@ -13,6 +14,7 @@ class ParticleSystem;
 // One-shot particle effects at a point of a node (a singleton without state).
 class ParticleManager {
  public:
+  // The current game session's instance, made on first use; destroyInstance deletes it.
   static ParticleManager* getInstance();
   static void destroyInstance();
 
@@ -29,5 +31,6 @@ class ParticleManager {
                                          const std::string& file);
 
  private:
+  friend class SessionSlot<ParticleManager>;
   ParticleManager() = default;
 };

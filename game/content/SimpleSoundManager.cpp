@@ -2,24 +2,21 @@
 
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/io/AssetAvailability.h"
+#include "game/content/ContentGroups.h"
 #include "game/data/PlayerInfo.h"
 
 namespace {
-SimpleSoundManager* instance = nullptr;
 // About −4.4 dB each.
 constexpr float kMusicVolume = 0.6f;
 constexpr float kEffectsVolume = 0.6f;
 }  // namespace
 
 SimpleSoundManager* SimpleSoundManager::getInstance() {
-  if (!instance) instance = new SimpleSoundManager();
-  return instance;
+  return SessionSlot<SimpleSoundManager>::current().get();
 }
 
-void SimpleSoundManager::destroyInstance() {
-  delete instance;
-  instance = nullptr;
-}
+void SimpleSoundManager::destroyInstance() { SessionSlot<SimpleSoundManager>::current().reset(); }
 
 SimpleSoundManager::SimpleSoundManager() {
   // The game's mix: music and effects each below full scale, so that a bite over the music
@@ -30,7 +27,9 @@ SimpleSoundManager::SimpleSoundManager() {
   audio->setBackgroundMusicVolume(kMusicVolume);
   audio->setEffectsVolume(kEffectsVolume);
   for (const char* effect : kPreloadedEffects) preloadEffect(effect);
-  preloadMusic(kPreloadedMusic);
+  // Music still to be fetched is loaded when it first plays.
+  if (engine::Director::getInstance()->getAssets()->isAvailable(content_groups::music(kPreloadedMusic)))
+    preloadMusic(kPreloadedMusic);
 }
 
 std::string SimpleSoundManager::getFileName(const std::string& name) { return "sound/" + name + ".mp3"; }

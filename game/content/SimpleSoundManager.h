@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "game/core/SessionSlot.h"
 
 // The game's sound effects and music by short name (a singleton): a sound named N is the
 // file "sound/N.mp3". Creating the manager preloads every effect the game plays and the
@@ -21,6 +22,7 @@ class SimpleSoundManager {
       "dino_roar"};
   static constexpr const char* kPreloadedMusic = "background";
 
+  // The current game session's instance, made on first use; destroyInstance deletes it.
   static SimpleSoundManager* getInstance();
   static void destroyInstance();
 
@@ -41,5 +43,6 @@ class SimpleSoundManager {
   void stopMusic();
 
  private:
+  friend class SessionSlot<SimpleSoundManager>;
   SimpleSoundManager();
 };

@@ -43,7 +43,7 @@ void collectSteps(engine::Node* node, std::vector<engine::RefPtr<LayoutStepNode>
 }
 }  // namespace
 
-GameState::GameState() {
+GameState::GameState(const Services& services) : services(services) {
   // A scene's init fails only when a plain node's does, which never fails; a constructor
   // could not report it anyway.
   [[maybe_unused]] const bool built = Scene::init();

@@ -5,6 +5,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/scene/Scene.h"
+#include "game/core/Services.h"
 
 namespace engine {
 class Event;
@@ -16,7 +17,8 @@ class Touch;
 // remembers the newest screen in `sCurrentGS` — the next screen is constructed before the
 // engine drops the old one, so it always names the one that is (or is about to be) running.
 //
-// The constructor builds the engine scene and registers the listeners; subclasses build
+// A screen is handed the game session's services when it is made and uses those. The
+// constructor builds the engine scene and registers the listeners; subclasses build
 // their content in their own `init` (calling GameState::init first is harmless).
 //
 // Every screen stays whole at every window shape, live while the window is dragged: when
@@ -60,7 +62,10 @@ class GameState : public engine::Scene {
   static GameState* sCurrentGS;
 
  protected:
-  GameState();
+  explicit GameState(const Services& services);
+
+  // The game session's services, which outlive every screen.
+  const Services& services;
   // After the layout steps, when the window changed shape; screens that place things
   // themselves (from the visible size) override it.
   virtual void onFrameSizeChanged() {}

@@ -1,11 +1,5 @@
 #include "game/core/HostRequests.h"
 
-#include "game/core/Singleton.h"
-
-HostRequests* HostRequests::getInstance() { return Singleton<HostRequests>::getInstance(); }
-
-void HostRequests::destroyInstance() { Singleton<HostRequests>::destroyInstance(); }
-
 void HostRequests::preloadVideo() const {
   if (handlers.preloadVideo) handlers.preloadVideo();
 }

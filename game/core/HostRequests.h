@@ -6,7 +6,7 @@
 // The screens' way to the host the game runs in (rewarded videos, the store's rating page,
 // sharing a picture) without knowing the host bridge, which sits at the top of the game:
 // the app installs the bridge's operations at start-up. A request nobody installed does
-// nothing, as a missing host method does.
+// nothing, as a missing host method does. The game session owns it and hands it to the screens.
 class HostRequests {
  public:
   struct Handlers {
@@ -16,9 +16,6 @@ class HostRequests {
     // The full path of a picture file to share.
     std::function<void(const std::string& path)> shareBitmap;
   };
-
-  static HostRequests* getInstance();
-  static void destroyInstance();
 
   void install(Handlers value) { handlers = std::move(value); }
 

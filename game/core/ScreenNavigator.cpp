@@ -3,15 +3,10 @@
 #include "engine/app/Director.h"
 #include "engine/app/TransitionFade.h"
 #include "engine/base/Log.h"
-#include "game/core/Singleton.h"
 
 namespace {
 constexpr float kFadeSeconds = 0.3f;
 }  // namespace
-
-ScreenNavigator* ScreenNavigator::getInstance() { return Singleton<ScreenNavigator>::getInstance(); }
-
-void ScreenNavigator::destroyInstance() { Singleton<ScreenNavigator>::destroyInstance(); }
 
 void ScreenNavigator::install(ScreenId screen, Builder builder) {
   if (screen < 0 || screen >= SCREEN_COUNT) return;

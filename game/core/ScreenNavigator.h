@@ -33,15 +33,13 @@ enum class ScreenTransition { IMMEDIATE, FADE };
 
 // The seam between screens. A builder makes the screen (and may prepare what it needs
 // first, e.g. the level to play); the navigator hands it to the engine, which replaces
-// the running scene at the next frame boundary.
+// the running scene at the next frame boundary. The game session owns it and hands it to
+// the screens.
 class ScreenNavigator {
  public:
   // Builds a screen for the argument of the request (the level index for the gameplay
   // screen; unused by the others). Returns nullptr when it cannot.
   using Builder = std::function<engine::Scene*(int argument)>;
-
-  static ScreenNavigator* getInstance();
-  static void destroyInstance();
 
   void install(ScreenId screen, Builder builder);
   bool isInstalled(ScreenId screen) const;

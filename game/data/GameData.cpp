@@ -6,24 +6,11 @@
 #include "engine/io/FileUtils.h"
 #include "game/data/DataFiles.h"
 
-namespace {
-GameData* instance = nullptr;
-}  // namespace
+GameData* GameData::getInstance() { return SessionSlot<GameData>::current().get(); }
 
-GameData* GameData::getInstance() {
-  if (!instance) {
-    instance = new GameData();
-    instance->loadUpgradeInfo();
-  }
-  return instance;
-}
+void GameData::destroyInstance() { SessionSlot<GameData>::current().reset(); }
 
-void GameData::destroyInstance() {
-  delete instance;
-  instance = nullptr;
-}
-
-GameData::GameData() = default;
+GameData::GameData() { loadUpgradeInfo(); }
 
 void GameData::loadUpgradeInfo() {
   upgradeTable.clear();

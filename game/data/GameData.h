@@ -6,6 +6,7 @@
 #include "engine/base/Vector.h"
 #include "game/data/GameTypes.h"
 #include "game/data/LevelInfo.h"
+#include "game/core/SessionSlot.h"
 
 // The game's fixed content — the level catalogue and the upgrade table of the main
 // dinosaurs — and a few values that live only for the current run of the application.
@@ -16,6 +17,7 @@ class GameData {
   static constexpr const char* kUpgradeTableFile = "listUpgradeInfo.plist";
   static constexpr const char* kLevelCatalogueFile = "level/levelinfo.plist";
 
+  // The current game session's instance, made on first use; destroyInstance deletes it.
   static GameData* getInstance();
   static void destroyInstance();
 
@@ -54,6 +56,7 @@ class GameData {
   const engine::ValueVector& getUpgradeTable() const { return upgradeTable; }
 
  protected:
+  friend class SessionSlot<GameData>;
   GameData();
 
  private:

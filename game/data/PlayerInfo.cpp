@@ -14,8 +14,6 @@
 
 namespace {
 
-PlayerInfo* instance = nullptr;
-
 // Keys of the settings store.
 const char* const kFirstLoad = "player_firstload";
 const char* const kVersion = "version";
@@ -69,15 +67,9 @@ std::vector<int> splitSidekicks(const std::string& text) {
 
 }  // namespace
 
-PlayerInfo* PlayerInfo::getInstance() {
-  if (!instance) instance = new PlayerInfo();
-  return instance;
-}
+PlayerInfo* PlayerInfo::getInstance() { return SessionSlot<PlayerInfo>::current().get(); }
 
-void PlayerInfo::destroyInstance() {
-  delete instance;
-  instance = nullptr;
-}
+void PlayerInfo::destroyInstance() { SessionSlot<PlayerInfo>::current().reset(); }
 
 PlayerInfo::PlayerInfo() {
   for (int type = 0; type < MAIN_DINO_COUNT; ++type) dinoInfos[type] = DinoInfo::create(type);

@@ -9,6 +9,7 @@
 #include "game/data/GameTypes.h"
 #include "game/data/LevelStorage.h"
 #include "game/data/SaveLoadHelper.h"
+#include "game/core/SessionSlot.h"
 
 // Everything the game remembers about the player between runs: settings, money, boxes,
 // the jump game's best score, the sidekicks bought and the one selected, the main
@@ -18,6 +19,7 @@
 // dinosaur records in the two XML files of SaveLoadHelper.
 class PlayerInfo {
  public:
+  // The current game session's instance, made on first use; destroyInstance deletes it.
   static PlayerInfo* getInstance();
   static void destroyInstance();
 
@@ -125,6 +127,7 @@ class PlayerInfo {
   static LanguageTypez languageForCode(const std::string& code);
 
  protected:
+  friend class SessionSlot<PlayerInfo>;
   PlayerInfo();
 
  private:
@@ -157,7 +160,7 @@ class PlayerInfo {
   int levelIndex = 0;
   engine::Vector<LevelStorage*> levelStorages;
   LevelStorage* currentLevel = nullptr;
-  SaveLoadHelper saveLoadHelper;
+  SaveLoadHelper saveLoadHelper{*this};
   bool isTutorial = false;
   bool isReviewed = false;
   bool isMiniGame = false;

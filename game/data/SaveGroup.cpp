@@ -18,7 +18,7 @@ void removeIfThere(const std::string& path) {
 
 void SaveGroup::add(const std::string& path, std::string text) { files.push_back({path, std::move(text)}); }
 
-bool SaveGroup::commit() {
+bool SaveGroup::commit(std::function<void(bool kept)> done) {
   engine::FileUtils* fileUtils = engine::Director::getInstance()->getFileUtils();
   engine::UserDefault* store = engine::Director::getInstance()->getUserDefault();
   const std::string storePath = store->getFilePath();
@@ -33,6 +33,7 @@ bool SaveGroup::commit() {
     removeIfThere(staged(storePath));
     for (const File& file : files) removeIfThere(staged(file.path));
     engine::logError("SAVE", "the progress was not saved; the files keep the previous save");
+    if (done) done(false);
     return false;
   }
   store->setFlushed();
@@ -40,6 +41,11 @@ bool SaveGroup::commit() {
   bool placed = true;
   for (const File& file : files) placed = fileUtils->renameFile(staged(file.path), file.path) && placed;
   if (!placed) engine::logError("SAVE", "a save file waits beside its place; the next start moves it in");
+  fileUtils->getWritableStorage().persist([done = std::move(done)](engine::StorageResult result) {
+    const bool failed = engine::isSaveFailure(result);
+    if (failed) engine::Director::getInstance()->getUserDefault()->setPending();
+    if (done) done(!failed);
+  });
   return placed;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,10 @@ class SaveGroup {
   // saved because a file could not be written (logged under "SAVE"); the store keeps its
   // pending changes then. Also false, after logging, when the group was saved but a
   // save file could not be moved into place yet: the next start finishes it.
-  bool commit();
+  // Where the folder is copied to storage afterwards (a browser's), the save is done only
+  // once that copy is; `done` (may be empty) hears then whether it was kept. A copy that
+  // fails puts the files back at the previous save and the store's changes are pending again.
+  bool commit(std::function<void(bool kept)> done = {});
 
   // Finishes or drops a group a crash interrupted. `savePaths` are the save files that
   // groups write; call it before any of them is read.

@@ -116,7 +116,7 @@ bool writeEmptyFile(const std::string& path, const char* rootName) {
 
 }  // namespace
 
-SaveLoadHelper::SaveLoadHelper() { initXMLFilePath(); }
+SaveLoadHelper::SaveLoadHelper(PlayerInfo& owner) : owner(owner) { initXMLFilePath(); }
 
 void SaveLoadHelper::initXMLFilePath() {
   if (pathsSet) return;
@@ -138,7 +138,7 @@ bool SaveLoadHelper::saveGame() { return writeText(gameFileText(), gameFilePath)
 bool SaveLoadHelper::saveDino() { return writeText(dinoFileText(), dinoFilePath); }
 
 std::string SaveLoadHelper::gameFileText() {
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = &owner;
   tinyxml2::XMLDocument document;
   tinyxml2::XMLElement* root = openForRewrite(gameFilePath, kGameRootName, document);
   root->SetAttribute("LevelIndex", player->getLevelIndex());
@@ -160,7 +160,7 @@ std::string SaveLoadHelper::gameFileText() {
 }
 
 std::string SaveLoadHelper::dinoFileText() {
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = &owner;
   tinyxml2::XMLDocument document;
   tinyxml2::XMLElement* root = openForRewrite(dinoFilePath, kDinoRootName, document);
   root->SetAttribute("SelectedDino", static_cast<int>(player->getSelectedMain()));
@@ -183,7 +183,7 @@ bool SaveLoadHelper::loadGame() {
   tinyxml2::XMLDocument document;
   const tinyxml2::XMLElement* root = readSaveFile(gameFilePath, document);
   if (!root) return false;
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = &owner;
   player->setLevelIndex(root->IntAttribute("LevelIndex", 0));
   for (const tinyxml2::XMLElement* level = root->FirstChildElement(); level;
        level = level->NextSiblingElement()) {
@@ -206,7 +206,7 @@ bool SaveLoadHelper::loadDino() {
   tinyxml2::XMLDocument document;
   const tinyxml2::XMLElement* root = readSaveFile(dinoFilePath, document);
   if (!root) return false;
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = &owner;
   player->setSelectedMain(static_cast<MainDinoType>(root->IntAttribute("SelectedDino", 0)));
   for (const tinyxml2::XMLElement* dino = root->FirstChildElement(); dino;
        dino = dino->NextSiblingElement()) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class PlayerInfo;
+
 // The two XML files of the player's progress in the writable folder:
 //  - "SaveGame.xml": root "userDefaultRoot" with the attribute "LevelIndex" and one "Level"
 //    element per level record, in catalogue order (attribute "Lock"; children "Id",
@@ -17,7 +19,8 @@ class SaveLoadHelper {
   static constexpr const char* kGameFileName = "SaveGame.xml";
   static constexpr const char* kDinoFileName = "SaveDino.xml";
 
-  SaveLoadHelper();
+  // `owner` is the profile that holds the helper (and so outlives it).
+  explicit SaveLoadHelper(PlayerInfo& owner);
 
   // Computes both paths from the writable folder, once.
   void initXMLFilePath();
@@ -47,6 +50,7 @@ class SaveLoadHelper {
   const std::string& getDinoFilePath() const { return dinoFilePath; }
 
  private:
+  PlayerInfo& owner;
   std::string gameFilePath;
   std::string dinoFilePath;
   bool pathsSet = false;

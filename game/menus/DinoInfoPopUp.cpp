@@ -13,7 +13,6 @@
 #include "game/core/LayoutLookup.h"
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenSize.h"
-#include "game/core/Singleton.h"
 #include "game/data/PlayerInfo.h"
 #include "game/menus/PopUpSlide.h"
 
@@ -24,9 +23,9 @@ constexpr float kDinoScale = 0.5f;
 
 }  // namespace
 
-DinoInfoPopUp* DinoInfoPopUp::create(int index, const std::string& animation, int price,
-                                     const std::string& text) {
-  auto* popUp = new DinoInfoPopUp();
+DinoInfoPopUp* DinoInfoPopUp::create(const Services& services, int index, const std::string& animation,
+                                     int price, const std::string& text) {
+  auto* popUp = new DinoInfoPopUp(services);
   return engine::autoreleasedIfInitialised(popUp, popUp->initWithOffer(index, animation, price, text));
 }
 
@@ -53,12 +52,12 @@ bool DinoInfoPopUp::initWithOffer(int offerIndex, const std::string& animation, 
     priceText->setString(number);
   }
   if (auto* title = findInLayout<engine::ui::Text>(panel, "Text_1", kLayoutFile))
-    title->setString(LanguageManager::getInstance()->getText("buy_dinosaurs"));
+    title->setString(services.texts->getText("buy_dinosaurs"));
   if (auto* content = findInLayout<engine::ui::Text>(panel, "Text_Content", kLayoutFile))
     content->setString(text);
   if (auto* dino = findInLayout<engine::Sprite>(panel, "Sprite_Dino", kLayoutFile)) {
     dino->setScale(kDinoScale);
-    if (engine::Animate* animate = Singleton<AnimatePacker3>::getInstance()->getAnimate(animation.c_str())) {
+    if (engine::Animate* animate = services.animations->getAnimate(animation.c_str())) {
       dino->runAction(engine::RepeatForever::create(animate));
     } else {
       engine::logError("CONTENT", "%s: no animation \"%s\" for the offer", kLayoutFile, animation.c_str());
@@ -69,14 +68,14 @@ bool DinoInfoPopUp::initWithOffer(int offerIndex, const std::string& animation, 
 
 void DinoInfoPopUp::buttonOKTouch(engine::Ref*, engine::ui::Widget::TouchEventType type) {
   if (type != engine::ui::Widget::TouchEventType::ENDED || closing) return;
-  SimpleSoundManager::getInstance()->playEffect("click");
-  if (PlayerInfo::getInstance()->getDiamond() < static_cast<float>(price)) return;
+  services.sounds->playEffect("click");
+  if (services.profile->getDiamond() < static_cast<float>(price)) return;
   answer(index, price);
 }
 
 void DinoInfoPopUp::buttonCancelTouch(engine::Ref*, engine::ui::Widget::TouchEventType type) {
   if (type != engine::ui::Widget::TouchEventType::ENDED || closing) return;
-  SimpleSoundManager::getInstance()->playEffect("click");
+  services.sounds->playEffect("click");
   answer(-1, 0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
+#include "game/core/Services.h"
 
 // The purchase confirmation, from "DinoInfoPopup.csb", for a main dinosaur (from the
 // upgrade pop-up) and for a sidekick (from the dinosaur selection): the offer's name, its
@@ -18,8 +19,8 @@ class DinoInfoPopUp : public engine::Node {
   using Answer = std::function<void(int index, int price)>;
 
   // `index` is what is offered (the owner's numbering), `text` the words shown; autoreleased.
-  [[nodiscard]] static DinoInfoPopUp* create(int index, const std::string& animation, int price,
-                                             const std::string& text);
+  static DinoInfoPopUp* create(const Services& services, int index, const std::string& animation, int price,
+                               const std::string& text);
 
   void setCallback(Answer value) { callback = std::move(value); }
 
@@ -35,7 +36,10 @@ class DinoInfoPopUp : public engine::Node {
   bool getIsClosing() const { return closing; }
 
  protected:
-  DinoInfoPopUp() = default;
+  explicit DinoInfoPopUp(const Services& services) : services(services) {}
+
+  // The game session's, which outlive the pop-up.
+  const Services& services;
 
  private:
   [[nodiscard]] bool initWithOffer(int index, const std::string& animation, int price,

@@ -48,8 +48,10 @@ const char* modeIcon(int gameMode) {
 
 }  // namespace
 
-GS_ChooseLevel* GS_ChooseLevel::create() {
-  auto* scene = new GS_ChooseLevel();
+GS_ChooseLevel::GS_ChooseLevel(const Services& services) : GameState(services) {}
+
+GS_ChooseLevel* GS_ChooseLevel::create(const Services& services) {
+  auto* scene = new GS_ChooseLevel(services);
   return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
@@ -63,10 +65,10 @@ engine::ui::Button* GS_ChooseLevel::getButton(const char* name) const {
 
 bool GS_ChooseLevel::init() {
   if (!GameState::init()) return false;
-  SimpleSoundManager::getInstance()->stopMusic();
-  LanguageManager* texts = LanguageManager::getInstance();
-  GameData* data = GameData::getInstance();
-  PlayerInfo* player = PlayerInfo::getInstance();
+  services.sounds->stopMusic();
+  LanguageManager* texts = services.texts.get();
+  GameData* data = services.catalogue.get();
+  PlayerInfo* player = services.profile.get();
 
   root = engine::ui::LayoutReader::createNode(kLayout);
   addChild(root);
@@ -83,26 +85,28 @@ bool GS_ChooseLevel::init() {
   diamondIcon = findInLayout<engine::Node>(root, "gui_coin_3_0", kLayout);
   pageView = findInLayout<engine::ui::PageView>(root, "PageView_1", kLayout);
 
-  onButtonClick(findInLayout<engine::ui::Button>(root, "Button_Next", kLayout), [this] { onNextPage(); });
-  onButtonClick(findInLayout<engine::ui::Button>(root, "Button_Previous", kLayout),
+  onButtonClick(services, findInLayout<engine::ui::Button>(root, "Button_Next", kLayout),
+                [this] { onNextPage(); });
+  onButtonClick(services, findInLayout<engine::ui::Button>(root, "Button_Previous", kLayout),
                 [this] { onPreviousPage(); });
   startButton = findInLayout<engine::ui::Button>(root, "Button_Start", kLayout);
   if (startButton) startButton->setTitleText(texts->getText("play"));
-  onButtonClick(startButton, [this] { onStart(); });
-  onButtonClick(findInLayout<engine::ui::Button>(root, "Button_Back", kLayout), [this] { onBack(); });
+  onButtonClick(services, startButton, [this] { onStart(); });
+  onButtonClick(services, findInLayout<engine::ui::Button>(root, "Button_Back", kLayout),
+                [this] { onBack(); });
 
   giftButton = findInLayout<engine::ui::Button>(root, "Button_Gift", kLayout);
   if (giftButton) {
     giftButton->setVisible(data->getHasRewardVideo());
     giftButton->runAction(createGiftBounce());
-    onButtonClick(giftButton, [this] { onGift(); });
+    onButtonClick(services, giftButton, [this] { onGift(); });
   }
 
   if (auto* powerUp = findInLayout<engine::ui::Button>(root, "Button_PowerUp", kLayout)) {
     if (!player->getIsDinosaurUpgrade()) powerUp->runAction(createPulse());
     if (auto* text = findInLayout<engine::ui::Text>(powerUp, "Text_PowerUp", kLayout))
       text->setString(texts->getText("power_up"));
-    onButtonClick(powerUp, [this] { onPowerUp(); });
+    onButtonClick(services, powerUp, [this] { onPowerUp(); });
   }
 
   miniGameButton = findInLayout<engine::ui::Button>(root, "Button_MiniGame", kLayout);
@@ -110,7 +114,7 @@ bool GS_ChooseLevel::init() {
     if (auto* text = findInLayout<engine::ui::Text>(miniGameButton, "Text", kLayout))
       text->setString(texts->getText("mini_game"));
     onButtonClick(
-        miniGameButton, [this] { onMiniGame(); }, true);
+        services, miniGameButton, [this] { onMiniGame(); }, true);
   }
   endlessButton = findInLayout<engine::ui::Button>(root, "Button_Endless", kLayout);
   if (endlessButton) {
@@ -126,7 +130,7 @@ bool GS_ChooseLevel::init() {
   scrollPending = true;
   engine::Director::getInstance()->getNotificationCenter()->addObserver(
       this, [this](engine::Ref*) { refreshMoney(); }, kMoneyEvent);
-  if (!data->getHasRewardVideo()) HostRequests::getInstance()->preloadVideo();
+  if (!data->getHasRewardVideo()) services.host.preloadVideo();
 
   // The desktop: the wheel pages the map; the keys move a focus, which starts on the map.
   auto* wheel = engine::EventListenerMouse::create();
@@ -144,7 +148,7 @@ bool GS_ChooseLevel::init() {
     focus->addRegion({pageView,
                       [this](int step) { turnPage(step); },
                       [this] {
-                        SimpleSoundManager::getInstance()->playEffect("click");
+                        services.sounds->playEffect("click");
                         onStart();
                       },
                       {}});
@@ -155,8 +159,8 @@ bool GS_ChooseLevel::init() {
 
 void GS_ChooseLevel::buildPages() {
   if (!pageView) return;
-  PlayerInfo* player = PlayerInfo::getInstance();
-  const engine::Vector<LevelInfo*> levels = GameData::getInstance()->getLevelInfos();
+  PlayerInfo* player = services.profile.get();
+  const engine::Vector<LevelInfo*> levels = services.catalogue->getLevelInfos();
   const engine::Vector<LevelStorage*> records = player->getLevelStorages();
   const std::size_t pageCount = records.size();
 
@@ -221,14 +225,14 @@ void GS_ChooseLevel::buildPages() {
   }
   if (endlessButton) {
     endlessButton->setVisible(endlessOpen);
-    if (endlessOpen) onButtonClick(endlessButton, [this] { onEndless(); });
+    if (endlessOpen) onButtonClick(services, endlessButton, [this] { onEndless(); });
   }
 }
 
 void GS_ChooseLevel::update(float) {
   if (!scrollPending) return;
   scrollPending = false;
-  if (pageView) pageView->scrollToPage(PlayerInfo::getInstance()->getLevelIndex());
+  if (pageView) pageView->scrollToPage(services.profile->getLevelIndex());
 }
 
 void GS_ChooseLevel::turnPage(int step) {
@@ -246,8 +250,8 @@ void GS_ChooseLevel::onPreviousPage() { turnPage(-1); }
 void GS_ChooseLevel::onStart() {
   if (!pageView || !startButton || !startButton->isEnabled()) return;
   const int page = pageView->getCurrentPageIndex();
-  PlayerInfo* player = PlayerInfo::getInstance();
-  GameData* data = GameData::getInstance();
+  PlayerInfo* player = services.profile.get();
+  GameData* data = services.catalogue.get();
   const engine::Vector<LevelStorage*> records = player->getLevelStorages();
   const engine::Vector<LevelInfo*> levels = data->getLevelInfos();
   if (page < 0 || page >= static_cast<int>(records.size()) || page >= static_cast<int>(levels.size())) return;
@@ -265,22 +269,22 @@ void GS_ChooseLevel::onStart() {
   if (page == 0) {
     // The first level is played without a sidekick.
     player->setSelectedDino(SIDEKICK_NONE);
-    ScreenNavigator::getInstance()->open(SCREEN_GAME_PLAY, kPlayChosenLevel, ScreenTransition::FADE);
+    services.navigator.open(SCREEN_GAME_PLAY, kPlayChosenLevel, ScreenTransition::FADE);
   } else {
-    ScreenNavigator::getInstance()->open(SCREEN_DINO_SELECT);
+    services.navigator.open(SCREEN_DINO_SELECT);
   }
 }
 
 void GS_ChooseLevel::onEndless() {
   if (!endlessButton || !endlessButton->isEnabled()) return;
   endlessButton->setEnabled(false);
-  GameData* data = GameData::getInstance();
+  GameData* data = services.catalogue.get();
   data->setIsEndlessGame(true);
   data->setNEndlessCity(0);
-  ScreenNavigator::getInstance()->open(SCREEN_DINO_SELECT);
+  services.navigator.open(SCREEN_DINO_SELECT);
 }
 
-void GS_ChooseLevel::onBack() { ScreenNavigator::getInstance()->open(SCREEN_MAIN_MENU); }
+void GS_ChooseLevel::onBack() { services.navigator.open(SCREEN_MAIN_MENU); }
 
 void GS_ChooseLevel::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) {
   // The back button and the back key lead to the same place; only one of the listeners acts.
@@ -291,15 +295,15 @@ void GS_ChooseLevel::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engin
 void GS_ChooseLevel::onBackKey() {
   // A pop-up is open: it is left with its own buttons.
   if (cover && cover->isVisible()) return;
-  SimpleSoundManager::getInstance()->playEffect("click");
+  services.sounds->playEffect("click");
   onBack();
 }
 
 void GS_ChooseLevel::onPowerUp() {
   showCover(true);
   removeMenuDino();
-  PlayerInfo::getInstance()->goDinosaurUpgrade();
-  UpgradePopUp* popUp = UpgradePopUp::create();
+  services.profile->goDinosaurUpgrade();
+  UpgradePopUp* popUp = UpgradePopUp::create(services);
   auto closed = [this] {
     showCover(false);
     addMenuDino();
@@ -314,22 +318,21 @@ void GS_ChooseLevel::onPowerUp() {
 
 void GS_ChooseLevel::onGift() {
   showCover(true);
-  if (PopUpMessage* question = createGiftQuestion(kGiftDiamonds, giftButton, [this] { showCover(false); }))
-    addChild(question);
+  addChild(createGiftQuestion(services, kGiftDiamonds, giftButton, [this] { showCover(false); }));
 }
 
 void GS_ChooseLevel::onReward(int amount) {
-  if (PopUpMessage* message = createVideoReward(amount, [this] { flyRewardDiamond(); })) addChild(message);
+  addChild(createVideoReward(services, amount, [this] { flyRewardDiamond(); }));
 }
 
 void GS_ChooseLevel::flyRewardDiamond() {
-  flyDiamond(moneyPanel, diamondIcon, diamondText,
-             static_cast<long>(PlayerInfo::getInstance()->getDiamond()));
+  flyDiamond(services, moneyPanel, diamondIcon, diamondText,
+             static_cast<long>(services.profile->getDiamond()));
 }
 
 void GS_ChooseLevel::onMiniGame() {
-  ScreenNavigator::getInstance()->open(SCREEN_MINI_GAME_JUMP);
-  PlayerInfo::getInstance()->playMiniGame();
+  services.navigator.open(SCREEN_MINI_GAME_JUMP);
+  services.profile->playMiniGame();
 }
 
 void GS_ChooseLevel::addMenuDino() {
@@ -342,4 +345,4 @@ void GS_ChooseLevel::showCover(bool shown) {
   if (cover) cover->setVisible(shown);
 }
 
-void GS_ChooseLevel::refreshMoney() { showMoney(goldText, diamondText); }
+void GS_ChooseLevel::refreshMoney() { showMoney(services, goldText, diamondText); }

@@ -34,7 +34,7 @@ class GS_ChooseLevel : public GameState {
   static constexpr const char* kLayoutFile = "ChooseLevelScene.csb";
   static constexpr int kGiftDiamonds = 10;
 
-  [[nodiscard]] static GS_ChooseLevel* create();
+  static GS_ChooseLevel* create(const Services& services);
   ~GS_ChooseLevel() override;
   [[nodiscard]] bool init() override;
   void update(float dt) override;
@@ -64,7 +64,7 @@ class GS_ChooseLevel : public GameState {
   MenuFocus* getFocus() const { return focus; }
 
  protected:
-  GS_ChooseLevel() = default;
+  explicit GS_ChooseLevel(const Services& services);
 
  private:
   void buildPages();

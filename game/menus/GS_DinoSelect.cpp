@@ -21,7 +21,6 @@
 #include "game/core/HostRequests.h"
 #include "game/core/ScreenNavigator.h"
 #include "game/core/ScreenSize.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/menus/DinoInfoPopUp.h"
@@ -44,10 +43,10 @@ constexpr int kCrateTag = 7001;
 constexpr int kRatingFromLevelId = 5;
 constexpr float kListScrollSeconds = 0.2f;
 
-void playClick() { SimpleSoundManager::getInstance()->playEffect("click"); }
+void playClick(const Services& services) { services.sounds->playEffect("click"); }
 
-engine::Action* forever(const std::string& animation) {
-  engine::Animate* animate = Singleton<AnimatePacker3>::getInstance()->getAnimate(animation.c_str());
+engine::Action* forever(const Services& services, const std::string& animation) {
+  engine::Animate* animate = services.animations->getAnimate(animation.c_str());
   if (!animate) {
     engine::logError("CONTENT", "%s: no animation \"%s\"", GS_DinoSelect::kSidekickFile, animation.c_str());
     return nullptr;
@@ -57,8 +56,10 @@ engine::Action* forever(const std::string& animation) {
 
 }  // namespace
 
-GS_DinoSelect* GS_DinoSelect::create() {
-  auto* scene = new GS_DinoSelect();
+GS_DinoSelect::GS_DinoSelect(const Services& services) : GameState(services) {}
+
+GS_DinoSelect* GS_DinoSelect::create(const Services& services) {
+  auto* scene = new GS_DinoSelect(services);
   return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
@@ -68,8 +69,8 @@ GS_DinoSelect::~GS_DinoSelect() {
 
 bool GS_DinoSelect::init() {
   if (!GameState::init()) return false;
-  PlayerInfo* player = PlayerInfo::getInstance();
-  LanguageManager* texts = LanguageManager::getInstance();
+  PlayerInfo* player = services.profile.get();
+  LanguageManager* texts = services.texts.get();
   readSidekickList(kSidekickFile, entries);
   selectedIndex = player->getAvailableDinoIndex().empty() ? -1 : player->getSelectedDino();
   if (selectedIndex >= static_cast<int>(entries.size())) selectedIndex = -1;
@@ -87,9 +88,10 @@ bool GS_DinoSelect::init() {
   startButton = findInLayout<engine::ui::Button>(root, "Button_Start", kLayout);
   if (startButton) startButton->setTitleText(texts->getText("play"));
   onButtonClick(
-      startButton, [this] { buttonStartTouch(); }, true);
+      services, startButton, [this] { buttonStartTouch(); }, true);
   onButtonClick(
-      findInLayout<engine::ui::Button>(root, "Button_Back", kLayout), [this] { buttonBackTouch(); }, true);
+      services, findInLayout<engine::ui::Button>(root, "Button_Back", kLayout), [this] { buttonBackTouch(); },
+      true);
   setUpGiftOrRating();
 
   if (auto* powerUp = findInLayout<engine::ui::Button>(root, "Button_PowerUp", kLayout)) {
@@ -97,7 +99,7 @@ bool GS_DinoSelect::init() {
     if (auto* text = findInLayout<engine::ui::Text>(powerUp, "Text_PowerUp", kLayout))
       text->setString(texts->getText("power_up"));
     onButtonClick(
-        powerUp, [this] { buttonPowerUpTouch(); }, true);
+        services, powerUp, [this] { buttonPowerUpTouch(); }, true);
   }
 
   moneyPanel = findInLayout<engine::Node>(root, "Panel_Money", kLayout);
@@ -122,7 +124,7 @@ bool GS_DinoSelect::init() {
 
   engine::Director::getInstance()->getNotificationCenter()->addObserver(
       this, [this](engine::Ref*) { updateMoney(); }, kMoneyEvent);
-  if (!GameData::getInstance()->getHasRewardVideo()) HostRequests::getInstance()->preloadVideo();
+  if (!services.catalogue->getHasRewardVideo()) services.host.preloadVideo();
 
   // The desktop: the wheel scrolls the list; the keys move a focus, which starts on play.
   auto* wheel = engine::EventListenerMouse::create();
@@ -161,11 +163,11 @@ void GS_DinoSelect::placePanels() {
 }
 
 void GS_DinoSelect::showLevel() {
-  GameData* data = GameData::getInstance();
+  GameData* data = services.catalogue.get();
   int mode = 0;
   std::string name;
   if (data->getIsEndlessGame()) {
-    name = LanguageManager::getInstance()->getText("endless_city");
+    name = services.texts->getText("endless_city");
     mode = 2;
   } else if (LevelInfo* level = data->getCurrentLevel()) {
     name = level->getName();
@@ -181,8 +183,8 @@ void GS_DinoSelect::showLevel() {
 }
 
 void GS_DinoSelect::setUpGiftOrRating() {
-  GameData* data = GameData::getInstance();
-  PlayerInfo* player = PlayerInfo::getInstance();
+  GameData* data = services.catalogue.get();
+  PlayerInfo* player = services.profile.get();
   giftButton = findInLayout<engine::ui::Button>(root, "Button_Gift", kLayout);
   ratingButton = findInLayout<engine::ui::Button>(root, "Button_Rating", kLayout);
   const bool gift = data->getHasRewardVideo() && data->getNumGamePlayReward() > 1;
@@ -192,23 +194,23 @@ void GS_DinoSelect::setUpGiftOrRating() {
   const bool earlyLevel = !data->getIsEndlessGame() && level && level->getId() < kRatingFromLevelId;
   if (gift || earlyLevel || player->getIsReviewed()) {
     onButtonClick(
-        giftButton, [this] { buttonGiftTouch(); }, true);
+        services, giftButton, [this] { buttonGiftTouch(); }, true);
   } else {
     if (giftButton) giftButton->setVisible(false);
     if (ratingButton) ratingButton->setVisible(true);
     onButtonClick(
-        ratingButton, [this] { buttonRatingTouch(); }, true);
+        services, ratingButton, [this] { buttonRatingTouch(); }, true);
   }
   if (giftButton) {
     giftButton->runAction(createGiftBounce());
     if (auto* text = findInLayout<engine::ui::Text>(giftButton, "Text_FreeGift", kLayout))
-      text->setString(LanguageManager::getInstance()->getText("free_gift"));
+      text->setString(services.texts->getText("free_gift"));
   }
 }
 
 bool GS_DinoSelect::isLocked(int index) const {
   if (index < 0 || index >= static_cast<int>(entries.size())) return true;
-  return PlayerInfo::getInstance()->getMaxCurrentLevel() + 1 < entries[static_cast<std::size_t>(index)].level;
+  return services.profile->getMaxCurrentLevel() + 1 < entries[static_cast<std::size_t>(index)].level;
 }
 
 void GS_DinoSelect::buildList() {
@@ -241,14 +243,12 @@ void GS_DinoSelect::buildList() {
           engine::ScaleTo::create(0.3f, 1.07f, 0.93f), engine::ScaleTo::create(0.3f, 1.0f, 1.0f),
           engine::DelayTime::create(0.2f))));
       if (name) name->setString("???");
-      if (price)
-        price->setString(LanguageManager::getInstance()->getText("level") + " " +
-                         std::to_string(entry.level));
+      if (price) price->setString(services.texts->getText("level") + " " + std::to_string(entry.level));
     } else {
       if (name) name->setString(entry.name);
       if (price) price->setString(std::to_string(entry.price));
       crate->setScale(0.5f);
-      if (engine::Action* animation = forever(entry.animation)) crate->runAction(animation);
+      if (engine::Action* animation = forever(services, entry.animation)) crate->runAction(animation);
     }
   }
 }
@@ -256,7 +256,7 @@ void GS_DinoSelect::buildList() {
 void GS_DinoSelect::drawItem(int index, bool selected) {
   engine::ui::Widget* item = listView ? listView->getItem(index) : nullptr;
   if (!item) return;
-  const bool owned = PlayerInfo::getInstance()->isAvailableDino(index);
+  const bool owned = services.profile->isAvailableDino(index);
   if (auto* background = dynamic_cast<engine::ui::ImageView*>(
           engine::ui::Helper::seekWidgetByName(item, "Image_Background")))
     background->loadTexture(owned ? (selected ? kBackgroundGlow : kBackgroundNormal) : kBackgroundDisabled);
@@ -284,7 +284,7 @@ void GS_DinoSelect::updateUIItemAtIndex(int index, bool selected) {
   if (!largeDino) return;
   const SidekickEntry& entry = entries[static_cast<std::size_t>(index)];
   largeDino->stopAllActions();
-  if (engine::Action* animation = forever(entry.animation)) largeDino->runAction(animation);
+  if (engine::Action* animation = forever(services, entry.animation)) largeDino->runAction(animation);
   largeDino->setAnchorPoint(engine::Vec2(entry.anchorX, entry.anchorY));
 }
 
@@ -295,8 +295,8 @@ void GS_DinoSelect::selectedDino(engine::Ref*, engine::ui::ListView::EventType t
 
 void GS_DinoSelect::chooseEntry(int index) {
   if (index < 0 || index >= static_cast<int>(entries.size()) || isLocked(index)) return;
-  playClick();
-  PlayerInfo* player = PlayerInfo::getInstance();
+  playClick(services);
+  PlayerInfo* player = services.profile.get();
   const SidekickEntry& entry = entries[static_cast<std::size_t>(index)];
   if (player->isAvailableDino(index)) {
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) updateUIItemAtIndex(i, false);
@@ -307,23 +307,15 @@ void GS_DinoSelect::chooseEntry(int index) {
   setEnable(false);
   if (player->getDiamond() < static_cast<float>(entry.price)) {
     PopUpMessage* message = PopUpMessage::create(false);
-    if (!message) {
-      setEnable(true);
-      return;
-    }
-    message->setMsg("", LanguageManager::getInstance()->getText("not_enough"), 0);
+    message->setMsg("", services.texts->getText("not_enough"), 0);
     message->setCallback([this](bool) { setEnable(true); });
     addChild(message);
     return;
   }
   char key[32];
   std::snprintf(key, sizeof key, "description_dino_%d", index);
-  DinoInfoPopUp* offer = DinoInfoPopUp::create(index, entry.animation, entry.price,
-                                               LanguageManager::getInstance()->getText(key));
-  if (!offer) {
-    setEnable(true);
-    return;
-  }
+  DinoInfoPopUp* offer =
+      DinoInfoPopUp::create(services, index, entry.animation, entry.price, services.texts->getText(key));
   offer->setCallback([this](int boughtIndex, int price) { didBuyDino(boughtIndex, price); });
   addPopUp(this, offer);
 }
@@ -331,7 +323,7 @@ void GS_DinoSelect::chooseEntry(int index) {
 void GS_DinoSelect::didBuyDino(int index, int price) {
   setEnable(true);
   if (index < 0) return;
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services.profile.get();
   player->buyDino(index);
   player->addDiamond(-price);
   reloadViewAfterBuyDino(index);
@@ -344,7 +336,7 @@ void GS_DinoSelect::reloadViewAfterBuyDino(int index) {
   updateMoney();
 }
 
-void GS_DinoSelect::updateMoney() { showMoney(goldText, diamondText); }
+void GS_DinoSelect::updateMoney() { showMoney(services, goldText, diamondText); }
 
 void GS_DinoSelect::didClosePopUp() { setEnable(true); }
 
@@ -355,14 +347,14 @@ void GS_DinoSelect::setEnable(bool enabled) {
 void GS_DinoSelect::buttonStartTouch() {
   if (!startButton || !startButton->isEnabled()) return;
   startButton->setEnabled(false);
-  playClick();
-  PlayerInfo::getInstance()->setSelectedDino(static_cast<DinoType>(selectedIndex));
-  ScreenNavigator::getInstance()->open(SCREEN_GAME_PLAY, kPlayChosenLevel, ScreenTransition::FADE);
+  playClick(services);
+  services.profile->setSelectedDino(static_cast<DinoType>(selectedIndex));
+  services.navigator.open(SCREEN_GAME_PLAY, kPlayChosenLevel, ScreenTransition::FADE);
 }
 
 void GS_DinoSelect::buttonBackTouch() {
-  playClick();
-  ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL);
+  playClick(services);
+  services.navigator.open(SCREEN_CHOOSE_LEVEL);
 }
 
 void GS_DinoSelect::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) {
@@ -377,20 +369,16 @@ void GS_DinoSelect::onBackKey() {
 }
 
 void GS_DinoSelect::buttonPowerUpTouch() {
-  playClick();
+  playClick(services);
   setEnable(false);
-  PlayerInfo::getInstance()->goDinosaurUpgrade();
-  UpgradePopUp* popUp = UpgradePopUp::create();
-  if (!popUp) {
-    setEnable(true);
-    return;
-  }
+  services.profile->goDinosaurUpgrade();
+  UpgradePopUp* popUp = UpgradePopUp::create(services);
   popUp->closeCallback = [this] { didClosePopUp(); };
   addPopUp(this, popUp);
 }
 
 void GS_DinoSelect::buttonRatingTouch() {
-  playClick();
+  playClick(services);
   setEnable(false);
   PopUpMessage* question = PopUpMessage::create(true);
   if (!question) {
@@ -398,31 +386,30 @@ void GS_DinoSelect::buttonRatingTouch() {
     return;
   }
   question->showRating(true);
-  question->setMsg("", LanguageManager::getInstance()->getText("rating_msg"), 0);
+  question->setMsg("", services.texts->getText("rating_msg"), 0);
   question->setCallback([this](bool yes) {
     setEnable(true);
     // Asked once: whatever the answer, the request does not come back.
-    PlayerInfo::getInstance()->onReview();
-    if (yes) HostRequests::getInstance()->ratingGame();
+    services.profile->onReview();
+    if (yes) services.host.ratingGame();
     if (ratingButton) ratingButton->setVisible(false);
   });
   addChild(question);
 }
 
 void GS_DinoSelect::buttonGiftTouch() {
-  playClick();
+  playClick(services);
   setEnable(false);
-  if (PopUpMessage* question = createGiftQuestion(kGiftDiamonds, giftButton, [this] { setEnable(true); }))
-    addChild(question);
+  addChild(createGiftQuestion(services, kGiftDiamonds, giftButton, [this] { setEnable(true); }));
 }
 
 void GS_DinoSelect::onReward(int amount) {
-  if (PopUpMessage* message = createVideoReward(amount, [this] { flyRewardDiamond(); })) addChild(message);
+  addChild(createVideoReward(services, amount, [this] { flyRewardDiamond(); }));
 }
 
 void GS_DinoSelect::flyRewardDiamond() {
-  flyDiamond(moneyPanel, diamondIcon, diamondText,
-             static_cast<long>(PlayerInfo::getInstance()->getDiamond()));
+  flyDiamond(services, moneyPanel, diamondIcon, diamondText,
+             static_cast<long>(services.profile->getDiamond()));
 }
 
 void GS_DinoSelect::stepCursor(int step) {

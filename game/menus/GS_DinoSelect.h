@@ -37,7 +37,7 @@ class GS_DinoSelect : public GameState {
   static constexpr const char* kSidekickFile = "listDino.plist";
   static constexpr int kGiftDiamonds = 10;
 
-  [[nodiscard]] static GS_DinoSelect* create();
+  static GS_DinoSelect* create(const Services& services);
   ~GS_DinoSelect() override;
   [[nodiscard]] bool init() override;
 
@@ -74,7 +74,7 @@ class GS_DinoSelect : public GameState {
   MenuFocus* getFocus() const { return focus; }
 
  protected:
-  GS_DinoSelect() = default;
+  explicit GS_DinoSelect(const Services& services);
 
  private:
   void placePanels();

@@ -37,14 +37,16 @@ engine::Sprite* pictureIfUsable(const char* file) {
 
 }  // namespace
 
-GS_MainMenu* GS_MainMenu::create() {
-  auto* scene = new GS_MainMenu();
+GS_MainMenu::GS_MainMenu(const Services& services) : GameState(services) {}
+
+GS_MainMenu* GS_MainMenu::create(const Services& services) {
+  auto* scene = new GS_MainMenu(services);
   return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
 bool GS_MainMenu::init() {
   if (!GameState::init()) return false;
-  SimpleSoundManager::getInstance()->stopMusic();
+  services.sounds->stopMusic();
 
   engine::Node* root = engine::ui::LayoutReader::createNode(kLayoutFile);
   addChild(root);
@@ -80,15 +82,15 @@ void GS_MainMenu::wireButton(engine::Node* root, const char* name, const char* t
     engine::logError("CONTENT", "%s: no button \"%s\"", kLayoutFile, name);
     return;
   }
-  button->setTitleText(LanguageManager::getInstance()->getText(textKey));
+  button->setTitleText(services.texts->getText(textKey));
   button->setPosition(button->getPosition() + kButtonShift);
   button->addClickEventListener([this, action](engine::Ref*) {
-    SimpleSoundManager::getInstance()->playEffect("click");
+    services.sounds->playEffect("click");
     (this->*action)();
   });
   ++buttonCount;
 }
 
-void GS_MainMenu::onPlay() { ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL); }
+void GS_MainMenu::onPlay() { services.navigator.open(SCREEN_CHOOSE_LEVEL); }
 
-void GS_MainMenu::onOption() { ScreenNavigator::getInstance()->open(SCREEN_OPTION); }
+void GS_MainMenu::onOption() { services.navigator.open(SCREEN_OPTION); }

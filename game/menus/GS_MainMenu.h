@@ -7,8 +7,8 @@
 // key does nothing here. Play opens the level selection, options the options screen.
 class GS_MainMenu : public GameState {
  public:
-  [[nodiscard]] static GS_MainMenu* create();
-  [[nodiscard]] bool init() override;
+  static GS_MainMenu* create(const Services& services);
+  bool init() override;
 
   // The buttons' actions (also reachable by tests).
   void onPlay();
@@ -17,7 +17,7 @@ class GS_MainMenu : public GameState {
   int getButtonCount() const { return buttonCount; }
 
  protected:
-  GS_MainMenu() = default;
+  explicit GS_MainMenu(const Services& services);
 
  private:
   // Gives the layout's button its title and its action; a missing button is reported.

@@ -47,12 +47,14 @@ ControlType knownControl(int type) {
                                                                : CONTROL_CLASSIC;
 }
 
-void playClick() { SimpleSoundManager::getInstance()->playEffect("click"); }
+void playClick(const Services& services) { services.sounds->playEffect("click"); }
 
 }  // namespace
 
-GS_Option* GS_Option::create() {
-  auto* scene = new GS_Option();
+GS_Option::GS_Option(const Services& services) : GameState(services) {}
+
+GS_Option* GS_Option::create(const Services& services) {
+  auto* scene = new GS_Option(services);
   return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
@@ -73,12 +75,13 @@ bool GS_Option::init() {
   // The dinosaur walks the street in front of the background and behind the boards.
   if (background) background->setLocalZOrder(kBackgroundDepth);
 
-  onButtonClick(findInLayout<engine::ui::Button>(root, "Button_Back", kLayout), [this] { onBack(); });
+  onButtonClick(services, findInLayout<engine::ui::Button>(root, "Button_Back", kLayout),
+                [this] { onBack(); });
   // The switches click after they changed, so that switching the sound on is heard.
   onButtonClick(
-      findInLayout<engine::ui::Button>(root, "Button_Sound", kLayout), [this] { onSound(); }, true);
+      services, findInLayout<engine::ui::Button>(root, "Button_Sound", kLayout), [this] { onSound(); }, true);
   onButtonClick(
-      findInLayout<engine::ui::Button>(root, "Button_Music", kLayout), [this] { onMusic(); }, true);
+      services, findInLayout<engine::ui::Button>(root, "Button_Music", kLayout), [this] { onMusic(); }, true);
   soundMark = findInLayout<engine::Node>(root, "Sprite_DisableSound", kLayout);
   musicMark = findInLayout<engine::Node>(root, "Sprite_DisableMusic", kLayout);
   for (int tag = 0; tag < LANGUAGE_COUNT; ++tag) {
@@ -86,16 +89,17 @@ bool GS_Option::init() {
     if (!languageButtons[tag]) continue;
     languageButtons[tag]->setTag(tag);
     // The click is heard in the old language's voice: it comes before the change.
-    onButtonClick(languageButtons[tag], [this, tag] { onLanguage(tag); });
+    onButtonClick(services, languageButtons[tag], [this, tag] { onLanguage(tag); });
   }
   for (int type = 0; type < 3; ++type) {
     controlButtons[type] = findInLayout<engine::ui::Button>(root, kControls[type].button, kLayout);
-    onButtonClick(controlButtons[type], [this, type] { onControl(static_cast<ControlType>(type)); });
+    onButtonClick(services, controlButtons[type],
+                  [this, type] { onControl(static_cast<ControlType>(type)); });
   }
   controlText = findInLayout<engine::ui::Text>(root, "Text_Control", kLayout);
   controlTipText = findInLayout<engine::ui::Text>(root, "Text_Control_Tip", kLayout);
 
-  showControl(knownControl(PlayerInfo::getInstance()->getControlType()), false);
+  showControl(knownControl(services.profile->getControlType()), false);
   resize(root);
 
   menuDino = createMenuDino(root, kDinoPosition, kDinoDepth);
@@ -123,7 +127,7 @@ void GS_Option::update(float dt) {
   }
   if (!menuDino) return;
   menuDino->move();
-  const float speed = PlayerInfo::getInstance()->getDinoSpeed();
+  const float speed = services.profile->getDinoSpeed();
   if (speed > 0 && timer >= kLegLength / speed) {
     menuDino->setDirectionMove(menuDino->getDirectionMove() == MOVE_LEFT ? MOVE_RIGHT : MOVE_LEFT);
     timer = 0;
@@ -133,29 +137,28 @@ void GS_Option::update(float dt) {
 void GS_Option::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) {
   if (keyCode != engine::EventKeyboard::KeyCode::KEY_BACK) return;
   if (event) event->stopPropagation();
-  playClick();
+  playClick(services);
   onBack();
 }
 
-void GS_Option::onBack() { ScreenNavigator::getInstance()->open(SCREEN_MAIN_MENU); }
+void GS_Option::onBack() { services.navigator.open(SCREEN_MAIN_MENU); }
 
 void GS_Option::onSound() {
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services.profile.get();
   player->setIsSound(!player->getIsSound());
   updateSoundMarks();
-  playClick();
+  playClick(services);
 }
 
 void GS_Option::onMusic() {
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services.profile.get();
   player->setIsMusic(!player->getIsMusic());
   updateSoundMarks();
-  playClick();
+  playClick(services);
 }
 
 void GS_Option::onLanguage(int tag) {
-  if (tag >= 0 && tag < LANGUAGE_COUNT)
-    PlayerInfo::getInstance()->setLanguage(static_cast<LanguageTypez>(tag));
+  if (tag >= 0 && tag < LANGUAGE_COUNT) services.profile->setLanguage(static_cast<LanguageTypez>(tag));
   updateLanguageHighlight();
 }
 
@@ -167,24 +170,24 @@ void GS_Option::showControl(ControlType type, bool save) {
     controlButtons[other]->setEnabled(other != type);
     controlButtons[other]->setBright(other != type);
   }
-  LanguageManager* texts = LanguageManager::getInstance();
+  LanguageManager* texts = services.texts.get();
   if (controlText) controlText->setString(texts->getText(kControls[type].name));
   if (controlTipText) controlTipText->setString(texts->getText(kControls[type].tip));
   if (!save) return;
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services.profile.get();
   player->setControlType(type);
   player->saveConfig();
 }
 
 void GS_Option::updateSoundMarks() {
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services.profile.get();
   if (soundMark) soundMark->setVisible(!player->getIsSound());
   if (musicMark) musicMark->setVisible(!player->getIsMusic());
   player->saveConfig();
 }
 
 void GS_Option::updateLanguageHighlight() {
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services.profile.get();
   int chosen = player->getLanguage();
   if (chosen < 0 || chosen >= LANGUAGE_COUNT) chosen = LANG_EN;
   for (int tag = 0; tag < LANGUAGE_COUNT; ++tag) {
@@ -192,6 +195,6 @@ void GS_Option::updateLanguageHighlight() {
     if (engine::Node* mark = engine::ui::Helper::seekNodeByName(languageButtons[tag], "Sprite_HightLight"))
       mark->setVisible(tag == chosen);
   }
-  LanguageManager::getInstance()->loadLanguage(player->getLanguage());
+  services.texts->loadLanguage(player->getLanguage());
   player->saveConfig();
 }

@@ -24,8 +24,8 @@ class GS_Option : public GameState {
  public:
   static constexpr const char* kLayoutFile = "OptionScene.csb";
 
-  [[nodiscard]] static GS_Option* create();
-  [[nodiscard]] bool init() override;
+  static GS_Option* create(const Services& services);
+  bool init() override;
   void update(float dt) override;
   void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
 
@@ -44,7 +44,7 @@ class GS_Option : public GameState {
   bool getIsStarted() const { return started; }
 
  protected:
-  GS_Option() = default;
+  explicit GS_Option(const Services& services);
 
  private:
   // Highlights and texts of the scheme; with `save` it also becomes the profile's.

@@ -23,12 +23,14 @@ constexpr int kDiamondDepth = 11;
 const engine::Color3B kLockedGrey(110, 110, 110);
 }  // namespace
 
-void onButtonClick(engine::ui::Button* button, std::function<void()> action, bool silent) {
+void onButtonClick(const Services& services, engine::ui::Button* button, std::function<void()> action,
+                   bool silent) {
   if (!button) return;
-  button->addClickEventListener([action = std::move(action), silent](engine::Ref*) {
-    if (!silent) SimpleSoundManager::getInstance()->playEffect("click");
-    action();
-  });
+  button->addClickEventListener(
+      [&sounds = services.sounds, action = std::move(action), silent](engine::Ref*) {
+        if (!silent) sounds->playEffect("click");
+        action();
+      });
 }
 
 engine::Action* createPulse() {
@@ -44,20 +46,20 @@ engine::Action* createGiftBounce() {
   return engine::RepeatForever::create(engine::Spawn::create(grow, hop));
 }
 
-void showMoney(engine::ui::Text* goldText, engine::ui::Text* diamondText) {
-  PlayerInfo* player = PlayerInfo::getInstance();
+void showMoney(const Services& services, engine::ui::Text* goldText, engine::ui::Text* diamondText) {
+  PlayerInfo* player = services.profile.get();
   if (goldText) goldText->setString(formatString(static_cast<long>(player->getGold())));
   if (diamondText) diamondText->setString(formatString(static_cast<long>(player->getDiamond())));
 }
 
-void flyDiamond(engine::Node* moneyPanel, engine::Node* target, engine::ui::Text* diamondText,
-                long diamonds) {
+void flyDiamond(const Services& services, engine::Node* moneyPanel, engine::Node* target,
+                engine::ui::Text* diamondText, long diamonds) {
   if (!moneyPanel || !target) return;
   engine::Sprite* diamond = createPicture("gui/gui_diamond.png");
   if (!diamond) return;
   const engine::Size size = diamond->getContentSize();
-  ParticleManager::getInstance()->createParticle(engine::Vec2(size.width / 2, size.height / 2), diamond,
-                                                 "particles/particleDiamond.plist");
+  services.particles->createParticle(engine::Vec2(size.width / 2, size.height / 2), diamond,
+                                     "particles/particleDiamond.plist");
   diamond->setPosition(target->getPosition() + kDiamondStartOffset);
   moneyPanel->addChild(diamond, kDiamondDepth);
   // The label is written as the diamond arrives, before it goes: a removed node runs nothing more.
@@ -85,31 +87,24 @@ void tintLocked(engine::Node* node) {
   if (node) node->setColor(kLockedGrey);
 }
 
-PopUpMessage* createGiftQuestion(int diamonds, engine::Node* giftButton, std::function<void()> answered) {
+PopUpMessage* createGiftQuestion(const Services& services, int diamonds, engine::Node* giftButton,
+                                 std::function<void()> answered) {
   PopUpMessage* question = PopUpMessage::create(true);
-  if (!question) {
-    answered();
-    return nullptr;
-  }
-  question->setMsg("", LanguageManager::getInstance()->getText("reward_comfirm"), diamonds);
-  question->setCallback([giftButton, answered = std::move(answered)](bool yes) {
+  question->setMsg("", services.texts->getText("reward_comfirm"), diamonds);
+  question->setCallback([&services, giftButton, answered = std::move(answered)](bool yes) {
     answered();
     if (!yes) return;
     if (giftButton) giftButton->setVisible(false);
-    HostRequests::getInstance()->showVideo();
+    services.host.showVideo();
   });
   return question;
 }
 
-PopUpMessage* createVideoReward(int amount, std::function<void()> closed) {
-  GameData::getInstance()->setNumGamePlayReward(0);
-  PlayerInfo::getInstance()->addDiamond(amount);
+PopUpMessage* createVideoReward(const Services& services, int amount, std::function<void()> closed) {
+  services.catalogue->setNumGamePlayReward(0);
+  services.profile->addDiamond(amount);
   PopUpMessage* message = PopUpMessage::create(false);
-  if (!message) {
-    closed();
-    return nullptr;
-  }
-  message->setMsg("", LanguageManager::getInstance()->getText("reward_msg"), amount);
+  message->setMsg("", services.texts->getText("reward_msg"), amount);
   message->setCallback([closed = std::move(closed)](bool) { closed(); });
   return message;
 }

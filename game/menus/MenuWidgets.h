@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 #include "game/core/LayoutLookup.h"
 #include "game/core/LayoutResize.h"
+#include "game/core/Services.h"
 
 namespace engine {
 class Action;
@@ -25,7 +26,8 @@ class PopUpMessage;
 
 // Gives the button its action: "click" (unless `silent`), then `action`, when a touch that
 // began on it ends on it. Nothing for a missing button.
-void onButtonClick(engine::ui::Button* button, std::function<void()> action, bool silent = false);
+void onButtonClick(const Services& services, engine::ui::Button* button, std::function<void()> action,
+                   bool silent = false);
 
 // Breathing for ever: 1.03 times its size in 0.5 s and back in 0.5 s.
 [[nodiscard]] engine::Action* createPulse();
@@ -33,22 +35,21 @@ void onButtonClick(engine::ui::Button* button, std::function<void()> action, boo
 [[nodiscard]] engine::Action* createGiftBounce();
 
 // "Text_Coin" and "Text_Diamond" show the player's gold and diamonds, thousands separated.
-void showMoney(engine::ui::Text* goldText, engine::ui::Text* diamondText);
+void showMoney(const Services& services, engine::ui::Text* goldText, engine::ui::Text* diamondText);
 
 // The reward's diamond: it appears 600 left of and 500 below `target` (a child of
 // `moneyPanel`), grows and settles, flies to `target` in a second and, as it arrives,
 // `diamondText` shows `diamonds` (the count when the flight began, reward included).
-void flyDiamond(engine::Node* moneyPanel, engine::Node* target, engine::ui::Text* diamondText, long diamonds);
+void flyDiamond(const Services& services, engine::Node* moneyPanel, engine::Node* target,
+                engine::ui::Text* diamondText, long diamonds);
 
 // The free gift's question: watch the host's rewarded video for `diamonds`? `answered` runs
-// on either answer; a yes then hides `giftButton` and starts the video. None, after running
-// `answered`, when the question could not be made.
-[[nodiscard]] PopUpMessage* createGiftQuestion(int diamonds, engine::Node* giftButton,
-                                               std::function<void()> answered);
+// on either answer; a yes then hides `giftButton` and starts the video.
+PopUpMessage* createGiftQuestion(const Services& services, int diamonds, engine::Node* giftButton,
+                                 std::function<void()> answered);
 // A watched video's reward: the gift counter starts again, the diamonds are paid and the
-// message says so; `closed` runs when it is closed (at once, giving none, when it could not
-// be made).
-[[nodiscard]] PopUpMessage* createVideoReward(int amount, std::function<void()> closed);
+// message says so; `closed` runs when it is closed.
+PopUpMessage* createVideoReward(const Services& services, int amount, std::function<void()> closed);
 
 // Adds a pop-up made for the design size to `screen`, raised so that it sits in the middle
 // of the visible height.

@@ -23,7 +23,7 @@ constexpr SchemeTexts kSchemes[] = {
     {"Button_Control_Alternative", "option_jump_alternative", "option_jump_hint_alternative"},
     {"Button_Control_Modern", "option_jump_modern", "option_jump_hint_modern"}};
 
-void playClick() { SimpleSoundManager::getInstance()->playEffect("click"); }
+void playClick(const Services& services) { services.sounds->playEffect("click"); }
 
 engine::ui::Button* findButton(engine::Node* layer, const char* name) {
   return dynamic_cast<engine::ui::Button*>(engine::ui::Helper::seekWidgetByName(layer, name));
@@ -31,45 +31,47 @@ engine::ui::Button* findButton(engine::Node* layer, const char* name) {
 
 }  // namespace
 
-PauseMenu::PauseMenu(engine::Node* parent, int depth, ControlType scheme, Handlers handlers) {
+PauseMenu::PauseMenu(const Services& handed, engine::Node* parent, int depth, ControlType scheme,
+                     Handlers handlers)
+    : services(handed) {
   // An unreadable layout gives an empty node (logged by the reader): the back key still resumes.
   layer = engine::ui::LayoutReader::createNode(kLayoutFile);
   if (!layer) layer = engine::Node::create();
   if (parent) parent->addChild(layer.get(), depth, "pauseLayer");
-  LanguageManager* texts = LanguageManager::getInstance();
+  LanguageManager* texts = services.texts.get();
 
   if (engine::ui::Button* resume = findButton(layer.get(), "Button_Resume")) {
     resume->setTitleText(texts->getText("resume"));
     // The button's listener holds the handler, so it may close the menu that made it.
-    onButtonClick(resume, [resumed = handlers.resume] {
+    onButtonClick(services, resume, [resumed = handlers.resume] {
       if (resumed) resumed();
     });
   }
   if (engine::ui::Button* quit = findButton(layer.get(), "Button_Quit")) {
     quit->setTitleText(texts->getText("quit"));
-    onButtonClick(quit, [quitted = handlers.quit] {
+    onButtonClick(services, quit, [quitted = handlers.quit] {
       if (quitted) quitted();
     });
   }
   // The switches click after switching, so the click is heard as the new setting has it.
   onButtonClick(
-      findButton(layer.get(), "Button_Sound"),
+      services, findButton(layer.get(), "Button_Sound"),
       [this] {
-        PlayerInfo* player = PlayerInfo::getInstance();
+        PlayerInfo* player = services.profile.get();
         player->setIsSound(!player->getIsSound());
         showSoundState();
-        playClick();
+        playClick(services);
       },
       true);
   onButtonClick(
-      findButton(layer.get(), "Button_Music"),
+      services, findButton(layer.get(), "Button_Music"),
       [this] {
-        SimpleSoundManager* sound = SimpleSoundManager::getInstance();
-        PlayerInfo* player = PlayerInfo::getInstance();
+        SimpleSoundManager* sound = services.sounds.get();
+        PlayerInfo* player = services.profile.get();
         sound->stopMusic();
         player->setIsMusic(!player->getIsMusic());
         showSoundState();
-        playClick();
+        playClick(services);
         // Heard only while music is on.
         sound->playMusic("background");
       },
@@ -77,9 +79,9 @@ PauseMenu::PauseMenu(engine::Node* parent, int depth, ControlType scheme, Handle
   for (int i = 0; i < 3; ++i) {
     schemeButtons[i] = findButton(layer.get(), kSchemes[i].button);
     if (!handlers.chooseScheme) continue;
-    onButtonClick(schemeButtons[i], [this, i, chosen = handlers.chooseScheme] {
+    onButtonClick(services, schemeButtons[i], [this, i, chosen = handlers.chooseScheme] {
       const auto picked = static_cast<ControlType>(i);
-      PlayerInfo* player = PlayerInfo::getInstance();
+      PlayerInfo* player = services.profile.get();
       player->setControlType(picked);
       player->saveConfig();
       showScheme(picked);
@@ -105,13 +107,13 @@ void PauseMenu::showScheme(ControlType scheme) {
     schemeButtons[i]->setBright(i != scheme);
   }
   if (scheme < CONTROL_CLASSIC || scheme > CONTROL_MODERN) return;
-  LanguageManager* texts = LanguageManager::getInstance();
+  LanguageManager* texts = services.texts.get();
   if (schemeName) schemeName->setString(texts->getText(kSchemes[scheme].name));
   if (schemeHint) schemeHint->setString(texts->getText(kSchemes[scheme].hint));
 }
 
 void PauseMenu::showSoundState() {
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services.profile.get();
   if (engine::Node* mark = engine::ui::Helper::seekNodeByName(layer.get(), "Sprite_DisableSound")) {
     mark->setVisible(!player->getIsSound());
   }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/base/RefPtr.h"
+#include "game/core/Services.h"
 #include "game/data/GameTypes.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ class PauseMenu {
 
   static constexpr const char* kLayoutFile = "PauseScene.csb";
 
-  PauseMenu(engine::Node* parent, int depth, ControlType scheme, Handlers handlers);
+  PauseMenu(const Services& services, engine::Node* parent, int depth, ControlType scheme, Handlers handlers);
   ~PauseMenu();
   PauseMenu(const PauseMenu&) = delete;
   PauseMenu& operator=(const PauseMenu&) = delete;
@@ -40,6 +41,7 @@ class PauseMenu {
  private:
   void showSoundState();
 
+  const Services& services;  // the game session's, which outlive the menu
   engine::RefPtr<engine::Node> layer;
   engine::ui::Button* schemeButtons[3] = {};  // these belong to `layer`
   engine::ui::Text* schemeName = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/io/AssetAvailability.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
@@ -13,10 +14,10 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "game/content/AnimatePacker3.h"
+#include "game/content/ContentGroups.h"
 #include "game/content/LanguageManager.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/LayoutLookup.h"
-#include "game/core/Singleton.h"
 #include "game/data/ContentReader.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
@@ -46,9 +47,9 @@ constexpr TrackRow kTrackRows[UPGRADE_TYPE_COUNT] = {{"Panel_Power", "power", "p
                                                      {"Panel_JumpPower", "jump", "jump_power"},
                                                      {"Panel_Skill", "skill", "skill"}};
 
-std::string text(const char* key) { return LanguageManager::getInstance()->getText(key); }
+std::string text(const Services& services, const char* key) { return services.texts->getText(key); }
 
-void playClick() { SimpleSoundManager::getInstance()->playEffect("click"); }
+void playClick(const Services& services) { services.sounds->playEffect("click"); }
 
 std::string number(int value) {
   char buffer[16];
@@ -63,10 +64,17 @@ void setActive(engine::ui::Widget* button, bool active) {
 
 // The textures of the profile's dinosaur packs are large: drop those nothing shows before
 // another pack is loaded.
-void loadMainDinoPack(int type) {
+void loadMainDinoPack(const Services& services, int type) {
   engine::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+  // Sheets still to be fetched: the next screen that shows the dinosaur waits for them and
+  // loads the pack then.
+  engine::AssetAvailability* assets = engine::Director::getInstance()->getAssets();
+  if (const std::string group = content_groups::mainDino(type); !assets->isAvailable(group)) {
+    assets->request(group);
+    return;
+  }
   const std::string pack = getMainDinoPackFile(type);
-  if (!pack.empty()) Singleton<AnimatePacker3>::getInstance()->loadAnimations(pack.c_str());
+  if (!pack.empty()) services.animations->loadAnimations(pack.c_str());
 }
 
 }  // namespace
@@ -100,8 +108,8 @@ std::vector<MainDinoEntry> loadMainDinoEntries(const std::string& file) {
   return entries;
 }
 
-UpgradePopUp* UpgradePopUp::create() {
-  auto* popUp = new UpgradePopUp();
+UpgradePopUp* UpgradePopUp::create(const Services& services) {
+  auto* popUp = new UpgradePopUp(services);
   return engine::autoreleasedIfInitialised(popUp, popUp->init());
 }
 
@@ -127,14 +135,14 @@ bool UpgradePopUp::init() {
     track.price = findInLayout<engine::ui::Text>(track.row, "Text_Price", kLayoutFile);
     track.coin = findInLayout(track.row, "gui_coin", kLayoutFile);
     if (auto* label = findInLayout<engine::ui::Text>(track.row, "Text_1_0", kLayoutFile))
-      label->setString(text(kTrackRows[type].label));
+      label->setString(text(services, kTrackRows[type].label));
     for (int mark = 0; mark < kMarkCount; ++mark) {
       const std::string name = "gui_upgrade_fill_" + std::to_string(mark + 1);
       track.marks[mark] = findInLayout(track.row, name.c_str(), kLayoutFile);
     }
   }
   if (auto* title = findInLayout<engine::ui::Text>(board, "Text_1", kLayoutFile))
-    title->setString(text("upgrade_power"));
+    title->setString(text(services, "upgrade_power"));
   textName = findInLayout<engine::ui::Text>(board, "Text_Name", kLayoutFile);
   textSkill = findInLayout<engine::ui::Text>(board, "Text_Skill", kLayoutFile);
   spriteSkill = findInLayout(board, "Sprite_Skill", kLayoutFile);
@@ -148,7 +156,7 @@ bool UpgradePopUp::init() {
   if (coverPanel) coverPanel->setVisible(false);
 
   entries = loadMainDinoEntries();
-  const int chosen = PlayerInfo::getInstance()->getSelectedMain();
+  const int chosen = services.profile->getSelectedMain();
   selectedMain = chosen >= 0 && chosen < static_cast<int>(entries.size()) ? chosen : 0;
   openingMain = selectedMain;
 
@@ -182,8 +190,7 @@ void UpgradePopUp::buildPages() {
     }
 
     engine::Sprite* dino = engine::Sprite::create();
-    if (engine::Animate* animate =
-            Singleton<AnimatePacker3>::getInstance()->getAnimate(entry.animation.c_str())) {
+    if (engine::Animate* animate = services.animations->getAnimate(entry.animation.c_str())) {
       dino->runAction(engine::RepeatForever::create(animate));
     } else {
       engine::logError("CONTENT", "%s: no animation \"%s\"", kLayoutFile, entry.animation.c_str());
@@ -212,7 +219,7 @@ void UpgradePopUp::buildPages() {
       engine::ui::Button* buy = engine::ui::Button::create("gui/btn_buy_dino.png");
       buy->setTitleFontName(kFont);
       buy->setTitleFontSize(30);
-      buy->setTitleText(text("buy"));
+      buy->setTitleText(text(services, "buy"));
       buy->setRotation(-90);
       buy->setPosition(engine::Vec2(90, 164));
       buy->setTag(index);
@@ -230,7 +237,7 @@ int UpgradePopUp::currentPage() const {
   return page >= 0 && page < static_cast<int>(entries.size()) ? page : -1;
 }
 
-DinoInfo* UpgradePopUp::infoOfPage(int page) const { return PlayerInfo::getInstance()->getDinoInfo(page); }
+DinoInfo* UpgradePopUp::infoOfPage(int page) const { return services.profile->getDinoInfo(page); }
 
 int UpgradePopUp::levelOf(const DinoInfo* info, int type) {
   switch (type) {
@@ -282,17 +289,16 @@ void UpgradePopUp::showTrack(int type, const DinoInfo* info, const MainDinoEntry
     if (node) node->setVisible(upgradable);
   }
   if (!upgradable) return;
-  const int price = GameData::getInstance()
+  const int price = services.catalogue.get()
                         ->getValueUpgradeInfo(static_cast<UpgradeType>(type), "Prices", level + 1)
                         .asInt();
   if (track.price) track.price->setString(number(price));
-  if (track.button)
-    setActive(track.button, PlayerInfo::getInstance()->getGold() >= static_cast<float>(price));
+  if (track.button) setActive(track.button, services.profile->getGold() >= static_cast<float>(price));
 }
 
 void UpgradePopUp::buttonUpgradeTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
   if (type != engine::ui::Widget::TouchEventType::ENDED || closing) return;
-  playClick();
+  playClick(services);
   DinoInfo* info = infoOfPage(currentPage());
   auto* button = dynamic_cast<engine::Node*>(sender);
   if (!info || !info->getOwned() || !button) return;
@@ -300,8 +306,8 @@ void UpgradePopUp::buttonUpgradeTouch(engine::Ref* sender, engine::ui::Widget::T
   if (track < 0 || track >= UPGRADE_TYPE_COUNT) return;
   const int level = levelOf(info, track);
   if (level >= entries[static_cast<std::size_t>(currentPage())].maxLevels[track]) return;
-  PlayerInfo* player = PlayerInfo::getInstance();
-  const int price = GameData::getInstance()
+  PlayerInfo* player = services.profile.get();
+  const int price = services.catalogue.get()
                         ->getValueUpgradeInfo(static_cast<UpgradeType>(track), "Prices", level + 1)
                         .asInt();
   // The button is dimmed then, but a level is never bought on credit.
@@ -313,7 +319,7 @@ void UpgradePopUp::buttonUpgradeTouch(engine::Ref* sender, engine::ui::Widget::T
 }
 
 void UpgradePopUp::onClickBtnListDino(engine::Ref* sender) {
-  playClick();
+  playClick(services);
   if (!pageView) return;
   const int page = pageView->getCurrentPageIndex();
   if (sender == buttonNext && page < pageView->getPageCount() - 1) {
@@ -340,7 +346,7 @@ void UpgradePopUp::onSelect(int index) {
 }
 
 void UpgradePopUp::onClickBuyDino(engine::Ref* sender) {
-  playClick();
+  playClick(services);
   auto* button = dynamic_cast<engine::Node*>(sender);
   if (!button || closing) return;
   const int page = button->getTag();
@@ -350,13 +356,9 @@ void UpgradePopUp::onClickBuyDino(engine::Ref* sender) {
   engine::Node* parent = getParent();
   if (!parent) return;
   if (coverPanel) coverPanel->setVisible(true);
-  if (PlayerInfo::getInstance()->getDiamond() < static_cast<float>(entry.price)) {
+  if (services.profile->getDiamond() < static_cast<float>(entry.price)) {
     PopUpMessage* message = PopUpMessage::create(false);
-    if (!message) {
-      if (coverPanel) coverPanel->setVisible(false);
-      return;
-    }
-    message->setMsg("", text("not_enough"), 0);
+    message->setMsg("", text(services, "not_enough"), 0);
     message->setCallback([this](bool) {
       if (coverPanel) coverPanel->setVisible(false);
     });
@@ -365,11 +367,7 @@ void UpgradePopUp::onClickBuyDino(engine::Ref* sender) {
   }
   // The confirmation spreads itself over the screen's height; raising it as well would
   // lift it off the middle of any screen taller than 16:9.
-  DinoInfoPopUp* purchase = DinoInfoPopUp::create(page, entry.animation, entry.price, entry.name);
-  if (!purchase) {
-    if (coverPanel) coverPanel->setVisible(false);
-    return;
-  }
+  DinoInfoPopUp* purchase = DinoInfoPopUp::create(services, page, entry.animation, entry.price, entry.name);
   purchase->setCallback([this](int index, int price) { didBuyDino(index, price); });
   parent->addChild(purchase, getLocalZOrder() + 1);
 }
@@ -380,7 +378,7 @@ void UpgradePopUp::didBuyDino(int index, int price) {
   DinoInfo* info = infoOfPage(index);
   if (!info) return;
   if (pageView && index < pageView->getPageCount()) pageView->getItem(index)->removeChildByTag(kOfferTag);
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services.profile.get();
   info->setOwned(true);
   player->saveDino();
   player->addDiamond(-price);
@@ -391,8 +389,8 @@ void UpgradePopUp::didBuyDino(int index, int price) {
 
 void UpgradePopUp::buttonCloseTouch(engine::Ref*, engine::ui::Widget::TouchEventType type) {
   if (type != engine::ui::Widget::TouchEventType::ENDED || closing) return;
-  playClick();
-  PlayerInfo* player = PlayerInfo::getInstance();
+  playClick(services);
+  PlayerInfo* player = services.profile.get();
   player->setSelectedMain(static_cast<MainDinoType>(selectedMain));
   player->updateDinoInfo();
   if (selectedMain != openingMain) reloadTexture();
@@ -401,7 +399,7 @@ void UpgradePopUp::buttonCloseTouch(engine::Ref*, engine::ui::Widget::TouchEvent
   removeSelf();
 }
 
-void UpgradePopUp::reloadTexture() { loadMainDinoPack(selectedMain); }
+void UpgradePopUp::reloadTexture() { loadMainDinoPack(services, selectedMain); }
 
 void UpgradePopUp::removeSelf() {
   closing = true;

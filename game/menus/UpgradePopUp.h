@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Widget.h"
+#include "game/core/Services.h"
 #include "game/data/GameTypes.h"
 
 namespace engine::ui {
@@ -47,7 +48,7 @@ class UpgradePopUp : public engine::Node {
   static constexpr int kSelectedPictureTag = 9991;
   static constexpr int kOfferTag = 9992;
 
-  [[nodiscard]] static UpgradePopUp* create();
+  static UpgradePopUp* create(const Services& services);
 
   void buttonCloseTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   void buttonUpgradeTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
@@ -76,8 +77,11 @@ class UpgradePopUp : public engine::Node {
   std::function<void()> closeCallback;
 
  protected:
-  UpgradePopUp() = default;
-  [[nodiscard]] bool init() override;
+  explicit UpgradePopUp(const Services& services) : services(services) {}
+
+  // The game session's, which outlive the pop-up.
+  const Services& services;
+  bool init() override;
 
  private:
   struct Track {

@@ -77,8 +77,10 @@ std::string groundFrame() { return "ground_000" + std::to_string(engine::random(
 
 }  // namespace
 
-GS_MiniGameJump* GS_MiniGameJump::create() {
-  auto* scene = new GS_MiniGameJump();
+GS_MiniGameJump::GS_MiniGameJump(const Services& services) : GameState(services) {}
+
+GS_MiniGameJump* GS_MiniGameJump::create(const Services& services) {
+  auto* scene = new GS_MiniGameJump(services);
   return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
@@ -92,7 +94,7 @@ void GS_MiniGameJump::clearRun() {
   walls.clear();
   for (Car* car : cars) car->removeFromLayer();
   cars.clear();
-  MyCamera::destroyInstance();
+  services.camera.reset();
 }
 
 bool GS_MiniGameJump::init() {
@@ -130,7 +132,7 @@ bool GS_MiniGameJump::initGame() {
   addBackgrounds();
 
   dino->setUnitPosition(kDinoStart);
-  MyCamera* camera = MyCamera::getInstance();
+  MyCamera* camera = services.camera.get();
   engine::Camera* worldCamera = camera->getCamera();
   worldCamera->setPosition3D(engine::Vec3(0, 0, kWorldCameraZ));
   worldCamera->setCameraFlag(kWorldCameraFlag);
@@ -184,12 +186,13 @@ void GS_MiniGameJump::placeBackgrounds() {
   // Both cover the screen whatever its shape; the sky is centred on the visible area.
   backdrop.cover(parallaxNode);
   const engine::Size visible = visibleDesignSize();
-  if (backdrop.sky) parallaxNode->setChildOffset(backdrop.sky, engine::Vec2(visible.width / 2, visible.height / 2));
+  if (backdrop.sky)
+    parallaxNode->setChildOffset(backdrop.sky, engine::Vec2(visible.width / 2, visible.height / 2));
 }
 
 void GS_MiniGameJump::onFrameSizeChanged() {
   placeBackgrounds();
-  MyCamera::getInstance()->getCamera()->setViewSize(visibleDesignSize());
+  services.camera->getCamera()->setViewSize(visibleDesignSize());
   placeHud();
 }
 
@@ -231,7 +234,7 @@ void GS_MiniGameJump::update(float dt) {
   if (textScore) textScore->setString(std::to_string(static_cast<int>(distance)) + "m");
 
   for (Car* car : cars) car->update(dt);
-  MyCamera::getInstance()->updateFix(dt);
+  services.camera->updateFix(dt);
   updateStreet();
   dino->setMaxSpeed(speedLevel);
   updateWalls();
@@ -247,7 +250,7 @@ void GS_MiniGameJump::endRun(float dt) {
   const int run = gameOverCount;
   gameOverCount = run >= 2 ? 0 : run + 1;
   if (run == 0) {
-    GameData* data = GameData::getInstance();
+    GameData* data = services.catalogue.get();
     data->setNumGamePlayReward(data->getNumGamePlayReward() + 1);
   }
   isPaused = true;
@@ -322,8 +325,7 @@ void GS_MiniGameJump::updateCars(float) {
               forces::showParticle(worldLayer, car->getUnitPosition(), "explosion.plist")) {
         blast->setScale(0.5f);
       }
-      SimpleSoundManager::getInstance()->playEffect(engine::random(0, 1) == 0 ? "explosion_1"
-                                                                              : "explosion_2");
+      services.sounds->playEffect(engine::random(0, 1) == 0 ? "explosion_1" : "explosion_2");
       car->beAttacked();
       playMoneyEffect(0, worldLayer->convertToWorldSpace(car->getUnitPosition()), 1);
     }
@@ -350,9 +352,9 @@ void GS_MiniGameJump::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engi
   if (event) event->stopPropagation();
   // The back key pauses a run and resumes a paused one; at the end of a run it leaves.
   if (endShown) {
-    ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL);
+    services.navigator.open(SCREEN_CHOOSE_LEVEL);
   } else if (pauseMenu) {
-    SimpleSoundManager::getInstance()->playEffect("click");
+    services.sounds->playEffect("click");
     removePauseLayer();
   } else {
     buttonPauseTouch();
@@ -367,10 +369,10 @@ void GS_MiniGameJump::loadHudLayer() {
   hudLayer->addChild(hud, kHudDepth, "hudLayer");
   panelTop = engine::ui::Helper::seekNodeByName(hud, "Panel_top");
   textTap = dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(hud, "Text_tap"));
-  if (textTap) textTap->setString(LanguageManager::getInstance()->getText("tap_to_jump"));
+  if (textTap) textTap->setString(services.texts->getText("tap_to_jump"));
   placeHud();
   textBox = dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(hud, "Text_box"));
-  if (textBox) textBox->setString(std::to_string(PlayerInfo::getInstance()->getNumberOfBox()));
+  if (textBox) textBox->setString(std::to_string(services.profile->getNumberOfBox()));
   textScore = dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(hud, "Text_score"));
   if (textScore) textScore->setString("0m");
   boxIcon = engine::ui::Helper::seekNodeByName(hud, "diamond");
@@ -384,7 +386,7 @@ void GS_MiniGameJump::loadHudLayer() {
 
 void GS_MiniGameJump::buttonPauseTouch() {
   if (isPaused) return;
-  SimpleSoundManager::getInstance()->playEffect("click");
+  services.sounds->playEffect("click");
   isPaused = true;
   loadPauseLayer();
 }
@@ -392,10 +394,10 @@ void GS_MiniGameJump::buttonPauseTouch() {
 void GS_MiniGameJump::loadPauseLayer() {
   PauseMenu::Handlers handlers;
   handlers.resume = [this] { removePauseLayer(); };
-  handlers.quit = [] { ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL); };
+  handlers.quit = [this] { services.navigator.open(SCREEN_CHOOSE_LEVEL); };
   // The run is played with taps in every scheme; the choice is stored for the levels.
   handlers.chooseScheme = [](ControlType) {};
-  pauseMenu = std::make_unique<PauseMenu>(hudLayer, kPauseDepth, PlayerInfo::getInstance()->getControlType(),
+  pauseMenu = std::make_unique<PauseMenu>(services, hudLayer, kPauseDepth, services.profile->getControlType(),
                                           std::move(handlers));
 }
 
@@ -408,7 +410,7 @@ void GS_MiniGameJump::removePauseLayer() {
 // --- boxes earned during the run ---
 
 void GS_MiniGameJump::playMoneyEffect(int, engine::Vec2 point, int n) {
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services.profile.get();
   player->setNumberOfBox(player->getNumberOfBox() + n);
   engine::Sprite* box = engine::Sprite::create("gui/mini_game/gui_box.png");
   if (!box) box = engine::Sprite::create();
@@ -424,7 +426,7 @@ void GS_MiniGameJump::playMoneyEffect(int, engine::Vec2 point, int n) {
           boxIcon->runAction(engine::Sequence::create(engine::ScaleTo::create(0.25f, 1.2f),
                                                       engine::ScaleTo::create(0.25f, 1)));
         }
-        if (textBox) textBox->setString(std::to_string(PlayerInfo::getInstance()->getNumberOfBox()));
+        if (textBox) textBox->setString(std::to_string(services.profile->getNumberOfBox()));
       }),
       engine::RemoveSelf::create()));
 }

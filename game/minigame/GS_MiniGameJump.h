@@ -32,7 +32,7 @@ class Dino;
 // run speeds up.
 class GS_MiniGameJump : public GameState {
  public:
-  [[nodiscard]] static GS_MiniGameJump* create();
+  static GS_MiniGameJump* create(const Services& services);
   ~GS_MiniGameJump() override;
 
   [[nodiscard]] bool init() override;
@@ -63,7 +63,7 @@ class GS_MiniGameJump : public GameState {
   engine::Node* getPauseLayer() const { return pauseMenu ? pauseMenu->getLayer() : nullptr; }
 
  protected:
-  GS_MiniGameJump() = default;
+  explicit GS_MiniGameJump(const Services& services);
 
  private:
   // The window changed shape: the backgrounds, the world camera and the display follow.

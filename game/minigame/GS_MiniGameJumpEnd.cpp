@@ -25,8 +25,8 @@
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenNavigator.h"
 #include "game/data/PlayerInfo.h"
-#include "game/minigame/GS_MiniGameJump.h"
 #include "game/menus/MenuWidgets.h"
+#include "game/minigame/GS_MiniGameJump.h"
 
 namespace {
 
@@ -41,9 +41,9 @@ T* find(engine::Node* root, const char* name) {
   return dynamic_cast<T*>(engine::ui::Helper::seekNodeByName(root, name));
 }
 
-void setTitle(engine::Node* root, const char* name, const char* key) {
+void setTitle(const Services& services, engine::Node* root, const char* name, const char* key) {
   if (auto* button = find<engine::ui::Button>(root, name)) {
-    button->setTitleText(LanguageManager::getInstance()->getText(key));
+    button->setTitleText(services.texts->getText(key));
   }
 }
 
@@ -69,7 +69,7 @@ void GS_MiniGameJump::loadEndGameLayer() {
   endLayer = engine::ui::LayoutReader::createNode(kEndFile);
   if (!endLayer) endLayer = engine::Node::create();
   hudLayer->addChild(endLayer, kEndDepth, "endGameLayer");
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services.profile.get();
 
   engine::Node* panelScore = engine::ui::Helper::seekNodeByName(endLayer, "Panel_score");
   if (auto* score = find<engine::ui::Text>(endLayer, "Text_Score"))
@@ -79,27 +79,27 @@ void GS_MiniGameJump::loadEndGameLayer() {
     // The best is stored without its fraction.
     player->setHighScoreJumpGame(static_cast<int>(distance));
     if (best && best->getParent()) {
-      if (engine::ParticleSystem* sparkle = ParticleManager::getInstance()->createParticle(
+      if (engine::ParticleSystem* sparkle = services.particles->createParticle(
               best->getPosition(), best->getParent(), "particles/particleDiamond.plist")) {
         sparkle->setScale(2);
       }
     }
   }
   if (best) best->setString(metres(player->getHighScoreJumpGame()));
-  setTitle(endLayer, "Button_next", "next");
+  setTitle(services, endLayer, "Button_next", "next");
 
   panelBox = engine::ui::Helper::seekNodeByName(endLayer, "Panel_box");
   if (panelBox) panelBox->setVisible(false);
   if (auto* tip = find<engine::ui::Text>(endLayer, "Text_tip")) {
-    tip->setString(LanguageManager::getInstance()->getText("tap_the_box"));
+    tip->setString(services.texts->getText("tap_the_box"));
   }
   buttonBox = find<engine::ui::Button>(endLayer, "Button_Box");
   if (buttonBox) {
     buttonBox->setVisible(false);
     boxRest = buttonBox->getPosition();
   }
-  setTitle(endLayer, "Button_replay", "replay");
-  setTitle(endLayer, "Button_quit", "quit");
+  setTitle(services, endLayer, "Button_replay", "replay");
+  setTitle(services, endLayer, "Button_quit", "quit");
   endTextDiamond = find<engine::ui::Text>(endLayer, "Text_diamond");
   endTextMoney = find<engine::ui::Text>(endLayer, "Text_money");
   endTextBox = find<engine::ui::Text>(endLayer, "Text_box");
@@ -113,24 +113,24 @@ void GS_MiniGameJump::loadEndGameLayer() {
   }
   player->saveGame();
 
-  onButtonClick(find<engine::ui::Button>(endLayer, "Button_next"), [this, panelScore] {
+  onButtonClick(services, find<engine::ui::Button>(endLayer, "Button_next"), [this, panelScore] {
     if (panelScore) panelScore->setVisible(false);
     if (panelBox) panelBox->setVisible(true);
     playBoxEffect(0);
   });
-  onButtonClick(find<engine::ui::Button>(endLayer, "Button_replay"), [this] { resetGame(); });
-  onButtonClick(find<engine::ui::Button>(endLayer, "Button_quit"),
-                [] { ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL); });
+  onButtonClick(services, find<engine::ui::Button>(endLayer, "Button_replay"), [this] { resetGame(); });
+  onButtonClick(services, find<engine::ui::Button>(endLayer, "Button_quit"),
+                [this] { services.navigator.open(SCREEN_CHOOSE_LEVEL); });
   if (buttonBox) {
     buttonBox->addTouchEventListener([this](engine::Ref*, Widget::TouchEventType type) {
       if (type != Widget::TouchEventType::BEGAN || !buttonBox->isVisible()) return;
-      SimpleSoundManager::getInstance()->playEffect("dino_attack_1");
+      services.sounds->playEffect("dino_attack_1");
       buttonBox->setVisible(false);
       buttonBox->stopAllActions();
       engine::Node* parent = buttonBox->getParent();
       for (const char* file : {"particle_texture.plist", "particles/box_piece_texture.plist"}) {
         if (engine::ParticleSystem* pieces =
-                ParticleManager::getInstance()->createParticle(buttonBox->getPosition(), parent, file)) {
+                services.particles->createParticle(buttonBox->getPosition(), parent, file)) {
           pieces->setScale(1.5f);
         }
       }
@@ -140,28 +140,27 @@ void GS_MiniGameJump::loadEndGameLayer() {
 }
 
 void GS_MiniGameJump::refreshEndMoney() {
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services.profile.get();
   // The money is kept as a float; it is shown as the whole number it is, as on the level's display.
   if (endTextDiamond) endTextDiamond->setString(formatString(static_cast<long>(player->getDiamond())));
   if (endTextMoney) endTextMoney->setString(formatString(static_cast<long>(player->getGold())));
 }
 
 void GS_MiniGameJump::playBoxEffect(float delay) {
-  if (!buttonBox || PlayerInfo::getInstance()->getNumberOfBox() < 1) return;
+  if (!buttonBox || services.profile->getNumberOfBox() < 1) return;
   buttonBox->stopAllActions();
   buttonBox->setPosition(boxHome);
   buttonBox->setScale(1);
   buttonBox->runAction(engine::Sequence::create(
       engine::DelayTime::create(delay), engine::CallFunc::create([this] {
-        if (endTextBox)
-          endTextBox->setString(std::to_string(PlayerInfo::getInstance()->getNumberOfBox() - 1));
+        if (endTextBox) endTextBox->setString(std::to_string(services.profile->getNumberOfBox() - 1));
         buttonBox->setVisible(true);
       }),
       engine::JumpTo::create(1, boxRest, 200, 1), engine::CallFunc::create([this] { idleBox(buttonBox); })));
 }
 
 void GS_MiniGameJump::breakBox() {
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services.profile.get();
   const int c = engine::random(1, 100);
   float nextBox = 0.2f;
   engine::Node* reward = nullptr;
@@ -187,7 +186,7 @@ void GS_MiniGameJump::breakBox() {
   } else if (c >= 98) {
     engine::Sprite* diamond = engine::Sprite::create("item_diamond.png");
     if (!diamond) diamond = engine::Sprite::create();
-    ParticleManager::getInstance()->createParticle(
+    services.particles->createParticle(
         engine::Vec2(diamond->getContentSize().width / 2, diamond->getContentSize().height / 2), diamond,
         "particles/particleDiamond.plist");
     player->addDiamond(1);

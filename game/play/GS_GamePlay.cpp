@@ -17,7 +17,6 @@
 #include "game/core/CameraMasks.h"
 #include "game/core/ScreenNavigator.h"
 #include "game/core/ScreenSize.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/menus/PauseMenu.h"
@@ -54,25 +53,28 @@ class LevelCommands : public ControlCommands {
 
 }  // namespace
 
-GS_GamePlay* GS_GamePlay::create() {
-  auto* scene = new GS_GamePlay();
+GS_GamePlay::GS_GamePlay(const Services& services)
+    : GameState(services), sheriffMarker(services.animations) {}
+
+GS_GamePlay* GS_GamePlay::create(const Services& services) {
+  auto* scene = new GS_GamePlay(services);
   return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
-int GS_GamePlay::getReachedLevel() {
-  const int catalogueSize = static_cast<int>(GameData::getInstance()->getLevelInfos().size());
+int GS_GamePlay::getReachedLevel(const Services& services) {
+  const int catalogueSize = static_cast<int>(services.catalogue->getLevelInfos().size());
   // The catalogue closes with a placeholder that is never started from the menus.
   const int lastPlayable = std::max(0, catalogueSize - 2);
-  return std::clamp(PlayerInfo::getInstance()->getMaxCurrentLevel(), 0, lastPlayable);
+  return std::clamp(services.profile->getMaxCurrentLevel(), 0, lastPlayable);
 }
 
-void GS_GamePlay::startLevel(int index) {
-  ScreenNavigator::getInstance()->open(SCREEN_GAME_PLAY, index, ScreenTransition::FADE);
+void GS_GamePlay::startLevel(const Services& services, int index) {
+  services.navigator.open(SCREEN_GAME_PLAY, index, ScreenTransition::FADE);
 }
 
-void GS_GamePlay::selectLevel(int index) {
-  GameData* data = GameData::getInstance();
-  PlayerInfo* player = PlayerInfo::getInstance();
+void GS_GamePlay::selectLevel(const Services& services, int index) {
+  GameData* data = services.catalogue.get();
+  PlayerInfo* player = services.profile.get();
   data->setIsEndlessGame(false);
   data->setLevelIndex(index);
   player->setLevelIndex(index);
@@ -90,7 +92,7 @@ GS_GamePlay::~GS_GamePlay() { discardLevel(); }
 
 bool GS_GamePlay::init() {
   if (!GameState::init()) return false;
-  SimpleSoundManager::getInstance()->playMusic("background");
+  services.sounds->playMusic("background");
   // Key releases arrive through the screen base's listener (onKeyReleased, overridden
   // here); presses through this one.
   auto* keyboard = engine::EventListenerKeyboard::create();
@@ -100,10 +102,10 @@ bool GS_GamePlay::init() {
   engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboard,
                                                                                                 this);
 
-  MyCamera::destroyInstance();
+  services.camera.reset();
   // Every level starts from a fresh object: one left by another screen was loaded already.
-  Singleton<GameLevel>::destroyInstance();
-  level = Singleton<GameLevel>::getInstance();
+  services.level.reset();
+  level = services.level.get();
   level->setGSGamePlay(this);
 
   parallaxNode = engine::ParallaxNode::create();
@@ -113,7 +115,7 @@ bool GS_GamePlay::init() {
   addChild(interfaceLayer, kInterfaceDepth);
 
   initGame();
-  levelIndex = GameData::getInstance()->getLevelIndex();
+  levelIndex = services.catalogue->getLevelIndex();
   return true;
 }
 
@@ -134,13 +136,13 @@ void GS_GamePlay::initGame() {
   resultsShown = false;
 
   level->setParent(mapLayer);
-  levelLoaded = level->initGame();
+  levelLoaded = level->initGame(services);
   if (!levelLoaded) engine::logError("LEVEL", "the level cannot be started; back to the menu");
 
   parallaxNode->addChild(mapLayer, kMapDepth, engine::Vec2(1, 1), engine::Vec2::ZERO);
   addBackgrounds();
 
-  MyCamera* camera = MyCamera::getInstance();
+  MyCamera* camera = services.camera.get();
   installWorldCamera();
   parallaxNode->setCameraMask(kWorldCameraMask, true);
   camera->setParallaxNode(parallaxNode);
@@ -150,13 +152,13 @@ void GS_GamePlay::initGame() {
 
   controls.reset();
   sheriffMarker.reset();
-  ItemFactory::getInstance()->removeAllItems();
+  services.items->removeAllItems();
 }
 
 void GS_GamePlay::installWorldCamera() {
   // The world camera shows the screen's visible area in design points, so the city keeps
   // its proportions whatever the window's shape.
-  MyCamera* camera = MyCamera::getInstance();
+  MyCamera* camera = services.camera.get();
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   engine::Camera* worldCamera = camera->getCamera();
   worldCamera->setViewSize(visible);
@@ -178,12 +180,12 @@ void GS_GamePlay::scaleBackgrounds() { backdrop.cover(parallaxNode); }
 
 void GS_GamePlay::rebuildLevel() {
   discardLevel();
-  Singleton<GameLevel>::destroyInstance();
+  services.level.reset();
   parallaxNode->removeAllChildren();
   mapLayer = nullptr;
   backdrop = {};
-  MyCamera::destroyInstance();
-  level = Singleton<GameLevel>::getInstance();
+  services.camera.reset();
+  level = services.level.get();
   level->setGSGamePlay(this);
   initGame();
 }
@@ -192,7 +194,7 @@ void GS_GamePlay::resetGame() { rebuildLevel(); }
 
 void GS_GamePlay::initNextCity() {
   const int hitPoints = level->getDino()->getCurrentHp();
-  GameData* data = GameData::getInstance();
+  GameData* data = services.catalogue.get();
   data->setNEndlessCity(data->getNEndlessCity() + 1);
   rebuildLevel();
   // Hit points carry over from city to city.
@@ -201,8 +203,7 @@ void GS_GamePlay::initNextCity() {
 
 void GS_GamePlay::update(float dt) {
   // A newer gameplay screen took the level over; this one is about to go.
-  if (!Singleton<GameLevel>::hasInstance() || Singleton<GameLevel>::getInstance()->getGSGamePlay() != this)
-    return;
+  if (!services.level.has() || services.level->getGSGamePlay() != this) return;
   if (!levelLoaded) {
     if (!resultsShown) {
       resultsShown = true;
@@ -239,7 +240,7 @@ void GS_GamePlay::playFrame(float dt) {
 
 void GS_GamePlay::onLevelEnd() {
   resultsShown = true;
-  GameData* data = GameData::getInstance();
+  GameData* data = services.catalogue.get();
   data->setNumGamePlayReward(data->getNumGamePlayReward() + engine::random(1, 3));
   const EndGameType outcome = level->getEndGameType();
   if (data->getIsEndlessGame()) {
@@ -248,7 +249,7 @@ void GS_GamePlay::onLevelEnd() {
       return;
     }
   } else {
-    storeLevelRecords(outcome, levelIndex, *level->getDino());
+    storeLevelRecords(*services.profile, outcome, levelIndex, *level->getDino());
   }
   loadEndGameLayer();
 }
@@ -256,15 +257,15 @@ void GS_GamePlay::onLevelEnd() {
 void GS_GamePlay::discardLevel() {
   // The level, its pickups and the camera go with the screen that runs them; a newer
   // gameplay screen (made before the engine drops this one) has its own.
-  if (Singleton<GameLevel>::hasInstance() && Singleton<GameLevel>::getInstance()->getGSGamePlay() == this) {
-    ItemFactory::getInstance()->removeAllItems();
-    Singleton<GameLevel>::destroyInstance();
-    MyCamera::destroyInstance();
+  if (services.level.has() && services.level->getGSGamePlay() == this) {
+    services.items->removeAllItems();
+    services.level.reset();
+    services.camera.reset();
   }
   level = nullptr;
 }
 
-void GS_GamePlay::leaveLevel() { ScreenNavigator::getInstance()->open(SCREEN_MAIN_MENU); }
+void GS_GamePlay::leaveLevel() { services.navigator.open(SCREEN_MAIN_MENU); }
 
 void GS_GamePlay::onFrameSizeChanged() {
   scaleBackgrounds();

@@ -42,15 +42,15 @@ struct LevelReward;
 // leaves.
 class GS_GamePlay : public GameState {
  public:
-  [[nodiscard]] static GS_GamePlay* create();
+  static GS_GamePlay* create(const Services& services);
   // Opens the gameplay screen for level `index` of the catalogue, fading in (through the
   // screen navigator, which calls selectLevel and create).
-  static void startLevel(int index);
+  static void startLevel(const Services& services, int index);
   // Makes level `index` of the catalogue the current one, in the catalogue and the profile.
-  static void selectLevel(int index);
+  static void selectLevel(const Services& services, int index);
   // The level the player has reached: the last one unlocked, short of the closing
   // placeholder of the catalogue.
-  static int getReachedLevel();
+  static int getReachedLevel(const Services& services);
 
   ~GS_GamePlay() override;
   [[nodiscard]] bool init() override;
@@ -133,7 +133,7 @@ class GS_GamePlay : public GameState {
   static constexpr int kHudTag = 101010;
 
  protected:
-  GS_GamePlay() = default;
+  explicit GS_GamePlay(const Services& services);
 
  private:
   void onDisplayLoaded();

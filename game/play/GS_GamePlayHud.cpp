@@ -60,17 +60,17 @@ void GS_GamePlay::onDisplayLoaded() {
   interfaceLayer->removeAllChildren();
   loadHudLayer();
   // The dinosaur's head stays in view under the top bar, on the highest roof too.
-  if (topBar) MyCamera::getInstance()->setTopMargin(topBar->getContentSize().height + kHeadroom);
+  if (topBar) services.camera->setTopMargin(topBar->getContentSize().height + kHeadroom);
   showMoney();
   level->getLevelMode()->initGUI(topBar);
 
-  GameData* data = GameData::getInstance();
+  GameData* data = services.catalogue.get();
   if (!data->getIsEndlessGame() && levelIndex == 0) {
     loadSelectController();
   } else if (!data->getIsEndlessGame() && levelIndex == 2) {
     startTutorial(1, controls.getControlType() == CONTROL_MODERN);
   } else {
-    PlayerInfo::getInstance()->setIsTutorial(false);
+    services.profile->setIsTutorial(false);
   }
   if (data->getIsEndlessGame()) showCityBanner();
   displayLoaded = true;
@@ -102,7 +102,7 @@ void GS_GamePlay::loadHudLayer() {
   skillPicture = findInLayout(hud, "Sprite_Skill", kHudFile);
   skillPictureDim = nullptr;
   if (skillPicture) {
-    const std::string picture = "gui/skill_" + PlayerInfo::getInstance()->getMainDinoName() + ".png";
+    const std::string picture = "gui/skill_" + services.profile->getMainDinoName() + ".png";
     showPicture(skillPicture, picture);
     // While the skill recharges its picture shows dimmed inside the ring, so the button
     // always says which skill it holds.
@@ -142,7 +142,7 @@ void GS_GamePlay::loadHudLayer() {
   goldIcon = findInLayout(hud, "money", kHudFile);
   diamondIcon = findInLayout(hud, "diamond", kHudFile);
 
-  controls.setControlType(PlayerInfo::getInstance()->getControlType());
+  controls.setControlType(services.profile->getControlType());
   updateControl();
 }
 
@@ -201,7 +201,7 @@ void GS_GamePlay::showSkillAndHealth() {
 }
 
 void GS_GamePlay::showMoney() {
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services.profile.get();
   if (goldText) goldText->setString(formatString(static_cast<long>(player->getGold())));
   if (diamondText) diamondText->setString(formatString(static_cast<long>(player->getDiamond())));
 }
@@ -222,7 +222,7 @@ void GS_GamePlay::loadSelectController() {
                {"Text_Modern_Tip", "option_jump_hint_modern"}};
   for (const auto& text : texts) {
     if (auto* widget = findInLayout<engine::ui::Text>(selectController, text.widget, kSelectControllerFile)) {
-      widget->setString(LanguageManager::getInstance()->getText(text.key));
+      widget->setString(services.texts->getText(text.key));
     }
   }
   for (const char* name : {"Button_4", "Button_4_0"}) {
@@ -246,9 +246,9 @@ void GS_GamePlay::buttonSelectControllerTouch(engine::Ref* sender, Widget::Touch
   } else {
     return;
   }
-  SimpleSoundManager::getInstance()->playEffect("click");
+  services.sounds->playEffect("click");
   startTutorial(0, choice == CONTROL_MODERN);
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services.profile.get();
   player->setControlType(choice);
   player->saveConfig();
   controls.setControlType(choice);
@@ -259,19 +259,19 @@ void GS_GamePlay::buttonSelectControllerTouch(engine::Ref* sender, Widget::Touch
 
 void GS_GamePlay::startTutorial(int kind, bool modern) {
   if (level) level->setTutorial(nullptr);
-  tutorial = std::make_unique<Tutorial>(kind);
+  tutorial = std::make_unique<Tutorial>(services, kind);
   tutorial->setIsModernControl(modern);
   tutorial->setUsesKeyboard(controls.getKeyboardDroveLast());
   if (level) level->setTutorial(tutorial.get());
   if (tutorial->getLayer()) interfaceLayer->addChild(tutorial->getLayer(), kTutorialDepth);
-  PlayerInfo::getInstance()->setIsTutorial(true);
+  services.profile->setIsTutorial(true);
 }
 
 engine::Vec2 GS_GamePlay::worldToInterface(engine::Vec2 worldPosition) const {
   engine::Vec2 onScreen = mapLayer->convertToWorldSpace(worldPosition);
   // The world camera shows its view, whose lower-left corner is its world position, over
   // the whole screen.
-  if (engine::Camera* camera = MyCamera::getInstance()->getCamera(); camera && camera->getParent()) {
+  if (engine::Camera* camera = services.camera->getCamera(); camera && camera->getParent()) {
     onScreen -= camera->getParent()->convertToWorldSpace(camera->getPosition());
     const engine::Size view = camera->getViewSize();
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
@@ -285,7 +285,7 @@ engine::Vec2 GS_GamePlay::worldToInterface(engine::Vec2 worldPosition) const {
 
 void GS_GamePlay::playMoneyEffect(int type, int amount, engine::Vec2 worldPosition) {
   if (type != 0 && type != 1) return;
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services.profile.get();
   const bool gold = type == 0;
   // Credited at once in memory; storing it is the business of the level's end and the menus.
   if (gold) {
@@ -309,7 +309,7 @@ void GS_GamePlay::playMoneyEffect(int type, int amount, engine::Vec2 worldPositi
     interfaceLayer->addChild(coin, kEffectDepth);
     if (!gold) {
       const engine::Size size = coin->getContentSize();
-      engine::ParticleSystem* sparkle = ParticleManager::getInstance()->createParticle(
+      engine::ParticleSystem* sparkle = services.particles->createParticle(
           engine::Vec2(size.width / 2, size.height / 2), coin, "particles/particleDiamond.plist");
       // Drawn with the interface, not the world.
       sparkle->setCameraMask(coin->getCameraMask(), true);
@@ -350,8 +350,8 @@ void GS_GamePlay::showCityBanner() {
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   // "CITY %d" in the player's language; the number takes the place of "%d" (the table's
   // text is never used as a format).
-  std::string text = LanguageManager::getInstance()->getText("endless_city_number");
-  const std::string number = std::to_string(GameData::getInstance()->getNEndlessCity() + 1);
+  std::string text = services.texts->getText("endless_city_number");
+  const std::string number = std::to_string(services.catalogue->getNEndlessCity() + 1);
   if (const std::size_t at = text.find("%d"); at != std::string::npos) {
     text.replace(at, 2, number);
   } else {

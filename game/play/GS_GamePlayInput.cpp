@@ -66,7 +66,7 @@ void GS_GamePlay::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::
     if (pauseMenu) {
       buttonResumeTouch(nullptr, Widget::TouchEventType::ENDED);
     } else if (!paused && !resultsShown) {
-      SimpleSoundManager::getInstance()->playEffect("click");
+      services.sounds->playEffect("click");
       openPauseMenu();
     }
     return;

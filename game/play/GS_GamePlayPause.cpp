@@ -16,13 +16,13 @@ using engine::ui::Widget;
 
 bool ended(Widget::TouchEventType type) { return type == Widget::TouchEventType::ENDED; }
 
-void playClick() { SimpleSoundManager::getInstance()->playEffect("click"); }
+void playClick(const Services& services) { services.sounds->playEffect("click"); }
 
 }  // namespace
 
 void GS_GamePlay::buttonPauseTouch(engine::Ref*, Widget::TouchEventType type) {
   if (!ended(type) || paused) return;
-  playClick();
+  playClick(services);
   openPauseMenu();
 }
 
@@ -43,7 +43,8 @@ void GS_GamePlay::loadPauseLayer() {
     controls.setControlType(scheme);
     updateControl();
   };
-  pauseMenu = std::make_unique<PauseMenu>(interfaceLayer, kPauseDepth, controls.getControlType(), handlers);
+  pauseMenu =
+      std::make_unique<PauseMenu>(services, interfaceLayer, kPauseDepth, controls.getControlType(), handlers);
 }
 
 void GS_GamePlay::removePauseLayer() { pauseMenu.reset(); }
@@ -52,7 +53,7 @@ engine::Node* GS_GamePlay::getPauseLayer() const { return pauseMenu ? pauseMenu-
 
 void GS_GamePlay::buttonResumeTouch(engine::Ref*, Widget::TouchEventType type) {
   if (!ended(type)) return;
-  playClick();
+  playClick(services);
   resumePlay();
 }
 
@@ -63,12 +64,12 @@ void GS_GamePlay::resumePlay() {
 
 void GS_GamePlay::buttonQuitTouch(engine::Ref*, Widget::TouchEventType type) {
   if (!ended(type)) return;
-  playClick();
+  playClick(services);
   quitLevel();
 }
 
 void GS_GamePlay::quitLevel() {
   if (!level) return;
   discardLevel();
-  ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL);
+  services.navigator.open(SCREEN_CHOOSE_LEVEL);
 }

@@ -16,7 +16,6 @@
 #include "game/core/LayoutLookup.h"
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenNavigator.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
@@ -38,7 +37,7 @@ using engine::ui::Widget;
 
 bool ended(Widget::TouchEventType type) { return type == Widget::TouchEventType::ENDED; }
 
-void playClick() { SimpleSoundManager::getInstance()->playEffect("click"); }
+void playClick(const Services& services) { services.sounds->playEffect("click"); }
 
 std::string number(int value) {
   char text[16];
@@ -57,13 +56,15 @@ void setText(engine::Node* root, const char* name, const std::string& value) {
   if (auto* text = findInLayout<engine::ui::Text>(root, name, kEndGameFile)) text->setString(value);
 }
 
-int recordCount() { return static_cast<int>(PlayerInfo::getInstance()->getLevelStorages().size()); }
+int recordCount(const Services& services) {
+  return static_cast<int>(services.profile->getLevelStorages().size());
+}
 
 }  // namespace
 
 void GS_GamePlay::loadEndGameLayer() {
-  GameData* data = GameData::getInstance();
-  PlayerInfo* player = PlayerInfo::getInstance();
+  GameData* data = services.catalogue.get();
+  PlayerInfo* player = services.profile.get();
   const Dino* dino = level->getDino();
   LevelOutcome outcome;
   outcome.outcome = level->getEndGameType();
@@ -97,14 +98,15 @@ void GS_GamePlay::loadEndGameLayer() {
   }
 
   restartLevelIndex = played;
-  if (!outcome.endless && outcome.outcome == END_WIN && played < recordCount() - 1) selectLevel(played + 1);
+  if (!outcome.endless && outcome.outcome == END_WIN && played < recordCount(services) - 1)
+    selectLevel(services, played + 1);
   player->saveGame();
   if (!endGameLayer) leaveLevel();
 }
 
 void GS_GamePlay::showReward(const LevelReward& reward) {
   engine::Node* sheet = findInLayout(endGameLayer, "Panel_Record", kEndGameFile);
-  LanguageManager* texts = LanguageManager::getInstance();
+  LanguageManager* texts = services.texts.get();
   const struct {
     const char* title;
     const char* key;
@@ -131,7 +133,7 @@ void GS_GamePlay::showReward(const LevelReward& reward) {
   setText(sheet, "Text_Total_Title", texts->getText("total"));
   setText(sheet, "Text_Total_Total", number(reward.total()));
 
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services.profile.get();
   setText(endGameLayer, "Text_Coin", formatString(static_cast<long>(player->getGold())));
   setText(endGameLayer, "Text_Diamond", formatString(static_cast<long>(player->getDiamond())));
 
@@ -147,18 +149,18 @@ void GS_GamePlay::showReward(const LevelReward& reward) {
 
 void GS_GamePlay::buttonNextTouch(engine::Ref*, Widget::TouchEventType type) {
   if (!ended(type) || !endGameLayer) return;
-  if (GameData::getInstance()->getIsEndlessGame()) {
+  if (services.catalogue->getIsEndlessGame()) {
     discardLevel();
-    ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL);
+    services.navigator.open(SCREEN_CHOOSE_LEVEL);
     return;
   }
-  playClick();
+  playClick(services);
   showResultsMenu();
   discardLevel();
 }
 
 void GS_GamePlay::showResultsMenu() {
-  LanguageManager* texts = LanguageManager::getInstance();
+  LanguageManager* texts = services.texts.get();
   engine::Node* menu = findInLayout(endGameLayer, "Panel_Menu", kEndGameFile);
   const struct {
     const char* name;
@@ -187,8 +189,8 @@ void GS_GamePlay::showResultsMenu() {
 
 void GS_GamePlay::buttonRestartTouch(engine::Ref*, Widget::TouchEventType type) {
   if (!ended(type)) return;
-  playClick();
-  selectLevel(restartLevelIndex);
+  playClick(services);
+  selectLevel(services, restartLevelIndex);
   if (endGameLayer) endGameLayer->setVisible(false);
   resetGame();
   // The display comes back in the next frame.
@@ -198,25 +200,25 @@ void GS_GamePlay::buttonRestartTouch(engine::Ref*, Widget::TouchEventType type) 
 void GS_GamePlay::buttonUpgradeTouch(engine::Ref* sender, Widget::TouchEventType type) {
   if (!ended(type)) return;
   if (auto* button = dynamic_cast<Widget*>(sender)) button->setEnabled(false);
-  playClick();
-  ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL);
+  playClick(services);
+  services.navigator.open(SCREEN_CHOOSE_LEVEL);
 }
 
 void GS_GamePlay::buttonMenuTouch(engine::Ref* sender, Widget::TouchEventType type) {
   if (!ended(type)) return;
   if (auto* button = dynamic_cast<Widget*>(sender)) button->setEnabled(false);
-  playClick();
-  ScreenNavigator::getInstance()->open(SCREEN_DINO_SELECT, DINO_SELECT_WITH_UPGRADES);
+  playClick(services);
+  services.navigator.open(SCREEN_DINO_SELECT, DINO_SELECT_WITH_UPGRADES);
 }
 
 void GS_GamePlay::buttonNextLevelTouch(engine::Ref* sender, Widget::TouchEventType type) {
   if (!ended(type)) return;
   if (auto* button = dynamic_cast<Widget*>(sender)) button->setEnabled(false);
-  playClick();
+  playClick(services);
   // The index has moved on to the next level already; the last one goes to the map.
-  if (GameData::getInstance()->getLevelIndex() < recordCount() - 1) {
-    ScreenNavigator::getInstance()->open(SCREEN_DINO_SELECT);
+  if (services.catalogue->getLevelIndex() < recordCount(services) - 1) {
+    services.navigator.open(SCREEN_DINO_SELECT);
   } else {
-    ScreenNavigator::getInstance()->open(SCREEN_CHOOSE_LEVEL);
+    services.navigator.open(SCREEN_CHOOSE_LEVEL);
   }
 }

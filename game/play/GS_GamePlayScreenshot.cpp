@@ -47,7 +47,7 @@ void GS_GamePlay::captureScreen() {
   screenShotTarget->setPosition(
       engine::Vec2((origin.x + visible.width) * 0.5f, (origin.y + visible.height) * 0.5f));
   // The world is drawn as its camera shows it; anything else as the screen's own view.
-  engine::Camera* worldCamera = MyCamera::getInstance()->getCamera();
+  engine::Camera* worldCamera = services.camera->getCamera();
   screenShotTarget->beginWithClear(0, 0, 0, 1);
   for (engine::Node* child : getChildren()) {
     if (child == interfaceLayer || child->getName() == "gui" || child->getName() == "endGameLayer") continue;
@@ -90,7 +90,7 @@ void GS_GamePlay::showScreenShot() {
     screenShot->addChild(title);
   }
 
-  GameData* data = GameData::getInstance();
+  GameData* data = services.catalogue.get();
   if (data->getIsEndlessGame() && data->getNEndlessCity() >= 1) {
     if (engine::Sprite* seal = engine::Sprite::create("endless_seal.png")) {
       seal->setPosition(engine::Vec2(580, 100));
@@ -113,7 +113,7 @@ void GS_GamePlay::addShareButton(engine::Node* frame) {
   engine::ui::Button* share = engine::ui::Button::create("gui/btn_share.png", "gui/btn_share_p.png");
   share->setTitleFontName(kFont);
   share->setTitleFontSize(30);
-  share->setTitleText(LanguageManager::getInstance()->getText("share"));
+  share->setTitleText(services.texts->getText("share"));
   share->setTitleColor(engine::Color3B::WHITE);
   share->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
   share->setPosition(engine::Vec2(250, 50));
@@ -126,7 +126,7 @@ void GS_GamePlay::addShareButton(engine::Node* frame) {
 
 void GS_GamePlay::buttonShareTouch(engine::Ref*, engine::ui::Widget::TouchEventType type) {
   if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-  SimpleSoundManager::getInstance()->playEffect("click");
+  services.sounds->playEffect("click");
   saveScreenShot();
 }
 
@@ -148,6 +148,5 @@ void GS_GamePlay::saveScreenShot() {
   if (frame) frame->addChild(screenShot.get());
 
   if (!target->saveToFile(kShareFile, engine::RenderTexture::Format::JPEG)) return;
-  HostRequests::getInstance()->shareBitmap(
-      engine::Director::getInstance()->getFileUtils()->getWritablePath() + kShareFile);
+  services.host.shareBitmap(engine::Director::getInstance()->getFileUtils()->getWritablePath() + kShareFile);
 }

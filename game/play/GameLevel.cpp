@@ -59,8 +59,8 @@ GameLevel::GameLevel() : dino(Dino::create()), mapGame(std::make_unique<MapGame>
 
 GameLevel::~GameLevel() {
   // Pickups still lying about must not outlive the map they reach for.
-  ItemFactory* items = ItemFactory::getInstance();
-  if (items->getMap() == mapGame.get()) {
+  ItemFactory* items = services && services->items.has() ? services->items.get() : nullptr;
+  if (items && items->getMap() == mapGame.get()) {
     items->removeAllItems();
     items->setMap(nullptr);
   }
@@ -75,8 +75,8 @@ LevelModeType GameLevel::modeForGameMode(int gameMode) {
   return MODE_BUILDING;
 }
 
-bool GameLevel::chooseLevel(Choice& choice) {
-  GameData* data = GameData::getInstance();
+bool GameLevel::chooseLevel(const GameData& catalogue, Choice& choice) {
+  const GameData* data = &catalogue;
   if (data->getIsEndlessGame()) {
     // The first two cities have two maps each, every later city one of three.
     const int cleared = data->getNEndlessCity();
@@ -103,10 +103,12 @@ bool GameLevel::chooseLevel(Choice& choice) {
   return true;
 }
 
-bool GameLevel::initGame() {
+bool GameLevel::initGame(const Services& handed) {
+  services = &handed;
+  mapServices.setServices(services);
   tutorial = nullptr;
   Choice choice;
-  if (!chooseLevel(choice)) return false;
+  if (!chooseLevel(*services->catalogue, choice)) return false;
   levelFile = choice.file;
   LevelFile file;
   if (!file.load(choice.file, choice.mode == MODE_HUNTING)) {
@@ -115,8 +117,8 @@ bool GameLevel::initGame() {
   }
 
   mapGame->setLevel(this);
-  mapGame->setServices(&services);
-  ItemFactory::getInstance()->setMap(mapGame.get());
+  mapGame->setServices(&mapServices);
+  services->items->setMap(mapGame.get());
   // The street level, the buildings, the placed sprites (the dinosaur's among them) and
   // the waves, in that order.
   engine::Sprite* dinoSprite = mapGame->loadLevel(file);
@@ -138,7 +140,7 @@ bool GameLevel::initGame() {
   endGameType = END_NONE;
 
   const float height = static_cast<float>(DESIGN_SIZE_HEIGHT);
-  MyCamera* camera = MyCamera::getInstance();
+  MyCamera* camera = services->camera.get();
   camera->setLimit(file.getXMin(), height - file.getYMax(), file.getXMax(),
                    height - file.getYMin() + kCameraHeadroom);
   minX = file.getXMin();
@@ -148,14 +150,14 @@ bool GameLevel::initGame() {
   if (parentLayer) {
     mapGame->setParent(parentLayer);
     dino->setParent(parentLayer);
-    mapGame->addBabyDino(PlayerInfo::getInstance()->getSelectedDino(), dino->getPosition() + kSidekickOffset);
+    mapGame->addBabyDino(services->profile->getSelectedDino(), dino->getPosition() + kSidekickOffset);
   }
   return true;
 }
 
 void GameLevel::update(float dt) {
   // The camera follows last frame's position, so it moves before anything else.
-  MyCamera::getInstance()->update(dt);
+  services->camera->update(dt);
   dino->update(dt);
   dino->setGroundLevel(mapGame->getGroundLevelAt(dino->getPosition()));
   if (!dino->getIsClimbing() && dino->isAbleToClimb()) {
@@ -176,14 +178,14 @@ void GameLevel::update(float dt) {
     mapGame->checkCollisionWithDino(dino.get());
     dino->doneAttack();
   }
-  ItemFactory::getInstance()->update(dt);
+  services->items->update(dt);
 }
 
 void GameLevel::testEndOfLevel(float dt) {
-  const bool endless = GameData::getInstance()->getIsEndlessGame();
+  const bool endless = services->catalogue->getIsEndlessGame();
   if (isFinished) {
     if (endless) {
-      const float viewX = MyCamera::getInstance()->getPosition().x;
+      const float viewX = services->camera->getPosition().x;
       if (dino->getPosition().x - viewX > static_cast<float>(DESIGN_SIZE_WIDTH) + kWalkOffMargin) {
         endGameType = END_WIN;
       }
@@ -204,8 +206,8 @@ void GameLevel::finish() {
   dino->setInvincible(true);
   isFinished = true;
   levelMode->onFinish();
-  if (GameData::getInstance()->getIsEndlessGame()) {
-    MyCamera::getInstance()->setEnable(false);
+  if (services->catalogue->getIsEndlessGame()) {
+    services->camera->setEnable(false);
     dino->setIsPassing(true);
     maxX = kOpenRightEdge;
   }

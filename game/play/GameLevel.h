@@ -55,7 +55,7 @@ class GameLevel : public MapLevel, public DinoLevel {
   void setParent(engine::Node* layer) { parentLayer = layer; }
   // Chooses, loads and starts the level. False (logged) when its file cannot be loaded;
   // the level then holds no map content and must not be played.
-  [[nodiscard]] bool initGame();
+  bool initGame(const Services& services);
   // One frame of play, while the level has not ended.
   void update(float dt);
 
@@ -81,7 +81,7 @@ class GameLevel : public MapLevel, public DinoLevel {
     LevelModeType mode = MODE_BUILDING;
   };
   // False (logged) when the catalogue has no level at the current index.
-  static bool chooseLevel(Choice& choice);
+  static bool chooseLevel(const GameData& catalogue, Choice& choice);
   // The objective for a catalogue level's `gameMode`.
   static LevelModeType modeForGameMode(int gameMode);
 
@@ -94,7 +94,9 @@ class GameLevel : public MapLevel, public DinoLevel {
   void finish();
 
   // Declared first so that it outlives the map and the dinosaur, which use it.
-  LevelServices services;
+  LevelServices mapServices;
+  // The gameplay screen's, handed at initGame; they outlive the level.
+  const Services* services = nullptr;
   GS_GamePlay* gsGamePlay = nullptr;
   engine::RefPtr<Dino> dino;
   std::unique_ptr<MapGame> mapGame;

@@ -5,8 +5,8 @@
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
 
-void storeLevelRecords(EndGameType outcome, int levelIndex, const Dino& dino) {
-  PlayerInfo* player = PlayerInfo::getInstance();
+void storeLevelRecords(PlayerInfo& profile, EndGameType outcome, int levelIndex, const Dino& dino) {
+  PlayerInfo* player = &profile;
   const engine::Vector<LevelStorage*> records = player->getLevelStorages();
   const auto count = static_cast<int>(records.size());
   if (outcome == END_WIN && levelIndex + 1 < count && levelIndex + 1 >= 0) {

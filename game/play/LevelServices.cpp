@@ -6,18 +6,16 @@
 #include "game/world/Item.h"
 #include "game/world/ItemFactory.h"
 
-void LevelServices::playEffect(const std::string& name) {
-  SimpleSoundManager::getInstance()->playEffect(name);
-}
+void LevelServices::playEffect(const std::string& name) { services->sounds->playEffect(name); }
 
 void LevelServices::createParticle(engine::Vec2 position, engine::Node* parent, const std::string& file,
                                    std::optional<float> duration) {
   if (!parent) return;
-  engine::ParticleSystem* effect = ParticleManager::getInstance()->createParticle(position, parent, file);
+  engine::ParticleSystem* effect = services->particles->createParticle(position, parent, file);
   if (duration) effect->setDuration(*duration);
 }
 
 void LevelServices::dropRandomItem(int chance, engine::Node* layer, engine::Vec2 position) {
   if (!layer) return;
-  if (Item* item = ItemFactory::getInstance()->createRandomItem(chance)) item->addToLayer(layer, position);
+  if (Item* item = services->items->createRandomItem(chance)) item->addToLayer(layer, position);
 }

@@ -8,7 +8,6 @@
 #include "engine/base/Angles.h"
 #include "engine/scene/Node.h"
 #include "game/content/AnimatePacker3.h"
-#include "game/core/Singleton.h"
 #include "game/world/MapGame.h"
 
 namespace {
@@ -27,10 +26,10 @@ constexpr float kQuarterTurn = 1.57f;
 // Above the display's other widgets.
 constexpr int kMarkerDepth = 50;
 
-engine::Sprite* loopingSprite(const char* frame, const char* animation) {
+engine::Sprite* loopingSprite(AnimatePacker3& animations, const char* frame, const char* animation) {
   engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
   if (!sprite) sprite = engine::Sprite::create();
-  if (engine::Animate* animate = Singleton<AnimatePacker3>::getInstance()->getAnimate(animation)) {
+  if (engine::Animate* animate = animations.getAnimate(animation)) {
     sprite->runAction(engine::RepeatForever::create(animate));
   }
   return sprite;
@@ -39,8 +38,8 @@ engine::Sprite* loopingSprite(const char* frame, const char* animation) {
 }  // namespace
 
 void SheriffMarker::create(engine::Node* layer) {
-  label = loopingSprite("sheriff_text.png", "sheriff_text");
-  arrow = loopingSprite("sheriff_pointer.png", "sheriff_pointer");
+  label = loopingSprite(*animations, "sheriff_text.png", "sheriff_text");
+  arrow = loopingSprite(*animations, "sheriff_pointer.png", "sheriff_pointer");
   arrow->setPosition(kArrowInLabel);
   label->addChild(arrow.get());
   layer->addChild(label.get(), kMarkerDepth);

@@ -5,10 +5,12 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
+#include "game/core/SessionSlot.h"
 
 namespace engine {
 class Node;
 }
+class AnimatePacker3;
 class MapGame;
 
 // The display's marker of the sheriff: a label that floats above him, kept on the screen
@@ -16,6 +18,9 @@ class MapGame;
 // a sheriff and hides once he is dead.
 class SheriffMarker {
  public:
+  // The animations come from the session's packs, which outlive the marker.
+  explicit SheriffMarker(SessionSlot<AnimatePacker3>& animations) : animations(animations) {}
+
   // Turns a point of the map layer into the interface layer's coordinates.
   using ToInterface = std::function<engine::Vec2(engine::Vec2)>;
 
@@ -31,6 +36,7 @@ class SheriffMarker {
  private:
   void create(engine::Node* layer);
 
+  SessionSlot<AnimatePacker3>& animations;
   engine::RefPtr<engine::Sprite> label;
   engine::RefPtr<engine::Sprite> arrow;
 };

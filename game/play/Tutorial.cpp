@@ -8,7 +8,6 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "game/content/LanguageManager.h"
-#include "game/core/Singleton.h"
 #include "game/play/GameLevel.h"
 
 namespace {
@@ -48,7 +47,7 @@ engine::Action* blink() {
 
 }  // namespace
 
-Tutorial::Tutorial(int kind) {
+Tutorial::Tutorial(const Services& handed, int kind) : services(handed) {
   if (kind == 1) {
     init(kSecondKindLastStep, kSecondKindFirstStep);
   } else {
@@ -135,7 +134,7 @@ void Tutorial::applyStep() {
   if (!instruction) return;
   const std::string key = instructionKey();
   instruction->setVisible(!key.empty());
-  if (!key.empty()) instruction->setString(LanguageManager::getInstance()->getText(key));
+  if (!key.empty()) instruction->setString(services.texts->getText(key));
 }
 
 void Tutorial::countCommand() {
@@ -183,7 +182,7 @@ void Tutorial::update(float dt) {
 }
 
 bool Tutorial::isDinoClimbing() const {
-  if (!Singleton<GameLevel>::hasInstance()) return false;
-  const Dino* dino = Singleton<GameLevel>::getInstance()->getDino();
+  if (!services.level.has()) return false;
+  const Dino* dino = services.level->getDino();
   return dino && dino->getIsClimbing();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/RefPtr.h"
+#include "game/core/Services.h"
 #include "game/play/LevelTutorial.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ class Text;
 class Tutorial : public LevelTutorial {
  public:
   // kind 0: the first kind (steps 0–3); kind 1: the second kind (steps 4–7).
-  explicit Tutorial(int kind);
+  Tutorial(const Services& services, int kind);
   ~Tutorial() override = default;
 
   // The overlay from "LayerTutorial.csb"; the creator adds it to the interface layer.
@@ -64,6 +65,7 @@ class Tutorial : public LevelTutorial {
   void showHint(engine::Node* hint, bool visible);
   void countCommand();
 
+  const Services& services;  // the gameplay screen's, which outlive the tutorial
   float stepTime = 0;
   float commandCount = 0;
   bool stepDone = false;

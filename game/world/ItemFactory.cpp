@@ -7,7 +7,6 @@
 
 namespace {
 
-ItemFactory* instance = nullptr;
 
 // The diamond share of a roll falls from 30 for a player without diamonds to 8 for one
 // holding the level's benchmark amount or more.
@@ -29,17 +28,9 @@ int diamondBenchmark(int levelIndex) { return levelIndex == 0 ? 3 : levelIndex *
 
 }  // namespace
 
-ItemFactory* ItemFactory::getInstance() {
-  if (!instance) instance = new ItemFactory();
-  return instance;
-}
+ItemFactory* ItemFactory::getInstance() { return SessionSlot<ItemFactory>::current().get(); }
 
-void ItemFactory::destroyInstance() {
-  if (!instance) return;
-  instance->removeAllItems();
-  instance->release();
-  instance = nullptr;
-}
+void ItemFactory::destroyInstance() { SessionSlot<ItemFactory>::current().reset(); }
 
 ItemFactory::~ItemFactory() { removeAllItems(); }
 

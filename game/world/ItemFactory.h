@@ -5,6 +5,7 @@
 #include "engine/base/Vector.h"
 #include "game/world/GameUnit.h"
 #include "game/world/Item.h"
+#include "game/core/SessionSlot.h"
 
 class MapGame;
 
@@ -17,6 +18,7 @@ enum ItemKind { ITEM_DIAMOND, ITEM_MONEY, ITEM_MEAT, ITEM_ENERGY };
 // point; it has no sprite.
 class ItemFactory : public GameUnit {
  public:
+  // The current game session's instance, made on first use; destroyInstance deletes it.
   static ItemFactory* getInstance();
   static void destroyInstance();
 
@@ -41,6 +43,7 @@ class ItemFactory : public GameUnit {
   MapGame* getMap() const { return map; }
 
  private:
+  friend class SessionSlot<ItemFactory>;
   ItemFactory() = default;
   ~ItemFactory() override;
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-MyCamera* sharedCamera = nullptr;
-
 // The chase closes this fraction of the distance per frame (a gain, not scaled by dt).
 constexpr float kChaseGain = 0.9f;
 constexpr float kMaxSpeed = 2500;
@@ -29,17 +27,9 @@ constexpr float kFarPlane = 1000;
 
 }  // namespace
 
-MyCamera* MyCamera::getInstance() {
-  if (!sharedCamera) sharedCamera = new MyCamera();
-  return sharedCamera;
-}
+MyCamera* MyCamera::getInstance() { return SessionSlot<MyCamera>::current().get(); }
 
-void MyCamera::destroyInstance() {
-  if (!sharedCamera) return;
-  MyCamera* camera = sharedCamera;
-  sharedCamera = nullptr;
-  camera->release();
-}
+void MyCamera::destroyInstance() { SessionSlot<MyCamera>::current().reset(); }
 
 MyCamera::MyCamera()
     : minX(-std::numeric_limits<float>::max()),

@@ -5,6 +5,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Camera.h"
 #include "game/core/CameraMasks.h"
+#include "game/core/SessionSlot.h"
 
 namespace engine {
 class ParallaxNode;
@@ -21,6 +22,7 @@ class GameUnit;
 // level start.
 class MyCamera : public engine::Ref {
  public:
+  // The current game session's instance, made on first use; destroyInstance deletes it.
   static MyCamera* getInstance();
   static void destroyInstance();
 
@@ -70,6 +72,7 @@ class MyCamera : public engine::Ref {
   engine::Size getViewSize() const;
 
  private:
+  friend class SessionSlot<MyCamera>;
   MyCamera();
   engine::Vec2 clamp(engine::Vec2 point) const;
   // The lowest view position that shows the tracked unit's picture `topMargin` under the

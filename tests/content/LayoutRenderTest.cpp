@@ -12,6 +12,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +47,7 @@
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenSize.h"
 #include "game/core/Singleton.h"
+#include "support/LayerSessions.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -438,6 +441,7 @@ class LayoutRenderTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     height = GetParam();
+    session.emplace();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     keepGLDriverLoaded();
     engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
@@ -476,9 +480,8 @@ class LayoutRenderTest : public ::testing::TestWithParam<int> {
 
   void TearDown() override {
     engine::ui::LayoutReader::setTextResolver(nullptr);
-    LanguageManager::destroyInstance();
-    Singleton<AnimatePacker3>::destroyInstance();
     engine::Director::purgeDirector();
+    session.reset();
     engine::AutoreleasePool::getInstance().clear();
     engine::Director::purgeDirector();
     WINDOW_SIZE_WIDTH = 1280;
@@ -501,6 +504,7 @@ class LayoutRenderTest : public ::testing::TestWithParam<int> {
   std::unique_ptr<engine::GLES2Device> device;
   engine::Director* director = nullptr;
   std::vector<std::uint8_t> frame;
+  std::optional<ContentSession> session;
   TemporaryFolder pictures{"stompolis-layout-screens"};
 };
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <functional>
 #include <map>
 #include <sstream>
@@ -31,6 +33,7 @@
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
 #include "game/core/Singleton.h"
+#include "support/LayerSessions.h"
 
 namespace {
 
@@ -220,6 +223,7 @@ void collect(Node* node, std::vector<Node*>& out) {
 class LayoutTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    session.emplace();
     engine::Director::getInstance()->setRenderDevice(&device);
     engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
     for (const char* sheet : {"objects.plist", "items.plist", "map.plist", "gui/interface.plist"})
@@ -231,14 +235,14 @@ class LayoutTextTest : public ::testing::Test {
   }
   void TearDown() override {
     engine::ui::LayoutReader::setTextResolver(nullptr);
-    LanguageManager::destroyInstance();
-    Singleton<AnimatePacker3>::destroyInstance();
     engine::Director::purgeDirector();
+    session.reset();
     engine::AutoreleasePool::getInstance().clear();
     engine::Director::purgeDirector();
   }
 
   engine::NullDevice device;
+  std::optional<ContentSession> session;
 };
 
 TEST_F(LayoutTextTest, EveryTextFitsItsBoxAndEveryTitleItsButtonInEveryLanguage) {

@@ -13,6 +13,8 @@ namespace artgen {
 namespace {
 
 constexpr int kSizes[] = {48, 128, 256};
+// The sizes a web app manifest asks for: the home screen's and the install dialog's.
+constexpr int kWebSizes[] = {192, 512};
 
 void makeFolders(const std::string& path) {
   for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
@@ -46,24 +48,33 @@ void drawIcon(cairo_t* cr) {
   strokeInk(cr, tile, 8);
 }
 
+bool writeIcon(const std::string& file, int size) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, size / 256.0, size / 256.0);
+  drawIcon(cr);
+  cairo_destroy(cr);
+  const bool written = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  if (!written) std::fprintf(stderr, "artgen: cannot write %s\n", file.c_str());
+  return written;
+}
+
 }  // namespace
 
 bool writeIcons(const std::string& folder, const std::string& name) {
   for (int size : kSizes) {
     const std::string dir = folder + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
     makeFolders(dir);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, size / 256.0, size / 256.0);
-    drawIcon(cr);
-    cairo_destroy(cr);
-    const std::string file = dir + "/" + name + ".png";
-    const bool written = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    if (!written) {
-      std::fprintf(stderr, "artgen: cannot write %s\n", file.c_str());
-      return false;
-    }
+    if (!writeIcon(dir + "/" + name + ".png", size)) return false;
+  }
+  return true;
+}
+
+bool writeWebIcons(const std::string& folder) {
+  makeFolders(folder);
+  for (int size : kWebSizes) {
+    if (!writeIcon(folder + "/icon-" + std::to_string(size) + ".png", size)) return false;
   }
   return true;
 }

@@ -11,4 +11,7 @@ namespace artgen {
 // layout of an icon theme. False (with a message) when a file cannot be written.
 bool writeIcons(const std::string& folder, const std::string& name);
 
+// Writes <folder>/icon-192.png and <folder>/icon-512.png, the browser build's app icons.
+bool writeWebIcons(const std::string& folder);
+
 }  // namespace artgen

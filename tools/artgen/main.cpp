@@ -2,6 +2,7 @@
 //
 //   artgen --out <content folder> [--jobs N] [--contact-sheet <file.png>]
 //   artgen --icons <icon theme folder> <icon name>
+//   artgen --web-icons <folder>
 //
 // The output is the same, byte for byte, for the same sources.
 
@@ -18,7 +19,7 @@
 #include "artgen/Preview.h"
 
 int main(int argc, char** argv) {
-  std::string outDir, contactSheet, previewFilter, previewFile, iconDir, iconName;
+  std::string outDir, contactSheet, previewFilter, previewFile, iconDir, iconName, webIconDir;
   int jobs = int(std::thread::hardware_concurrency());
   double zoom = 1.0;
   for (int i = 1; i < argc; ++i) {
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--icons" && i + 2 < argc) {
       iconDir = argv[++i];
       iconName = argv[++i];
+    } else if (arg == "--web-icons" && i + 1 < argc) {
+      webIconDir = argv[++i];
     } else if (arg == "--preview" && i + 2 < argc) {
       previewFilter = argv[++i];
       previewFile = argv[++i];
@@ -41,12 +44,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr,
                    "usage: artgen --out <content folder> [--jobs N] [--contact-sheet <file.png>]\n"
                    "              [--preview <part of a frame name> <file.png> [--zoom N]]\n"
-                   "       artgen --icons <icon theme folder> <icon name>\n");
+                   "       artgen --icons <icon theme folder> <icon name>\n"
+                   "       artgen --web-icons <folder>\n");
       return 2;
     }
   }
   // The desktop icon is drawn on its own, without baking the content.
   if (!iconDir.empty()) return artgen::writeIcons(iconDir, iconName) ? 0 : 1;
+  if (!webIconDir.empty()) return artgen::writeWebIcons(webIconDir) ? 0 : 1;
   if (outDir.empty() && contactSheet.empty() && previewFile.empty()) {
     std::fprintf(stderr, "artgen: nothing to do (give --out, --contact-sheet or --preview)\n");
     return 2;

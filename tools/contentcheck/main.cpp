@@ -18,6 +18,9 @@
 #include "engine/app/Director.h"
 #include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
+#include "game/content/AnimatePacker3.h"
+#include "game/content/LanguageManager.h"
+#include "game/core/SessionSlot.h"
 
 namespace {
 
@@ -49,6 +52,9 @@ int main(int argc, char** argv) {
   if (!readManifest(manifestFile, manifest)) return 2;
   engine::Director::getInstance()->getFileUtils()->setContentRoot(contentFolder);
 
+  // The checker's share of a game session: the packs and the texts the checks load.
+  SessionSlot<AnimatePacker3> animations;
+  SessionSlot<LanguageManager> texts;
   Report report;
   ArtLoader art;
   for (const std::string& check : checks) {

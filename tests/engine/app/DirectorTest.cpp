@@ -13,6 +13,7 @@
 #include "engine/app/TransitionFade.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
+#include "engine/io/AssetAvailability.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "engine/render/Texture2D.h"
@@ -348,4 +349,28 @@ TEST_F(StillScreenTest, AnyChangeDrawsTheNextFrame) {
 }
 
 }  // namespace
+// Content that streams: a platform's service, with nothing fetched yet.
+class NothingFetchedYet : public AssetAvailability {
+ public:
+  bool isAvailable(const std::string&) override { return false; }
+  void request(const std::string&) override {}
+  Progress progress(const std::vector<std::string>&) override { return {0, 1, false, false}; }
+};
+
+TEST_F(DirectorTest, EveryContentGroupIsThereUntilAPlatformInstallsItsOwnService) {
+  Director* director = Director::getInstance();
+  EXPECT_TRUE(director->getAssets()->isAvailable("main/trex"));
+  EXPECT_TRUE(director->getAssets()->progress({"main/trex"}).complete);
+
+  director->setAssets(std::make_unique<NothingFetchedYet>());
+  EXPECT_FALSE(director->getAssets()->isAvailable("main/trex"));
+  director->setAssets(nullptr);
+  EXPECT_TRUE(director->getAssets()->isAvailable("main/trex")) << "null puts the desktop's back";
+
+  director->setAssets(std::make_unique<NothingFetchedYet>());
+  Director::purgeDirector();
+  EXPECT_TRUE(Director::getInstance()->getAssets()->isAvailable("main/trex")) << "a new Director starts whole";
+}
+
 }  // namespace engine
+

@@ -9,9 +9,9 @@
 
 #include "engine/io/IoTestSupport.h"
 #include "game/app/FakeJni.h"
+#include "game/app/GameSession.h"
 #include "game/app/NativeCallbacks.h"
 #include "game/core/GameState.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -21,8 +21,9 @@ namespace {
 // A screen that records the rewards it is given and the thread they came on.
 class RewardProbe : public GameState {
  public:
-  static RewardProbe* create() {
-    auto* probe = new RewardProbe();
+  using GameState::GameState;
+  static RewardProbe* create(const Services& services) {
+    auto* probe = new RewardProbe(services);
     EXPECT_TRUE(probe->init());
     probe->autorelease();
     return probe;
@@ -48,13 +49,16 @@ class RecordingHost : public PlatformHost {
 
 class AndroidPlatformHelperTest : public EngineFixture {
  protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    session.emplace();
+  }
   void TearDown() override {
-    Singleton<AndroidPlatformHelper>::destroyInstance();
-    GameData::destroyInstance();
+    session.reset();
     EngineFixture::TearDown();
   }
 
-  AndroidPlatformHelper* helper() { return Singleton<AndroidPlatformHelper>::getInstance(); }
+  AndroidPlatformHelper* helper() { return session->getHostBridge().get(); }
   void useJni(FakeJni& jni) {
     helper()->setEnvProvider([&jni]() -> JNIEnv* { return &jni; });
   }
@@ -76,6 +80,7 @@ class AndroidPlatformHelperTest : public EngineFixture {
       {"shareBitmapFb", [](AndroidPlatformHelper* h) { h->shareBitmapFb("/data/shots/screenshot.jpg"); },
        "shareBitmapFbJNI", "(Ljava/lang/String;)V", "shareBitmapFbJNI(/data/shots/screenshot.jpg)"},
   };
+  std::optional<GameSession> session;
 };
 
 TEST_F(AndroidPlatformHelperTest, EachCallReachesItsStaticMethodAndReleasesItsReferences) {
@@ -144,7 +149,7 @@ TEST_F(AndroidPlatformHelperTest, WithoutAJavaVmTheCallsGoToTheStandInHost) {
 }
 
 TEST_F(AndroidPlatformHelperTest, RewardFromTheHostsThreadReachesTheScreenInTheNextFrameOnTheEnginesThread) {
-  RewardProbe* screen = RewardProbe::create();
+  RewardProbe* screen = RewardProbe::create(session->services());
   director->runWithScene(screen);
   step(1.0f / 60);
 
@@ -168,13 +173,14 @@ TEST_F(AndroidPlatformHelperTest, VideoAvailabilityFromTheHostsThreadIsStoredAtT
   // Only the lowest bit of the byte counts.
   for (const Case& c : {Case{1, true}, Case{0, false}, Case{3, true}, Case{2, false}}) {
     SCOPED_TRACE(static_cast<int>(c.fromHost));
-    GameData::getInstance()->setHasRewardVideo(!c.stored);
+    session->services().catalogue->setHasRewardVideo(!c.stored);
     std::thread host(
         [&c] { Java_org_tarvok_cpp_AppActivity_nativeShowRewardVideo(nullptr, nullptr, c.fromHost); });
     host.join();
-    EXPECT_EQ(GameData::getInstance()->getHasRewardVideo(), !c.stored) << "the host's thread changes nothing";
+    EXPECT_EQ(session->services().catalogue->getHasRewardVideo(), !c.stored)
+        << "the host's thread changes nothing";
     step(1.0f / 60);
-    EXPECT_EQ(GameData::getInstance()->getHasRewardVideo(), c.stored);
+    EXPECT_EQ(session->services().catalogue->getHasRewardVideo(), c.stored);
   }
 }
 
@@ -185,7 +191,7 @@ TEST_F(AndroidPlatformHelperTest, RewardWithoutAGameScreenIsDropped) {
   step(1.0f / 60);
 
   // A screen made afterwards does not receive the old reward.
-  RewardProbe* later = RewardProbe::create();
+  RewardProbe* later = RewardProbe::create(session->services());
   director->replaceScene(later);
   step(1.0f / 60, 2);
   EXPECT_TRUE(later->rewards.empty());

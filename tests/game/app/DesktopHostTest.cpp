@@ -16,9 +16,9 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
 #include "engine/scene/Label.h"
+#include "game/app/GameSession.h"
 #include "game/content/LanguageManager.h"
 #include "game/core/GameState.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -28,8 +28,9 @@ namespace {
 
 class GiftScreen : public GameState {
  public:
-  static GiftScreen* create() {
-    auto* screen = new GiftScreen();
+  using GameState::GameState;
+  static GiftScreen* create(const Services& services) {
+    auto* screen = new GiftScreen(services);
     EXPECT_TRUE(screen->init());
     screen->autorelease();
     return screen;
@@ -47,25 +48,24 @@ class DesktopHostTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
+    session.emplace();
     engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
-    screen = GiftScreen::create();
+    screen = GiftScreen::create(session->services());
     director->runWithScene(screen);
-    auto owned = std::make_unique<DesktopHost>();
+    auto owned = std::make_unique<DesktopHost>(session->services().texts);
     host = owned.get();
     bridge()->setLocalHost(std::move(owned));
   }
   void TearDown() override {
     unsetenv("XDG_PICTURES_DIR");
     unsetenv("XDG_CONFIG_HOME");
-    LanguageManager::destroyInstance();
-    Singleton<AndroidPlatformHelper>::destroyInstance();
-    GameData::destroyInstance();
+    session.reset();
     EngineFixture::TearDown();
     engine::Director::purgeDirector();
   }
 
-  AndroidPlatformHelper* bridge() { return Singleton<AndroidPlatformHelper>::getInstance(); }
-  bool videoReady() { return GameData::getInstance()->getHasRewardVideo(); }
+  AndroidPlatformHelper* bridge() { return session->getHostBridge().get(); }
+  bool videoReady() { return session->services().catalogue->getHasRewardVideo(); }
   void seconds(float time) { step(1.0f / 60, static_cast<int>(time * 60 + 0.5f)); }
   void tap() {
     const engine::Vec2 middle(640, 360);
@@ -75,6 +75,7 @@ class DesktopHostTest : public EngineFixture {
 
   GiftScreen* screen = nullptr;
   DesktopHost* host = nullptr;
+  std::optional<GameSession> session;
 };
 
 TEST_F(DesktopHostTest, AVideoIsReadyShortlyAfterStartUpAndPaysTenOnceWatchedToTheEnd) {
@@ -110,7 +111,7 @@ TEST_F(DesktopHostTest, AVideoTornDownWithItsScreenPaysNothingAndTheNextOneLoads
   seconds(DesktopHost::kPreloadSeconds + 0.1f);
   bridge()->showVideo();
   engine::RefPtr<GiftScreen> first(screen);  // kept to look at after it has been replaced
-  GiftScreen* next = GiftScreen::create();
+  GiftScreen* next = GiftScreen::create(session->services());
   director->replaceScene(next);
   step(1.0f / 60, 2);
   EXPECT_FALSE(host->isShowingVideo());
@@ -152,7 +153,7 @@ TEST_F(DesktopHostTest, ASharedPictureGoesToThePicturesFolderAndThePlayerIsToldW
   TemporaryFolder config("stompolis-config");
   const std::string picture = data.path() + "screenshot.jpg";
   std::ofstream(picture) << "a picture";
-  LanguageManager::getInstance()->loadLanguage(LANG_DE);
+  session->services().texts->loadLanguage(LANG_DE);
   struct Case {
     const char* what;
     std::optional<std::string> environment;  // XDG_PICTURES_DIR

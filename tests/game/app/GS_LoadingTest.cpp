@@ -9,17 +9,23 @@
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/io/DeviceInfo.h"
+#include "engine/io/AssetAvailability.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/StreamedAssets.h"
 #include "engine/io/IoTestSupport.h"
-#include "engine/io/UserDefault.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/scene/AnimationCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/app/AndroidPlatformHelper.h"
+#include "game/app/ContentGate.h"
+#include "game/app/GS_Fetching.h"
+#include "game/app/GameSession.h"
 #include "game/app/ScreenBuilders.h"
 #include "game/content/AnimatePacker3.h"
+#include "game/content/ContentGroups.h"
 #include "game/content/LanguageManager.h"
 #include "game/content/SimpleSoundManager.h"
+#include "game/core/ScreenNavigator.h"
 #include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
@@ -89,28 +95,21 @@ class GS_LoadingTest : public EngineFixture {
     }
     engine::Director::getInstance()->getFileUtils()->setWritablePath(saves.path());
     engine::Director::getInstance()->getDeviceInfo()->setLanguageCode("ru");
-    loadFinished = false;
+    session.emplace();
   }
 
   void TearDown() override {
-    quitGame();
-    Singleton<AndroidPlatformHelper>::destroyInstance();
-    Singleton<AnimatePacker3>::destroyInstance();
-    LanguageManager::destroyInstance();
-    SimpleSoundManager::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    loadFinished = false;
+    session.reset();
+    engine::Director::purgeDirector();
     EngineFixture::TearDown();
     content.reset();
     engine::Director::purgeDirector();
   }
 
-  // What ending the process does to the profile: pending settings are written.
+  // Quits the game (its session ends: pending settings are written) and starts it again.
   void quitGame() {
-    PlayerInfo::destroyInstance();
-    GameData::destroyInstance();
-    engine::Director::getInstance()->resetUserDefault();
-    engine::AutoreleasePool::getInstance().clear();
+    session.reset();
+    session.emplace();
   }
 
   // The main dinosaurs whose pack was loaded.
@@ -125,11 +124,12 @@ class GS_LoadingTest : public EngineFixture {
 
   std::optional<TemporaryContent> content;
   engine::testing::TemporaryFolder saves;
+  std::optional<GameSession> session;
 };
 
 TEST_F(GS_LoadingTest, DrawsTheSplashThenLoadsEverythingInOneFrameAndShowsTheMenuAfterAShortMoment) {
-  GS_Loading* loading = GS_Loading::create();
-  installScreenBuilders();
+  GS_Loading* loading = GS_Loading::create(session->services());
+  installScreenBuilders(*session);
   director->runWithScene(loading);
   step(1.0f / 60);
   EXPECT_FALSE(loadFinished) << "the first frame only draws the splash";
@@ -138,10 +138,10 @@ TEST_F(GS_LoadingTest, DrawsTheSplashThenLoadsEverythingInOneFrameAndShowsTheMen
   EXPECT_TRUE(loadFinished);
   EXPECT_EQ(director->getRunningScene(), loading);
   // The profile came after the catalogue: a first start made one record per level.
-  EXPECT_EQ(PlayerInfo::getInstance()->getLevelStorages().size(), 3u);
+  EXPECT_EQ(session->services().profile->getLevelStorages().size(), 3u);
   // The texts came after the profile: the language it detected on this device.
-  EXPECT_EQ(LanguageManager::getInstance()->getLanguage(), LANG_RU);
-  EXPECT_EQ(LanguageManager::getInstance()->getText("play"), "Играть");
+  EXPECT_EQ(session->services().texts->getLanguage(), LANG_RU);
+  EXPECT_EQ(session->services().texts->getText("play"), "Играть");
   EXPECT_EQ(loadedMainPacks(), "trex");
   EXPECT_NE(engine::Director::getInstance()->getGLProgramCache()->getGLProgram("default_glprogram"), nullptr);
 
@@ -155,8 +155,8 @@ TEST_F(GS_LoadingTest, DrawsTheSplashThenLoadsEverythingInOneFrameAndShowsTheMen
 }
 
 TEST_F(GS_LoadingTest, ALongLoadingFrameShowsTheMenuInTheFrameAfterIt) {
-  GS_Loading* loading = GS_Loading::create();
-  installScreenBuilders();
+  GS_Loading* loading = GS_Loading::create(session->services());
+  installScreenBuilders(*session);
   director->runWithScene(loading);
   step(1.0f / 60);
   step(1.0f / 60);
@@ -168,17 +168,17 @@ TEST_F(GS_LoadingTest, ALongLoadingFrameShowsTheMenuInTheFrameAfterIt) {
 
 TEST_F(GS_LoadingTest, OnlyTheSelectedMainDinosaursPackIsLoaded) {
   // An earlier run bought and chose the Spinosaurus and quit.
-  GameData::getInstance()->loadLevel(GameData::kLevelCatalogueFile);
-  PlayerInfo::getInstance()->loadInfo();
-  PlayerInfo::getInstance()->getDinoInfo(MAIN_SPINO)->setOwned(true);
-  PlayerInfo::getInstance()->setSelectedMain(MAIN_SPINO);
-  PlayerInfo::getInstance()->saveInfo();
+  session->services().catalogue->loadLevel(GameData::kLevelCatalogueFile);
+  session->services().profile->loadInfo();
+  session->services().profile->getDinoInfo(MAIN_SPINO)->setOwned(true);
+  session->services().profile->setSelectedMain(MAIN_SPINO);
+  session->services().profile->saveInfo();
   quitGame();
 
-  installScreenBuilders();
-  director->runWithScene(GS_Loading::create());
+  installScreenBuilders(*session);
+  director->runWithScene(GS_Loading::create(session->services()));
   step(1.0f / 60, 2);
-  EXPECT_EQ(PlayerInfo::getInstance()->getSelectedMain(), MAIN_SPINO);
+  EXPECT_EQ(session->services().profile->getSelectedMain(), MAIN_SPINO);
   EXPECT_EQ(loadedMainPacks(), "spino");
 }
 
@@ -188,11 +188,140 @@ TEST_F(GS_LoadingTest, ASplashThatDoesNotDecodeIsLeftOut) {
                  std::string("\x89PNG\r\n\x1a\n", 8) +
                      std::string("\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 21) +
                      "\x1f\x15\xc4\x89" + std::string("\x25\x80\0\0tEXt", 8));
-  installScreenBuilders();
-  director->runWithScene(GS_Loading::create());
+  installScreenBuilders(*session);
+  director->runWithScene(GS_Loading::create(session->services()));
   // The splash's frame, the loading frame, then the moment the splash would have stayed up.
   step(1.0f / 60, 40);
   EXPECT_NE(dynamic_cast<GS_MainMenu*>(director->getRunningScene()), nullptr);
+}
+
+// Fetches the test lets finish, or fail, when it says.
+class HeldFetcher : public engine::FileFetcher {
+ public:
+  struct Fetches {
+    std::vector<std::string> names;
+    State state = State::RUNNING;
+  };
+  explicit HeldFetcher(Fetches& fetches) : fetches(fetches) {}
+  int start(const std::string& name) override {
+    fetches.names.push_back(name);
+    return static_cast<int>(fetches.names.size()) - 1;
+  }
+  State poll(int, std::uint64_t& bytes) override {
+    bytes = fetches.state == State::DONE ? 100 : 40;
+    return fetches.state;
+  }
+
+ private:
+  Fetches& fetches;
+};
+
+// The browser's way: every main dinosaur's sheets and the first city arrive only when
+// asked for (the fixture's dinosaurs share one sheet, so one group stands for all).
+class StreamedLoadingTest : public GS_LoadingTest {
+ protected:
+  void SetUp() override {
+    GS_LoadingTest::SetUp();
+    engine::AssetManifest manifest;
+    manifest.groups = {{content_groups::kFirst, {}},
+                       {content_groups::mainDino(MAIN_TREX), {{"dino/dinos.plist", 60}, {"dino/dinos.png", 40}}},
+                       {content_groups::city("a.plist"), {{"level/a.plist", 100}}},
+                       {content_groups::kSidekicks, {{"dino/velociraptor.plist", 100}}}};
+    engine::Director::getInstance()->setAssets(
+        std::make_unique<engine::StreamedAssets>(std::move(manifest), std::make_unique<HeldFetcher>(fetches)));
+  }
+  HeldFetcher::Fetches fetches;
+};
+
+TEST_F(StreamedLoadingTest, TheLoadingLeavesOutWhatIsNotThereAndTheMenuFetchesItAfterItsFirstFrames) {
+  installScreenBuilders(*session);
+  director->runWithScene(GS_Loading::create(session->services()));
+  step(1.0f / 60, 2);
+  ASSERT_TRUE(loadFinished);
+  EXPECT_EQ(loadedMainPacks(), "") << "the sheets are not there yet";
+  EXPECT_TRUE(fetches.names.empty()) << "nothing is fetched before the menu is up";
+
+  step(1.0f / 60, 30);
+  ASSERT_NE(dynamic_cast<GS_MainMenu*>(director->getRunningScene()), nullptr);
+  EXPECT_TRUE(fetches.names.empty());
+  step(1.0f / 60, 31);
+  // Play leads to the city map with the dinosaur and on to the first city.
+  EXPECT_EQ(fetches.names, (std::vector<std::string>{"dino/dinos.plist", "dino/dinos.png", "level/a.plist"}));
+}
+
+TEST_F(StreamedLoadingTest, AScreenWaitsOnTheFetchingScreenThenOpensWithItsPacksLoaded) {
+  installScreenBuilders(*session);
+  director->runWithScene(GS_Loading::create(session->services()));
+  step(1.0f / 60, 32);
+  ASSERT_NE(dynamic_cast<GS_MainMenu*>(director->getRunningScene()), nullptr);
+
+  ASSERT_TRUE(session->getNavigator().open(SCREEN_OPTION));
+  step(1.0f / 60);
+  auto* fetching = dynamic_cast<GS_Fetching*>(director->getRunningScene());
+  ASSERT_NE(fetching, nullptr);
+  EXPECT_EQ(fetches.names, (std::vector<std::string>{"dino/dinos.plist", "dino/dinos.png"}));
+  EXPECT_FLOAT_EQ(fetching->getPercent(), 80.0f);
+
+  // The network goes away: the screen stays and asks again a few seconds later.
+  fetches.state = engine::FileFetcher::State::FAILED;
+  step(1.0f / 60, 60);
+  EXPECT_EQ(director->getRunningScene(), fetching);
+  EXPECT_EQ(fetches.names.size(), 2u);
+  step(1.0f / 60, 150);
+  EXPECT_EQ(fetches.names.size(), 4u) << "both files asked for again";
+  EXPECT_EQ(loadedMainPacks(), "");
+
+  // Back again: the next try gets the files.
+  fetches.state = engine::FileFetcher::State::DONE;
+  step(1.0f / 60, 185);
+  EXPECT_EQ(fetches.names.size(), 6u);
+  EXPECT_EQ(loadedMainPacks(), "trex") << "loaded before the screen that shows it";
+  step(0.35f, 2);
+  EXPECT_NE(director->getRunningScene(), fetching);
+  EXPECT_EQ(dynamic_cast<GS_Fetching*>(director->getRunningScene()), nullptr);
+}
+
+TEST_F(StreamedLoadingTest, EachScreenWaitsForWhatItShows) {
+  GameData::getInstance()->loadLevel(GameData::kLevelCatalogueFile);
+  PlayerInfo* player = PlayerInfo::getInstance();
+  player->loadInfo();
+  const std::string trex = content_groups::mainDino(MAIN_TREX);
+  const std::string city = content_groups::city("a.plist");
+  const std::string music = content_groups::music("background");
+  const std::string world = content_groups::kWorld;
+  struct Case {
+    ScreenId screen;
+    int argument;
+    DinoType sidekick;
+    int main;
+    bool endless;
+    std::vector<std::string> groups;
+  };
+  const Case cases[] = {
+      {SCREEN_MAIN_MENU, 0, SIDEKICK_NONE, MAIN_TREX, false, {}},
+      {SCREEN_OPTION, 0, SIDEKICK_NONE, MAIN_TREX, false, {trex}},
+      {SCREEN_CHOOSE_LEVEL, 0, SIDEKICK_NONE, MAIN_SPINO, false, {content_groups::mainDino(MAIN_SPINO)}},
+      {SCREEN_MINI_GAME_JUMP, 0, SIDEKICK_NONE, MAIN_TREX, false, {trex, world}},
+      {SCREEN_DINO_SELECT, 0, SIDEKICK_NONE, MAIN_TREX, false, {content_groups::kSidekicks}},
+      {SCREEN_GAME_PLAY, kPlayChosenLevel, SIDEKICK_NONE, MAIN_TREX, false, {trex, world, city, music}},
+      {SCREEN_GAME_PLAY, 2, SIDEKICK_PTERANODON, MAIN_TREX, false, {trex, world, city, music, content_groups::kSidekicks}},
+      // The Gigantoraptor's egg hatches a sidekick.
+      {SCREEN_GAME_PLAY,
+       kPlayChosenLevel,
+       SIDEKICK_NONE,
+       MAIN_GIGANTORAPTOR,
+       false,
+       {content_groups::mainDino(MAIN_GIGANTORAPTOR), world, city, music, content_groups::kSidekicks}},
+      {SCREEN_GAME_PLAY, kPlayChosenLevel, SIDEKICK_NONE, MAIN_TREX, true, {trex, world, content_groups::kEndlessCities, music}},
+      // A level the catalogue does not have is the gameplay screen's to report.
+      {SCREEN_GAME_PLAY, 7, SIDEKICK_NONE, MAIN_TREX, false, {trex, world, music}},
+  };
+  for (const Case& c : cases) {
+    player->setSelectedDino(c.sidekick);
+    player->setSelectedMain(static_cast<MainDinoType>(c.main));
+    GameData::getInstance()->setIsEndlessGame(c.endless);
+    EXPECT_EQ(content_gate::groupsFor(c.screen, c.argument), c.groups) << "screen " << c.screen;
+  }
 }
 
 }  // namespace

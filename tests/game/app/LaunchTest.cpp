@@ -15,13 +15,10 @@
 #include "engine/app/Director.h"
 #include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/UserDefault.h"
 #include "engine/render/GLWindow.h"
 #include "engine/render/RenderDevice.h"
 #include "game/app/GS_Loading.h"
 #include "game/core/ScreenSize.h"
-#include "game/data/GameData.h"
-#include "game/data/PlayerInfo.h"
 #include "game/menus/GS_MainMenu.h"
 #include "support/TemporaryFolder.h"
 
@@ -44,11 +41,8 @@ class LaunchTest : public ::testing::Test {
     engine::Director::getInstance()->getFileUtils()->setWritablePath(saves.path());
   }
   void TearDown() override {
-    // Every launch starts from nothing loaded and a profile of its own.
-    engine::Director::getInstance()->resetUserDefault();
-    PlayerInfo::destroyInstance();
-    GameData::destroyInstance();
-    loadFinished = false;
+    // Every launch starts from nothing loaded and a profile of its own: the game's session
+    // ended with its delegate.
     engine::Director::purgeDirector();
     engine::AutoreleasePool::getInstance().clear();
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <fstream>
 #include <set>
 #include <string>
@@ -9,6 +11,7 @@
 #include "engine/app/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
+#include "support/LayerSessions.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -29,15 +32,16 @@ class LanguageManagerTest : public ::testing::Test {
     engine::Director::getInstance()->getFileUtils()->setContentRoot(content.path());
   }
   void TearDown() override {
-    LanguageManager::destroyInstance();
+    session.reset();
     engine::Director::purgeDirector();
   }
 
   engine::testing::TemporaryFolder content;
+  std::optional<ContentSession> session{std::in_place};
 };
 
 TEST_F(LanguageManagerTest, AbsentKeyGivesTheEmptyTextAndIsReportedOnce) {
-  LanguageManager* texts = LanguageManager::getInstance();
+  LanguageManager* texts = session->texts.get();
   texts->loadLanguage(LANG_EN);
   LogCapture log;
   EXPECT_EQ(texts->getText("play"), "Play");
@@ -48,7 +52,7 @@ TEST_F(LanguageManagerTest, AbsentKeyGivesTheEmptyTextAndIsReportedOnce) {
 }
 
 TEST_F(LanguageManagerTest, SwitchingLanguageLeavesNothingOfTheOldOne) {
-  LanguageManager* texts = LanguageManager::getInstance();
+  LanguageManager* texts = session->texts.get();
   texts->loadLanguage(LANG_RU);
   EXPECT_EQ(texts->getLanguage(), LANG_RU);
   EXPECT_EQ(texts->getText("play"), "Играть");
@@ -62,7 +66,7 @@ TEST_F(LanguageManagerTest, SwitchingLanguageLeavesNothingOfTheOldOne) {
 }
 
 TEST_F(LanguageManagerTest, ProblemsAreLoggedWithTheFileAndTheKey) {
-  LanguageManager* texts = LanguageManager::getInstance();
+  LanguageManager* texts = session->texts.get();
   struct Case {
     LanguageTypez language;
     LanguageTypez loaded;
@@ -87,6 +91,7 @@ TEST_F(LanguageManagerTest, ProblemsAreLoggedWithTheFileAndTheKey) {
 
 // The shipped tables, checked where they are written.
 TEST(ShippedTextsTest, EveryLanguageHoldsTheSameNonEmptyTexts) {
+  ContentSession session;
   engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_ASSETS_DIR);
   LogCapture log;
 
@@ -112,7 +117,7 @@ TEST(ShippedTextsTest, EveryLanguageHoldsTheSameNonEmptyTexts) {
 
   for (int language = LANG_EN; language < LANGUAGE_COUNT; ++language) {
     SCOPED_TRACE(getLanguageCode(language));
-    LanguageManager* texts = LanguageManager::getInstance();
+    LanguageManager* texts = session.texts.get();
     texts->loadLanguage(static_cast<LanguageTypez>(language));
     EXPECT_EQ(texts->getTextCount(), englishKeys.size());
     for (const std::string& key : englishKeys) EXPECT_NE(texts->getText(key), "") << key;
@@ -121,15 +126,14 @@ TEST(ShippedTextsTest, EveryLanguageHoldsTheSameNonEmptyTexts) {
 
   // A table left in English by mistake is caught by its script: every Russian text is
   // written in Cyrillic (the two-byte UTF-8 lead bytes 0xD0 and 0xD1).
-  LanguageManager::getInstance()->loadLanguage(LANG_RU);
+  session.texts->loadLanguage(LANG_RU);
   for (const std::string& key : englishKeys) {
-    const std::string text = LanguageManager::getInstance()->getText(key);
+    const std::string text = session.texts->getText(key);
     bool cyrillic = false;
     for (char byte : text)
       cyrillic |= static_cast<unsigned char>(byte) == 0xD0 || static_cast<unsigned char>(byte) == 0xD1;
     EXPECT_TRUE(cyrillic) << key << ": " << text;
   }
-  LanguageManager::destroyInstance();
   engine::Director::purgeDirector();
 }
 

@@ -5,6 +5,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -26,6 +28,7 @@
 #include "engine/io/IoTestSupport.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/data/PlayerInfo.h"
+#include "support/LayerSessions.h"
 
 namespace {
 
@@ -59,8 +62,7 @@ class MixHeadroomTest : public ::testing::Test {
     engine::Director::getInstance()->getFileUtils()->setWritablePath(saves.path());
   }
   void TearDown() override {
-    SimpleSoundManager::destroyInstance();
-    PlayerInfo::destroyInstance();
+    session.reset();
     engine::AudioEngine::destroyInstance();
     engine::Director::purgeDirector();
     engine::AutoreleasePool::getInstance().clear();
@@ -84,12 +86,13 @@ class MixHeadroomTest : public ::testing::Test {
 
   engine::testing::TemporaryFolder saves;
   std::string recording = saves.path() + "/mix.raw";
+  std::optional<ContentSession> session{std::in_place};
 };
 
 // The loudest moment of play: the music, a three-bite combo with the roar, two explosions
 // and a tank shell, all at once — and then the bites again half a second later.
 TEST_F(MixHeadroomTest, TheLoudestMomentOfPlayNeverClips) {
-  SimpleSoundManager* sounds = SimpleSoundManager::getInstance();
+  SimpleSoundManager* sounds = session->sounds.get();
   ASSERT_TRUE(engine::AudioEngine::getInstance()->hasDevice()) << SDL_GetError();
   int frequency = 0, channels = 0;
   Uint16 format = 0;

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Director.h"
+#include <optional>
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "support/EngineFixture.h"
+#include "support/LayerSessions.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -21,7 +23,6 @@ class ParticleManagerTest : public EngineFixture {
     runScene()->addChild(parent);
   }
   void TearDown() override {
-    ParticleManager::destroyInstance();
     EngineFixture::TearDown();
     engine::Director::purgeDirector();
   }
@@ -37,11 +38,12 @@ class ParticleManagerTest : public EngineFixture {
   }
 
   engine::Node* parent = nullptr;
+  ContentSession session;
 };
 
 TEST_F(ParticleManagerTest, EffectIsPlacedForTheWorldCameraAndRemovesItselfWhenDone) {
-  engine::ParticleSystem* effect = ParticleManager::getInstance()->createParticle(
-      engine::Vec2(120, 45), parent, "particles/particle_explode.plist");
+  engine::ParticleSystem* effect =
+      session.particles->createParticle(engine::Vec2(120, 45), parent, "particles/particle_explode.plist");
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect->getParent(), parent);
   EXPECT_EQ(effect->getLocalZOrder(), 10000);
@@ -62,8 +64,8 @@ TEST_F(ParticleManagerTest, EffectIsPlacedForTheWorldCameraAndRemovesItselfWhenD
 
 TEST_F(ParticleManagerTest, MissingFileIsLoggedAndGivesAnEffectThatGoesAtOnce) {
   LogCapture log;
-  engine::ParticleSystem* effect = ParticleManager::getInstance()->createParticle(
-      engine::Vec2(0, 0), parent, "particles/no_such_effect.plist");
+  engine::ParticleSystem* effect =
+      session.particles->createParticle(engine::Vec2(0, 0), parent, "particles/no_such_effect.plist");
   ASSERT_NE(effect, nullptr) << "callers configure the result without checking it";
   effect->setScale(2);
   EXPECT_TRUE(log.has("CONTENT", "particles/no_such_effect.plist"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstdlib>
 
 #include "engine/app/Director.h"
@@ -10,6 +12,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
 #include "game/data/PlayerInfo.h"
+#include "support/LayerSessions.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -24,19 +27,19 @@ class SimpleSoundManagerTest : public ::testing::Test {
     ASSERT_TRUE(engine::AudioEngine::getInstance()->hasDevice());
   }
   void TearDown() override {
-    SimpleSoundManager::destroyInstance();
-    PlayerInfo::destroyInstance();
+    session.reset();
     engine::AudioEngine::destroyInstance();
     engine::Director::purgeDirector();
     engine::AutoreleasePool::getInstance().clear();  // the profile's records
   }
 
   engine::testing::TemporaryFolder saves;
+  std::optional<ContentSession> session{std::in_place};
 };
 
 TEST_F(SimpleSoundManagerTest, CreationPreloadsEveryEffectAndTheMusicWithoutAMissingFile) {
   LogCapture log;
-  SimpleSoundManager::getInstance();
+  session->sounds.get();
   engine::AudioEngine* audio = engine::AudioEngine::getInstance();
   for (const char* effect : SimpleSoundManager::kPreloadedEffects) {
     EXPECT_TRUE(audio->isEffectLoaded(SimpleSoundManager::getFileName(effect))) << effect;
@@ -46,8 +49,8 @@ TEST_F(SimpleSoundManagerTest, CreationPreloadsEveryEffectAndTheMusicWithoutAMis
 }
 
 TEST_F(SimpleSoundManagerTest, EffectsObeyTheSoundSwitchAtEachCall) {
-  SimpleSoundManager* sounds = SimpleSoundManager::getInstance();
-  PlayerInfo* player = PlayerInfo::getInstance();
+  SimpleSoundManager* sounds = session->sounds.get();
+  PlayerInfo* player = session->profile.get();
   struct Case {
     bool soundOn;
     bool plays;
@@ -63,8 +66,8 @@ TEST_F(SimpleSoundManagerTest, EffectsObeyTheSoundSwitchAtEachCall) {
 }
 
 TEST_F(SimpleSoundManagerTest, MusicOffPlaysNothingButLeavesPlayingMusicAlone) {
-  SimpleSoundManager* sounds = SimpleSoundManager::getInstance();
-  PlayerInfo* player = PlayerInfo::getInstance();
+  SimpleSoundManager* sounds = session->sounds.get();
+  PlayerInfo* player = session->profile.get();
   engine::AudioEngine* audio = engine::AudioEngine::getInstance();
 
   player->setIsMusic(false);

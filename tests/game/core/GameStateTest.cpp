@@ -2,20 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/app/Director.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/NullDevice.h"
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenSize.h"
+#include "game/app/GameSession.h"
 
 namespace {
 
 // A screen that records what reaches its hooks.
 class ProbeState : public GameState {
  public:
-  static ProbeState* create() {
-    auto* state = new ProbeState();
+  using GameState::GameState;
+  static ProbeState* create(const Services& services) {
+    auto* state = new ProbeState(services);
     EXPECT_TRUE(state->init());
     state->autorelease();
     return state;
@@ -39,8 +43,10 @@ class GameStateTest : public ::testing::Test {
     engine::Director::getInstance()->setRenderDevice(&device);
     engine::Director::getInstance()->setFrameSize(1280, 720);
     engine::Director::getInstance()->setDesignResolutionSize(1280, 720);
+    session.emplace();
   }
   void TearDown() override {
+    session.reset();
     WINDOW_SIZE_WIDTH = 1280;
     WINDOW_SIZE_HEIGHT = 720;
     engine::Director::purgeDirector();
@@ -49,12 +55,13 @@ class GameStateTest : public ::testing::Test {
   engine::Director* director() { return engine::Director::getInstance(); }
 
   engine::NullDevice device;
+  std::optional<GameSession> session;
 };
 
 TEST_F(GameStateTest, TheNewestScreenIsTheCurrentOneEvenBeforeTheOldOneGoes) {
-  engine::RefPtr<ProbeState> first = ProbeState::create();
+  engine::RefPtr<ProbeState> first = ProbeState::create(session->services());
   EXPECT_EQ(GameState::getCurrentGameState(), first.get());
-  engine::RefPtr<ProbeState> second = ProbeState::create();
+  engine::RefPtr<ProbeState> second = ProbeState::create(session->services());
   EXPECT_EQ(GameState::getCurrentGameState(), second.get());
 
   first = nullptr;  // the replaced screen is destroyed after its successor was made
@@ -66,7 +73,7 @@ TEST_F(GameStateTest, TheNewestScreenIsTheCurrentOneEvenBeforeTheOldOneGoes) {
 }
 
 TEST_F(GameStateTest, UpdateRunsEveryFrameWithTheFramesDt) {
-  ProbeState* state = ProbeState::create();
+  ProbeState* state = ProbeState::create(session->services());
   director()->runWithScene(state);
   for (int i = 0; i < 3; ++i) director()->stepFrame(1.0f / 60);
   EXPECT_EQ(state->updates, 3);
@@ -74,7 +81,7 @@ TEST_F(GameStateTest, UpdateRunsEveryFrameWithTheFramesDt) {
 }
 
 TEST_F(GameStateTest, OnlyTheBackKeyReachesOnBackKeyAndOnlyWhenReleased) {
-  ProbeState* state = ProbeState::create();
+  ProbeState* state = ProbeState::create(session->services());
   director()->runWithScene(state);
   engine::EventDispatcher* dispatcher = director()->getEventDispatcher();
 
@@ -87,7 +94,7 @@ TEST_F(GameStateTest, OnlyTheBackKeyReachesOnBackKeyAndOnlyWhenReleased) {
 }
 
 TEST_F(GameStateTest, TheScreenTakesEveryTouch) {
-  ProbeState* state = ProbeState::create();
+  ProbeState* state = ProbeState::create(session->services());
   EXPECT_TRUE(state->onTouchBegan(nullptr, nullptr));
 }
 
@@ -108,7 +115,7 @@ struct SpreadLayout {
 TEST_F(GameStateTest, AScreenSpreadsItsLayoutsAgainWhenTheWindowChangesShape) {
   director()->setFrameSize(1280, 720);
   updateWindowSize();
-  ProbeState* state = ProbeState::create();
+  ProbeState* state = ProbeState::create(session->services());
   director()->runWithScene(state);
   SpreadLayout layout(state);
   // What the screen moves after spreading moves along.
@@ -127,8 +134,8 @@ TEST_F(GameStateTest, AScreenSpreadsItsLayoutsAgainWhenTheWindowChangesShape) {
 TEST_F(GameStateTest, AScreenBuiltBeforeTheWindowChangedCatchesUpWhenItEnters) {
   director()->setFrameSize(1280, 720);
   updateWindowSize();
-  director()->runWithScene(ProbeState::create());
-  ProbeState* next = ProbeState::create();
+  director()->runWithScene(ProbeState::create(session->services()));
+  ProbeState* next = ProbeState::create(session->services());
   SpreadLayout layout(next);
   director()->setFrameSize(1500, 750);
   EXPECT_FLOAT_EQ(layout.top->getPositionY(), 720) << "not running yet";
@@ -141,7 +148,7 @@ TEST_F(GameStateTest, AScreenBuiltBeforeTheWindowChangedCatchesUpWhenItEnters) {
 TEST_F(GameStateTest, ThePicturesKeptCoveringFollowTheShape) {
   director()->setFrameSize(1280, 720);
   updateWindowSize();
-  ProbeState* state = ProbeState::create();
+  ProbeState* state = ProbeState::create(session->services());
   director()->runWithScene(state);
   engine::Node* picture = engine::Node::create();
   picture->setContentSize(engine::Size(1280, 720));

@@ -9,11 +9,8 @@ namespace {
 
 class ScreenNavigatorTest : public EngineFixture {
  protected:
-  void TearDown() override {
-    ScreenNavigator::destroyInstance();
-    EngineFixture::TearDown();
-  }
-  ScreenNavigator& navigator() { return *ScreenNavigator::getInstance(); }
+  ScreenNavigator& navigator() { return screens; }
+  ScreenNavigator screens;
 };
 
 TEST_F(ScreenNavigatorTest, OpensTheInstalledScreenWithItsArgumentAndTransition) {

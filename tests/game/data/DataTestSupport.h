@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/app/Director.h"
@@ -13,9 +14,10 @@
 #include "engine/io/UserDefault.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
+#include "support/LayerSessions.h"
 
 // A small catalogue and upgrade table in a temporary content folder, a temporary
-// writable folder, and every singleton of the player data reset around each test.
+// writable folder, and a session of the player data's own for each test.
 class ProfileFixture : public ::testing::Test {
  protected:
   static constexpr const char* kCatalogue = R"(<plist version="1.0"><dict><key>levels</key><array>
@@ -53,7 +55,8 @@ class ProfileFixture : public ::testing::Test {
   </array></dict></plist>)";
 
   void SetUp() override {
-    resetSingletons();
+    resetEngine();
+    session.emplace();
     content.write("level/levelinfo.plist", kCatalogue);
     content.write("listUpgradeInfo.plist", kUpgrades);
     engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
@@ -63,13 +66,12 @@ class ProfileFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    resetSingletons();
+    session.reset();
+    resetEngine();
     engine::AutoreleasePool::getInstance().clear();
   }
 
-  static void resetSingletons() {
-    PlayerInfo::destroyInstance();
-    GameData::destroyInstance();
+  static void resetEngine() {
     engine::Director::getInstance()->resetUserDefault();
     engine::Director::purgeDirector();
   }
@@ -83,21 +85,22 @@ class ProfileFixture : public ::testing::Test {
 
   // What the loading scene does at start-up.
   PlayerInfo* start() {
-    GameData::getInstance()->loadLevel(GameData::kLevelCatalogueFile);
-    PlayerInfo* player = PlayerInfo::getInstance();
+    session->catalogue->loadLevel(GameData::kLevelCatalogueFile);
+    PlayerInfo* player = session->profile.get();
     player->loadInfo();
     return player;
   }
 
   // Quits the game (the settings store writes what is pending) and starts it again.
   PlayerInfo* restart() {
-    PlayerInfo::destroyInstance();
-    GameData::destroyInstance();
+    session.reset();
     engine::Director::getInstance()->resetUserDefault();
     engine::AutoreleasePool::getInstance().clear();
+    session.emplace();
     return start();
   }
 
   engine::testing::TemporaryFolder content;
   engine::testing::TemporaryFolder saves;
+  std::optional<DataSession> session;
 };

@@ -11,7 +11,7 @@ namespace {
 using GameDataTest = ProfileFixture;
 
 TEST_F(GameDataTest, UpgradeValuesAreReadByLevel) {
-  GameData* data = GameData::getInstance();
+  GameData* data = session->catalogue.get();
   struct Case {
     UpgradeType type;
     const char* key;
@@ -35,7 +35,7 @@ TEST_F(GameDataTest, UpgradeValuesAreReadByLevel) {
 }
 
 TEST_F(GameDataTest, LevelsOutsideTheTableAreReportedAndUseTheNearestEntry) {
-  GameData* data = GameData::getInstance();
+  GameData* data = session->catalogue.get();
   struct Case {
     UpgradeType type;
     const char* key;
@@ -61,7 +61,7 @@ TEST_F(GameDataTest, LevelsOutsideTheTableAreReportedAndUseTheNearestEntry) {
 }
 
 TEST_F(GameDataTest, TheCatalogueKeepsFileOrderAndLoadingAgainAppends) {
-  GameData* data = GameData::getInstance();
+  GameData* data = session->catalogue.get();
   EXPECT_FALSE(data->getIsLoaded());
   EXPECT_EQ(data->getNumGamePlayReward(), 1);
   data->loadLevel(GameData::kLevelCatalogueFile);
@@ -89,7 +89,7 @@ TEST_F(GameDataTest, EveryMissingCatalogueKeyIsNamedWithItsFile) {
       <string>not a level</string>
     </array></dict></plist>)");
   LogCapture log;
-  GameData* data = GameData::getInstance();
+  GameData* data = session->catalogue.get();
   data->loadLevel("level/broken.plist");
 
   EXPECT_TRUE(log.has("CONTENT", "level/broken.plist: levels[0]: missing key \"mapUrl\""));
@@ -115,14 +115,14 @@ TEST_F(GameDataTest, AMissingOrIncompleteUpgradeTableIsReported) {
        "holds 1 entries, not 5"},
   };
   for (const Case& c : cases) {
-    GameData::destroyInstance();
+    session->catalogue.reset();
     if (c.text) {
       content.write("listUpgradeInfo.plist", c.text);
     } else {
       std::remove(content.file("listUpgradeInfo.plist").c_str());
     }
     LogCapture log;
-    GameData::getInstance();
+    session->catalogue.get();
     EXPECT_TRUE(log.has("CONTENT", c.expected)) << c.expected;
   }
   // The last case also lacks "Prices" and has a text among the values.

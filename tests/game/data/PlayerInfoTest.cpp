@@ -8,6 +8,7 @@
 
 #include "game/data/DataTestSupport.h"
 #include "support/LogCapture.h"
+#include "support/SavedProfile.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ TEST_F(PlayerInfoTest, MaxCurrentLevelIsTheLastOpenLevelBeforeTheFirstLockedOne)
       {{false, false, true, true}, 1}, {{false, false, false}, 2}, {{true, false}, -1}, {{}, -1},
       {{false, true, false}, 0},
   };
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = session->profile.get();
   for (const Case& c : cases) {
     engine::Vector<LevelStorage*> records;
     for (bool lock : c.locked) {
@@ -237,8 +238,13 @@ TEST_F(PlayerInfoTest, MaxCurrentLevelIsTheLastOpenLevelBeforeTheFirstLockedOne)
 TEST_F(PlayerInfoTest, BuyingASidekickListsItAndSavesAtOnce) {
   PlayerInfo* player = start();
   EXPECT_FALSE(player->isAvailableDino(SIDEKICK_TRICERATOPS));
+  const std::string listedBefore = savedProfileValue("available_dino_index", "").asString();
   player->buyDino(SIDEKICK_TRICERATOPS);
   EXPECT_TRUE(player->isAvailableDino(SIDEKICK_TRICERATOPS));
+  // In the file at once, before anything else writes the store.
+  const std::string listed = savedProfileValue("available_dino_index", "").asString();
+  EXPECT_NE(listed, listedBefore);
+  EXPECT_EQ(listed, engine::Director::getInstance()->getUserDefault()->getStringForKey("available_dino_index"));
   player->buyDino(SIDEKICK_TRICERATOPS);
   EXPECT_EQ(player->getAvailableDinoIndex(), (std::vector<int>{1, 1}));
   EXPECT_EQ(restart()->getAvailableDinoIndex(), (std::vector<int>{1, 1}));

@@ -66,7 +66,7 @@ TEST_F(ProfileRecoveryTest, ALostOrBrokenSettingsStoreKeepsTheProgressFiles) {
     SCOPED_TRACE(c.name);
     startOnANewDevice();
     saveProgress();
-    PlayerInfo::destroyInstance();
+    session->profile.reset();
     engine::Director::getInstance()->resetUserDefault();
     c.damage(saves);
     if (c.alsoLost) std::remove(saves.file(c.alsoLost).c_str());

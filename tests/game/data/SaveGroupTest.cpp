@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "game/data/DataTestSupport.h"
+#include "support/FakeStorage.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -110,12 +111,46 @@ TEST_F(SaveGroupTest, AGroupThatCannotBeWrittenSavesNothing) {
   expectNoStagedFiles();
 
   // Nothing on disk changed: the gold is not taken without the dinosaur.
-  PlayerInfo::destroyInstance();
-  GameData::destroyInstance();
+  session->profile.reset();
+  session->catalogue.reset();
   engine::AutoreleasePool::getInstance().clear();
   const std::string settings = saves.read("UserDefault.xml");
   EXPECT_NE(settings.find("<integer>1000</integer>"), std::string::npos);
   EXPECT_EQ(saves.read("SaveDino.xml").find("<Id>1</Id>"), std::string::npos);
+}
+
+// Where the folder is copied to storage (a browser's), a save is done once the copy is, and a
+// copy that fails leaves the three files as the previous save wrote them.
+TEST_F(SaveGroupTest, AGroupIsDoneOnlyOnceStorageHoldsItAndACopyThatFailsKeepsThePreviousSave) {
+  testsupport::FakeStorage storage;
+  engine::WritableStorage& kept = engine::Director::getInstance()->getFileUtils()->getWritableStorage();
+  kept.open(storage.backend(), saves.path());
+  storage.finishLoad(engine::StorageResult::OK);
+  PlayerInfo* player = startWithGold();
+  while (storage.hasPendingStore()) storage.finishStore(engine::StorageResult::OK);
+  const engine::FolderFiles before = storage.held;
+  ASSERT_NE(storage.heldText("UserDefault.xml").find("<integer>1000</integer>"), std::string::npos);
+
+  struct Case {
+    engine::StorageResult result;
+    bool kept;
+  };
+  for (const Case c : {Case{engine::StorageResult::FULL, false}, Case{engine::StorageResult::OK, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.result));
+    std::vector<bool> answers;
+    SaveGroup group;
+    group.add(player->getSaveLoadHelper().getDinoFilePath(), "<dino SelectedDino=\"0\"/>");
+    engine::Director::getInstance()->getUserDefault()->setIntegerForKey("gold", 200);
+    EXPECT_TRUE(group.commit([&answers](bool saved) { answers.push_back(saved); }));
+    EXPECT_TRUE(answers.empty()) << "pending until storage holds it";
+    ASSERT_TRUE(storage.hasPendingStore());
+    EXPECT_EQ(storage.storing().size(), before.size()) << "the three files together";
+    storage.finishStore(c.result);
+    EXPECT_EQ(answers, std::vector<bool>{c.kept});
+    const bool changed = saves.read("SaveDino.xml").find("SelectedDino=\"0\"/>") != std::string::npos;
+    EXPECT_EQ(changed, c.kept) << "the folder as storage holds it";
+    EXPECT_EQ(storage.held == before, !c.kept);
+  }
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ class SaveLoadHelperTest : public ProfileFixture {
  protected:
   void SetUp() override {
     ProfileFixture::SetUp();
-    player = PlayerInfo::getInstance();
+    player = session->profile.get();
   }
 
   SaveLoadHelper& files() { return player->getSaveLoadHelper(); }
@@ -32,9 +32,9 @@ class SaveLoadHelperTest : public ProfileFixture {
 
   // Loads the save files into a fresh profile.
   PlayerInfo* reload() {
-    PlayerInfo::destroyInstance();
+    session->profile.reset();
     engine::AutoreleasePool::getInstance().clear();
-    player = PlayerInfo::getInstance();
+    player = session->profile.get();
     levelsRead = files().loadGame();
     dinosRead = files().loadDino();
     return player;

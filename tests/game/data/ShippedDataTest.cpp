@@ -14,14 +14,15 @@ class ShippedDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Director::purgeDirector();
-    GameData::destroyInstance();
     engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_ASSETS_DIR);
   }
   void TearDown() override {
-    GameData::destroyInstance();
+    session.reset();
     engine::Director::purgeDirector();
     engine::AutoreleasePool::getInstance().clear();
   }
+
+  std::optional<DataSession> session{std::in_place};
 };
 
 TEST_F(ShippedDataTest, EveryDataFileHasEveryRequiredKey) {
@@ -32,12 +33,12 @@ TEST_F(ShippedDataTest, EveryDataFileHasEveryRequiredKey) {
   EXPECT_EQ(readUpgradeTable(GameData::kUpgradeTableFile, upgrades), 0);
   EXPECT_EQ(checkSidekickList("listDino.plist"), 0);
   EXPECT_EQ(checkMainDinoList("listMainDino.plist", upgrades), 0);
-  GameData::getInstance()->loadLevel(GameData::kLevelCatalogueFile);
+  session->catalogue->loadLevel(GameData::kLevelCatalogueFile);
   for (const auto& line : log.lines) ADD_FAILURE() << line.tag << ": " << line.message;
 }
 
 TEST_F(ShippedDataTest, TheCatalogueUnlocksEveryFeature) {
-  GameData* data = GameData::getInstance();
+  GameData* data = session->catalogue.get();
   data->loadLevel(GameData::kLevelCatalogueFile);
   const engine::Vector<LevelInfo*> levels = data->getLevelInfos();
   // 16 playable levels and the "COMING SOON" page; the mini game needs a fifth level and
@@ -62,7 +63,7 @@ TEST_F(ShippedDataTest, TheCatalogueUnlocksEveryFeature) {
 }
 
 TEST_F(ShippedDataTest, EveryUpgradeImprovesTheDinosaurAndCostsMore) {
-  GameData* data = GameData::getInstance();
+  GameData* data = session->catalogue.get();
   for (int type = 0; type < UPGRADE_TYPE_COUNT; ++type) {
     const engine::ValueMap& row = data->getUpgradeTable()[type].asValueMap();
     const std::size_t levels = row.at("Values").asValueVector().size();

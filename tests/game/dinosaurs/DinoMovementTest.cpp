@@ -35,7 +35,7 @@ TEST_F(DinoMovementTest, WalkingAcceleratesOverSixStepsToTheFullSpeed) {
   };
   for (const Case& c : {Case{0, 5}, Case{1, 7}}) {
     SCOPED_TRACE(c.fullStep);
-    PlayerInfo::getInstance()->setDinoSpeedLevel(c.speedLevel);
+    session.profile->setDinoSpeedLevel(c.speedLevel);
     makeDino();
     EXPECT_FLOAT_EQ(dino->getMaxSpeed(), c.fullStep);
     // Walking plays faster on a faster dinosaur.
@@ -107,7 +107,7 @@ TEST_F(DinoMovementTest, AJumpRisesBySquareOfItsPowerOverThreeThousand) {
   EXPECT_NEAR(static_cast<float>(frames), 2 * 800.0f / 1500 * 60, 2);
   EXPECT_EQ(dino->getState(), DINO_LAND);
   EXPECT_FLOAT_EQ(dino->getPosition().y, kStreet);
-  EXPECT_GT(MyCamera::getInstance()->getShakeStrength(), 0) << "landing shakes the camera";
+  EXPECT_GT(session.camera->getShakeStrength(), 0) << "landing shakes the camera";
   EXPECT_GT(framesUntil([this] { return dino->getState() == DINO_IDLE; }), 0) << "after \"land\", idle";
 }
 

@@ -36,7 +36,7 @@ TEST_F(DinoSkillTest, EachMainDinosaurHasItsAnchorAndRechargeRate) {
         Case{MAIN_SPINO, {0.5f, 0.26f}, 0.035f}, Case{MAIN_ACROCANTHO, {0.5f, 0.26f}, 0.07f},
         Case{MAIN_YUTYRANNUS, {0.5f, 0.23f}, 0.03f}, Case{MAIN_GIGANTORAPTOR, {0.5f, 0.23f}, 0.04f}}) {
     SCOPED_TRACE(c.type);
-    PlayerInfo::getInstance()->setSelectedMain(c.type);
+    session.profile->setSelectedMain(c.type);
     log.lines.clear();
     makeDino();
     EXPECT_EQ(dino->getSprite()->getAnchorPoint(), c.anchor);
@@ -47,8 +47,8 @@ TEST_F(DinoSkillTest, EachMainDinosaurHasItsAnchorAndRechargeRate) {
 }
 
 TEST_F(DinoSkillTest, InitStartsFromTheUpgradesOfTheSelectedDinosaur) {
-  PlayerInfo::getInstance()->setDinoHealLevel(1);
-  PlayerInfo::getInstance()->setDinoJumpLevel(1);
+  session.profile->setDinoHealLevel(1);
+  session.profile->setDinoJumpLevel(1);
   makeDino();
   EXPECT_EQ(dino->getHp(), 200);
   EXPECT_EQ(dino->getCurrentHp(), 200);

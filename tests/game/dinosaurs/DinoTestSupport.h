@@ -21,7 +21,6 @@
 #include "game/content/AnimatePacker3.h"
 #include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/GameTypes.h"
 #include "game/data/PlayerInfo.h"
@@ -34,6 +33,7 @@
 #include "game/world/MapLevel.h"
 #include "game/world/MyCamera.h"
 #include "support/EngineFixture.h"
+#include "support/LayerSessions.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryContent.h"
 
@@ -142,7 +142,6 @@ class DinoFixture : public EngineFixture {
     scene = runScene();
     layer = engine::Layer::create();
     scene->addChild(layer);
-    resetSingletons();
     // The profile the dinosaur reads stays in the test's own folder, never the player's.
     engine::Director::getInstance()->getFileUtils()->setWritablePath(content.getFolder() + "saves/");
 
@@ -153,14 +152,14 @@ class DinoFixture : public EngineFixture {
     for (int type = 0; type < MAIN_DINO_COUNT; ++type) {
       const std::string name = getMainDinoNameString(type);
       content.write("dino/dino_" + name + ".xml", packXml(name));
-      Singleton<AnimatePacker3>::getInstance()->loadAnimations(("dino/dino_" + name + ".xml").c_str());
+      session.animations->loadAnimations(("dino/dino_" + name + ".xml").c_str());
     }
     // What the loading scene registers.
     engine::GLProgramCache* programs = engine::Director::getInstance()->getGLProgramCache();
     programs->addGLProgram(programs->getGLProgram(engine::ProgramNames::positionTextureColor),
                            "default_glprogram");
 
-    PlayerInfo::getInstance()->setIsSound(false);
+    session.profile->setIsSound(false);
     engine::Random::getInstance().seed(9);
     level.dino = nullptr;
     map.setLevel(&level);
@@ -168,18 +167,10 @@ class DinoFixture : public EngineFixture {
     map.setParent(layer);
   }
 
+  // The scene leaves first; the session goes with the fixture, after its map and units.
   void TearDown() override {
     dino.reset();
-    resetSingletons();
     EngineFixture::TearDown();
-  }
-
-  void resetSingletons() {
-    MyCamera::destroyInstance();
-    SimpleSoundManager::destroyInstance();
-    ParticleManager::destroyInstance();
-    PlayerInfo::destroyInstance();
-    GameData::destroyInstance();
     engine::Director::getInstance()->resetUserDefault();
     engine::AudioEngine::destroyInstance();
   }
@@ -267,6 +258,7 @@ class DinoFixture : public EngineFixture {
 
   LogCapture log;
   TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
+  WorldSession session;
   engine::Scene* scene = nullptr;
   engine::Layer* layer = nullptr;
   FakeLevel level;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "DinoTestSupport.h"
 #include "game/dinosaurs/BabyDino.h"
+#include "game/dinosaurs/BabyFlyer.h"
 #include "game/dinosaurs/DinoAnkylosaurus.h"
 #include "game/dinosaurs/DinoDimorphodon.h"
 #include "game/dinosaurs/DinoPteranodon.h"
@@ -77,7 +81,7 @@ class SidekickTest : public DinoFixture {
     content.write("dino/test_sidekick.plist", sidekickSheet());
     content.writePng("dino/test_sidekick.png", 120, 80);
     content.write("dino/velociraptor.xml", sidekickPack());
-    Singleton<AnimatePacker3>::getInstance()->loadAnimations("dino/velociraptor.xml");
+    session.animations->loadAnimations("dino/velociraptor.xml");
     registerSidekicks(map.getUnitFactory());
     makeDino();
   }
@@ -218,15 +222,64 @@ TEST_F(SidekickTest, TheTriceratopsRestsLongerAfterAChargeThatHitAVehicle) {
 
 TEST_F(SidekickTest, TheStegosaurusStrikesEachBuildingOncePerRollAndVehiclesOnlyBetweenThem) {
   Building* building = addBuilding(500, 3);
-  Target* car = add(UNIT_VEHICLE, engine::Vec2(1500, kStreet + 40));
+  // A car standing just inside the walls (which begin 50 points in from the building's
+  // corner): the roll meets both in the same update. Tall enough to meet the bouncing roll.
+  Target* carAtWalls = add(UNIT_VEHICLE, engine::Vec2(building->getPosition().x + 60, kStreet + 40));
+  carAtWalls->setBounding(engine::Rect(-10, -10, 20, 1000));
   auto* stego = addSidekick<DinoStegosaurus>(SIDEKICK_STEGOSAURUS, 300);
   stego->setAttackTimer(0);
   const int before = totalHp(building);
-  ASSERT_GT(mapFramesUntil([&] { return stego->getState() == MO_IDLE; }, 600), 0) << "the roll ends";
+  std::vector<int> vehicleStrikes;  // the frames in which a vehicle was struck
+  int buildingStrikes = 0;
+  int frame = 0;
+  std::set<float> rollSteps;  // on the street and in the air after a bounce
+  do {  // it starts idle
+    const float x = stego->getUnitPosition().x;
+    const bool rolling = stego->getState() == MO_ATTACK;
+    const int hp = totalHp(building);
+    const int hits = carAtWalls->hits;
+    mapFrame();
+    ++frame;
+    if (rolling && stego->getState() == MO_ATTACK) rollSteps.insert(std::fabs(stego->getUnitPosition().x - x));
+    const bool struckBuilding = totalHp(building) < hp;
+    const bool struckVehicle = carAtWalls->hits > hits;
+    EXPECT_FALSE(struckBuilding && struckVehicle) << "frame " << frame << ": a building and a vehicle at once";
+    if (struckBuilding) {
+      ++buildingStrikes;
+      EXPECT_FLOAT_EQ(stego->getVelocity().y, 1000) << "it bounces off the building";
+    }
+    if (struckVehicle) {
+      vehicleStrikes.push_back(frame);
+      EXPECT_FLOAT_EQ(stego->getVelocity().y, 800) << "it bounces off the vehicle";
+    }
+  } while (stego->getState() != MO_IDLE && frame < 600);
+  ASSERT_EQ(stego->getState(), MO_IDLE) << "the roll ends";
+  EXPECT_EQ(rollSteps, (std::set<float>{8, 15})) << "15 a frame rolling on the street, 8 in the air";
+  EXPECT_EQ(buildingStrikes, 1);
   EXPECT_EQ(totalHp(building), before - 1) << "struck once";
   EXPECT_EQ(stego->getHitBuildings().size(), 1u);
-  EXPECT_GE(car->hits, 1);
+  EXPECT_GE(carAtWalls->hits, 1) << "the car at the walls is struck once the building has been";
+  // Hits are checked a tenth of a second apart.
+  for (std::size_t k = 1; k < vehicleStrikes.size(); ++k) {
+    EXPECT_GE(vehicleStrikes[k] - vehicleStrikes[k - 1], 6) << k;
+  }
   EXPECT_FLOAT_EQ(stego->getAttackTimer(), 8);
+}
+
+TEST_F(SidekickTest, TheStegosaurusRollStrikesFromThirtyToAHundredAndThirtyPointsUp) {
+  // Its strike reaches from 30 to 130 points above its feet: what lies lower or higher is
+  // rolled under or over, the car after them is struck.
+  Target* lowCar = add(UNIT_VEHICLE, engine::Vec2(450, kStreet + 10));     // 0 to 20 up
+  Target* highCar = add(UNIT_VEHICLE, engine::Vec2(550, kStreet + 150));   // 140 to 160 up
+  Target* car = add(UNIT_VEHICLE, engine::Vec2(700, kStreet + 40));        // 30 to 50 up
+  auto* stego = addSidekick<DinoStegosaurus>(SIDEKICK_STEGOSAURUS, 300);
+  stego->setAttackTimer(0);
+  ASSERT_GT(mapFramesUntil([&] { return car->hits > 0; }, 120), 0);
+  EXPECT_EQ(lowCar->hits, 0);
+  EXPECT_EQ(highCar->hits, 0);
+  // Nor does it reach further than 50 ahead: the car, 10 wide either side of 700, is struck
+  // with the Stegosaurus past 640.
+  EXPECT_GT(stego->getUnitPosition().x, 640);
 }
 
 TEST_F(SidekickTest, ThePteranodonDivesAtWhatFliesAndIgnoresThePeopleOnTheStreet) {
@@ -239,10 +292,22 @@ TEST_F(SidekickTest, ThePteranodonDivesAtWhatFliesAndIgnoresThePeopleOnTheStreet
 
   Target* helicopter = add(UNIT_VEHICLE, engine::Vec2(700, kStreet + 450));
   ptera->setAttackTimer(0);
-  ASSERT_GT(mapFramesUntil([&] { return helicopter->hits > 0; }, 600), 0);
-  EXPECT_EQ(walker->hits, 0);
-  mapFramesUntil([&] { return ptera->getState() == MO_MOVE; }, 60);
+  // The dive, from the update that starts it: 25 points an update until it has gone more
+  // than 500.
+  ASSERT_GT(mapFramesUntil([&] { return ptera->getState() == MO_ATTACK; }, 600), 0);
+  int diving = 1;
+  engine::Vec2 at = ptera->getUnitPosition();
+  while (ptera->getState() == MO_ATTACK && diving < 100) {
+    mapFrame();
+    ++diving;
+    EXPECT_NEAR(ptera->getUnitPosition().distance(at), 25, 0.01f) << "dive step " << diving;
+    at = ptera->getUnitPosition();
+  }
+  EXPECT_EQ(diving, 21);
+  EXPECT_EQ(ptera->getState(), MO_MOVE);
   EXPECT_FLOAT_EQ(ptera->getAttackTimer(), 3);
+  EXPECT_GT(helicopter->hits, 0);
+  EXPECT_EQ(walker->hits, 0);
 }
 
 TEST_F(SidekickTest, TheDimorphodonFetchesABoxCarriesItAndLetsItGo) {
@@ -294,6 +359,216 @@ TEST_F(SidekickTest, AnEggHatchesOnceWhenItsTimeHasCome) {
   mapFramesUntil([] { return false; }, 30);
   EXPECT_EQ(hatched, 1);
   EXPECT_EQ(egg->getUnitPosition(), engine::Vec2(700, kStreet)) << "it lies where it was laid";
+}
+
+
+// Each kind's own numbers, as its movements show them: the seconds before its first
+// attack begins, the points it walks (or flies) in one update while it wanders, and how far
+// a walker in view wanders before it stands still.
+TEST_F(SidekickTest, EachKindWaitsItsFirstAttackTimeAndWandersAtItsOwnStep) {
+  struct Kind {
+    DinoType type;
+    const char* name;
+    float firstAttack;  // seconds from the spawn
+    MapObjectState attacking;
+    float step;        // per update while wandering (the Dimorphodon's is its far speed)
+    bool flies;
+    float wanderSpan;  // a walker in view wanders this far, then stands (0: none)
+  };
+  const Kind kinds[] = {
+      // It finds its feet for half a second before its timer runs.
+      {SIDEKICK_VELOCIRAPTOR, "Velociraptor", 3.5f, MO_SEEK, 8, false, 0},
+      {SIDEKICK_TRICERATOPS, "Triceratops", 5, MO_ATTACK, 3, false, 600},
+      {SIDEKICK_PTERANODON, "Pteranodon", 3, MO_SEEK, 10, true, 0},
+      {SIDEKICK_ANKYLOSAURUS, "Ankylosaurus", 8, MO_SEEK, 2, false, 400},
+      {SIDEKICK_DIMORPHODON, "Dimorphodon", 5, MO_SEEK, 20, true, 0},
+      {SIDEKICK_STEGOSAURUS, "Stegosaurus", 8, MO_ATTACK, 4, false, 600},
+  };
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.name);
+    // Something flying high in view, for the Pteranodon to seek once its time has come.
+    Target* aircraft = add(UNIT_VEHICLE, engine::Vec2(800, kStreet + 600));
+    // Out of view on the left, so that every kind sets off on its wander at once.
+    BabyDino* sidekick = dynamic_cast<BabyDino*>(map.addBabyDino(k.type, engine::Vec2(-900, kStreet + 300)));
+    ASSERT_NE(sidekick, nullptr);
+    std::vector<float> steps;
+    engine::Vec2 last = sidekick->getUnitPosition();
+    const int frames = mapFramesUntil(
+        [&] {
+          const engine::Vec2 at = sidekick->getUnitPosition();
+          // Walkers step along the street (while they may still be falling onto it, or jump).
+          steps.push_back(k.flies ? at.distance(last) : std::fabs(at.x - last.x));
+          last = at;
+          return sidekick->getState() == k.attacking;
+        },
+        12 * 60);
+    EXPECT_NEAR(static_cast<float>(frames) * kDt, k.firstAttack, 2.5f * kDt);
+    // The largest step of the wander is the kind's own (the Dimorphodon slows near its
+    // waypoint); the last step is the attack's.
+    ASSERT_FALSE(steps.empty());
+    const float widest = *std::max_element(steps.begin(), steps.end() - 1);
+    EXPECT_NEAR(widest, k.step, 0.01f);
+    sidekick->setIsDestroyed(true);
+    aircraft->setIsDestroyed(true);
+    map.removeDestroyedObject();
+  }
+
+  // A walker in view wanders its span, then stands.
+  for (const Kind& k : kinds) {
+    if (k.wanderSpan == 0) continue;
+    SCOPED_TRACE(k.name);
+    BabyDino* walker = dynamic_cast<BabyDino*>(map.addBabyDino(k.type, engine::Vec2(600, kStreet)));
+    ASSERT_NE(walker, nullptr);
+    walker->setAttackTimer(100);
+    walker->setState(MO_MOVE);
+    int walked = 0;
+    mapFrame();
+    while (walker->getState() == MO_MOVE && walked < 2000) {
+      mapFrame();
+      ++walked;
+    }
+    EXPECT_EQ(walker->getState(), MO_IDLE);
+    EXPECT_NEAR(static_cast<float>(walked + 1) * k.step, k.wanderSpan, k.step + 0.01f);
+    walker->setIsDestroyed(true);
+    map.removeDestroyedObject();
+  }
+}
+
+// The walkers set off when they stand near the edge of the view (within 200 points of it,
+// 300 for the Ankylosaurus), and once they have wandered more than 200 points out of view
+// they turn back towards the dinosaur.
+TEST_F(SidekickTest, AWalkerSetsOffNearTheViewsEdgeAndTurnsBackOnceItHasStrayed) {
+  struct Walker {
+    DinoType type;
+    const char* name;
+    float edge;  // from the view's left edge, it sets off closer than this
+    float step;
+  };
+  for (const Walker& w : {Walker{SIDEKICK_TRICERATOPS, "Triceratops", 200, 3},
+                          Walker{SIDEKICK_ANKYLOSAURUS, "Ankylosaurus", 300, 2},
+                          Walker{SIDEKICK_STEGOSAURUS, "Stegosaurus", 200, 4}}) {
+    SCOPED_TRACE(w.name);
+    const float left = MyCamera::getInstance()->getPosition().x;
+    for (float from : {w.edge - 50, w.edge + 50}) {
+      auto* walker = dynamic_cast<BabyDino*>(map.addBabyDino(w.type, engine::Vec2(left + from, kStreet)));
+      ASSERT_NE(walker, nullptr);
+      walker->setAttackTimer(100);
+      mapFrame();
+      EXPECT_EQ(walker->getState() == MO_MOVE, from < w.edge) << "from " << from;
+      walker->setIsDestroyed(true);
+      map.removeDestroyedObject();
+    }
+    // Out of view, walking away from the dinosaur: more than 200 points, then back.
+    auto* walker = dynamic_cast<BabyDino*>(map.addBabyDino(w.type, engine::Vec2(left - 600, kStreet)));
+    ASSERT_NE(walker, nullptr);
+    walker->setAttackTimer(100);
+    mapFrame();  // it sets off
+    ASSERT_EQ(walker->getState(), MO_MOVE);
+    walker->setDirectionMove(MO_DIR_LEFT);
+    int away = 0;
+    float x = walker->getUnitPosition().x;
+    for (int i = 0; i < 400; ++i) {
+      mapFrame();
+      if (walker->getUnitPosition().x > x) break;
+      x = walker->getUnitPosition().x;
+      ++away;
+    }
+    EXPECT_EQ(away, static_cast<int>(200 / w.step) + 1) << "steps away before it turned";
+    walker->setIsDestroyed(true);
+    map.removeDestroyedObject();
+  }
+}
+
+// A flyer's first waypoint lies near the player's dinosaur (the Pteranodon's within 700 to
+// either side and up to 600 above it, the Dimorphodon's within 400 and 100 to 500 above,
+// never lower than 200 above the street); the Dimorphodon flies 20 points an update far
+// from its waypoint, 8 within 600 and 5 within 400.
+TEST_F(SidekickTest, AFlyerPicksItsWaypointsNearTheDinosaurAndTheDimorphodonSlowsNearIt) {
+  struct Flyer {
+    DinoType type;
+    const char* name;
+    float spread, lowest, highest;
+  };
+  const engine::Vec2 dinoAt = dino->getPosition();
+  for (const Flyer& f : {Flyer{SIDEKICK_PTERANODON, "Pteranodon", 700, 0, 600},
+                         Flyer{SIDEKICK_DIMORPHODON, "Dimorphodon", 400, 100, 500}}) {
+    SCOPED_TRACE(f.name);
+    float left = 1e9f, right = -1e9f, top = -1e9f;
+    for (int i = 0; i < 200; ++i) {
+      auto* flyer = dynamic_cast<BabyFlyer*>(map.addBabyDino(f.type, engine::Vec2(600, kStreet + 300)));
+      ASSERT_NE(flyer, nullptr);
+      flyer->setAttackTimer(100);
+      mapFrame();
+      const engine::Vec2 waypoint = flyer->getWaypoint() - dinoAt;
+      EXPECT_GE(waypoint.x, -f.spread);
+      EXPECT_LE(waypoint.x, f.spread);
+      EXPECT_GE(waypoint.y, std::max(f.lowest, 200.0f));
+      EXPECT_LE(waypoint.y, f.highest);
+      left = std::min(left, waypoint.x);
+      right = std::max(right, waypoint.x);
+      top = std::max(top, waypoint.y);
+      flyer->setIsDestroyed(true);
+      map.removeDestroyedObject();
+    }
+    EXPECT_LT(left, -0.9f * f.spread);
+    EXPECT_GT(right, 0.9f * f.spread);
+    EXPECT_GT(top, f.highest - 0.1f * (f.highest - f.lowest));
+  }
+
+  auto* dimo = dynamic_cast<BabyFlyer*>(map.addBabyDino(SIDEKICK_DIMORPHODON, engine::Vec2(-2500, kStreet + 300)));
+  ASSERT_NE(dimo, nullptr);
+  dimo->setAttackTimer(100);
+  std::set<float> speeds;
+  for (int i = 0; i < 20 * 60; ++i) {
+    const engine::Vec2 from = dimo->getUnitPosition();
+    mapFrame();
+    const float away = from.distance(dimo->getWaypoint());
+    const float expected = away < 400 ? 5.0f : away < 600 ? 8.0f : 20.0f;
+    EXPECT_NEAR(dimo->getUnitPosition().distance(from), expected, 0.01f) << "at " << away << " from its waypoint";
+    speeds.insert(expected);
+  }
+  EXPECT_EQ(speeds, (std::set<float>{5, 8, 20})) << "it came from far away and closed in";
+
+  // Right at the bands' edges, straight across from its waypoint.
+  for (const auto& [away, speed] : {std::pair{400.0f, 8.0f}, {399.0f, 5.0f}, {600.0f, 20.0f}, {599.0f, 8.0f}}) {
+    const engine::Vec2 waypoint = dimo->getWaypoint();
+    dimo->setUnitPosition(waypoint - engine::Vec2(away, 0));
+    const engine::Vec2 from = dimo->getUnitPosition();
+    mapFrame();
+    ASSERT_EQ(dimo->getWaypoint(), waypoint) << "it keeps its waypoint while it is in view";
+    EXPECT_NEAR(dimo->getUnitPosition().distance(from), speed, 0.01f) << away << " from its waypoint";
+  }
+}
+
+// A wandering Velociraptor turns round of its own accord only once it has walked more
+// than 300 points since it last landed.
+TEST_F(SidekickTest, AVelociraptorTurnsRoundOnlyAfterThreeHundredPoints) {
+  int turns = 0;
+  float soonest = 1e9f;
+  for (int run = 0; run < 40; ++run) {
+    auto* raptor = addSidekick<DinoVelociraptor>(SIDEKICK_VELOCIRAPTOR, 640);
+    raptor->setAttackTimer(100);
+    mapFramesUntil([] { return false; }, 31);  // it finds its feet
+    float x = raptor->getUnitPosition().x;
+    float heading = 0;
+    for (int i = 0; i < 600 && MyCamera::getInstance()->isViewable(raptor->getUnitPosition(), -20, -20); ++i) {
+      // Points walked since it last landed (or set off), as it counts them.
+      const float walked = raptor->getMoveDistance();
+      mapFrame();
+      const float dx = raptor->getUnitPosition().x - x;
+      x = raptor->getUnitPosition().x;
+      if (heading != 0 && dx * heading < 0) {
+        ++turns;
+        EXPECT_GT(walked, 300) << "run " << run << ": turned after " << walked;
+        soonest = std::min(soonest, walked);
+      }
+      if (dx != 0) heading = dx;
+    }
+    raptor->setIsDestroyed(true);
+    map.removeDestroyedObject();
+  }
+  EXPECT_GT(turns, 5) << "now and then it does turn";
+  EXPECT_LT(soonest, 400) << "soon after its 300 points, too";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DinoTestSupport.h"
 #include "engine/app/Director.h"
 #include "engine/particles/ParticleSystem.h"
@@ -16,6 +18,7 @@
 #include "game/dinosaurs/Egg.h"
 #include "game/dinosaurs/SidekickFactory.h"
 #include "game/forces/BulletFireBall.h"
+#include "game/world/MyCamera.h"
 
 namespace dinotest {
 namespace {
@@ -44,7 +47,7 @@ class SkillsTest : public DinoFixture {
   // The dinosaur of `type` with the skill upgrade at `skillLevel` (the test table: level 0
   // gives a strength of 1, level 1 of 2), recharged, at x 1000 facing right.
   Dino* makeMain(MainDinoType type, int skillLevel = 0) {
-    PlayerInfo* player = PlayerInfo::getInstance();
+    PlayerInfo* player = session.profile.get();
     player->setSelectedMain(type);
     player->setDinoSkillLevel(skillLevel);
     Dino* made = makeDino();
@@ -184,27 +187,57 @@ TEST_F(SkillsTest, TheGiganotosaurusCallsDownItsAsteroidsOneASecondAndWalksMeanw
 }
 
 TEST_F(SkillsTest, TheSpinosaurusBreathesFireBallsAheadOfItOnlyTheFirstBurning) {
-  makeMain(MAIN_SPINO);
-  const engine::Vec2 at = dino->getPosition();
-  ASSERT_TRUE(dino->skill());
-  // The map is not advanced: every ball stays where it left the mouth.
-  for (int i = 0; i < 60 && dino->getSkill()->getIsActive(); ++i) frame();
-  const engine::Vector<MapBullet*>& balls = map.getDinoBullets();
-  ASSERT_GE(balls.size(), 4u);
-  EXPECT_LE(balls.size(), 6u) << "one every tenth of a second for half a second";
-  auto* first = dynamic_cast<BulletFireBall*>(balls[0]);
-  ASSERT_NE(first, nullptr);
-  EXPECT_TRUE(first->getIsBurn());
-  for (std::size_t i = 1; i < balls.size(); ++i)
-    EXPECT_FALSE(dynamic_cast<BulletFireBall*>(balls[i])->getIsBurn());
-  EXPECT_FLOAT_EQ(first->getWidth(), 305);
-  // Facing right: from 140 points ahead and 140 up, aimed down and forward.
-  EXPECT_EQ(first->getUnitPosition(), at + engine::Vec2(140, 140));
-  EXPECT_GT(first->getDirection().x, 0);
-  EXPECT_LT(first->getDirection().y, 0);
-  EXPECT_FLOAT_EQ(first->getSprite()->getRotation(), 45);
-  EXPECT_EQ(dino->getState(), DINO_IDLE);
-  EXPECT_EQ(dino->getPosition(), at) << "it stands while it breathes";
+  for (float ahead : {1.0f, -1.0f}) {
+    SCOPED_TRACE(ahead > 0 ? "facing right" : "facing left");
+    makeMain(MAIN_SPINO);
+    dino->getSprite()->setFlippedX(ahead > 0);  // the pictures face left
+    const engine::Vec2 at = dino->getPosition();
+    const std::size_t earlier = map.getDinoBullets().size();
+    ASSERT_TRUE(dino->skill());
+    // The map is not advanced: every ball stays where it left the mouth.
+    for (int i = 0; i < 60 && dino->getSkill()->getIsActive(); ++i) frame();
+    std::vector<MapBullet*> balls(map.getDinoBullets().begin() + static_cast<std::ptrdiff_t>(earlier),
+                                  map.getDinoBullets().end());
+    ASSERT_GE(balls.size(), 4u);
+    EXPECT_LE(balls.size(), 6u) << "one every tenth of a second for half a second";
+    auto* first = dynamic_cast<BulletFireBall*>(balls[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->getIsBurn());
+    for (std::size_t i = 1; i < balls.size(); ++i)
+      EXPECT_FALSE(dynamic_cast<BulletFireBall*>(balls[i])->getIsBurn());
+    EXPECT_FLOAT_EQ(first->getWidth(), 305);
+    // From 140 points ahead and 140 up, aimed down and forward.
+    EXPECT_EQ(first->getUnitPosition(), at + engine::Vec2(140 * ahead, 140));
+    EXPECT_GT(first->getDirection().x * ahead, 0);
+    EXPECT_LT(first->getDirection().y, 0);
+    EXPECT_FLOAT_EQ(first->getSprite()->getRotation(), 45 * ahead);
+    EXPECT_EQ(dino->getState(), DINO_IDLE);
+    EXPECT_EQ(dino->getPosition(), at) << "it stands while it breathes";
+  }
+}
+
+TEST_F(SkillsTest, EachSkillShakesTheCameraWithItsOwnStrength) {
+  struct Case {
+    MainDinoType type;
+    const char* name;
+    float shake;
+  };
+  for (const Case& c : {Case{MAIN_TREX, "T-rex charge", 20}, Case{MAIN_GIGANOTO, "asteroids", 25},
+                        Case{MAIN_SPINO, "fire breath", 5}, Case{MAIN_ACROCANTHO, "shock wave", 10},
+                        Case{MAIN_GIGANTORAPTOR, "egg", 25}}) {
+    SCOPED_TRACE(c.name);
+    MyCamera::destroyInstance();
+    makeMain(c.type);
+    // Something for the charge to strike.
+    add(UNIT_VEHICLE, engine::Vec2(1100, kStreet + 40))->setBounding(engine::Rect(-10, -10, 1000, 20));
+    ASSERT_TRUE(dino->skill());
+    float strongest = 0;
+    for (int i = 0; i < 5 * 60 && dino->getSkill()->getIsActive(); ++i) {
+      levelFrame();
+      strongest = std::max(strongest, MyCamera::getInstance()->getShakeStrength());
+    }
+    EXPECT_FLOAT_EQ(strongest, c.shake);
+  }
 }
 
 TEST_F(SkillsTest, TheAcrocanthosaurusWaveFlingsWhatStandsInFrontWithinItsReach) {

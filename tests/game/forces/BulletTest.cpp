@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "ForcesTestSupport.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/forces/BulletAsteroid.h"
@@ -73,7 +76,7 @@ TEST_F(BulletTest, ARocketWaitsHiddenAndStillForItsDelayThenFallsAndExplodesOnTh
   while (!rocket->getIsDestroyed()) rocket->update(0.1f);
   EXPECT_LE(rocket->getUnitPosition().y, kStreet);
   EXPECT_EQ(particleChildren(layer), 1);
-  EXPECT_GT(MyCamera::getInstance()->getShakeStrength(), 0) << "the view shakes when the blast is in sight";
+  EXPECT_GT(session.camera->getShakeStrength(), 0) << "the view shakes when the blast is in sight";
 }
 
 class FireBallTest : public BulletTest {
@@ -176,6 +179,90 @@ TEST_F(FireBallTest, AnAsteroidPloughsThroughThreeCarsInARowAndSpins) {
   stepMap(100);
   EXPECT_TRUE(asteroid->getIsDestroyed()) << "after its 3000 points";
   EXPECT_EQ(particleChildren(layer), 1);
+}
+
+TEST_F(FireBallTest, APatchBurnsOutOnlyOnceItsDurationIsPassed) {
+  engine::RefPtr<BulletFireBall> ball = throwBall(true);
+  ball->setDuration(1);
+  for (int i = 0; i < 20 && !ball->get_isBurningState(); ++i) map.update(kDt);
+  ASSERT_TRUE(ball->get_isBurningState());
+  // Exactly its duration of burning: still there; past it: gone.
+  ball->update(0.5f);
+  ball->update(0.5f);
+  EXPECT_FALSE(ball->getIsDestroyed()) << "after exactly one second";
+  ball->update(0.5f);
+  EXPECT_TRUE(ball->getIsDestroyed());
+}
+
+TEST_F(FireBallTest, AnAsteroidHitsWhatComesWithinItsBox) {
+  struct Case {
+    float ahead;  // the car's place relative to the asteroid's start…
+    float above;  // …and its height above the asteroid's path
+    bool hit;
+  };
+  // The asteroid's box reaches 75 from its centre every way; the car's 10 from its own. A car
+  // behind the start is never reached.
+  for (const Case& c : {Case{300, 80, true}, Case{300, -80, true}, Case{300, 90, false}, Case{300, -90, false},
+                        Case{-90, 0, false}}) {
+    ProbeObject* car = ProbeObject::create(6, UNIT_VEHICLE, {1000 + c.ahead, kStreet + 200 + c.above});
+    map.pushMapObject(car);
+    engine::RefPtr<BulletAsteroid> asteroid = BulletAsteroid::create();
+    ASSERT_TRUE(asteroid->init());
+    asteroid->setParent(layer);
+    asteroid->setUnitPosition({1000, kStreet + 200});
+    asteroid->setDirection({1, 0});
+    map.pushDinoBullet(asteroid);
+    stepMap(40);
+    EXPECT_EQ(car->hits > 0, c.hit) << c.ahead << " ahead, " << c.above << " above";
+    car->setIsDestroyed(true);
+    asteroid->setIsDestroyed(true);
+    stepMap(1);
+  }
+}
+
+// A rocket's or an asteroid's burst shakes the view when it lies in the view or within 50
+// points of it.
+TEST_F(BulletTest, ABurstShakesTheViewOnlyWithinFiftyPointsOfIt) {
+  struct Case {
+    const char* what;
+    std::function<Bullet*()> make;
+  };
+  const std::vector<Case> cases = {{"rocket",
+                                    [] {
+                                      BulletRocket* rocket = BulletRocket::create();
+                                      EXPECT_TRUE(rocket->init());
+                                      return rocket;
+                                    }},
+                                   {"asteroid", [] {
+                                      BulletAsteroid* asteroid = BulletAsteroid::create();
+                                      EXPECT_TRUE(asteroid->init());
+                                      return asteroid;
+                                    }}};
+  for (const Case& c : cases) {
+    for (float outside : {40.0f, 60.0f}) {
+      SCOPED_TRACE(std::string(c.what) + " " + std::to_string(outside) + " left of the view");
+      MyCamera::destroyInstance();
+      MyCamera* camera = MyCamera::getInstance();
+      camera->setLimit(0, 0, 10000, 2000);
+      const engine::Vec2 view = camera->getPosition();
+      engine::RefPtr<Bullet> bullet = c.make();
+      bullet->setParent(layer);
+      bullet->setUnitPosition({view.x - outside, view.y + camera->getViewSize().height / 2});
+      bullet->hit();
+      EXPECT_EQ(camera->getShakeStrength(), outside < 50 ? 30 : 0);
+    }
+  }
+}
+
+TEST_F(BulletTest, ARocketTrailsSmokeTwiceTheUsualSize) {
+  engine::RefPtr<BulletRocket> rocket = BulletRocket::create();
+  ASSERT_TRUE(rocket->init());
+  engine::ParticleSystem* smoke = nullptr;
+  for (engine::Node* child : rocket->getSprite()->getChildren()) {
+    if (auto* particles = dynamic_cast<engine::ParticleSystem*>(child)) smoke = particles;
+  }
+  ASSERT_NE(smoke, nullptr);
+  EXPECT_FLOAT_EQ(smoke->getScale(), 2);
 }
 
 }  // namespace

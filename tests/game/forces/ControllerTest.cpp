@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "ForcesTestSupport.h"
 #include "game/forces/AIAircraft.h"
@@ -71,55 +73,120 @@ TEST_F(ControllerTest, ASoldierFarOnTheRightStaysOnTheRightAtItsOwnStaggeredDist
 }
 
 TEST_F(ControllerTest, DistanceKeepersFollowTheirTables) {
-  struct Case {
+  // Each keeper's numbers, as its own decisions show them: a new distance D drawn from
+  // least..most, "far" beyond ±far, a coin within ±near, and otherwise a move in 2 of
+  // restless + 1 decisions. The soldier's offset is fixed at 100 here.
+  struct Keeper {
     const char* what;
-    float d;  // the current target relative to the dinosaur
-    FightingDistance rule;
-    // The sides the new target may lie on: -1 left, +1 right, 0 kept.
-    std::vector<int> sides;
+    std::function<AIMapObject*()> make;
+    int least, most, far, near, restless;
   };
-  const FightingDistance tank{400, 600, 600, 400, 20};
-  const std::vector<Case> cases = {
-      {"far right", 601, tank, {+1}},       {"far left", -601, tank, {-1}},
-      {"very near", 399, tank, {-1, +1}},   {"exactly far", 600, tank, {0, -1, +1}},
-      {"between", -450, tank, {0, -1, +1}},
+  const std::vector<Keeper> keepers = {
+      {"soldier",
+       [] {
+         AISoldier* brain = AISoldier::create();
+         brain->setDistanceOffset(100);
+         return brain;
+       },
+       200, 800, 500, 200, 25},
+      {"bazooka soldier", [] { return AIBazookaSoldier::create(); }, 400, 1000, 600, 400, 20},
+      {"tank", [] { return AITank::create(); }, 400, 600, 600, 400, 20},
+      {"policeman", [] { return AIPolice::create(); }, 200, 800, 600, 200, 15},
   };
-  for (const Case& c : cases) {
-    int kept = 0;
-    for (int i = 0; i < 400; ++i) {
-      float x = 0;
-      if (!keepFightingDistance(c.rule, dx + c.d, dx, 0, x)) {
-        ++kept;
-        continue;
+  constexpr int kRuns = 2000;
+  for (const Keeper& k : keepers) {
+    // The unit stands at its target, d from the dinosaur; returns the new targets' x
+    // relative to the dinosaur, NAN for a kept target.
+    auto decide = [&](float d) {
+      std::vector<float> moves;
+      for (int i = 0; i < kRuns; ++i) {
+        engine::RefPtr<ProbeObject> unit = unitAt({dx + d, dy}, k.make(), {dx + d, dy + 30});
+        unit->getController()->execute();
+        const engine::Vec2 target = unit->getTargetPosition();
+        if (target == engine::Vec2(dx + d, dy + 30)) {
+          moves.push_back(NAN);
+          continue;
+        }
+        EXPECT_EQ(target.y, dy) << k.what;
+        moves.push_back(target.x - dx);
       }
-      const float away = std::fabs(x - dx);
-      EXPECT_GE(away, 400) << c.what;
-      EXPECT_LE(away, 600) << c.what;
-      const int side = x > dx ? +1 : -1;
-      EXPECT_NE(std::find(c.sides.begin(), c.sides.end(), side), c.sides.end()) << c.what;
+      return moves;
+    };
+    auto keptShare = [](const std::vector<float>& moves) {
+      return static_cast<double>(std::count_if(moves.begin(), moves.end(), [](float x) { return std::isnan(x); })) /
+             static_cast<double>(moves.size());
+    };
+    float nearest = 1e9f, farthest = 0;
+    auto expectDistance = [&](float away, float from) {
+      EXPECT_GE(away, static_cast<float>(k.least)) << k.what << " from " << from;
+      EXPECT_LE(away, static_cast<float>(k.most)) << k.what << " from " << from;
+      nearest = std::min(nearest, away);
+      farthest = std::max(farthest, away);
+    };
+
+    // Far on either side: always a new spot on that side (a policeman's may lie D beyond
+    // his own target instead of beyond the dinosaur).
+    for (int side : {+1, -1}) {
+      const float d = static_cast<float>(side * (k.far + 1));
+      for (float x : decide(d)) {
+        ASSERT_FALSE(std::isnan(x)) << k.what << " far at " << d;
+        const float beyondDino = x * static_cast<float>(side);
+        const float beyondTarget = (x - d) * static_cast<float>(side);
+        expectDistance(beyondDino <= static_cast<float>(k.most) ? beyondDino : beyondTarget, d);
+      }
     }
-    const bool mayKeep = std::find(c.sides.begin(), c.sides.end(), 0) != c.sides.end();
-    if (mayKeep) {
-      // Two draws in 21 move it.
-      EXPECT_GT(kept, 300) << c.what;
-      EXPECT_LT(kept, 400) << c.what;
-    } else {
-      EXPECT_EQ(kept, 0) << c.what;
+    // Just inside "near": a coin between the sides, never kept.
+    const std::vector<float> coin = decide(static_cast<float>(k.near - 1));
+    EXPECT_EQ(keptShare(coin), 0) << k.what;
+    int right = 0;
+    for (float x : coin) {
+      right += x > 0;
+      expectDistance(std::fabs(x), static_cast<float>(k.near - 1));
     }
+    EXPECT_NEAR(right, kRuns / 2, kRuns / 20) << k.what;
+    // At exactly "near" and at exactly "far": mostly kept, moved by 2 draws in restless + 1.
+    const double moved = 2.0 / (k.restless + 1);
+    for (int d : {k.near, k.far, -k.far}) {
+      const std::vector<float> moves = decide(static_cast<float>(d));
+      EXPECT_NEAR(1 - keptShare(moves), moved, 0.025) << k.what << " at " << d;
+      for (float x : moves) {
+        if (!std::isnan(x)) expectDistance(std::fabs(x), static_cast<float>(d));
+      }
+    }
+    // The draws of D reach both ends of the range.
+    const float span = static_cast<float>(k.most - k.least);
+    EXPECT_LT(nearest, static_cast<float>(k.least) + span / 20) << k.what;
+    EXPECT_GT(farthest, static_cast<float>(k.most) - span / 20) << k.what;
   }
 }
 
 TEST_F(ControllerTest, APolicemanFarFromTheDinosaurFirstReachesHisTarget) {
-  for (engine::Vec2 target : decisions<AIPolice>({dx - 2000, dy}, {dx - 1500, dy}, 50)) {
-    EXPECT_EQ(target, engine::Vec2(dx - 1500, dy));
+  struct Case {
+    float target;  // relative to the dinosaur
+    float unit;    // relative to the dinosaur
+    bool keeps;
+  };
+  // Only more than 800 from the dinosaur and more than 300 from his target does he keep going.
+  for (const Case& c : {Case{-1500, -2000, true}, Case{-801, -1200, true}, Case{-1500, -1801, true},
+                        Case{-700, -1200, false}, Case{-1500, -1750, false}, Case{1500, 1000, true}}) {
+    int kept = 0;
+    for (engine::Vec2 target : decisions<AIPolice>({dx + c.unit, dy}, {dx + c.target, dy}, 200)) {
+      kept += target == engine::Vec2(dx + c.target, dy);
+    }
+    if (c.keeps) {
+      EXPECT_EQ(kept, 200) << c.target << " " << c.unit;
+    } else {
+      EXPECT_LT(kept, 200) << c.target << " " << c.unit;
+    }
   }
-  // Near his target, far on the left: he stays left, sometimes beyond his own target.
-  bool beyond = false;
-  for (engine::Vec2 target : decisions<AIPolice>({dx - 1450, dy}, {dx - 1500, dy}, 400)) {
+  // Near his target, far on the left: he stays left, one time in 21 beyond his own target.
+  int beyond = 0;
+  const int runs = 3000;
+  for (engine::Vec2 target : decisions<AIPolice>({dx - 1450, dy}, {dx - 1500, dy}, runs)) {
     EXPECT_LT(target.x, dx - 199);
-    beyond = beyond || target.x < dx - 1500 - 199;
+    beyond += target.x < dx - 1500 - 199;
   }
-  EXPECT_TRUE(beyond);
+  EXPECT_NEAR(static_cast<double>(beyond) / runs, 1.0 / 21, 0.012);
 }
 
 TEST_F(ControllerTest, ACivilianTurnsBackFromTheEdgesAndFleesTheDinosaur) {
@@ -193,11 +260,19 @@ class PatrolProbe : public MapObject, public PatrolUnit {
 TEST_F(ControllerTest, APoliceHelicopterCirclesAboveWhilePatrollingAndHoversAheadOtherwise) {
   struct Case {
     bool patrol;
-    engine::Rect area;  // where its targets fall, around the dinosaur on the street
+    float dinoUp;       // the dinosaur's height above the street
+    engine::Rect area;  // where its targets fall, relative to the dinosaur's feet
   };
-  for (const Case& c :
-       {Case{true, {dx - 150, dy + 100, 300, 300}}, Case{false, {dx + 200, dy + 50, 300, 300}}}) {
-    for (int i = 0; i < 100; ++i) {
+  // Facing left, it hovers right of the dinosaur: nearer and higher over a dinosaur on the
+  // street (less than 100 up), further and lower over one up on a building.
+  for (const Case& c : {Case{true, 0, {-150, 100, 300, 300}}, Case{false, 0, {200, 50, 300, 300}},
+                        Case{false, 300, {400, -50, 200, 300}}}) {
+    dino->setUnitPosition({dx, dy + c.dinoUp});
+    const engine::Rect area(dx + c.area.origin.x, dy + c.dinoUp + c.area.origin.y, c.area.size.width,
+                            c.area.size.height);
+    // The draws spread the targets over the whole area.
+    engine::Vec2 least(1e9f, 1e9f), most(-1e9f, -1e9f);
+    for (int i = 0; i < 400; ++i) {
       engine::RefPtr<PatrolProbe> unit = PatrolProbe::create(c.patrol);
       unit->setUnitPosition({dx + 800, dy + 400});
       AIPoliceHelicopter* brain = AIPoliceHelicopter::create();
@@ -205,9 +280,15 @@ TEST_F(ControllerTest, APoliceHelicopterCirclesAboveWhilePatrollingAndHoversAhea
       unit->setController(brain);
       map.pushMapObject(unit.get());
       brain->execute();
-      EXPECT_TRUE(c.area.containsPoint(unit->getTargetPosition())) << c.patrol;
+      const engine::Vec2 target = unit->getTargetPosition();
+      EXPECT_TRUE(area.containsPoint(target)) << c.patrol << " " << c.dinoUp;
+      least = engine::Vec2(std::min(least.x, target.x), std::min(least.y, target.y));
+      most = engine::Vec2(std::max(most.x, target.x), std::max(most.y, target.y));
     }
+    EXPECT_GT(most.x - least.x, 0.9f * c.area.size.width) << c.patrol;
+    EXPECT_GT(most.y - least.y, 0.9f * c.area.size.height) << c.patrol;
   }
+  dino->setUnitPosition({dx, dy});
 }
 
 TEST_F(ControllerTest, APoliceCarStopsOncePastTheDinosaurOrNearTheEndOfTheLevel) {

@@ -35,13 +35,12 @@ class ForcesFixture : public WorldFixture {
     map.setLevel(&level);
     map.setGroundLevel(static_cast<int>(kStreet));
     map.setParent(layer);
-    MyCamera::getInstance()->setLimit(0, 0, 10000, 2000);
+    session.camera->setLimit(0, 0, 10000, 2000);
     engine::Random::getInstance().seed(16);
   }
+  // The store the units' profile reads goes with the case too.
   void TearDown() override {
-    SimpleSoundManager::destroyInstance();
     WorldFixture::TearDown();
-    PlayerInfo::destroyInstance();
     engine::Director::getInstance()->resetUserDefault();
   }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ForcesTestSupport.h"
@@ -182,6 +183,34 @@ TEST_F(PeopleTest, ACivilianWalksItsStepsTowardsItsTargetAndStandsThere) {
   EXPECT_EQ(person->getState(), MO_IDLE) << "within a step of its target it stands";
 }
 
+// A bite outside the eating throw, and a sidekick's knock-up, send a person up at 400 and
+// sideways at a speed drawn from −200..200.
+TEST_F(PeopleTest, AKnockSendsAPersonSidewaysAtADrawnSpeed) {
+  struct Case {
+    const char* what;
+    void (*knock)(Human*);
+    bool dies;
+  };
+  const Case cases[] = {{"a bite", [](Human* person) { person->beAttacked(); }, true},
+                        {"a knock-up", [](Human* person) { person->knockUp(); }, false}};
+  for (const Case& c : cases) {
+    float least = 1e9f, most = -1e9f;
+    for (int i = 0; i < 100; ++i) {
+      People* person = spawn<People>({1000, kStreet});
+      c.knock(person);
+      EXPECT_FLOAT_EQ(person->getVelocity().y, 400) << c.what;
+      EXPECT_EQ(person->getState() == MO_DEAD, c.dies) << c.what;
+      least = std::min(least, person->getVelocity().x);
+      most = std::max(most, person->getVelocity().x);
+      person->setIsDestroyed(true);
+      stepMap(1);
+    }
+    EXPECT_GE(least, -200) << c.what;
+    EXPECT_LE(most, 200) << c.what;
+    EXPECT_GT(most - least, 360) << c.what << ": drawn over the whole range";
+  }
+}
+
 TEST_F(PeopleTest, AKnockUpLiftsAPersonWithoutHurtingIt) {
   People* person = spawn<People>({1000, kStreet});
   person->knockUp();
@@ -288,6 +317,7 @@ TEST_F(ArmedPeopleTest, AParachutingSoldierFloatsDownAndLandsWithoutItsParachute
   Soldier* soldier = spawn<Soldier>({4000, kStreet + 300}, true);
   ASSERT_NE(soldier->getParachute(), nullptr);
   EXPECT_EQ(soldier->getParachute()->getParent(), soldier->getSprite());
+  EXPECT_EQ(soldier->getParachute()->getPosition(), engine::Vec2(45, 120)) << "above the soldier's head";
   EXPECT_TRUE(soldier->getIsFlyUnit());
   stepMap(61);
   EXPECT_TRUE(soldier->getIsAir());

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 
 #include "ForcesTestSupport.h"
 #include "engine/app/Director.h"
@@ -13,6 +16,7 @@
 #include "game/forces/Car.h"
 #include "game/forces/People.h"
 #include "game/forces/PoliceCar.h"
+#include "game/forces/Sheriff.h"
 #include "support/TemporaryContent.h"
 
 namespace {
@@ -36,17 +40,17 @@ const std::vector<std::string> kVehicleFrames = {
     "helicopter_0001.png", "helicopter_gun.png", "police_helicopter_0001.png"};
 
 class VehicleTest : public ForcesFixture {
- protected:
+ public:
   void SetUp() override {
     ForcesFixture::SetUp();
     addTestFrames(kVehicleFrames);
     engine::Director::getInstance()->getFileUtils()->setWritablePath(content.getFolder());
     content.write("listUpgradeInfo.plist", kUpgradeTable);
-    GameData::getInstance()->loadUpgradeInfo();
+    session.catalogue->loadUpgradeInfo();
   }
   void TearDown() override {
-    PlayerInfo::destroyInstance();
-    GameData::destroyInstance();
+    session.profile.reset();
+    session.catalogue.reset();
     ForcesFixture::TearDown();
   }
 
@@ -62,6 +66,10 @@ class VehicleTest : public ForcesFixture {
     EXPECT_TRUE(unit->init());
     map.pushMapObject(unit);
     return unit;
+  }
+  template <typename T>
+  static MapObject* spawnUnit(VehicleTest& test, engine::Vec2 position) {
+    return test.spawn<T>(position);
   }
   void stepMap(int frames) {
     for (int i = 0; i < frames; ++i) map.update(kDt);
@@ -116,13 +124,40 @@ TEST_F(VehicleTest, ACarTakesOneBitePerHopAndItsWreckLetsThePeopleOutThenExplode
 }
 
 TEST_F(VehicleTest, CarsDriveOnAndTurnRoundFarBeyondTheLevel) {
-  Car* car = spawn<Car>({level.maxX + 3001, kStreet});
-  car->setDirectionMove(MO_DIR_RIGHT);
-  const float x = car->getUnitPosition().x;
-  car->update(kDt);
-  EXPECT_EQ(car->getDirectionMove(), MO_DIR_LEFT);
-  EXPECT_FLOAT_EQ(car->getUnitPosition().x, x - 5);
-  EXPECT_TRUE(car->getSprite()->isFlippedX());
+  struct Case {
+    float x;
+    MapObjectDirectionMove facing, after;
+  };
+  // More than 3000 beyond either bound it turns round; 5 points an update either way.
+  for (const Case& c : {Case{level.maxX + 3001, MO_DIR_RIGHT, MO_DIR_LEFT},
+                        Case{level.maxX + 2999, MO_DIR_RIGHT, MO_DIR_RIGHT},
+                        Case{level.minX - 3001, MO_DIR_LEFT, MO_DIR_RIGHT},
+                        Case{level.minX - 2999, MO_DIR_LEFT, MO_DIR_LEFT}}) {
+    Car* car = spawn<Car>({c.x, kStreet});
+    car->setDirectionMove(c.facing);
+    const float x = car->getUnitPosition().x;
+    car->update(kDt);
+    EXPECT_EQ(car->getDirectionMove(), c.after) << c.x;
+    EXPECT_FLOAT_EQ(car->getUnitPosition().x, x + (c.after == MO_DIR_RIGHT ? 5 : -5)) << c.x;
+    EXPECT_EQ(car->getSprite()->isFlippedX(), c.after == MO_DIR_LEFT) << c.x;
+    car->setIsDestroyed(true);
+    stepMap(1);
+  }
+}
+
+TEST_F(VehicleTest, ABittenCarHopsByADrawnHeightAndAWreckFliesOff) {
+  float lowest = 1e9f, highest = 0;
+  for (int i = 0; i < 80; ++i) {
+    Car* car = spawn<Car>({3000, kStreet});
+    car->beAttacked();  // 30 − 12.5: it survives and hops
+    lowest = std::min(lowest, car->getVelocity().y);
+    highest = std::max(highest, car->getVelocity().y);
+    car->setIsDestroyed(true);
+    stepMap(1);
+  }
+  EXPECT_GE(lowest, 100);
+  EXPECT_LE(highest, 200);
+  EXPECT_GT(highest - lowest, 80) << "drawn from 100..200";
 }
 
 TEST_F(VehicleTest, APoliceCarBrakesToRestAndLetsItsMenOutOnItsSill) {
@@ -188,24 +223,23 @@ TEST_F(VehicleTest, AJeepFiresBurstsAtADinosaurOutOfArmsReachOnly) {
 TEST_F(VehicleTest, ATanksGunTurnsAFewDegreesAFrameWithinItsElevation) {
   struct Case {
     engine::Vec2 dino;
-    float low, high;
+    float sign;  // the gun's rotation is negative towards a dinosaur on the right
   };
-  // The body faces the dinosaur; the gun's rotation stays on that side of level.
-  for (const Case& c : {Case{{3600, kStreet}, -45, 0}, Case{{3600, kStreet + 2000}, -45, 0},
-                        Case{{2400, kStreet}, 0, 45}, Case{{2400, kStreet + 2000}, 0, 45}}) {
+  // The body faces the dinosaur; the gun turns 3 degrees a frame towards the line to a
+  // point 60 above the dinosaur's feet, and no further than 45 degrees from level.
+  for (const Case& c : {Case{{3600, kStreet}, -1}, Case{{3600, kStreet + 2000}, -1}, Case{{2400, kStreet}, +1},
+                        Case{{2400, kStreet + 2000}, +1}}) {
     dino->setUnitPosition(c.dino);
     Tank* tank = spawn<Tank>({3000, kStreet});
     tank->setController(nullptr);
     tank->setTargetPosition(tank->getUnitPosition());
-    float previous = tank->getTurret().getRotation();
-    for (int i = 0; i < 120; ++i) {
+    const float wanted =
+        std::atan2(c.dino.y - kStreet + 60, std::fabs(c.dino.x - 3000)) * 180 / 3.14159265f;
+    const float settled = std::min(wanted, 45.0f);
+    for (int frame = 1; frame <= 30; ++frame) {
       tank->update(kDt);
-      const float rotation = tank->getTurret().getRotation();
-      // At most 3 degrees a frame (turning the body round negates the angle).
-      EXPECT_LE(std::fabs(std::fabs(rotation) - std::fabs(previous)), 3.001f);
-      EXPECT_GE(rotation, c.low - 0.001f);
-      EXPECT_LE(rotation, c.high + 0.001f);
-      previous = rotation;
+      const float expected = c.sign * std::min(3.0f * static_cast<float>(frame), settled);
+      ASSERT_NEAR(tank->getTurret().getRotation(), expected, 0.01f) << "frame " << frame << " at " << c.dino.y;
     }
     tank->setIsDestroyed(true);
     stepMap(1);
@@ -280,6 +314,299 @@ TEST_F(VehicleTest, APoliceHelicopterHoldsFireWhilePatrollingAndBeyondItsRange) 
     EXPECT_EQ(map.getBullets().size() > before, c.firesAfterPatrol) << c.dinoDistance;
     helicopter->setIsDestroyed(true);
     stepMap(1);
+  }
+}
+
+
+// What one kind of shooter does with its gun, as the dinosaur feels it.
+struct GunCase {
+  const char* name;
+  MapObject* (*spawn)(VehicleTest&, engine::Vec2);
+  float height;     // the shooter's height above the dinosaur
+  float aimLift;    // its range is measured to this point above the dinosaur's feet
+  int damage;       // each shot hurts the dinosaur by this much
+  float range;      // fires within this distance, never beyond
+  float firstShot;  // seconds from the spawn to the first shot
+  float interval;   // between shots of a burst
+  int burst;        // shots before a pause (0: no pauses)
+  float pause;      // from the last shot of a burst to the first of the next
+  int atRange;      // at exactly its range: 1 it fires, 0 it holds fire, -1 not measured
+};
+
+void PrintTo(const GunCase& c, std::ostream* os) { *os << c.name; }
+
+class GunNumbersTest : public VehicleTest, public ::testing::WithParamInterface<GunCase> {
+ protected:
+  // The times of the shots fired within `seconds` at a dinosaur `distance` away (measured
+  // as the shooter measures its range), every shot flown to its end; the damage the
+  // dinosaur took lands in `hurt`.
+  std::vector<float> shoot(float distance, float seconds, int& hurt) {
+    const GunCase& c = GetParam();
+    // Above the street, so that no shot meets it before it has passed the dinosaur.
+    const float base = kStreet + 200;
+    const float rise = c.aimLift - c.height;
+    const float dx = std::sqrt(distance * distance - rise * rise);
+    const engine::Vec2 at(3000, base + c.height);
+    dino->setUnitPosition({at.x + dx, base});
+    // Any shot that crosses the dinosaur's x meets it.
+    dino->hurtBox = engine::Rect(at.x + dx - 60, -5000, 120, 10000);
+    MapObject* shooter = c.spawn(*this, at);
+    shooter->setGroundLevel(at.y);
+    shooter->setController(nullptr);
+    shooter->setTargetPosition(shooter->getUnitPosition());
+    std::vector<float> shots;
+    const int frames = static_cast<int>(seconds * 60);
+    for (int i = 1; i <= frames; ++i) {
+      const std::size_t before = map.getBullets().size();
+      shooter->update(kDt);
+      for (std::size_t k = before; k < map.getBullets().size(); ++k) shots.push_back(static_cast<float>(i) * kDt);
+      map.updateBullet(kDt);
+    }
+    for (int i = 0; i < 600 && !map.getBullets().empty(); ++i) map.updateBullet(kDt);
+    EXPECT_TRUE(map.getBullets().empty());
+    hurt = dino->damageTaken;
+    dino->damageTaken = 0;
+    shooter->setIsDestroyed(true);
+    stepMap(1);
+    return shots;
+  }
+};
+
+TEST_P(GunNumbersTest, EachShotHurtsByItsDamageOnItsRhythmWithinItsRangeOnly) {
+  const GunCase& c = GetParam();
+  const float seconds = c.burst > 0 ? c.firstShot + c.interval * static_cast<float>(c.burst) + c.pause + 0.5f
+                                    : c.firstShot + 3 * c.interval + 0.1f;
+  int hurt = 0;
+  const std::vector<float> shots = shoot(c.range - 30, seconds, hurt);
+  ASSERT_GE(shots.size(), 3u);
+  EXPECT_EQ(hurt, static_cast<int>(shots.size()) * c.damage) << "each shot hurts by " << c.damage;
+  EXPECT_NEAR(shots[0], c.firstShot, 0.04f);
+  const std::size_t inBurst = c.burst > 0 ? static_cast<std::size_t>(c.burst) : shots.size();
+  ASSERT_GE(shots.size(), inBurst);
+  for (std::size_t k = 1; k < inBurst; ++k) EXPECT_NEAR(shots[k] - shots[k - 1], c.interval, 0.02f) << k;
+  if (c.burst > 0) {
+    ASSERT_GT(shots.size(), inBurst) << "a second burst follows the pause";
+    EXPECT_NEAR(shots[inBurst] - shots[inBurst - 1], c.pause, 0.05f);
+  }
+
+  const std::vector<float> beyond = shoot(c.range + 30, seconds, hurt);
+  EXPECT_TRUE(beyond.empty()) << beyond.size() << " shots beyond " << c.range;
+  EXPECT_EQ(hurt, 0);
+  if (c.atRange >= 0) {
+    EXPECT_EQ(shoot(c.range, seconds, hurt).empty(), c.atRange == 0) << "at exactly " << c.range;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TheCitysGuns, GunNumbersTest,
+    ::testing::Values(
+        GunCase{"Police", VehicleTest::spawnUnit<Police>, 0, 0, 2, 800, kDt, 1, 0, 0, 1},
+        GunCase{"Soldier", VehicleTest::spawnUnit<Soldier>, 0, 0, 3, 800, kDt, 0.5f, 0, 0, 1},
+        GunCase{"Bazooka", VehicleTest::spawnUnit<BazookaSoldier>, 0, 0, 10, 600, 1.5f, 1.5f, 0, 0, 1},
+        GunCase{"Sheriff", VehicleTest::spawnUnit<Sheriff>, 0, 0, 10, 700, kDt, 1, 0, 0, 1},
+        GunCase{"Jeep", VehicleTest::spawnUnit<Jeep>, 0, 60, 4, 800, 0.29f, 0.29f, 30, 5, -1},
+        GunCase{"Tank", VehicleTest::spawnUnit<Tank>, 0, 60, 50, 800, 2.5f, 2.5f, 0, 0, -1},
+        GunCase{"Helicopter", VehicleTest::spawnUnit<Helicopter>, 100, 100, 4, 800, 2.9f, 0.29f, 30, 3, 0},
+        // Patrols 8 seconds, then shoots every second for 6, then patrols again.
+        GunCase{"PoliceHelicopter", VehicleTest::spawnUnit<PoliceHelicopter>, 0, 0, 8, 1000, 10.5f, 1, 4, 9, -1}),
+    [](const ::testing::TestParamInfo<GunCase>& info) { return std::string(info.param.name); });
+
+// Where a shot and its muzzle flash leave, for each shooter that places them by its body:
+// the shot at (x ± (w × bodyShare + 0), y + h + shotRise) and the flash at
+// (w × flashShare ∓ inset, h + flashRise) in the body, w and h the body's size.
+TEST_F(VehicleTest, EachShooterFiresFromItsMuzzleAndFlashesThere) {
+  struct Case {
+    const char* name;
+    MapObject* (*spawn)(VehicleTest&, engine::Vec2);
+    float shotShare, shotRise;     // the shot leaves shotShare × w ahead
+    float flashInset, flashRise;   // facing right the flash sits inset in from the front
+    float flashShareRight, flashShareLeft;
+    std::function<engine::Sprite*(MapObject*)> flash;
+  };
+  auto personFlash = [](MapObject* unit) {
+    if (auto* person = dynamic_cast<ArmedHuman*>(unit)) return person->getGun().getMuzzleFlash();
+    return dynamic_cast<Sheriff*>(unit)->getGun().getMuzzleFlash();
+  };
+  const std::vector<Case> cases = {
+      {"Police", spawnUnit<Police>, 1, 0, 10, -16, 1, 0, personFlash},
+      {"Soldier", spawnUnit<Soldier>, 1, -30, 0, -45, 1, 0, personFlash},
+      {"Bazooka", spawnUnit<BazookaSoldier>, 1, -20, 10, -35, 1, 0, personFlash},
+      {"Sheriff", spawnUnit<Sheriff>, 1, 0, 10, -16, 1, 0, personFlash},
+      {"PoliceHelicopter", spawnUnit<PoliceHelicopter>, 0.25f, -10, 0, -10, 0.75f, 0.25f,
+       // Its flash is the body's only child.
+       [](MapObject* unit) { return dynamic_cast<engine::Sprite*>(unit->getSprite()->getChildren().at(0)); }},
+  };
+  for (const Case& c : cases) {
+    for (float side : {1.0f, -1.0f}) {
+      SCOPED_TRACE(std::string(c.name) + (side > 0 ? " facing right" : " facing left"));
+      const engine::Vec2 at(3000, kStreet + 300);
+      dino->setUnitPosition({at.x + 300 * side, kStreet + 300});
+      MapObject* shooter = c.spawn(*this, at);
+      shooter->setGroundLevel(at.y);
+      shooter->setController(nullptr);
+      shooter->setTargetPosition(shooter->getUnitPosition());
+      const std::size_t before = map.getBullets().size();
+      for (int i = 0; i < 60 * 12 && map.getBullets().size() == before; ++i) shooter->update(kDt);
+      ASSERT_GT(map.getBullets().size(), before);
+      const engine::Vec2 body = shooter->getSprite()->getPosition();
+      const engine::Size size = shooter->getSprite()->getContentSize();
+      const engine::Vec2 shot = map.getBullets().back()->getUnitPosition();
+      EXPECT_NEAR(shot.x, body.x + side * c.shotShare * size.width, 0.01f);
+      EXPECT_NEAR(shot.y, body.y + size.height + c.shotRise, 0.01f);
+      const engine::Vec2 flash = c.flash(shooter)->getPosition();
+      const float share = side > 0 ? c.flashShareRight : c.flashShareLeft;
+      EXPECT_NEAR(flash.x, share * size.width - side * c.flashInset, 0.01f);
+      EXPECT_NEAR(flash.y, size.height + c.flashRise, 0.01f);
+      shooter->setIsDestroyed(true);
+      stepMap(1);
+      for (int i = 0; i < 400 && !map.getBullets().empty(); ++i) map.updateBullet(kDt);
+    }
+  }
+}
+
+TEST_F(VehicleTest, ACarCarriesOneToThreePeople) {
+  std::set<int> seen;
+  for (int i = 0; i < 60; ++i) {
+    Car* car = spawn<Car>({3000, kStreet});
+    const int passengers = car->getNumberHuman();
+    EXPECT_GE(passengers, 1);
+    EXPECT_LE(passengers, 3);
+    seen.insert(passengers);
+    car->setIsDestroyed(true);
+    stepMap(1);
+  }
+  EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
+}
+
+TEST_F(VehicleTest, AHelicopterTurnsToADinosaurMoreThanEightyPointsBehindAndMovesItsGun) {
+  dino->setUnitPosition({3000, kStreet});
+  Helicopter* helicopter = spawn<Helicopter>({3000, 600});  // facing left
+  helicopter->setController(nullptr);
+  helicopter->setTargetPosition(helicopter->getHoverPosition());
+  const engine::Size body = helicopter->getSprite()->getContentSize();
+  engine::Sprite* gun = helicopter->getTurret().getGun();
+  ASSERT_EQ(helicopter->getDirectionMove(), MO_DIR_LEFT);
+  EXPECT_EQ(gun->getPosition(), engine::Vec2(90, body.height - 90)) << "where the gun starts";
+  struct Step {
+    float dinoX;
+    MapObjectDirectionMove facing;
+    engine::Vec2 gunAt;
+  };
+  const Step steps[] = {
+      {3080, MO_DIR_LEFT, {90, body.height - 90}},  // not yet more than 80 behind
+      {3081, MO_DIR_RIGHT, {body.width - 90, body.height - 95}},
+      {2920, MO_DIR_RIGHT, {body.width - 90, body.height - 95}},
+      {2919, MO_DIR_LEFT, {90, body.height - 95}},
+  };
+  for (const Step& step : steps) {
+    dino->setUnitPosition({step.dinoX, kStreet});
+    helicopter->update(kDt);
+    EXPECT_EQ(helicopter->getDirectionMove(), step.facing) << step.dinoX;
+    EXPECT_EQ(helicopter->getSprite()->isFlippedX(), step.facing == MO_DIR_RIGHT) << step.dinoX;
+    EXPECT_EQ(gun->getPosition(), step.gunAt) << step.dinoX;
+  }
+}
+
+TEST_F(VehicleTest, AHelicoptersFlashSitsJustBeyondTheEndOfItsBarrel) {
+  for (float side : {1.0f, -1.0f}) {
+    dino->setUnitPosition({3000 + 400 * side, kStreet});
+    Helicopter* helicopter = spawn<Helicopter>({3000, kStreet + 100}, side > 0);
+    helicopter->setController(nullptr);
+    helicopter->setTargetPosition(helicopter->getHoverPosition());
+    const std::size_t before = map.getBullets().size();
+    for (int i = 0; i < 60 * 5 && map.getBullets().size() == before; ++i) helicopter->update(kDt);
+    ASSERT_GT(map.getBullets().size(), before) << side;
+    engine::Sprite* gun = helicopter->getTurret().getGun();
+    const engine::Vec2 expected = gun->isFlippedX() ? engine::Vec2(gun->getContentSize().width + 5, 5)
+                                                    : engine::Vec2(-5, 5);
+    EXPECT_EQ(helicopter->getTurret().getMuzzleFlash()->getPosition(), expected) << side;
+    helicopter->setIsDestroyed(true);
+    stepMap(1);
+  }
+}
+
+// How far each kind moves in one update towards a target far ahead (the dinosaur out of
+// range): people 3 to 4.5 points in steps of 0.3, the sheriff 6, jeeps and tanks 4, the
+// helicopter 6, the police helicopter 4.5 gaining 6 a second.
+TEST_F(VehicleTest, EachKindMovesItsOwnStepAnUpdate) {
+  struct Case {
+    const char* name;
+    MapObject* (*spawn)(VehicleTest&, engine::Vec2);
+    std::set<float> steps;  // the steps a unit of the kind may take, each seen among 60
+  };
+  const std::vector<Case> cases = {
+      {"Police", spawnUnit<Police>, {3, 3.3f, 3.6f, 3.9f, 4.2f, 4.5f}},
+      {"Soldier", spawnUnit<Soldier>, {3, 3.3f, 3.6f, 3.9f, 4.2f, 4.5f}},
+      {"Sheriff", spawnUnit<Sheriff>, {6}},
+      {"Jeep", spawnUnit<Jeep>, {4}},
+      {"Tank", spawnUnit<Tank>, {4}},
+      {"Helicopter", spawnUnit<Helicopter>, {6}},
+      {"PoliceHelicopter", spawnUnit<PoliceHelicopter>, {4.5f + 6 * kDt}},
+  };
+  dino->setUnitPosition({9000, kStreet});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::set<float> seen;
+    for (int i = 0; i < 60; ++i) {
+      MapObject* unit = c.spawn(*this, {3000, kStreet + 300});
+      unit->setGroundLevel(kStreet + 300);
+      unit->setController(nullptr);
+      unit->setTargetPosition({1000, kStreet + 300});
+      const float x = unit->getUnitPosition().x;
+      unit->update(kDt);
+      const float step = x - unit->getUnitPosition().x;
+      const auto near = std::find_if(c.steps.begin(), c.steps.end(),
+                                     [step](float allowed) { return std::fabs(allowed - step) < 0.001f; });
+      EXPECT_NE(near, c.steps.end()) << "a step of " << step;
+      if (near != c.steps.end()) seen.insert(*near);
+      unit->setIsDestroyed(true);
+      stepMap(1);
+    }
+    EXPECT_EQ(seen, c.steps);
+  }
+}
+
+// A bite that empties a vehicle's hit points throws it: up at 400 to 600 and sideways at
+// −300 to 400 points a second for the ground vehicles, up at 500 to 700 for the aircraft;
+// a bite it survives jolts an aircraft up at 100 to 200.
+TEST_F(VehicleTest, AWreckedVehicleIsThrownByDrawnSpeeds) {
+  struct Case {
+    const char* name;
+    MapObject* (*spawn)(VehicleTest&, engine::Vec2);
+    bool wreck;
+    float upLow, upHigh, sideLow, sideHigh;
+  };
+  const std::vector<Case> cases = {
+      {"Car", spawnUnit<Car>, true, 400, 600, -300, 400},
+      {"Jeep", spawnUnit<Jeep>, true, 400, 600, -300, 400},
+      {"Tank", spawnUnit<Tank>, true, 400, 600, -300, 400},
+      {"Helicopter", spawnUnit<Helicopter>, true, 500, 700, 0, 0},
+      {"PoliceHelicopter", spawnUnit<PoliceHelicopter>, true, 500, 700, 0, 0},
+      {"Helicopter jolted", spawnUnit<Helicopter>, false, 100, 200, 0, 0},
+  };
+  dino->setUnitPosition({9000, kStreet});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Vec2 least(1e9f, 1e9f), most(-1e9f, -1e9f);
+    for (int i = 0; i < 60; ++i) {
+      MapObject* unit = c.spawn(*this, {3000, kStreet + 300});
+      unit->setController(nullptr);
+      // 12 less a bite of 12.5 leaves 0 (the hit points are whole): wrecked below 1.
+      if (c.wreck) unit->setCurrentHp(12);
+      unit->beAttacked();
+      EXPECT_EQ(unit->getCurrentHp() < 1, c.wreck);
+      const engine::Vec2 v = unit->getVelocity();
+      least = engine::Vec2(std::min(least.x, v.x), std::min(least.y, v.y));
+      most = engine::Vec2(std::max(most.x, v.x), std::max(most.y, v.y));
+      unit->setIsDestroyed(true);
+      stepMap(1);
+    }
+    EXPECT_GE(least.y, c.upLow);
+    EXPECT_LE(most.y, c.upHigh);
+    EXPECT_GT(most.y - least.y, 0.8f * (c.upHigh - c.upLow)) << "drawn over the whole range";
+    EXPECT_GE(least.x, c.sideLow);
+    EXPECT_LE(most.x, c.sideHigh);
+    EXPECT_GE(most.x - least.x, 0.8f * (c.sideHigh - c.sideLow));
   }
 }
 

@@ -13,7 +13,7 @@ class DinoInfoPopUpTest : public PopUpFixture {
  protected:
   DinoInfoPopUp* open(std::vector<std::pair<int, int>>& answers) {
     engine::Scene* scene = currentScene();
-    DinoInfoPopUp* popUp = DinoInfoPopUp::create(4, "main_dino_giganoto", 60, "Giganotosaurus");
+    DinoInfoPopUp* popUp = DinoInfoPopUp::create(services(), 4, "main_dino_giganoto", 60, "Giganotosaurus");
     popUp->setCallback([&answers](int index, int price) { answers.emplace_back(index, price); });
     scene->addChild(popUp);
     return popUp;
@@ -49,7 +49,7 @@ TEST_F(DinoInfoPopUpTest, OkPaysNothingItselfAndNeedsEnoughDiamonds) {
     step(kDt, 30);  // past the slide out
     EXPECT_EQ(answers, c.answers) << c.diamonds;
     EXPECT_EQ(popUp->getParent() == scene, c.staysOpen) << c.diamonds;
-    EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), static_cast<float>(c.diamonds)) << "the receiver pays";
+    EXPECT_EQ(services().profile->getDiamond(), static_cast<float>(c.diamonds)) << "the receiver pays";
   }
 }
 

@@ -11,15 +11,14 @@
 #include "game/app/AndroidPlatformHelper.h"
 #include "game/app/DesktopHost.h"
 #include "game/content/LanguageManager.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
 #include "game/menus/GS_DinoSelect.h"
-#include "game/minigame/GS_MiniGameJump.h"
 #include "game/menus/MenuFocus.h"
 #include "game/menus/PopUpMessage.h"
 #include "game/menus/UpgradePopUp.h"
+#include "game/minigame/GS_MiniGameJump.h"
 #include "game/play/GS_GamePlay.h"
 
 namespace {
@@ -41,8 +40,8 @@ TEST(GS_ChooseLevelTest, ANewProfileShowsTheFirstCityOpenAndTheOthersGreyUpToCom
   GS_ChooseLevel* map = openMap(game);
   ASSERT_NE(map, nullptr);
   const int pages = map->getPageView()->getPageCount();
-  ASSERT_EQ(pages, static_cast<int>(GameData::getInstance()->getLevelInfos().size()));
-  const engine::Vector<LevelInfo*> levels = GameData::getInstance()->getLevelInfos();
+  ASSERT_EQ(pages, static_cast<int>(game.services().catalogue->getLevelInfos().size()));
+  const engine::Vector<LevelInfo*> levels = game.services().catalogue->getLevelInfos();
   EXPECT_EQ(textOf(pagePart(map, 0, "Text_City")), levels[0]->getName());
   EXPECT_FALSE(isGrey(pagePart(map, 0, "Button_City")));
   for (int page = 1; page < pages; ++page) {
@@ -54,7 +53,7 @@ TEST(GS_ChooseLevelTest, ANewProfileShowsTheFirstCityOpenAndTheOthersGreyUpToCom
   // Neither the mini game nor the endless city is open yet.
   EXPECT_FALSE(isShown(map->getButton("Button_MiniGame")));
   EXPECT_FALSE(isShown(map->getButton("Button_Endless")));
-  EXPECT_EQ(PlayerInfo::getInstance()->getLevelStorages().size(), levels.size());
+  EXPECT_EQ(game.services().profile->getLevelStorages().size(), levels.size());
 }
 
 TEST(GS_ChooseLevelTest, TheMiniGameOpensWithTheFifthCityAndTheEndlessCityWithTheEleventh) {
@@ -72,8 +71,8 @@ TEST(GS_ChooseLevelTest, TheMiniGameOpensWithTheFifthCityAndTheEndlessCityWithTh
   GameHarness game;
   reachMainMenu(game);
   for (const Case& c : cases) {
-    unlockLevels(c.unlocked);
-    PlayerInfo::getInstance()->setIsMiniGame(c.miniGamePlayed);
+    unlockLevels(game, c.unlocked);
+    game.services().profile->setIsMiniGame(c.miniGamePlayed);
     GS_ChooseLevel* map = openMap(game);
     ASSERT_NE(map, nullptr);
     engine::ui::Button* miniGame = map->getButton("Button_MiniGame");
@@ -86,12 +85,12 @@ TEST(GS_ChooseLevelTest, TheMiniGameOpensWithTheFifthCityAndTheEndlessCityWithTh
 TEST(GS_ChooseLevelTest, TheMiniGameButtonOpensTheJumpGameAndStopsPulsingOncePlayed) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(5);
+  unlockLevels(game, 5);
   GS_ChooseLevel* map = openMap(game);
   ASSERT_GT(map->getButton("Button_MiniGame")->getNumberOfRunningActions(), 0u);
   ASSERT_TRUE(game.clickNode("Button_MiniGame"));
   ASSERT_NE(waitFor<GS_MiniGameJump>(game, 1), nullptr);
-  EXPECT_TRUE(PlayerInfo::getInstance()->getIsMiniGame());
+  EXPECT_TRUE(game.services().profile->getIsMiniGame());
   map = openMap(game);
   EXPECT_EQ(map->getButton("Button_MiniGame")->getNumberOfRunningActions(), 0u);
 }
@@ -99,8 +98,8 @@ TEST(GS_ChooseLevelTest, TheMiniGameButtonOpensTheJumpGameAndStopsPulsingOncePla
 TEST(GS_ChooseLevelTest, StartPlaysTheFirstCityAloneAndTakesTheOthersThroughTheDinosaurSelection) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(3);
-  PlayerInfo::getInstance()->setSelectedDino(SIDEKICK_TRICERATOPS);
+  unlockLevels(game, 3);
+  game.services().profile->setSelectedDino(SIDEKICK_TRICERATOPS);
 
   // A locked city does nothing.
   GS_ChooseLevel* map = openMap(game);
@@ -113,10 +112,10 @@ TEST(GS_ChooseLevelTest, StartPlaysTheFirstCityAloneAndTakesTheOthersThroughTheD
   map->getPageView()->setCurrentPageIndex(1);
   ASSERT_TRUE(game.clickNode("Button_Start"));
   ASSERT_NE(waitFor<GS_DinoSelect>(game, 1), nullptr);
-  EXPECT_EQ(GameData::getInstance()->getLevelIndex(), 1);
-  EXPECT_EQ(PlayerInfo::getInstance()->getLevelIndex(), 1);
-  EXPECT_EQ(GameData::getInstance()->getCurrentLevel(), GameData::getInstance()->getLevelInfos()[1]);
-  EXPECT_EQ(PlayerInfo::getInstance()->getSelectedDino(), SIDEKICK_TRICERATOPS);
+  EXPECT_EQ(game.services().catalogue->getLevelIndex(), 1);
+  EXPECT_EQ(game.services().profile->getLevelIndex(), 1);
+  EXPECT_EQ(game.services().catalogue->getCurrentLevel(), game.services().catalogue->getLevelInfos()[1]);
+  EXPECT_EQ(game.services().profile->getSelectedDino(), SIDEKICK_TRICERATOPS);
 
   // The first city: straight to play, fading in, without a sidekick.
   map = openMap(game);
@@ -125,15 +124,15 @@ TEST(GS_ChooseLevelTest, StartPlaysTheFirstCityAloneAndTakesTheOthersThroughTheD
   EXPECT_FALSE(map->getButton("Button_Start")->isEnabled()) << "pressed once";
   ASSERT_NE(waitFor<GS_GamePlay>(game, 1), nullptr);
   EXPECT_NE(game.getRunningScene(), game.getScreen()) << "the gameplay screen fades in";
-  EXPECT_EQ(PlayerInfo::getInstance()->getSelectedDino(), SIDEKICK_NONE);
+  EXPECT_EQ(game.services().profile->getSelectedDino(), SIDEKICK_NONE);
   EXPECT_EQ(game.getGamePlay()->getLevelIndex(), 0);
 }
 
 TEST(GS_ChooseLevelTest, TheComingSoonPageCannotBeStartedEvenWhenOpen) {
   GameHarness game;
   reachMainMenu(game);
-  const int count = static_cast<int>(PlayerInfo::getInstance()->getLevelStorages().size());
-  unlockLevels(count);
+  const int count = static_cast<int>(game.services().profile->getLevelStorages().size());
+  unlockLevels(game, count);
   GS_ChooseLevel* map = openMap(game);
   map->getPageView()->setCurrentPageIndex(count - 1);
   map->onStart();
@@ -145,19 +144,19 @@ TEST(GS_ChooseLevelTest, TheComingSoonPageCannotBeStartedEvenWhenOpen) {
 TEST(GS_ChooseLevelTest, TheEndlessCityGoesThroughTheDinosaurSelectionFromItsFirstCity) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(11);
-  GameData::getInstance()->setNEndlessCity(4);
+  unlockLevels(game, 11);
+  game.services().catalogue->setNEndlessCity(4);
   ASSERT_NE(openMap(game), nullptr);
   ASSERT_TRUE(game.clickNode("Button_Endless"));
   ASSERT_NE(waitFor<GS_DinoSelect>(game, 1), nullptr);
-  EXPECT_TRUE(GameData::getInstance()->getIsEndlessGame());
-  EXPECT_EQ(GameData::getInstance()->getNEndlessCity(), 0);
+  EXPECT_TRUE(game.services().catalogue->getIsEndlessGame());
+  EXPECT_EQ(game.services().catalogue->getNEndlessCity(), 0);
 }
 
 TEST(GS_ChooseLevelTest, ACatalogueThatGrewGetsLockedRecordsAndTheirPagesTheNextTime) {
   GameHarness game;
   reachMainMenu(game);
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = game.services().profile.get();
   engine::Vector<LevelStorage*> records = player->getLevelStorages();
   const std::size_t catalogue = records.size();
   ASSERT_GT(catalogue, 3u);
@@ -182,7 +181,7 @@ TEST(GS_ChooseLevelTest, TheGiftAsksFirstAndAWatchedVideoPaysTenDiamondsThatFlyT
   reachMainMenu(game);
   // The desktop's stand-in host has a video ready a moment after start.
   game.step(static_cast<int>(DesktopHost::kPreloadSeconds * 60) + 10);
-  ASSERT_TRUE(GameData::getInstance()->getHasRewardVideo());
+  ASSERT_TRUE(game.services().catalogue->getHasRewardVideo());
   GS_ChooseLevel* map = openMap(game);
   engine::ui::Button* gift = map->getButton("Button_Gift");
   ASSERT_TRUE(isShown(gift));
@@ -195,9 +194,9 @@ TEST(GS_ChooseLevelTest, TheGiftAsksFirstAndAWatchedVideoPaysTenDiamondsThatFlyT
   EXPECT_TRUE(isShown(gift));
 
   // "Yes" hides it and asks the host for the video, which pays when watched to its end.
-  auto* host = dynamic_cast<DesktopHost*>(Singleton<AndroidPlatformHelper>::getInstance()->getLocalHost());
+  auto* host = dynamic_cast<DesktopHost*>(game.session().getHostBridge()->getLocalHost());
   ASSERT_NE(host, nullptr);
-  const float before = PlayerInfo::getInstance()->getDiamond();
+  const float before = game.services().profile->getDiamond();
   ASSERT_TRUE(game.clickNode("Button_Gift"));
   ASSERT_TRUE(game.clickNode("Button_yes"));
   EXPECT_FALSE(isShown(gift));
@@ -205,8 +204,8 @@ TEST(GS_ChooseLevelTest, TheGiftAsksFirstAndAWatchedVideoPaysTenDiamondsThatFlyT
   game.step(DesktopHost::kVideoSeconds * 60 + 10);
   game.click(engine::Vec2(640, 360));  // closes the finished video
   game.step(2);
-  EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), before + 10) << "stored at once";
-  EXPECT_EQ(GameData::getInstance()->getNumGamePlayReward(), 0);
+  EXPECT_EQ(game.services().profile->getDiamond(), before + 10) << "stored at once";
+  EXPECT_EQ(game.services().catalogue->getNumGamePlayReward(), 0);
   EXPECT_EQ(textOf(map->getDiamondText()), std::to_string(static_cast<int>(before)));
   ASSERT_TRUE(game.clickNode("Button_ok"));
   game.step(30);
@@ -214,7 +213,7 @@ TEST(GS_ChooseLevelTest, TheGiftAsksFirstAndAWatchedVideoPaysTenDiamondsThatFlyT
   game.step(70);
   EXPECT_EQ(textOf(map->getDiamondText()), std::to_string(static_cast<int>(before) + 10));
   game.step(600);
-  EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), before + 10) << "paid once";
+  EXPECT_EQ(game.services().profile->getDiamond(), before + 10) << "paid once";
 }
 
 TEST(GS_ChooseLevelTest, TheUpgradesTakeTheDinosaurAwayWhileTheyAreOpen) {
@@ -225,10 +224,10 @@ TEST(GS_ChooseLevelTest, TheUpgradesTakeTheDinosaurAwayWhileTheyAreOpen) {
   ASSERT_TRUE(game.clickNode("Button_PowerUp"));
   EXPECT_TRUE(isShown(map->getCover()));
   EXPECT_EQ(map->getMenuDino(), nullptr);
-  EXPECT_TRUE(PlayerInfo::getInstance()->getIsDinosaurUpgrade());
+  EXPECT_TRUE(game.services().profile->getIsDinosaurUpgrade());
   ASSERT_NE(childOf<UpgradePopUp>(map), nullptr);
   // Money spent in the pop-up shows on the screen below as soon as the pop-up says so.
-  PlayerInfo::getInstance()->setGold(1234567);
+  game.services().profile->setGold(1234567);
   engine::Director::getInstance()->getNotificationCenter()->postNotification("update_money");
   EXPECT_EQ(textOf(find(game, "Text_Coin")), "1,234,567");
   // Closing the pop-up brings the dinosaur back and frees the screen.
@@ -241,8 +240,8 @@ TEST(GS_ChooseLevelTest, TheUpgradesTakeTheDinosaurAwayWhileTheyAreOpen) {
 TEST(GS_ChooseLevelTest, TheWheelAndTheArrowsPageTheMapEnterStartsAndEscapeGoesBack) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(4);
-  PlayerInfo::getInstance()->setLevelIndex(0);
+  unlockLevels(game, 4);
+  game.services().profile->setLevelIndex(0);
   GS_ChooseLevel* map = openMap(game);
   engine::ui::PageView* pages = map->getPageView();
   ASSERT_EQ(pages->getCurrentPageIndex(), 0);
@@ -279,7 +278,7 @@ TEST(GS_ChooseLevelTest, TheWheelAndTheArrowsPageTheMapEnterStartsAndEscapeGoesB
   map->getPageView()->setCurrentPageIndex(2);
   game.pressKey(SDLK_RETURN);
   ASSERT_NE(waitFor<GS_DinoSelect>(game, 1), nullptr);
-  EXPECT_EQ(GameData::getInstance()->getLevelIndex(), 2);
+  EXPECT_EQ(game.services().catalogue->getLevelIndex(), 2);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ using namespace menutest;
 
 // The selection before level `index` of the catalogue.
 GS_DinoSelect* openBefore(GameHarness& game, int index) {
-  GS_GamePlay::selectLevel(index);
+  GS_GamePlay::selectLevel(game.services(), index);
   return open<GS_DinoSelect>(game, SCREEN_DINO_SELECT);
 }
 
@@ -43,14 +43,14 @@ std::string backgroundOf(GS_DinoSelect* screen, int index) {
 TEST(GS_DinoSelectTest, AnEntryOpensOnceTheHighestLevelReachedPlusOneMeetsItsLevel) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(4);  // the highest level reached is the fourth (index 3)
-  ASSERT_EQ(PlayerInfo::getInstance()->getMaxCurrentLevel(), 3);
+  unlockLevels(game, 4);  // the highest level reached is the fourth (index 3)
+  ASSERT_EQ(game.services().profile->getMaxCurrentLevel(), 3);
   GS_DinoSelect* screen = openBefore(game, 3);
   ASSERT_NE(screen, nullptr);
   const std::vector<SidekickEntry>& entries = screen->getEntries();
   ASSERT_EQ(entries.size(), 6u);
   ASSERT_EQ(screen->getListView()->getItems().size(), 6u);
-  const std::string levelWord = LanguageManager::getInstance()->getText("level");
+  const std::string levelWord = game.services().texts->getText("level");
   for (int i = 0; i < 6; ++i) {
     const SidekickEntry& entry = entries[static_cast<std::size_t>(i)];
     const bool locked = 4 < entry.level;
@@ -64,7 +64,7 @@ TEST(GS_DinoSelectTest, AnEntryOpensOnceTheHighestLevelReachedPlusOneMeetsItsLev
   // A locked entry ignores a choice.
   const int locked = 2;
   ASSERT_TRUE(screen->isLocked(locked));
-  PlayerInfo::getInstance()->setDiamond(1000);
+  game.services().profile->setDiamond(1000);
   screen->chooseEntry(locked);
   EXPECT_EQ(childOf<DinoInfoPopUp>(screen), nullptr);
   EXPECT_FALSE(isShown(screen->getCover()));
@@ -76,8 +76,8 @@ TEST(GS_DinoSelectTest, AnEntryOpensOnceTheHighestLevelReachedPlusOneMeetsItsLev
 TEST(GS_DinoSelectTest, ChoosingAnOwnedSidekickMovesTheGlowAndTheLargeDisplay) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(4);
-  PlayerInfo* player = PlayerInfo::getInstance();
+  unlockLevels(game, 4);
+  PlayerInfo* player = game.services().profile.get();
   player->buyDino(SIDEKICK_VELOCIRAPTOR);
   player->buyDino(SIDEKICK_TRICERATOPS);
   player->setSelectedDino(SIDEKICK_VELOCIRAPTOR);
@@ -98,11 +98,38 @@ TEST(GS_DinoSelectTest, ChoosingAnOwnedSidekickMovesTheGlowAndTheLargeDisplay) {
   EXPECT_EQ(player->getSelectedDino(), SIDEKICK_VELOCIRAPTOR) << "handed over only when the level starts";
 }
 
+// The shipped sidekicks as the balance sheet prices them: each costs exactly its price in
+// diamonds, and a diamond less only brings the message.
+TEST(GS_DinoSelectTest, EverySidekickCostsItsPriceInDiamonds) {
+  const int prices[SIDEKICK_COUNT] = {15, 25, 35, 45, 55, 70};
+  GameHarness game;
+  reachMainMenu(game);
+  unlockLevels(game, 16);
+  PlayerInfo* player = PlayerInfo::getInstance();
+  GS_DinoSelect* screen = openBefore(game, 12);
+  for (int type = 0; type < SIDEKICK_COUNT; ++type) {
+    SCOPED_TRACE(type);
+    player->addDiamond(prices[type] - 1 - static_cast<int>(player->getDiamond()));
+    screen->chooseEntry(type);
+    EXPECT_EQ(childOf<DinoInfoPopUp>(screen), nullptr) << "one diamond short";
+    ASSERT_NE(childOf<PopUpMessage>(screen), nullptr);
+    ASSERT_TRUE(game.clickNode("Button_ok"));
+    game.step(30);
+    player->addDiamond(1);
+    screen->chooseEntry(type);
+    ASSERT_NE(childOf<DinoInfoPopUp>(screen), nullptr);
+    ASSERT_TRUE(game.clickNode("Button_OK"));
+    game.step(30);
+    EXPECT_TRUE(player->isAvailableDino(type));
+    EXPECT_EQ(player->getDiamond(), 0) << "costs " << prices[type];
+  }
+}
+
 TEST(GS_DinoSelectTest, BuyingCostsThePriceAndSelectsCancellingAndTooFewDiamondsChangeNothing) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(4);
-  PlayerInfo* player = PlayerInfo::getInstance();
+  unlockLevels(game, 4);
+  PlayerInfo* player = game.services().profile.get();
   player->addDiamond(30 - static_cast<int>(player->getDiamond()));
   GS_DinoSelect* screen = openBefore(game, 3);
   const int price = screen->getEntries()[1].price;  // the triceratops, 25
@@ -169,9 +196,9 @@ TEST(GS_DinoSelectTest, TheGiftOrTheRatingRequestDependsOnTheVideoTheLevelAndThe
   GameHarness game;
   reachMainMenu(game);
   for (const Case& c : cases) {
-    GameData* data = GameData::getInstance();
-    PlayerInfo::getInstance()->setIsReviewed(c.reviewed);
-    GS_GamePlay::selectLevel(c.levelIndex);
+    GameData* data = game.services().catalogue.get();
+    game.services().profile->setIsReviewed(c.reviewed);
+    GS_GamePlay::selectLevel(game.services(), c.levelIndex);
     data->setIsEndlessGame(c.endless);
     data->setHasRewardVideo(c.videoReady);
     data->setNumGamePlayReward(c.gamesSinceGift);
@@ -185,8 +212,8 @@ TEST(GS_DinoSelectTest, TheGiftOrTheRatingRequestDependsOnTheVideoTheLevelAndThe
 TEST(GS_DinoSelectTest, AnsweringNoToTheRatingRequestStillRecordsItForGood) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(6);
-  GameData::getInstance()->setHasRewardVideo(false);
+  unlockLevels(game, 6);
+  game.services().catalogue->setHasRewardVideo(false);
   GS_DinoSelect* screen = openBefore(game, 4);
   ASSERT_TRUE(isShown(screen->getRatingButton()));
   ASSERT_TRUE(game.clickNode("Button_Rating"));
@@ -194,7 +221,7 @@ TEST(GS_DinoSelectTest, AnsweringNoToTheRatingRequestStillRecordsItForGood) {
   ASSERT_NE(question, nullptr);
   EXPECT_TRUE(isShown(engine::ui::Helper::seekNodeByName(question, "five_stars")));
   ASSERT_TRUE(game.clickNode("Button_no"));
-  EXPECT_TRUE(PlayerInfo::getInstance()->getIsReviewed());
+  EXPECT_TRUE(game.services().profile->getIsReviewed());
   EXPECT_FALSE(isShown(screen->getRatingButton()));
   EXPECT_FALSE(isShown(screen->getCover()));
   // The next time the request is not made.
@@ -205,20 +232,20 @@ TEST(GS_DinoSelectTest, AnsweringNoToTheRatingRequestStillRecordsItForGood) {
 TEST(GS_DinoSelectTest, StartHandsTheChoiceToTheLevelAndBackReturnsToTheMap) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(3);
-  PlayerInfo* player = PlayerInfo::getInstance();
+  unlockLevels(game, 3);
+  PlayerInfo* player = game.services().profile.get();
   player->buyDino(SIDEKICK_TRICERATOPS);
   player->setSelectedDino(SIDEKICK_TRICERATOPS);
 
   // The endless city names itself on the ribbon.
-  GameData::getInstance()->setIsEndlessGame(true);
+  game.services().catalogue->setIsEndlessGame(true);
   open<GS_DinoSelect>(game, SCREEN_DINO_SELECT);
-  EXPECT_EQ(textOf(find(game, "Text_level")), LanguageManager::getInstance()->getText("endless_city"));
+  EXPECT_EQ(textOf(find(game, "Text_level")), game.services().texts->getText("endless_city"));
   game.pressKey(SDLK_ESCAPE);
   ASSERT_NE(waitFor<GS_ChooseLevel>(game, 1), nullptr);
 
   GS_DinoSelect* screen = openBefore(game, 2);
-  EXPECT_EQ(textOf(find(game, "Text_level")), GameData::getInstance()->getLevelInfos()[2]->getName());
+  EXPECT_EQ(textOf(find(game, "Text_level")), game.services().catalogue->getLevelInfos()[2]->getName());
   ASSERT_TRUE(game.clickNode("Button_Back"));
   ASSERT_NE(waitFor<GS_ChooseLevel>(game, 1), nullptr);
 
@@ -233,8 +260,8 @@ TEST(GS_DinoSelectTest, StartHandsTheChoiceToTheLevelAndBackReturnsToTheMap) {
 TEST(GS_DinoSelectTest, TheKeysWalkTheListAndEnterChoosesTheSidekickUnderTheFocus) {
   GameHarness game;
   reachMainMenu(game);
-  unlockLevels(4);
-  PlayerInfo* player = PlayerInfo::getInstance();
+  unlockLevels(game, 4);
+  PlayerInfo* player = game.services().profile.get();
   player->buyDino(SIDEKICK_VELOCIRAPTOR);
   player->buyDino(SIDEKICK_TRICERATOPS);
   player->setSelectedDino(SIDEKICK_VELOCIRAPTOR);

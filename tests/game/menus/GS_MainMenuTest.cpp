@@ -19,6 +19,7 @@
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryContent.h"
+#include "game/app/GameSession.h"
 
 namespace {
 
@@ -32,12 +33,11 @@ class GS_MainMenuTest : public EngineFixture {
     updateWindowSize();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     content.emplace(*engine::Director::getInstance()->getFileUtils());
+    session.emplace();
   }
 
   void TearDown() override {
-    LanguageManager::destroyInstance();
-    SimpleSoundManager::destroyInstance();
-    engine::AudioEngine::destroyInstance();
+    session.reset();
     EngineFixture::TearDown();
     content.reset();
     engine::Director::purgeDirector();
@@ -51,6 +51,7 @@ class GS_MainMenuTest : public EngineFixture {
   }
 
   std::optional<TemporaryContent> content;
+  std::optional<GameSession> session;
 };
 
 // The menu's layout, cut down to what the screen looks up.
@@ -79,7 +80,7 @@ TEST_F(GS_MainMenuTest, BuildsFromItsLayoutAndSurvivesPicturesThatDoNotDecode) {
       }
     }
     LogCapture log;
-    GS_MainMenu* menu = GS_MainMenu::create();
+    GS_MainMenu* menu = GS_MainMenu::create(session->services());
     ASSERT_NE(menu, nullptr) << c.what;
     EXPECT_EQ(menu->getButtonCount(), 2) << c.what << "\n" << log.all();
 
@@ -111,7 +112,7 @@ TEST_F(GS_MainMenuTest, AMenuBuiltAfterAResizeCoversTheNewShape) {
     director->setFrameSize(c.width, c.height);
     EXPECT_EQ(WINDOW_SIZE_WIDTH, static_cast<int>(c.width));
     EXPECT_EQ(WINDOW_SIZE_HEIGHT, static_cast<int>(c.height));
-    GS_MainMenu* menu = GS_MainMenu::create();
+    GS_MainMenu* menu = GS_MainMenu::create(session->services());
     engine::Node* background = engine::ui::Helper::seekNodeByName(menu, "Sprite_1");
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->getScaleX(), background->getScaleY()) << c.width << "x" << c.height;

@@ -16,6 +16,7 @@
 #include "game/dinosaurs/Dino.h"
 #include "game/menus/GS_ChooseLevel.h"
 #include "game/play/GS_GamePlay.h"
+#include "support/SavedProfile.h"
 
 namespace {
 
@@ -32,10 +33,10 @@ std::string textIn(LanguageTypez language, const std::string& key) {
 }
 
 // The profile as a restarted game reads it from the store.
-void restartProfile() {
+void restartProfile(GameHarness& game) {
   engine::Director::getInstance()->getUserDefault()->flush();
-  PlayerInfo::destroyInstance();
-  PlayerInfo::getInstance()->loadInfo();
+  game.services().profile.reset();
+  game.services().profile->loadInfo();
 }
 
 TEST(GS_OptionTest, TheSchemeInForceIsTheDisabledButtonAndAnyOtherStoredValueIsClassic) {
@@ -51,7 +52,7 @@ TEST(GS_OptionTest, TheSchemeInForceIsTheDisabledButtonAndAnyOtherStoredValueIsC
   GameHarness game;
   reachMainMenu(game);
   for (const Case& c : cases) {
-    PlayerInfo::getInstance()->setControlType(static_cast<ControlType>(c.stored));
+    game.services().profile->setControlType(static_cast<ControlType>(c.stored));
     GS_Option* options = openOptions(game);
     ASSERT_NE(options, nullptr);
     for (ControlType type : {CONTROL_CLASSIC, CONTROL_ALTERNATIVE, CONTROL_MODERN}) {
@@ -59,7 +60,7 @@ TEST(GS_OptionTest, TheSchemeInForceIsTheDisabledButtonAndAnyOtherStoredValueIsC
       EXPECT_EQ(options->getControlButton(type)->isBright(), type != c.shown) << c.stored << " " << type;
     }
     const char* keys[] = {"option_jump_classic", "option_jump_alternative", "option_jump_modern"};
-    EXPECT_EQ(textOf(find(game, "Text_Control")), LanguageManager::getInstance()->getText(keys[c.shown]));
+    EXPECT_EQ(textOf(find(game, "Text_Control")), game.services().texts->getText(keys[c.shown]));
   }
 }
 
@@ -71,20 +72,19 @@ TEST(GS_OptionTest, AChosenSchemeIsSavedAtOnceAndReachesTheNextLevelsDisplay) {
   EXPECT_FALSE(options->getControlButton(CONTROL_MODERN)->isEnabled());
   EXPECT_TRUE(options->getControlButton(CONTROL_CLASSIC)->isEnabled());
   EXPECT_EQ(textOf(find(game, "Text_Control_Tip")),
-            LanguageManager::getInstance()->getText("option_jump_hint_modern"));
-  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("control_type", -1),
-            CONTROL_MODERN);
+            game.services().texts->getText("option_jump_hint_modern"));
+  EXPECT_EQ(savedProfileValue("control_type", -1).asInt(), CONTROL_MODERN);
   // The scheme in force takes no click.
-  PlayerInfo::getInstance()->setControlType(CONTROL_CLASSIC);
+  game.services().profile->setControlType(CONTROL_CLASSIC);
   ASSERT_TRUE(game.clickNode("Button_Control_Modern"));
-  EXPECT_EQ(PlayerInfo::getInstance()->getControlType(), CONTROL_CLASSIC);
-  PlayerInfo::getInstance()->setControlType(CONTROL_MODERN);
+  EXPECT_EQ(game.services().profile->getControlType(), CONTROL_CLASSIC);
+  game.services().profile->setControlType(CONTROL_MODERN);
 
-  restartProfile();
-  EXPECT_EQ(PlayerInfo::getInstance()->getControlType(), CONTROL_MODERN);
-  unlockLevels(2);
-  GS_GamePlay::selectLevel(1);
-  ScreenNavigator::getInstance()->open(SCREEN_GAME_PLAY, kPlayChosenLevel);
+  restartProfile(game);
+  EXPECT_EQ(game.services().profile->getControlType(), CONTROL_MODERN);
+  unlockLevels(game, 2);
+  GS_GamePlay::selectLevel(game.services(), 1);
+  game.services().navigator.open(SCREEN_GAME_PLAY, kPlayChosenLevel);
   ASSERT_GT(
       game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120), 0);
   EXPECT_EQ(game.getGamePlay()->getControls().getControlType(), CONTROL_MODERN);
@@ -97,20 +97,19 @@ TEST(GS_OptionTest, EachLanguageIsSavedAtOnceAndEveryScreenBuiltAfterwardsSpeaks
   for (LanguageTypez language : order) {
     GS_Option* options = openOptions(game);
     game.click(GameHarness::centreOf(options->getLanguageButton(language)));
-    EXPECT_EQ(PlayerInfo::getInstance()->getLanguage(), language);
+    EXPECT_EQ(game.services().profile->getLanguage(), language);
     for (int tag = 0; tag < LANGUAGE_COUNT; ++tag) {
       engine::Node* mark =
           engine::ui::Helper::seekNodeByName(options->getLanguageButton(tag), "Sprite_HightLight");
       EXPECT_EQ(mark->isVisible(), tag == language) << language << " " << tag;
     }
-    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("player_language", -1),
-              language);
+    EXPECT_EQ(savedProfileValue("player_language", -1).asInt(), language);
 
     // Leaving with the back key and starting again keeps it, and the next screens speak it.
     game.pressKey(SDLK_ESCAPE);
     ASSERT_NE(waitFor<GS_MainMenu>(game, 2), nullptr);
-    restartProfile();
-    EXPECT_EQ(PlayerInfo::getInstance()->getLanguage(), language);
+    restartProfile(game);
+    EXPECT_EQ(game.services().profile->getLanguage(), language);
     auto* play = find<engine::ui::Button>(game, "Button_Play");
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->getTitleText(), textIn(language, "play")) << language;
@@ -122,30 +121,30 @@ TEST(GS_OptionTest, EachLanguageIsSavedAtOnceAndEveryScreenBuiltAfterwardsSpeaks
 TEST(GS_OptionTest, SoundAndMusicSwitchesStrikeThemselvesThroughAndAreSaved) {
   GameHarness game;
   reachMainMenu(game);
-  ASSERT_TRUE(PlayerInfo::getInstance()->getIsSound());
+  ASSERT_TRUE(game.services().profile->getIsSound());
   ASSERT_NE(openOptions(game), nullptr);
   EXPECT_FALSE(isShown(find(game, "Sprite_DisableSound")));
   ASSERT_TRUE(game.clickNode("Button_Sound"));
-  EXPECT_FALSE(PlayerInfo::getInstance()->getIsSound());
+  EXPECT_FALSE(game.services().profile->getIsSound());
   EXPECT_TRUE(isShown(find(game, "Sprite_DisableSound")));
   ASSERT_TRUE(game.clickNode("Button_Music"));
-  EXPECT_FALSE(PlayerInfo::getInstance()->getIsMusic());
+  EXPECT_FALSE(game.services().profile->getIsMusic());
   EXPECT_TRUE(isShown(find(game, "Sprite_DisableMusic")));
-  restartProfile();
-  EXPECT_FALSE(PlayerInfo::getInstance()->getIsSound());
-  EXPECT_FALSE(PlayerInfo::getInstance()->getIsMusic());
+  restartProfile(game);
+  EXPECT_FALSE(game.services().profile->getIsSound());
+  EXPECT_FALSE(game.services().profile->getIsMusic());
   // A screen built with the switches off shows them off.
   ASSERT_NE(openOptions(game), nullptr);
   EXPECT_TRUE(isShown(find(game, "Sprite_DisableSound")));
   ASSERT_TRUE(game.clickNode("Button_Sound"));
-  EXPECT_TRUE(PlayerInfo::getInstance()->getIsSound());
+  EXPECT_TRUE(game.services().profile->getIsSound());
   EXPECT_FALSE(isShown(find(game, "Sprite_DisableSound")));
 }
 
 TEST(GS_OptionTest, TheDinosaurStandsASecondThenWalksBackAndForth) {
   GameHarness game;
   reachMainMenu(game);
-  ScreenNavigator::getInstance()->open(SCREEN_OPTION);
+  game.services().navigator.open(SCREEN_OPTION);
   ASSERT_NE(waitFor<GS_Option>(game, 0), nullptr);
   GS_Option* options = game.getScreenAs<GS_Option>();
   Dino* dino = options->getMenuDino();
@@ -159,7 +158,7 @@ TEST(GS_OptionTest, TheDinosaurStandsASecondThenWalksBackAndForth) {
   game.step(20);
   EXPECT_TRUE(options->getIsStarted());
   // A leg lasts 150 / speed seconds; the dinosaur is back where it turned after the next.
-  const int legFrames = static_cast<int>(150 / PlayerInfo::getInstance()->getDinoSpeed() * 60);
+  const int legFrames = static_cast<int>(150 / game.services().profile->getDinoSpeed() * 60);
   game.step(legFrames - 20);
   const float turn = dino->getPosition().x;
   EXPECT_GT(turn, start + 100) << "walked right";

@@ -56,7 +56,7 @@ TEST(MenuFocusTest, AControllerAloneReachesTheOptionsAndComesBack) {
 TEST(MenuFocusTest, WhileAPopUpIsOpenOnlyItsButtonsTakeTheFocus) {
   GameHarness game;
   reachMainMenu(game);
-  GameData::getInstance()->setHasRewardVideo(true);
+  game.services().catalogue->setHasRewardVideo(true);
   GS_ChooseLevel* map = open<GS_ChooseLevel>(game, SCREEN_CHOOSE_LEVEL);
   game.pressKey(SDLK_DOWN);
   ASSERT_TRUE(map->getFocus()->isShown());

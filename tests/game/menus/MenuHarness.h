@@ -36,13 +36,13 @@ T* waitFor(GameHarness& game, int settleFrames = 30) {
 // Opens `screen` through the navigator, as another screen would, and waits for it.
 template <typename T>
 T* open(GameHarness& game, ScreenId screen, int argument = 0) {
-  ScreenNavigator::getInstance()->open(screen, argument);
+  game.services().navigator.open(screen, argument);
   return waitFor<T>(game);
 }
 
 // Opens the first `count` levels of the profile (the rest locked).
-inline void unlockLevels(int count) {
-  const engine::Vector<LevelStorage*> records = PlayerInfo::getInstance()->getLevelStorages();
+inline void unlockLevels(GameHarness& game, int count) {
+  const engine::Vector<LevelStorage*> records = game.services().profile->getLevelStorages();
   for (std::size_t i = 0; i < records.size(); ++i) records[i]->setLock(static_cast<int>(i) >= count);
 }
 

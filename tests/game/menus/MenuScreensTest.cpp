@@ -42,8 +42,8 @@ class MenuScreensTest : public ::testing::TestWithParam<Shape> {
 };
 
 // A player five cities in, with money and the raptor.
-void comeSomeWay() {
-  PlayerInfo* player = PlayerInfo::getInstance();
+void comeSomeWay(GameHarness& game) {
+  PlayerInfo* player = game.services().profile.get();
   engine::Vector<LevelStorage*> records = player->getLevelStorages();
   for (std::size_t i = 0; i < records.size() && i < 5; ++i) records[i]->setLock(false);
   player->setLevelIndex(4);
@@ -59,7 +59,7 @@ TEST_P(MenuScreensTest, EveryMenuScreenAsTheGameDrawsIt) {
   options.windowHeight = GetParam().height;
   GameHarness game(options);
   ASSERT_TRUE(game.reachMainMenu());
-  comeSomeWay();
+  comeSomeWay(game);
   game.step(30);
   shoot(game, "GS_MainMenu");
 

@@ -38,7 +38,7 @@ EndGameType playToTheResults(GameHarness& game) {
 TEST(PlayerJourneyTest, FromTheFirstStartThroughTwoCitiesAndTheFirstSidekick) {
   GameHarness game;
   reachMainMenu(game);
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = game.services().profile.get();
 
   // Play opens the city map on the first city, the only one open.
   ASSERT_TRUE(game.clickNode("Button_Play"));
@@ -79,7 +79,7 @@ TEST(PlayerJourneyTest, FromTheFirstStartThroughTwoCitiesAndTheFirstSidekick) {
   ASSERT_NE(waitFor<GS_GamePlay>(game, 1), nullptr);
   EXPECT_EQ(player->getSelectedDino(), SIDEKICK_VELOCIRAPTOR);
   EXPECT_EQ(game.getGamePlay()->getLevelIndex(), 1);
-  EXPECT_EQ(GameData::getInstance()->getCurrentLevel(), GameData::getInstance()->getLevelInfos()[1]);
+  EXPECT_EQ(game.services().catalogue->getCurrentLevel(), game.services().catalogue->getLevelInfos()[1]);
   ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsDisplayLoaded(); }, 120), 0);
   ASSERT_EQ(game.getMap()->getBabyDinos().size(), 1u) << "the raptor beside the dinosaur";
   EXPECT_NE(playToTheResults(game), END_NONE);

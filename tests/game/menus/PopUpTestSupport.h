@@ -15,15 +15,14 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/AnimationCache.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Widget.h"
+#include "game/app/GameSession.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
 #include "game/content/SimpleSoundManager.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "support/EngineFixture.h"
@@ -94,6 +93,7 @@ class PopUpFixture : public EngineFixture {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EngineFixture::SetUp();
     content.emplace(*engine::Director::getInstance()->getFileUtils());
+    session.emplace();
     engine::Director::getInstance()->getFileUtils()->setWritablePath(content->getFolder());
     // The game's pictures and font, so that the pop-ups have their true sizes.
     engine::Director::getInstance()->getFileUtils()->addSearchPath(STOMPOLIS_CONTENT_DIR);
@@ -106,29 +106,23 @@ class PopUpFixture : public EngineFixture {
       <key>not_enough</key><string>Not enough diamonds</string><key>buy</key><string>BUY</string>
       <key>buy_dinosaurs</key><string>Buy a dinosaur</string><key>speed</key><string>Speed</string>
       <key>upgrade_power</key><string>Upgrades</string></dict></plist>)");
-    LanguageManager::getInstance()->loadLanguage(LANG_EN);
+    services().texts->loadLanguage(LANG_EN);
     registerFrame("test_frame.png", 255);
     registerFrame("gui/UpgradePopup/gui_upgrade_fill.png", 200);
     registerFrame("gui/UpgradePopup/gui_upgrade_empty.png", 100);
     for (const char* name : {"main_dino_trex", "main_dino_giganoto", "main_dino_spino"}) {
       content->write(std::string("dino/") + name + ".xml", packWith(name));
-      Singleton<AnimatePacker3>::getInstance()->loadAnimations(
-          (std::string("dino/") + name + ".xml").c_str());
+      services().animations->loadAnimations((std::string("dino/") + name + ".xml").c_str());
     }
-    PlayerInfo* player = PlayerInfo::getInstance();
+    PlayerInfo* player = services().profile.get();
     player->setIsSound(false);
     player->getDinoInfo(MAIN_TREX)->setOwned(true);
     player->setSelectedMain(MAIN_TREX);
   }
 
   void TearDown() override {
-    PlayerInfo::destroyInstance();
-    GameData::destroyInstance();
-    LanguageManager::destroyInstance();
-    SimpleSoundManager::destroyInstance();
-    Singleton<AnimatePacker3>::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::Director::getInstance()->resetUserDefault();
+    // The case's session ends first, while its folder is still there.
+    session.reset();
     EngineFixture::TearDown();
     content.reset();
     engine::Director::purgeDirector();
@@ -147,7 +141,7 @@ class PopUpFixture : public EngineFixture {
 
   // Gold and diamonds, in memory and stored.
   void setMoney(int gold, int diamonds) {
-    PlayerInfo* player = PlayerInfo::getInstance();
+    PlayerInfo* player = services().profile.get();
     player->setGold(static_cast<float>(gold));
     player->setDiamond(static_cast<float>(diamonds));
     player->saveMoney();
@@ -172,7 +166,10 @@ class PopUpFixture : public EngineFixture {
   }
   static constexpr float kDt = 1.0f / 60;
 
+  const Services& services() const { return session->services(); }
+
   std::optional<TemporaryContent> content;
+  std::optional<GameSession> session;
 };
 
 }  // namespace popuptest

@@ -11,6 +11,7 @@
 #include "game/menus/DinoInfoPopUp.h"
 #include "game/menus/PopUpMessage.h"
 #include "game/menus/PopUpTestSupport.h"
+#include "support/SavedProfile.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class UpgradePopUpTest : public PopUpFixture {
 
   UpgradePopUp* open() {
     scene = currentScene();
-    popUp = UpgradePopUp::create();
+    popUp = UpgradePopUp::create(services());
     scene->addChild(popUp);
     observer = engine::Node::create();
     engine::Director::getInstance()->getNotificationCenter()->addObserver(
@@ -65,7 +66,7 @@ class UpgradePopUpTest : public PopUpFixture {
 };
 
 TEST_F(UpgradePopUpTest, OpensOnTheSelectedDinosaurWithOnePagePerEntry) {
-  PlayerInfo::getInstance()->setSelectedMain(static_cast<MainDinoType>(7));  // a damaged profile
+  services().profile->setSelectedMain(static_cast<MainDinoType>(7));  // a damaged profile
   open();
   EXPECT_EQ(popUp->getSelectedMain(), 0);
   EXPECT_EQ(popUp->getPageView()->getPageCount(), 3);
@@ -86,7 +87,7 @@ TEST_F(UpgradePopUpTest, OpensOnTheSelectedDinosaurWithOnePagePerEntry) {
 }
 
 TEST_F(UpgradePopUpTest, MarksFillUpToTheLevelAndStopAtTheTracksMaximum) {
-  PlayerInfo::getInstance()->getDinoInfo(MAIN_TREX)->setSpeed(2);
+  services().profile->getDinoInfo(MAIN_TREX)->setSpeed(2);
   open();
   // The trex's speed goes up to 3.
   const struct {
@@ -116,29 +117,29 @@ TEST_F(UpgradePopUpTest, LevelsCostTheTablesPricesInGold) {
   EXPECT_EQ(priceOf("Panel_Speed"), "100");
   EXPECT_TRUE(upgradeButton("Panel_Speed")->isBright());
   buy("Panel_Speed");
-  EXPECT_EQ(PlayerInfo::getInstance()->getGold(), 300);
-  EXPECT_EQ(PlayerInfo::getInstance()->getDinoInfo(MAIN_TREX)->getSpeed(), 1);
+  EXPECT_EQ(services().profile->getGold(), 300);
+  EXPECT_EQ(services().profile->getDinoInfo(MAIN_TREX)->getSpeed(), 1);
   EXPECT_EQ(moneyEvents, 1);
   EXPECT_EQ(priceOf("Panel_Speed"), "250");
   EXPECT_TRUE(upgradeButton("Panel_Speed")->isEnabled());
   buy("Panel_Speed");
-  EXPECT_EQ(PlayerInfo::getInstance()->getGold(), 50);
+  EXPECT_EQ(services().profile->getGold(), 50);
   // 500 for the third level is more than the player has: shown, but dimmed, and not sold.
   EXPECT_EQ(priceOf("Panel_Speed"), "500");
   EXPECT_FALSE(upgradeButton("Panel_Speed")->isBright());
   EXPECT_FALSE(upgradeButton("Panel_Speed")->isEnabled());
   buy("Panel_Speed");
-  EXPECT_EQ(PlayerInfo::getInstance()->getGold(), 50);
-  EXPECT_EQ(PlayerInfo::getInstance()->getDinoInfo(MAIN_TREX)->getSpeed(), 2);
+  EXPECT_EQ(services().profile->getGold(), 50);
+  EXPECT_EQ(services().profile->getDinoInfo(MAIN_TREX)->getSpeed(), 2);
 
   // At its maximum a track shows no price and no button.
   setMoney(10000, 0);
   buy("Panel_Speed");
-  EXPECT_EQ(PlayerInfo::getInstance()->getDinoInfo(MAIN_TREX)->getSpeed(), 3);
+  EXPECT_EQ(services().profile->getDinoInfo(MAIN_TREX)->getSpeed(), 3);
   for (const char* widget : {"Text_Price", "Button_Upgrade", "gui_coin"})
     EXPECT_FALSE(find(row("Panel_Speed"), widget)->isVisible()) << widget;
   buy("Panel_Speed");
-  EXPECT_EQ(PlayerInfo::getInstance()->getDinoInfo(MAIN_TREX)->getSpeed(), 3);
+  EXPECT_EQ(services().profile->getDinoInfo(MAIN_TREX)->getSpeed(), 3);
 }
 
 TEST_F(UpgradePopUpTest, ADinosaurNotOwnedCanBeSeenButNeitherUpgradedNorChosen) {
@@ -151,7 +152,7 @@ TEST_F(UpgradePopUpTest, ADinosaurNotOwnedCanBeSeenButNeitherUpgradedNorChosen) 
   EXPECT_EQ(popUp->getSelectedMain(), 0) << "turning to it does not choose it";
   EXPECT_FALSE(upgradeButton("Panel_Speed")->isVisible());
   buy("Panel_Speed");
-  EXPECT_EQ(PlayerInfo::getInstance()->getGold(), 10000);
+  EXPECT_EQ(services().profile->getGold(), 10000);
   popUp->onClickBtnListDino(find(popUp, "Button_Next"));
   popUp->onClickBtnListDino(find(popUp, "Button_Next"));
   step(kDt, 30);
@@ -172,7 +173,7 @@ TEST_F(UpgradePopUpTest, TooFewDiamondsSayNotEnoughUnderTheCover) {
   EXPECT_EQ(dynamic_cast<engine::ui::Text*>(find(message, "Text_msg"))->getString(), "Not enough diamonds");
   tap(find(message, "Button_ok"));
   EXPECT_FALSE(popUp->getCoverPanel()->isVisible());
-  EXPECT_FALSE(PlayerInfo::getInstance()->getDinoInfo(MAIN_GIGANOTO)->getOwned());
+  EXPECT_FALSE(services().profile->getDinoInfo(MAIN_GIGANOTO)->getOwned());
 }
 
 TEST_F(UpgradePopUpTest, BuyingADinosaurTakesItsDiamondsAndChoosesIt) {
@@ -185,10 +186,9 @@ TEST_F(UpgradePopUpTest, BuyingADinosaurTakesItsDiamondsAndChoosesIt) {
   EXPECT_EQ(purchase->getPrice(), 60);
   tap(find(purchase, "Button_OK"));
   EXPECT_FALSE(popUp->getCoverPanel()->isVisible());
-  EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), 40);
-  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("diamond", -1), 40)
-      << "stored at once";
-  EXPECT_TRUE(PlayerInfo::getInstance()->getDinoInfo(MAIN_GIGANOTO)->getOwned());
+  EXPECT_EQ(services().profile->getDiamond(), 40);
+  EXPECT_EQ(savedProfileValue("diamond", -1).asInt(), 40) << "stored at once";
+  EXPECT_TRUE(services().profile->getDinoInfo(MAIN_GIGANOTO)->getOwned());
   EXPECT_EQ(buyButtonOf(1), nullptr) << "the price and the buy button are gone";
   EXPECT_EQ(popUp->getSelectedMain(), 1);
   EXPECT_EQ(moneyEvents, 1);
@@ -197,8 +197,8 @@ TEST_F(UpgradePopUpTest, BuyingADinosaurTakesItsDiamondsAndChoosesIt) {
   // Cancelling the next one changes nothing.
   popUp->onClickBuyDino(buyButtonOf(2));
   tap(find(topPopUp<DinoInfoPopUp>(), "Button_Cancel"));
-  EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), 40);
-  EXPECT_FALSE(PlayerInfo::getInstance()->getDinoInfo(MAIN_SPINO)->getOwned());
+  EXPECT_EQ(services().profile->getDiamond(), 40);
+  EXPECT_FALSE(services().profile->getDinoInfo(MAIN_SPINO)->getOwned());
   EXPECT_EQ(popUp->getSelectedMain(), 1);
   EXPECT_EQ(moneyEvents, 1);
 }
@@ -210,9 +210,9 @@ TEST_F(UpgradePopUpTest, ClosingStoresTheChoiceAndLoadsANewDinosaursPack) {
   for (const Case& c : {Case{false}, Case{true}}) {
     content->write("dino/dino_trex.xml", packWith("trex_from_close"));
     content->write("dino/dino_giganoto.xml", packWith("giganoto_from_close"));
-    PlayerInfo::getInstance()->getDinoInfo(MAIN_GIGANOTO)->setOwned(true);
-    PlayerInfo::getInstance()->getDinoInfo(MAIN_GIGANOTO)->setSpeed(2);
-    PlayerInfo::getInstance()->setSelectedMain(MAIN_TREX);
+    services().profile->getDinoInfo(MAIN_GIGANOTO)->setOwned(true);
+    services().profile->getDinoInfo(MAIN_GIGANOTO)->setSpeed(2);
+    services().profile->setSelectedMain(MAIN_TREX);
     engine::RefPtr<UpgradePopUp> held = open();
     int closed = 0;
     popUp->closeCallback = [&closed] { ++closed; };
@@ -224,12 +224,12 @@ TEST_F(UpgradePopUpTest, ClosingStoresTheChoiceAndLoadsANewDinosaursPack) {
     popUp->buttonCloseTouch(find(popUp, "Button_1"), Touch::ENDED);
     popUp->buttonCloseTouch(find(popUp, "Button_1"), Touch::ENDED);
     EXPECT_EQ(closed, 1);
-    PlayerInfo* player = PlayerInfo::getInstance();
+    PlayerInfo* player = services().profile.get();
     EXPECT_EQ(player->getSelectedMain(), c.changeDinosaur ? MAIN_GIGANOTO : MAIN_TREX);
     EXPECT_EQ(player->getDinoSpeedLevel(), c.changeDinosaur ? 2 : 0) << "the current levels follow";
-    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("main_dino", -1),
+    EXPECT_EQ(savedProfileValue("main_dino", -1).asInt(),
               player->getSelectedMain());
-    AnimatePacker3* packer = Singleton<AnimatePacker3>::getInstance();
+    AnimatePacker3* packer = services().animations.get();
     EXPECT_EQ(packer->getAnimate("giganoto_from_close") != nullptr, c.changeDinosaur);
     EXPECT_EQ(packer->getAnimate("trex_from_close"), nullptr) << "the same dinosaur loads nothing";
     step(kDt, 30);

@@ -27,7 +27,7 @@ const Wall* wallAhead(const GS_MiniGameJump& game) {
 
 GS_MiniGameJump* openMiniGame(GameHarness& game) {
   EXPECT_TRUE(game.reachMainMenu());
-  ScreenNavigator::getInstance()->open(SCREEN_MINI_GAME_JUMP);
+  game.services().navigator.open(SCREEN_MINI_GAME_JUMP);
   game.step(2);
   return game.getScreenAs<GS_MiniGameJump>();
 }
@@ -39,7 +39,7 @@ TEST(MiniGameScriptedTest, ARunJumpsWallsSmashesCarsForBoxesAndEndsOnAWall) {
   GS_MiniGameJump* screen = openMiniGame(game);
   ASSERT_NE(screen, nullptr);
   Dino* dino = screen->getDino();
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = game.services().profile.get();
   const int boxesBefore = player->getNumberOfBox();
 
   // Jump each wall in time; leave the cars on the street to be smashed.
@@ -72,8 +72,14 @@ TEST(MiniGameScriptedTest, ARunJumpsWallsSmashesCarsForBoxesAndEndsOnAWall) {
   // The boxes, one tap each, until none is left.
   ASSERT_TRUE(game.clickNode("Button_next"));
   const int boxes = player->getNumberOfBox();
-  const int gold = player->getGold();
-  const int diamonds = player->getDiamond();
+  ASSERT_GE(boxes, 1);
+  // What one box may hold: nothing, gold 1..5, 5 × 2..5, 10 × 5..10, or one diamond.
+  auto goldABoxMayHold = [](int gold) {
+    return gold == 0 || (gold >= 1 && gold <= 5) || (gold % 5 == 0 && gold >= 10 && gold <= 25) ||
+           (gold % 10 == 0 && gold >= 50 && gold <= 100);
+  };
+  int gold = player->getGold();
+  int diamonds = player->getDiamond();
   for (int opened = 0; opened < boxes; ++opened) {
     ASSERT_GT(game.stepUntil(
                   [&] {
@@ -86,14 +92,19 @@ TEST(MiniGameScriptedTest, ARunJumpsWallsSmashesCarsForBoxesAndEndsOnAWall) {
     ASSERT_TRUE(game.clickNode("Button_Box"));
     game.step();
     EXPECT_EQ(player->getNumberOfBox(), boxes - opened - 1);
-  }
-  EXPECT_GE(player->getGold(), gold);
-  EXPECT_GE(player->getDiamond(), diamonds);
-  // The money on the end board is shown as whole numbers, as on the level's display.
-  for (const char* name : {"Text_money", "Text_diamond"}) {
-    auto* money = dynamic_cast<engine::ui::Text*>(game.findNode(name));
-    ASSERT_NE(money, nullptr) << name;
-    EXPECT_EQ(money->getString().find('.'), std::string::npos) << name << ": " << money->getString();
+    const int goldWon = player->getGold() - gold;
+    const int diamondsWon = player->getDiamond() - diamonds;
+    EXPECT_TRUE(goldABoxMayHold(goldWon)) << "box " << opened << " held " << goldWon << " gold";
+    EXPECT_TRUE(diamondsWon == 0 || (diamondsWon == 1 && goldWon == 0))
+        << "box " << opened << " held " << diamondsWon << " diamonds and " << goldWon << " gold";
+    gold = player->getGold();
+    diamonds = player->getDiamond();
+    // The end board shows the money as it now stands, in whole numbers.
+    for (const auto& [name, amount] : {std::pair{"Text_money", gold}, std::pair{"Text_diamond", diamonds}}) {
+      auto* money = dynamic_cast<engine::ui::Text*>(game.findNode(name));
+      ASSERT_NE(money, nullptr) << name;
+      EXPECT_EQ(money->getString(), std::to_string(amount)) << name;
+    }
   }
   game.step(120);
   EXPECT_FALSE(game.findNode("Button_Box")->isVisible()) << "no box is left to open";
@@ -116,7 +127,7 @@ TEST(MiniGameScriptedTest, ThePauseMenuStopsTheRunAndEveryButtonWorks) {
   game.step(60);
   EXPECT_EQ(screen->getDino()->getUnitPosition().x, x) << "nothing moves while paused";
 
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = game.services().profile.get();
   const bool sound = player->getIsSound();
   ASSERT_TRUE(game.clickNode("Button_Sound"));
   EXPECT_NE(player->getIsSound(), sound);
@@ -161,16 +172,25 @@ TEST(MiniGameScriptedTest, WallsAreSpacedByTheSpeedAndEveryThirdRunAddsToTheGift
   GameHarness game;
   GS_MiniGameJump* screen = openMiniGame(game);
   ASSERT_NE(screen, nullptr);
-  GameData* data = GameData::getInstance();
+  GameData* data = game.services().catalogue.get();
   const int gifts = data->getNumGamePlayReward();
   for (int run = 1; run <= 3; ++run) {
-    const auto& walls = screen->getWalls();
-    for (std::size_t i = 1; i < walls.size(); ++i) {
-      const float gap = walls[i]->getPosition().x - walls[i - 1]->getPosition().x;
-      EXPECT_GE(gap, 620) << run;
-      EXPECT_LE(gap, 1550) << run;
-    }
-    ASSERT_GT(game.stepUntil([&] { return screen->getEndShown(); }, 60 * 20), 0) << run;
+    // Each wall is laid ahead as the runner nears the last one, 20 × speed + 400 to
+    // 50 × speed + 1000 points beyond it.
+    const float speed = screen->getSpeedLevel();
+    int gaps = 0;
+    auto checkGaps = [&] {
+      const auto& walls = screen->getWalls();
+      for (std::size_t i = 1; i < walls.size(); ++i) {
+        const float gap = walls[i]->getPosition().x - walls[i - 1]->getPosition().x;
+        EXPECT_GE(gap, 20 * speed + 400 - 1) << run;
+        EXPECT_LE(gap, 50 * speed + 1000) << run;
+        ++gaps;
+      }
+      return screen->getEndShown();
+    };
+    ASSERT_GT(game.stepUntil(checkGaps, 60 * 20), 0) << run;
+    EXPECT_GT(gaps, 0) << "a second wall was laid before the first was reached, run " << run;
     EXPECT_EQ(data->getNumGamePlayReward() - gifts, run == 3 ? 1 : 0) << run;
     ASSERT_TRUE(game.clickNode("Button_next")) << run;
     ASSERT_TRUE(game.clickNode("Button_replay")) << run;

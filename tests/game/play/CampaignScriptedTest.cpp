@@ -66,7 +66,7 @@ TEST(CampaignScriptedTest, TheFirstTwoCitiesAreWonThroughTheMenusAndTheRewardIsS
   int levelsBought = 0;
   for (int level : second.upgrades) levelsBought += level;
   EXPECT_GT(levelsBought, 0);
-  EXPECT_FALSE(PlayerInfo::getInstance()->getLevelStorages()[2]->getLock()) << "the third city opened";
+  EXPECT_FALSE(game.services().profile->getLevelStorages()[2]->getLock()) << "the third city opened";
 
   const std::regex line(
       R"(level=\d+ mode=(building|hunting|wave) result=(win|lose) seconds=\d+ hp_left=-?\d+ gold=\d+ )"
@@ -83,7 +83,7 @@ TEST(CampaignScriptedTest, TheEndlessCitiesArePlayedUntilTheDinosaurDies) {
   options.upgrades = false;
   CampaignDriver driver(game, options);
   ASSERT_TRUE(driver.start()) << driver.getFailure();
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = game.services().profile.get();
   const auto records = player->getLevelStorages();
   ASSERT_GT(records.size(), 11u);
   for (std::size_t i = 0; i < 11; ++i) records[i]->setLock(false);

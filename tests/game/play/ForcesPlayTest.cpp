@@ -72,7 +72,7 @@ TEST_F(ForcesPlayTest, ACivilianFleesTheDinosaurAndIsEatenForGoldAndHitPoints) {
 
   // Chase and bite until someone is eaten; a thrown person that misses the mouth may
   // fall dead or walk on, so the chase goes on with another.
-  const float goldBefore = PlayerInfo::getInstance()->getGold();
+  const float goldBefore = game.services().profile->getGold();
   int eaten = 0;
   for (int frame = 0; frame < 60 * 40 && eaten == 0; ++frame) {
     if (person->getIsDestroyed() || person->getState() == MO_DEAD) {
@@ -91,7 +91,7 @@ TEST_F(ForcesPlayTest, ACivilianFleesTheDinosaurAndIsEatenForGoldAndHitPoints) {
   }
   ASSERT_EQ(eaten, 1) << "a person was eaten within 40 seconds";
   EXPECT_EQ(dino->getCurrentHp(), 204);
-  EXPECT_GT(PlayerInfo::getInstance()->getGold(), goldBefore);
+  EXPECT_GT(game.services().profile->getGold(), goldBefore);
   game.step();
   EXPECT_GE(dino->getNumberHumanKilled(), 1);
 }
@@ -164,6 +164,7 @@ TEST_F(ForcesPlayTest, ABazookaShellAndARocketStormComeDownOnTheDinosaursStretch
       << "the first shell leaves after 1.5 seconds and hits";
   EXPECT_EQ(start - dino->getCurrentHp(), 10);
   EXPECT_EQ(dino->getSprite()->getColor(), engine::Color3B::WHITE) << "10 is below the red flash";
+  bazooka->setIsDestroyed(true);  // the storm alone from here on
 
   // A storm of three: hidden at first, falling in turn, each bursting where it ends.
   game.getLevel()->rocketStorm(3);
@@ -175,10 +176,19 @@ TEST_F(ForcesPlayTest, ABazookaShellAndARocketStormComeDownOnTheDinosaursStretch
   int hidden = 0;
   for (const auto& rocket : rockets) hidden += !rocket->getSprite()->isVisible();
   EXPECT_EQ(hidden, 3);
+  // The first one set on a path that ends in the dinosaur's chest.
+  const engine::Vec2 chest = dino->getPosition() + engine::Vec2(0, 100);
+  rockets[0]->setUnitPosition(chest - rockets[0]->getDirection() * 600);
   // Where each was last seen in flight (a destroyed rocket leaves the layer).
   std::vector<engine::Vec2> seen(3);
+  int rocketsOnTheDinosaur = 0;
   for (int frame = 0; frame < 60 * 8; ++frame) {
+    const int hp = dino->getCurrentHp();
     game.step();
+    if (dino->getCurrentHp() < hp) {
+      EXPECT_EQ(hp - dino->getCurrentHp(), 100) << "a rocket hurts by 100";
+      ++rocketsOnTheDinosaur;
+    }
     for (std::size_t i = 0; i < rockets.size(); ++i) {
       if (!rockets[i]->getIsDestroyed()) seen[i] = rockets[i]->getUnitPosition();
     }
@@ -188,7 +198,7 @@ TEST_F(ForcesPlayTest, ABazookaShellAndARocketStormComeDownOnTheDinosaursStretch
     EXPECT_NEAR(seen[i].x, x, 800) << "on the dinosaur's stretch of street";
     EXPECT_LT(seen[i].y, static_cast<float>(map->getGroundLevel()) + 450) << "on the street or the dinosaur";
   }
-  EXPECT_EQ((start - 10 - dino->getCurrentHp()) % 100 % 10, 0) << "rockets do 100, shells 10";
+  ASSERT_GT(rocketsOnTheDinosaur, 0) << "the storm comes down on the dinosaur's stretch";
 }
 
 TEST_F(ForcesPlayTest, AParachutingSoldierFloatsDownAndOneHitInTheAirDrops) {
@@ -218,7 +228,7 @@ TEST_F(ForcesPlayTest, AParachutingSoldierFloatsDownAndOneHitInTheAirDrops) {
 TEST(ForcesWaveCityTest, TheSheriffIsKilledAndTheWaveCityIsWon) {
   GameHarness game;
   reachMenu(game);
-  ScreenNavigator::getInstance()->open(SCREEN_GAME_PLAY, 3);
+  game.services().navigator.open(SCREEN_GAME_PLAY, 3);
   waitForDisplay(game);
   MapGame* map = game.getMap();
   map->addSheriff();

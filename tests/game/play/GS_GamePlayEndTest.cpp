@@ -25,6 +25,7 @@
 #include "game/dinosaurs/Dino.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/PlayTestSupport.h"
+#include "support/SavedProfile.h"
 
 namespace {
 
@@ -53,12 +54,11 @@ class GS_GamePlayEndTest : public PlayFixture {
     // The game's layouts, pictures, font and texts; the test's level and tables come first.
     engine::Director::getInstance()->getFileUtils()->addSearchPath(STOMPOLIS_CONTENT_DIR);
     engine::Director::getInstance()->getSpriteFrameCache()->addSpriteFramesWithFile("gui/interface.plist");
-    LanguageManager::getInstance()->loadLanguage(LANG_EN);
+    services().texts->loadLanguage(LANG_EN);
     for (ScreenId id : {SCREEN_MAIN_MENU, SCREEN_CHOOSE_LEVEL, SCREEN_DINO_SELECT}) {
-      ScreenNavigator::getInstance()->install(id,
-                                              [id](int argument) { return StandIn::create(id, argument); });
+      session->getNavigator().install(id, [id](int argument) { return StandIn::create(id, argument); });
     }
-    HostRequests::getInstance()->install(
+    session->getHostRequests().install(
         HostRequests::Handlers{{}, {}, {}, [this](const std::string& path) { shared.push_back(path); }});
     // Three levels; the first two pay 500 and 700 when won.
     engine::Vector<LevelInfo*> levels;
@@ -72,15 +72,12 @@ class GS_GamePlayEndTest : public PlayFixture {
       record->setLock(i > 0);
       records.pushBack(record);
     }
-    GameData::getInstance()->setLevelInfos(levels);
-    PlayerInfo::getInstance()->setLevelStorages(records);
+    services().catalogue->setLevelInfos(levels);
+    services().profile->setLevelStorages(records);
     writeLevel(LevelFileBuilder().building(800, 2).building(1400, 2));
   }
 
-  void TearDown() override {
-    HostRequests::destroyInstance();
-    PlayFixture::TearDown();
-  }
+  void TearDown() override { PlayFixture::TearDown(); }
 
   // A new engine for the next case of a table; the profile and the catalogue stay.
   void freshEngine() {
@@ -95,7 +92,7 @@ class GS_GamePlayEndTest : public PlayFixture {
   }
 
   GS_GamePlay* open(int levelIndex, ControlType type = CONTROL_CLASSIC) {
-    GS_GamePlay::selectLevel(levelIndex);
+    GS_GamePlay::selectLevel(services(), levelIndex);
     screen = runGamePlay(type);
     return screen;
   }
@@ -184,10 +181,10 @@ TEST_F(GS_GamePlayEndTest, TheBackKeyOpensAndClosesThePauseMenu) {
 // Leaving the scene graph is not the player's pause: the screen's own updates stop, as any
 // node's do, but no pause menu opens and nothing is stored.
 TEST_F(GS_GamePlayEndTest, LeavingTheSceneGraphPausesTheNodeButOpensNoPauseMenuAndStoresNothing) {
-  GS_GamePlay::selectLevel(1);
+  GS_GamePlay::selectLevel(services(), 1);
   // Under another scene, so the screen can leave the tree and come back whole.
   engine::Scene* holder = runScene();
-  engine::RefPtr<GS_GamePlay> kept(GS_GamePlay::create());
+  engine::RefPtr<GS_GamePlay> kept(GS_GamePlay::create(services()));
   screen = kept.get();
   holder->addChild(screen);
   step(kDt, 13);
@@ -207,23 +204,23 @@ TEST_F(GS_GamePlayEndTest, LeavingTheSceneGraphPausesTheNodeButOpensNoPauseMenuA
 }
 
 TEST_F(GS_GamePlayEndTest, SoundAndMusicSwitchesShowTheirMarksAndAreStored) {
-  PlayerInfo::getInstance()->setIsSound(true);
-  PlayerInfo::getInstance()->setIsMusic(true);
+  services().profile->setIsSound(true);
+  services().profile->setIsMusic(true);
   open(1);
   press("Button_Pause");
   EXPECT_FALSE(widget("Sprite_DisableSound")->isVisible());
   EXPECT_FALSE(widget("Sprite_DisableMusic")->isVisible());
   press("Button_Sound");
-  EXPECT_FALSE(PlayerInfo::getInstance()->getIsSound());
+  EXPECT_FALSE(services().profile->getIsSound());
   EXPECT_TRUE(widget("Sprite_DisableSound")->isVisible());
-  EXPECT_FALSE(engine::Director::getInstance()->getUserDefault()->getBoolForKey("player_sound", true));
+  EXPECT_FALSE(savedProfileValue("player_sound", true).asBool());
   press("Button_Music");
-  EXPECT_FALSE(PlayerInfo::getInstance()->getIsMusic());
+  EXPECT_FALSE(services().profile->getIsMusic());
   EXPECT_TRUE(widget("Sprite_DisableMusic")->isVisible());
-  EXPECT_FALSE(engine::Director::getInstance()->getUserDefault()->getBoolForKey("player_music", true));
+  EXPECT_FALSE(savedProfileValue("player_music", true).asBool());
   press("Button_Sound");
   EXPECT_FALSE(widget("Sprite_DisableSound")->isVisible());
-  EXPECT_TRUE(engine::Director::getInstance()->getUserDefault()->getBoolForKey("player_sound", false));
+  EXPECT_TRUE(savedProfileValue("player_sound", false).asBool());
   EXPECT_TRUE(screen->getIsPaused()) << "the switches keep the game paused";
 }
 
@@ -246,12 +243,11 @@ TEST_F(GS_GamePlayEndTest, TheSchemeInForceCannotBeChosenAndAChoiceChangesTheDis
   for (const Case& c : cases) {
     press(c.button);
     EXPECT_EQ(screen->getControls().getControlType(), c.scheme) << c.button;
-    EXPECT_EQ(PlayerInfo::getInstance()->getControlType(), c.scheme);
-    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("control_type", -1),
-              c.scheme);
+    EXPECT_EQ(services().profile->getControlType(), c.scheme);
+    EXPECT_EQ(savedProfileValue("control_type", -1).asInt(), c.scheme);
     EXPECT_EQ(widget("Button_Jump")->isVisible(), c.jump) << c.button;
     EXPECT_EQ(widget("Button_Bite")->isVisible(), c.bite) << c.button;
-    EXPECT_EQ(textOf("Text_Control"), LanguageManager::getInstance()->getText(c.nameKey));
+    EXPECT_EQ(textOf("Text_Control"), services().texts->getText(c.nameKey));
     for (int scheme = 0; scheme < 3; ++scheme) {
       auto* button = widget<engine::ui::Widget>(buttons[scheme]);
       EXPECT_EQ(button->isEnabled(), scheme != c.scheme) << buttons[scheme];
@@ -267,7 +263,7 @@ TEST_F(GS_GamePlayEndTest, QuitLeavesForTheLevelSelectionWithoutTheLevel) {
   open(1);
   press("Button_Pause");
   press("Button_Quit");
-  EXPECT_FALSE(Singleton<GameLevel>::hasInstance());
+  EXPECT_FALSE(services().level.has());
   StandIn* next = openedScreen();
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->screen, SCREEN_CHOOSE_LEVEL);
@@ -281,8 +277,8 @@ TEST_F(GS_GamePlayEndTest, TheResultsPayTheRewardAndSaveItAtOnce) {
   };
   // 10 people, 2 vehicles and 1 building in the first level, which pays 500.
   for (const Case& c : {Case{END_WIN, 500, 537}, Case{END_LOSE, 0, 37}}) {
-    PlayerInfo::getInstance()->setGold(1000);
-    PlayerInfo::getInstance()->getLevelStorages()[1]->setLock(true);
+    services().profile->setGold(1000);
+    services().profile->getLevelStorages()[1]->setLock(true);
     freshEngine();
     open(0);
     endLevel(c.outcome, 10, 2, 1);
@@ -297,15 +293,14 @@ TEST_F(GS_GamePlayEndTest, TheResultsPayTheRewardAndSaveItAtOnce) {
     EXPECT_EQ(textOf("Text_Building_Total"), "7");
     EXPECT_EQ(textOf("Text_Reward_Total"), std::to_string(c.reward));
     EXPECT_EQ(textOf("Text_Total_Total"), std::to_string(c.total));
-    EXPECT_EQ(textOf("Text_Human_Title"), LanguageManager::getInstance()->getText("human"));
-    EXPECT_EQ(PlayerInfo::getInstance()->getGold(), static_cast<float>(1000 + c.total));
+    EXPECT_EQ(textOf("Text_Human_Title"), services().texts->getText("human"));
+    EXPECT_EQ(services().profile->getGold(), static_cast<float>(1000 + c.total));
     EXPECT_EQ(textOf("Text_Coin"), formatString(1000 + c.total));
-    EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("gold", -1), 1000 + c.total)
-        << "saved";
-    EXPECT_EQ(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock(), c.outcome != END_WIN);
+    EXPECT_EQ(savedProfileValue("gold", -1).asInt(), 1000 + c.total) << "saved";
+    EXPECT_EQ(services().profile->getLevelStorages()[1]->getLock(), c.outcome != END_WIN);
     // The next button rises into place.
     auto* next = widget<engine::ui::Button>("Button_Next");
-    EXPECT_EQ(next->getTitleText(), LanguageManager::getInstance()->getText("next"));
+    EXPECT_EQ(next->getTitleText(), services().texts->getText("next"));
     const float risen = next->getPosition().y;
     step(kDt, 30);
     EXPECT_GT(next->getPosition().y, risen + 700);
@@ -330,21 +325,21 @@ TEST_F(GS_GamePlayEndTest, AWinMovesOnToTheNextLevelUnlessItWasTheLast) {
   };
   for (const Case& c : cases) {
     freshEngine();
-    for (LevelStorage* record : PlayerInfo::getInstance()->getLevelStorages()) record->setLock(true);
+    for (LevelStorage* record : services().profile->getLevelStorages()) record->setLock(true);
     open(c.level);
     endLevel(c.outcome, 0, 0, 0);
-    EXPECT_EQ(GameData::getInstance()->getLevelIndex(), c.indexAfter) << c.level;
-    EXPECT_EQ(PlayerInfo::getInstance()->getLevelIndex(), c.indexAfter);
-    EXPECT_EQ(GameData::getInstance()->getCurrentLevel(),
-              GameData::getInstance()->getLevelInfos()[static_cast<std::size_t>(c.indexAfter)]);
+    EXPECT_EQ(services().catalogue->getLevelIndex(), c.indexAfter) << c.level;
+    EXPECT_EQ(services().profile->getLevelIndex(), c.indexAfter);
+    EXPECT_EQ(services().catalogue->getCurrentLevel(),
+              services().catalogue->getLevelInfos()[static_cast<std::size_t>(c.indexAfter)]);
     if (c.level == 2) {
-      EXPECT_TRUE(PlayerInfo::getInstance()->getLevelStorages()[2]->getLock());
+      EXPECT_TRUE(services().profile->getLevelStorages()[2]->getLock());
     }
 
     press("Button_Next");
     EXPECT_FALSE(widget("Panel_Record")->isVisible());
     EXPECT_TRUE(widget("Panel_Menu")->isVisible());
-    EXPECT_FALSE(Singleton<GameLevel>::hasInstance()) << "the level is gone";
+    EXPECT_FALSE(services().level.has()) << "the level is gone";
     EXPECT_EQ(widget("Button_NextLevel")->isVisible(), c.nextLevelShown) << c.level;
     if (!c.nextLevelShown) continue;
     press("Button_NextLevel");
@@ -362,9 +357,9 @@ TEST_F(GS_GamePlayEndTest, RestartAfterAWinReplaysTheWonLevel) {
   endLevel(END_WIN, 1, 0, 0);
   press("Button_Next");
   press("Button_Restart");
-  EXPECT_EQ(GameData::getInstance()->getLevelIndex(), 0);
-  EXPECT_EQ(PlayerInfo::getInstance()->getLevelIndex(), 0);
-  EXPECT_EQ(PlayerInfo::getInstance()->getCurrentLevel(), PlayerInfo::getInstance()->getLevelStorages()[0]);
+  EXPECT_EQ(services().catalogue->getLevelIndex(), 0);
+  EXPECT_EQ(services().profile->getLevelIndex(), 0);
+  EXPECT_EQ(services().profile->getCurrentLevel(), services().profile->getLevelStorages()[0]);
   ASSERT_NE(screen->getLevel(), nullptr);
   EXPECT_NE(screen->getLevel()->getLevelMode(), wonObjective.get()) << "a fresh level";
   EXPECT_FALSE(screen->getIsResultsShown());
@@ -407,15 +402,15 @@ TEST_F(GS_GamePlayEndTest, ALostEndlessRunPaysItsCitiesAndShowsTheSeal) {
     content.write(std::string("level/endless/") + name + ".plist", city.plist());
   for (const Case& c : {Case{2, 600, true}, Case{0, 0, false}}) {
     freshEngine();
-    PlayerInfo::getInstance()->setGold(0);
-    GameData::getInstance()->setIsEndlessGame(true);
-    GameData::getInstance()->setNEndlessCity(c.cities);
-    screen = GS_GamePlay::create();
+    services().profile->setGold(0);
+    services().catalogue->setIsEndlessGame(true);
+    services().catalogue->setNEndlessCity(c.cities);
+    screen = GS_GamePlay::create(services());
     director->runWithScene(screen);
     step(kDt, 13);
     endLevel(END_LOSE, 3, 1, 1);
     EXPECT_EQ(textOf("Text_Reward_Total"), std::to_string(c.reward));
-    EXPECT_EQ(PlayerInfo::getInstance()->getGold(), static_cast<float>(c.reward + 6 + 5 + 7));
+    EXPECT_EQ(services().profile->getGold(), static_cast<float>(c.reward + 6 + 5 + 7));
     engine::Sprite* shot = screen->getScreenShot();
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->getChildByName("endlessSeal") != nullptr, c.seal);

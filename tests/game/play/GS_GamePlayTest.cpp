@@ -18,6 +18,7 @@
 #include "game/data/LevelStorage.h"
 #include "game/play/PlayTestSupport.h"
 #include "support/LogCapture.h"
+#include "support/SavedProfile.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ class GS_GamePlayTest : public PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
-    ScreenNavigator::getInstance()->install(SCREEN_MAIN_MENU, [](int) { return MenuStandIn::create(); });
+    session->getNavigator().install(SCREEN_MAIN_MENU, [](int) { return MenuStandIn::create(); });
     DESIGN_SIZE_WIDTH = 1280;
     DESIGN_SIZE_HEIGHT = 720;
     WINDOW_SIZE_WIDTH = 1280;
@@ -96,7 +97,7 @@ class GS_GamePlayTest : public PlayFixture {
     content.write("localize/en.plist", R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
       <key>title_select_controller</key><string>Choose your controls</string>
       <key>endless_city_number</key><string>TOWN %d</string></dict></plist>)");
-    LanguageManager::getInstance()->loadLanguage(LANG_EN);
+    services().texts->loadLanguage(LANG_EN);
 
     engine::Vector<LevelStorage*> records;
     for (int i = 0; i < 3; ++i) {
@@ -104,21 +105,21 @@ class GS_GamePlayTest : public PlayFixture {
       record->setLock(i > 0);
       records.pushBack(record);
     }
-    PlayerInfo::getInstance()->setLevelStorages(records);
-    PlayerInfo::getInstance()->setCurrentLevel(records[0]);
+    services().profile->setLevelStorages(records);
+    services().profile->setCurrentLevel(records[0]);
     writeLevel(LevelFileBuilder().building(800, 2).building(1400, 2));
   }
 
   // A catalogue of three levels, all on the test's map, the current one at `levelIndex`.
-  static void setCatalogue(int levelIndex) {
+  void setCatalogue(int levelIndex) {
     engine::Vector<LevelInfo*> levels;
     for (int i = 0; i < 3; ++i) {
       LevelInfo* info = LevelInfo::create();
       info->setMapUrl("test.plist");
       levels.pushBack(info);
     }
-    GameData::getInstance()->setLevelInfos(levels);
-    GameData::getInstance()->setLevelIndex(levelIndex);
+    services().catalogue->setLevelInfos(levels);
+    services().catalogue->setLevelIndex(levelIndex);
   }
 
   // The screen running, its display loaded.
@@ -147,7 +148,7 @@ class GS_GamePlayTest : public PlayFixture {
 
 TEST_F(GS_GamePlayTest, TheDisplayComesAfterAFifthOfASecondInWhichNothingMoves) {
   setCatalogue(1);
-  screen = GS_GamePlay::create();
+  screen = GS_GamePlay::create(services());
   director->runWithScene(screen);
   Dino* dino = screen->getLevel()->getDino();
   input()->handleKey(engine::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, true);
@@ -207,10 +208,9 @@ TEST_F(GS_GamePlayTest, TheFirstLevelAsksForTheSchemeAndStoresTheChoice) {
   tapOn("Button_4_0");
   EXPECT_EQ(screen->getSelectController(), nullptr);
   EXPECT_EQ(widget("Button_4_0"), nullptr) << "the layout is gone";
-  EXPECT_EQ(PlayerInfo::getInstance()->getControlType(), CONTROL_MODERN);
-  EXPECT_TRUE(PlayerInfo::getInstance()->getIsTutorial());
-  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("control_type", -1),
-            CONTROL_MODERN);
+  EXPECT_EQ(services().profile->getControlType(), CONTROL_MODERN);
+  EXPECT_TRUE(services().profile->getIsTutorial());
+  EXPECT_EQ(savedProfileValue("control_type", -1).asInt(), CONTROL_MODERN);
   EXPECT_FALSE(widget("Button_Jump")->isVisible());
   EXPECT_FALSE(widget("Button_Bite")->isVisible());
 }
@@ -246,6 +246,40 @@ TEST_F(GS_GamePlayTest, ThePadTakesALeftHalfTouchAndWalksTheDinosaur) {
   step(kDt, 15);
   EXPECT_EQ(widget("Sprite_Move")->getPosition(), engine::Vec2(200, 150)) << "back to the centre";
 }
+
+// On a phone one thumb holds the pad while the other bites: the second finger must not
+// take the pad from the first, and the first must not stop the bite.
+class TwoFingersTest : public GS_GamePlayTest, public ::testing::WithParamInterface<ControlType> {};
+
+TEST_P(TwoFingersTest, TheDinosaurWalksAndBitesWithTwoFingersDown) {
+  open(1, GetParam());
+  Dino* dino = screen->getLevel()->getDino();
+  step(kDt, 40);  // past the dinosaur's first bite interval
+  const float x = dino->getPosition().x;
+  input()->handleTouchBegan(1, engine::Vec2(260, 150));
+  step(kDt, 10);
+  ASSERT_GT(dino->getPosition().x, x) << "the pad walks";
+  ASSERT_EQ(screen->getControls().getPadTouch(), 1);
+
+  // Classic and alternative: the bite button; modern: a tap anywhere off the pad.
+  engine::Vec2 at(900, 500);
+  if (GetParam() != CONTROL_MODERN) {
+    engine::Node* bite = widget("Button_Bite");
+    at = bite->convertToWorldSpace(engine::Vec2(bite->getContentSize().width / 2, 40));
+  }
+  input()->handleTouchBegan(2, at);
+  if (GetParam() == CONTROL_MODERN) input()->handleTouchEnded(2, at);
+  step(kDt);
+  EXPECT_EQ(dino->getState(), DINO_ATTACK) << "the second finger bites";
+  EXPECT_EQ(screen->getControls().getPadTouch(), 1) << "the first finger keeps the pad";
+  EXPECT_TRUE(screen->getControls().getRight());
+  if (GetParam() != CONTROL_MODERN) input()->handleTouchEnded(2, at);
+  input()->handleTouchEnded(1, engine::Vec2(260, 150));
+  EXPECT_EQ(screen->getControls().getPadTouch(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScheme, TwoFingersTest,
+                         ::testing::Values(CONTROL_CLASSIC, CONTROL_ALTERNATIVE, CONTROL_MODERN));
 
 // Releasing the pad and tapping at once is the most natural sequence of the schemes that
 // tap: the tap must not stop the knob on its way back.
@@ -285,14 +319,14 @@ TEST_F(GS_GamePlayTest, TheDisplayShowsTheSkillCooldownAndTheHitPoints) {
 }
 
 TEST_F(GS_GamePlayTest, MoneyIsCreditedAtOnceAndFliesToItsCounter) {
-  PlayerInfo::getInstance()->setGold(1000);
-  PlayerInfo::getInstance()->setDiamond(3);
+  services().profile->setGold(1000);
+  services().profile->setDiamond(3);
   open();
   EXPECT_EQ(widget<engine::ui::Text>("Text_money")->getString(), "1,000");
   EXPECT_EQ(widget<engine::ui::Text>("Text_diamond")->getString(), "3");
   const std::size_t before = screen->getInterfaceLayer()->getChildrenCount();
   screen->playMoneyEffect(0, 7, screen->getLevel()->getDino()->getPosition());
-  EXPECT_EQ(PlayerInfo::getInstance()->getGold(), 1007);
+  EXPECT_EQ(services().profile->getGold(), 1007);
   EXPECT_EQ(widget<engine::ui::Text>("Text_money")->getString(), "1,000") << "the counter waits for the coin";
   // The coin and the amount "/7".
   EXPECT_EQ(screen->getInterfaceLayer()->getChildrenCount(), before + 2);
@@ -306,20 +340,20 @@ TEST_F(GS_GamePlayTest, MoneyIsCreditedAtOnceAndFliesToItsCounter) {
   EXPECT_EQ(widget<engine::ui::Text>("Text_money")->getString(), "1,007");
 
   screen->playMoneyEffect(1, 2, screen->getLevel()->getDino()->getPosition());
-  EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), 5);
+  EXPECT_EQ(services().profile->getDiamond(), 5);
   step(kDt, 90);
   EXPECT_EQ(widget<engine::ui::Text>("Text_diamond")->getString(), "5");
   step(kDt, 60);
   EXPECT_EQ(screen->getInterfaceLayer()->getChildrenCount(), before) << "the effects removed themselves";
 
   screen->playMoneyEffect(2, 50, engine::Vec2::ZERO);
-  EXPECT_EQ(PlayerInfo::getInstance()->getGold(), 1007);
-  EXPECT_EQ(PlayerInfo::getInstance()->getDiamond(), 5);
+  EXPECT_EQ(services().profile->getGold(), 1007);
+  EXPECT_EQ(services().profile->getDiamond(), 5);
 }
 
 TEST_F(GS_GamePlayTest, AWonLevelWithoutItsResultsLayoutStillUnlocksTheNextSavesAndReturnsToTheMenu) {
   open();
-  const int rewardsBefore = GameData::getInstance()->getNumGamePlayReward();
+  const int rewardsBefore = services().catalogue->getNumGamePlayReward();
   for (Building* building : screen->getLevel()->getMapGame()->getBuildings()) building->setIsDestroyed(true);
   // The screen goes in the frame that sees the end.
   const int frames = [&] {
@@ -330,19 +364,18 @@ TEST_F(GS_GamePlayTest, AWonLevelWithoutItsResultsLayoutStillUnlocksTheNextSaves
     return -1;
   }();
   EXPECT_GT(frames, 150) << "the win comes 2.5 seconds after the last building";
-  const int rewards = GameData::getInstance()->getNumGamePlayReward() - rewardsBefore;
+  const int rewards = services().catalogue->getNumGamePlayReward() - rewardsBefore;
   EXPECT_GE(rewards, 1);
   EXPECT_LE(rewards, 3);
-  EXPECT_FALSE(PlayerInfo::getInstance()->getLevelStorages()[2]->getLock());
-  EXPECT_TRUE(
-      engine::Director::getInstance()->getFileUtils()->isFileExist(content.getFolder() + "SaveGame.xml"));
+  EXPECT_FALSE(services().profile->getLevelStorages()[2]->getLock());
+  EXPECT_TRUE(engine::Director::getInstance()->getFileUtils()->isFileExist(content.getFolder() + "SaveGame.xml"));
 }
 
 TEST_F(GS_GamePlayTest, ALevelThatCannotBeLoadedReturnsToTheMenu) {
   content.write("level/test.plist", "not a level");
   LogCapture log;
   setCatalogue(1);
-  screen = GS_GamePlay::create();
+  screen = GS_GamePlay::create(services());
   director->runWithScene(screen);
   step(kDt, 2);
   EXPECT_NE(dynamic_cast<MenuStandIn*>(director->getRunningScene()), nullptr);
@@ -356,8 +389,8 @@ TEST_F(GS_GamePlayTest, EndlessCitiesFollowOneAnotherWithTheirBannerAndTheDinosa
        {"level1.1", "level1.2", "level2.1", "level2.2", "level3.1", "level3.2", "level3.3"}) {
     content.write(std::string("level/endless/") + name + ".plist", city.plist());
   }
-  GameData::getInstance()->setIsEndlessGame(true);
-  GameData::getInstance()->setNEndlessCity(0);
+  services().catalogue->setIsEndlessGame(true);
+  services().catalogue->setNEndlessCity(0);
   open();
   auto banner = [&] {
     auto* label = dynamic_cast<engine::Label*>(screen->getInterfaceLayer()->getChildByName("cityBanner"));
@@ -379,7 +412,7 @@ TEST_F(GS_GamePlayTest, EndlessCitiesFollowOneAnotherWithTheirBannerAndTheDinosa
       ++frames;
     }
     ASSERT_FALSE(sameCity()) << "city " << city;
-    EXPECT_EQ(GameData::getInstance()->getNEndlessCity(), city - 1);
+    EXPECT_EQ(services().catalogue->getNEndlessCity(), city - 1);
     EXPECT_EQ(screen->getLevel()->getDino()->getCurrentHp(), 55) << "hit points carry over";
     EXPECT_FALSE(screen->getIsDisplayLoaded());
     step(kDt, 13);
@@ -394,7 +427,7 @@ TEST_F(GS_GamePlayTest, AGameplayScreenThatReplacesAnotherKeepsItsOwnLevel) {
   // Each level's objective is held here, so a level made later cannot take an earlier
   // one's address: the objectives tell the levels apart.
   const engine::RefPtr<LevelMode> firstObjective = screen->getLevel()->getLevelMode();
-  GS_GamePlay* second = GS_GamePlay::create();
+  GS_GamePlay* second = GS_GamePlay::create(services());
   GameLevel* level = second->getLevel();
   const engine::RefPtr<LevelMode> secondObjective = level->getLevelMode();
   ASSERT_NE(secondObjective.get(), nullptr);
@@ -402,8 +435,8 @@ TEST_F(GS_GamePlayTest, AGameplayScreenThatReplacesAnotherKeepsItsOwnLevel) {
   director->replaceScene(second);
   step(kDt);
   ASSERT_EQ(director->getRunningScene(), second);
-  ASSERT_TRUE(Singleton<GameLevel>::hasInstance());
-  EXPECT_EQ(Singleton<GameLevel>::getInstance()->getLevelMode(), secondObjective.get())
+  ASSERT_TRUE(services().level.has());
+  EXPECT_EQ(services().level->getLevelMode(), secondObjective.get())
       << "the replaced screen leaves the new screen's level alone";
   EXPECT_EQ(level->getGSGamePlay(), second);
   step(kDt, 30);
@@ -419,7 +452,7 @@ TEST_F(GS_GamePlayTest, TheDinosaursHeadStaysInViewUnderTheTopBarHighAboveTheStr
   dino->setUnitPosition(dino->getUnitPosition() + engine::Vec2(0, 3000));
   // The chase is capped at 2500 points a second.
   step(kDt, 90);
-  engine::Camera* camera = MyCamera::getInstance()->getCamera();
+  engine::Camera* camera = services().camera->getCamera();
   const engine::Rect picture = dino->getSprite()->getBoundingBox();
   const float topOnScreen = screen->getMapLayer()->convertToWorldSpace(engine::Vec2(0, picture.getMaxY())).y -
                             camera->getParent()->convertToWorldSpace(camera->getPosition()).y;
@@ -438,7 +471,7 @@ TEST_F(GS_GamePlayTest, ResizingTheWindowKeepsTheLevelAndMovesTheTopBar) {
   EXPECT_EQ(level->getDino()->getPosition(), at);
   EXPECT_EQ(widget("Panel_top")->getPosition(), engine::Vec2(640, 640));
   // The world keeps its proportions: the camera shows the new visible area.
-  engine::Camera* camera = MyCamera::getInstance()->getCamera();
+  engine::Camera* camera = services().camera->getCamera();
   EXPECT_EQ(camera->getViewSize(), engine::Size(1280, 640));
   EXPECT_EQ(camera->getParent(), screen->getMapLayer());
   EXPECT_EQ(camera->getCameraFlag(), engine::CameraFlag::USER1);
@@ -460,7 +493,7 @@ TEST_F(GS_GamePlayTest, TheSheriffsMarkerAppearsWithHimStaysOnTheScreenAndHidesW
   MapObject* sheriff = map->getSheriff();
   ASSERT_NE(sheriff, nullptr);
   // Far to the right of the view: the label keeps 100 points inside the screen.
-  sheriff->setUnitPosition(engine::Vec2(MyCamera::getInstance()->getPosition().x + 5000, 120));
+  sheriff->setUnitPosition(engine::Vec2(services().camera->getPosition().x + 5000, 120));
   step(kDt);
   engine::RefPtr<engine::Sprite> label = screen->getSheriffMarker().getLabel();
   ASSERT_NE(label, nullptr);

@@ -47,12 +47,12 @@ TEST_F(GameLevelTest, StartingALevelLoadsItsMapDinosaurObjectiveAndCamera) {
   EXPECT_EQ(map->getLevel(), level);
 
   // Camera area: x -100..2900, y 0..(720 - 280 + 500), the view kept 20 points off its floor.
-  const engine::Rect limits = MyCamera::getInstance()->getLimits();
+  const engine::Rect limits = services().camera->getLimits();
   EXPECT_FLOAT_EQ(limits.origin.x, -100);
   EXPECT_FLOAT_EQ(limits.origin.y, 20);
   EXPECT_FLOAT_EQ(limits.origin.x + limits.size.width, 2900 - 1280);
   EXPECT_FLOAT_EQ(limits.origin.y + limits.size.height, 940 - 720);
-  EXPECT_EQ(MyCamera::getInstance()->getCamera()->getCameraFlag(), engine::CameraFlag::USER1);
+  EXPECT_EQ(services().camera->getCamera()->getCameraFlag(), engine::CameraFlag::USER1);
 }
 
 TEST_F(GameLevelTest, TheCatalogueChoosesTheFileAndTheObjective) {
@@ -64,19 +64,19 @@ TEST_F(GameLevelTest, TheCatalogueChoosesTheFileAndTheObjective) {
                         Case{7, MODE_BUILDING}, Case{-1, MODE_BUILDING}}) {
     setCatalogue(c.gameMode);
     GameLevel::Choice choice;
-    ASSERT_TRUE(GameLevel::chooseLevel(choice));
+    ASSERT_TRUE(GameLevel::chooseLevel(*services().catalogue, choice));
     EXPECT_EQ(choice.file, "level/test.plist");
     EXPECT_EQ(choice.mode, c.mode) << "gameMode " << c.gameMode;
   }
-  GameData::getInstance()->setLevelIndex(1);
+  services().catalogue->setLevelIndex(1);
   LogCapture log;
   GameLevel::Choice choice;
-  EXPECT_FALSE(GameLevel::chooseLevel(choice));
+  EXPECT_FALSE(GameLevel::chooseLevel(*services().catalogue, choice));
   EXPECT_TRUE(log.contains("no level at index 1"));
 }
 
 TEST_F(GameLevelTest, EndlessCitiesComeFromTheirThreeStages) {
-  GameData* data = GameData::getInstance();
+  GameData* data = services().catalogue.get();
   data->setIsEndlessGame(true);
   struct Case {
     int cleared;
@@ -93,7 +93,7 @@ TEST_F(GameLevelTest, EndlessCitiesComeFromTheirThreeStages) {
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) {
       GameLevel::Choice choice;
-      ASSERT_TRUE(GameLevel::chooseLevel(choice));
+      ASSERT_TRUE(GameLevel::chooseLevel(*services().catalogue, choice));
       EXPECT_EQ(choice.mode, MODE_HUNTING);
       seen.insert(choice.file);
     }
@@ -113,13 +113,13 @@ TEST_F(GameLevelTest, ALevelFileThatCannotBeLoadedIsReportedAndNotStarted) {
       {"a score city without its score", MODE_HUNTING, LevelFileBuilder().building(800, 1).plist()},
   };
   for (const Case& c : cases) {
-    Singleton<GameLevel>::destroyInstance();
+    services().level.reset();
     setCatalogue(c.gameMode);
     content.write("level/test.plist", c.text);
     if (c.text.empty()) std::remove((content.getFolder() + "level/test.plist").c_str());
     LogCapture log;
-    GameLevel* level = Singleton<GameLevel>::getInstance();
-    EXPECT_FALSE(level->initGame()) << c.name;
+    GameLevel* level = services().level.get();
+    EXPECT_FALSE(level->initGame(services())) << c.name;
     EXPECT_TRUE(log.contains("level/test.plist")) << c.name;
   }
 }
@@ -268,8 +268,8 @@ TEST_F(GameLevelTest, ADinosaurThatDiesInTheAirBesideAWallFallsPastItAndLoses) {
 }
 
 TEST_F(GameLevelTest, AClearedEndlessCityEndsWhenTheDinosaurHasWalkedOffTheScreen) {
-  GameData::getInstance()->setIsEndlessGame(true);
-  GameData::getInstance()->setNEndlessCity(0);
+  services().catalogue->setIsEndlessGame(true);
+  services().catalogue->setNEndlessCity(0);
   LevelFileBuilder file;
   file.extent(0, 2000).building(1500, 1).time(5);
   content.write("level/endless/level1.1.plist", file.plist());
@@ -277,17 +277,17 @@ TEST_F(GameLevelTest, AClearedEndlessCityEndsWhenTheDinosaurHasWalkedOffTheScree
   engine::Scene* scene = runScene();
   layer = engine::Layer::create();
   scene->addChild(layer);
-  GameLevel* level = Singleton<GameLevel>::getInstance();
+  GameLevel* level = services().level.get();
   level->setParent(layer);
-  ASSERT_TRUE(level->initGame());
+  ASSERT_TRUE(level->initGame(services()));
   ASSERT_NE(dynamic_cast<HuntingMode*>(level->getLevelMode()), nullptr);
 
   level->getMapGame()->getBuildings()[0]->setIsDestroyed(true);
   ASSERT_GT(framesUntil(level, [&] { return level->getIsFinished(); }), 0);
-  EXPECT_FALSE(MyCamera::getInstance()->getEnable());
+  EXPECT_FALSE(services().camera->getEnable());
   EXPECT_TRUE(level->getDino()->getIsPassing());
   EXPECT_EQ(level->getMaxX(), 123456);
-  const float viewX = MyCamera::getInstance()->getPosition().x;
+  const float viewX = services().camera->getPosition().x;
   ASSERT_GT(framesUntil(
                 level, [&] { return level->getEndGameType() != END_NONE; }, 3000),
             0);

@@ -178,7 +178,7 @@ TEST_F(LevelModeTest, TheWaveModeCallsTheSheriffOnceWhenTheWavesHaveRunOut) {
   engine::Scene* scene = runScene();
   layer = engine::Layer::create();
   scene->addChild(layer);
-  GameLevel* level = Singleton<GameLevel>::getInstance();
+  GameLevel* level = services().level.get();
   level->setParent(layer);
   int sheriffs = 0;
   level->getMapGame()->getUnitFactory().setSheriffCreator([&sheriffs] {
@@ -188,7 +188,7 @@ TEST_F(LevelModeTest, TheWaveModeCallsTheSheriffOnceWhenTheWavesHaveRunOut) {
     sheriff->autorelease();
     return sheriff;
   });
-  ASSERT_TRUE(level->initGame());
+  ASSERT_TRUE(level->initGame(services()));
   auto* mode = dynamic_cast<WaveMode*>(level->getLevelMode());
   ASSERT_NE(mode, nullptr);
   showObjective(level);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,20 +10,17 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/UserDefault.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/AnimationCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/app/GameSession.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
 #include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
-#include "game/core/ScreenNavigator.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelInfo.h"
 #include "game/data/PlayerInfo.h"
@@ -200,42 +198,28 @@ class PlayFixture : public EngineFixture {
     EngineFixture::SetUp();
     // Whatever the game saves goes to the test's folder, never to the player's.
     engine::Director::getInstance()->getFileUtils()->setWritablePath(content.getFolder());
-    resetSingletons();
+    session.emplace();
     content.write("listUpgradeInfo.plist", kUpgradeTable);
     content.write("dino/dino_trex.xml", trexPack());
     registerFrames(
         {"test_dino.png", "test_a.png", "test_a_1.png", "test_a_2.png", "test_a_3.png", "test_break.png"});
-    Singleton<AnimatePacker3>::getInstance()->loadAnimations("dino/dino_trex.xml");
+    services().animations->loadAnimations("dino/dino_trex.xml");
     engine::GLProgramCache* programs = engine::Director::getInstance()->getGLProgramCache();
     programs->addGLProgram(programs->getGLProgram(engine::ProgramNames::positionTextureColor),
                            "default_glprogram");
-    PlayerInfo::getInstance()->setIsSound(false);
+    services().profile->setIsSound(false);
     engine::Random::getInstance().seed(11);
     setCatalogue(MODE_BUILDING);
   }
 
+  // The case's session ends first: the running screen leaves (and may save) while the
+  // profile and the test's folder are still there.
   void TearDown() override {
-    // The screens leave first: their exit and destructors still reach the level, the
-    // profile and its store, which must not be made again in this test's folder.
-    engine::Director::purgeDirector();
-    engine::AutoreleasePool::getInstance().clear();
-    resetSingletons();
-    engine::Director::getInstance()->resetUserDefault();
+    session.reset();
     EngineFixture::TearDown();
   }
 
-  static void resetSingletons() {
-    Singleton<GameLevel>::destroyInstance();
-    MyCamera::destroyInstance();
-    ScreenNavigator::destroyInstance();
-    SimpleSoundManager::destroyInstance();
-    ParticleManager::destroyInstance();
-    PlayerInfo::destroyInstance();
-    GameData::destroyInstance();
-    LanguageManager::destroyInstance();
-    Singleton<AnimatePacker3>::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-  }
+  const Services& services() const { return session->services(); }
 
   static void registerFrames(const std::vector<std::string>& names) {
     const std::vector<std::uint8_t> pixels(8 * 8 * 4, 255);
@@ -247,14 +231,14 @@ class PlayFixture : public EngineFixture {
   }
 
   // The catalogue: one level "level/test.plist" of the given gameMode.
-  static void setCatalogue(int gameMode) {
+  void setCatalogue(int gameMode) {
     LevelInfo* info = LevelInfo::create();
     info->setMapUrl("test.plist");
     info->setGameMode(gameMode);
     engine::Vector<LevelInfo*> levels;
     levels.pushBack(info);
-    GameData::getInstance()->setLevelInfos(levels);
-    GameData::getInstance()->setLevelIndex(0);
+    services().catalogue->setLevelInfos(levels);
+    services().catalogue->setLevelIndex(0);
   }
 
   void writeLevel(const LevelFileBuilder& builder, const std::string& name = "level/test.plist") {
@@ -267,9 +251,9 @@ class PlayFixture : public EngineFixture {
     engine::Scene* scene = runScene();
     layer = engine::Layer::create();
     scene->addChild(layer);
-    GameLevel* level = Singleton<GameLevel>::getInstance();
+    GameLevel* level = services().level.get();
     level->setParent(layer);
-    EXPECT_TRUE(level->initGame());
+    EXPECT_TRUE(level->initGame(services()));
     return level;
   }
 
@@ -289,8 +273,8 @@ class PlayFixture : public EngineFixture {
 
   // The gameplay screen for the current level, running, past its 0.2 seconds of loading.
   GS_GamePlay* runGamePlay(ControlType type) {
-    PlayerInfo::getInstance()->setControlType(type);
-    GS_GamePlay* screen = GS_GamePlay::create();
+    services().profile->setControlType(type);
+    GS_GamePlay* screen = GS_GamePlay::create(services());
     director->runWithScene(screen);
     step(kDt, 13);
     EXPECT_TRUE(screen->getIsDisplayLoaded());
@@ -298,6 +282,7 @@ class PlayFixture : public EngineFixture {
   }
 
   TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
+  std::optional<GameSession> session;
   engine::Layer* layer = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/app/Director.h"
+#include "engine/ui/Button.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -18,7 +19,6 @@
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
 #include "game/core/LayoutLookup.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
@@ -34,6 +34,7 @@
 #include "game/play/harness/ScriptedPlay.h"
 #include "game/world/MapGame.h"
 #include "game/world/MapObject.h"
+#include "support/SavedProfile.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ EndGameType playToTheResults(GameHarness& game, float& goldBeforeResults) {
     GS_GamePlay* screen = game.getGamePlay();
     if (!screen) break;
     if (screen->getIsResultsShown()) break;
-    goldBeforeResults = PlayerInfo::getInstance()->getGold();
+    goldBeforeResults = game.services().profile->getGold();
     bot.playFrame();
   }
   GS_GamePlay* screen = game.getGamePlay();
@@ -95,12 +96,11 @@ TEST(ScriptedMoneyLoopTest, AWonFirstLevelPaysItsRewardSavesItAndLeadsToTheSecon
                      7 * dino->getNumberBuildingKilled();
   EXPECT_EQ(textOf(game, "Text_Reward_Total"), "150");
   EXPECT_EQ(textOf(game, "Text_Total_Total"), std::to_string(earned));
-  const float gold = PlayerInfo::getInstance()->getGold();
+  const float gold = game.services().profile->getGold();
   EXPECT_EQ(gold, goldBefore + static_cast<float>(earned));
-  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("gold", -1),
-            static_cast<int>(gold))
+  EXPECT_EQ(savedProfileValue("gold", -1).asInt(), static_cast<int>(gold))
       << "saved at once";
-  EXPECT_FALSE(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock());
+  EXPECT_FALSE(game.services().profile->getLevelStorages()[1]->getLock());
   game.step(30);  // the next button rises
   keepScreen(game, "EndGameScene_Won");
 
@@ -150,9 +150,8 @@ TEST(ScriptedMoneyLoopTest, PausedTheCityStandsStillAndTheSwitchesStick) {
 
   // What the next start of the game reads back.
   engine::Director::getInstance()->resetUserDefault();
-  EXPECT_FALSE(engine::Director::getInstance()->getUserDefault()->getBoolForKey("player_sound", true));
-  EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("control_type", -1),
-            CONTROL_MODERN);
+  EXPECT_FALSE(savedProfileValue("player_sound", true).asBool());
+  EXPECT_EQ(savedProfileValue("control_type", -1).asInt(), CONTROL_MODERN);
 }
 
 TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
@@ -167,9 +166,9 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
   UpgradePopUp* popUp = game.getPopUpAs<UpgradePopUp>();
 
   // A speed level for the table's price in gold; its first mark fills.
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = game.services().profile.get();
   const float gold = player->getGold();
-  const int price = GameData::getInstance()->getValueUpgradeInfo(UPGRADE_SPEED, "Prices", 1).asInt();
+  const int price = game.services().catalogue->getValueUpgradeInfo(UPGRADE_SPEED, "Prices", 1).asInt();
   ASSERT_GE(gold, static_cast<float>(price));
   engine::Node* speedRow = engine::ui::Helper::seekNodeByName(popUp, "Panel_Speed");
   engine::Node* buySpeed = engine::ui::Helper::seekNodeByName(speedRow, "Button_Upgrade");
@@ -219,7 +218,7 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
 
   // Played: its pack is loaded, the level's dinosaur and its skill are its own.
   playFromDinoSelect(game);
-  EXPECT_NE(Singleton<AnimatePacker3>::getInstance()->getAnimate("giganoto_walk"), nullptr);
+  EXPECT_NE(game.services().animations->getAnimate("giganoto_walk"), nullptr);
   EXPECT_EQ(player->getMainDinoName(), "giganoto");
   auto* skillPicture = dynamic_cast<engine::Sprite*>(game.findNode("Sprite_Skill"));
   ASSERT_NE(skillPicture, nullptr);
@@ -244,6 +243,83 @@ TEST(ScriptedMoneyLoopTest, ALostLevelShowsItsResultsWithoutTheNextLevel) {
   ASSERT_TRUE(game.clickNode("Button_Next"));
   EXPECT_FALSE(game.findNode("Button_NextLevel")->isVisible());
   keepScreen(game, "EndGameScene_Menu");
+}
+
+// The shipped upgrade table as the balance sheet prices it: reaching each level of each
+// track costs exactly its price in gold, and a coin less buys nothing.
+TEST(ScriptedMoneyLoopTest, EveryUpgradeLevelCostsItsPriceInGold) {
+  struct Track {
+    const char* row;
+    int prices[6];
+  };
+  const Track tracks[] = {{"Panel_Power", {100, 250, 450, 700, 1000, 1400}},
+                          {"Panel_HealthPoint", {100, 250, 450, 700, 1000, 1400}},
+                          {"Panel_Speed", {120, 280, 500, 750, 1050, 1450}},
+                          {"Panel_JumpPower", {80, 200, 380, 600, 850, 1200}},
+                          {"Panel_Skill", {150, 320, 550, 850, 1200, 1600}}};
+  GameHarness game;
+  reachMenu(game);
+  PlayerInfo* player = PlayerInfo::getInstance();
+  // The Gigantoraptor goes to the sixth level on every track.
+  player->getDinoInfo(MAIN_GIGANTORAPTOR)->setOwned(true);
+  player->setSelectedMain(MAIN_GIGANTORAPTOR);
+  UpgradePopUp* popUp = UpgradePopUp::create(game.services());
+  engine::Director::getInstance()->getRunningScene()->addChild(popUp);
+  game.step(2);
+  for (int type = 0; type < UPGRADE_TYPE_COUNT; ++type) {
+    const Track& track = tracks[type];
+    engine::Node* row = engine::ui::Helper::seekNodeByName(popUp, track.row);
+    ASSERT_NE(row, nullptr) << track.row;
+    auto* buy = dynamic_cast<engine::ui::Widget*>(engine::ui::Helper::seekNodeByName(row, "Button_Upgrade"));
+    ASSERT_NE(buy, nullptr) << track.row;
+    for (int level = 1; level <= 6; ++level) {
+      const int price = track.prices[level - 1];
+      player->setGold(static_cast<float>(price - 1));
+      popUp->buttonUpgradeTouch(buy, engine::ui::Widget::TouchEventType::ENDED);
+      EXPECT_EQ(player->getGold(), static_cast<float>(price - 1)) << track.row << " " << level << ": too little";
+      player->setGold(static_cast<float>(price));
+      popUp->buttonUpgradeTouch(buy, engine::ui::Widget::TouchEventType::ENDED);
+      EXPECT_EQ(player->getGold(), 0) << track.row << " level " << level << " costs " << price;
+    }
+  }
+}
+
+// The shipped main dinosaurs as the balance sheet prices them: each costs exactly its price
+// in diamonds, and a diamond less only brings the message.
+TEST(ScriptedMoneyLoopTest, EveryMainDinosaurCostsItsPriceInDiamonds) {
+  const int prices[MAIN_DINO_COUNT] = {0, 60, 90, 120, 160, 200};
+  GameHarness game;
+  reachMenu(game);
+  PlayerInfo* player = PlayerInfo::getInstance();
+  UpgradePopUp* popUp = UpgradePopUp::create(game.services());
+  engine::Director::getInstance()->getRunningScene()->addChild(popUp);
+  game.step(2);
+  for (int type = MAIN_GIGANOTO; type < MAIN_DINO_COUNT; ++type) {
+    SCOPED_TRACE(getMainDinoNameString(type));
+    engine::Node* offer = popUp->getPageView()->getItem(type)->getChildByTag(UpgradePopUp::kOfferTag);
+    ASSERT_NE(offer, nullptr);
+    engine::Node* buy = nullptr;
+    for (engine::Node* child : offer->getChildren()) {
+      if (dynamic_cast<engine::ui::Button*>(child)) buy = child;
+    }
+    ASSERT_NE(buy, nullptr);
+    // Stored, as every change of the diamonds is: a purchase takes them from the stored count.
+    player->setDiamond(static_cast<float>(prices[type] - 1));
+    player->saveMoney();
+    popUp->onClickBuyDino(buy);
+    EXPECT_EQ(game.getPopUpAs<DinoInfoPopUp>(), nullptr) << "one diamond short";
+    ASSERT_NE(game.getPopUpAs<PopUpMessage>(), nullptr);
+    ASSERT_TRUE(game.clickNode("Button_ok"));
+    game.step(30);
+    player->setDiamond(static_cast<float>(prices[type]));
+    player->saveMoney();
+    popUp->onClickBuyDino(buy);
+    ASSERT_NE(game.getPopUpAs<DinoInfoPopUp>(), nullptr);
+    ASSERT_TRUE(game.clickNode("Button_OK"));
+    game.step(30);
+    EXPECT_TRUE(player->getDinoInfo(type)->getOwned());
+    EXPECT_EQ(player->getDiamond(), 0) << "costs " << prices[type];
+  }
 }
 
 }  // namespace

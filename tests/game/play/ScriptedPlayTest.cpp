@@ -24,7 +24,7 @@ TEST(ScriptedPlayTest, TheStillMainMenuStopsDrawingAndAPressDrawsTheNextFrame) {
   game.step(5);
   EXPECT_FALSE(director->wasLastFrameDrawn()) << "nothing moves on the menu";
   // Pressing the play button sinks it: drawn at once, then still again while it is held.
-  const std::optional<engine::Vec2> play = game.findText(LanguageManager::getInstance()->getText("play"));
+  const std::optional<engine::Vec2> play = game.findText(game.services().texts->getText("play"));
   ASSERT_TRUE(play);
   game.mouseDown(*play);
   game.step();
@@ -74,7 +74,7 @@ TEST(ScriptedPlayTest, FromAFirstStartToTheFirstLevelWonWithTheClassicControls) 
   ASSERT_NE(game.getGamePlay()->getSelectController(), nullptr);
   ASSERT_TRUE(game.clickNode("Button_4"));
   EXPECT_EQ(game.getGamePlay()->getSelectController(), nullptr);
-  EXPECT_EQ(PlayerInfo::getInstance()->getControlType(), CONTROL_CLASSIC);
+  EXPECT_EQ(game.services().profile->getControlType(), CONTROL_CLASSIC);
   EXPECT_EQ(game.getGamePlay()->getControls().getControlType(), CONTROL_CLASSIC);
 
   MapGame* map = game.getMap();
@@ -118,8 +118,8 @@ TEST(ScriptedPlayTest, FromAFirstStartToTheFirstLevelWonWithTheClassicControls) 
   // The end of the level shows the results, with the next level unlocked and saved.
   ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
   EXPECT_NE(game.getGamePlay()->getEndGameLayer(), nullptr);
-  EXPECT_FALSE(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock());
-  EXPECT_EQ(GS_GamePlay::getReachedLevel(), 1);
+  EXPECT_FALSE(game.services().profile->getLevelStorages()[1]->getLock());
+  EXPECT_EQ(GS_GamePlay::getReachedLevel(game.services()), 1);
 }
 
 // The instruction the first level's tutorial shows now, or "" when it shows none.
@@ -128,7 +128,7 @@ std::string tutorialInstruction(GameHarness& game) {
   return text && text->isVisible() ? text->getString() : "";
 }
 
-std::string text(const char* key) { return LanguageManager::getInstance()->getText(key); }
+std::string text(GameHarness& game, const char* key) { return game.services().texts->getText(key); }
 
 // The first level teaches walking, jumping and biting, one step after the other, each
 // completed only by its own command, in the words of the input the player is using.
@@ -139,18 +139,18 @@ TEST(ScriptedPlayTest, TheFirstLevelsTutorialFollowsThePlayersCommandsInEachSche
     reachMenu(game);
     startFirstLevel(game);
     ASSERT_TRUE(game.clickNode("Button_4"));
-    EXPECT_EQ(tutorialInstruction(game), text("intruction_1"));
+    EXPECT_EQ(tutorialInstruction(game), text(game, "intruction_1"));
     game.pressKey(SDLK_z);  // a jump now does not count for the next step
     game.keyDown(SDLK_RIGHT);
     game.step(70);
     game.keyUp(SDLK_RIGHT);
     game.step(2);
-    EXPECT_EQ(tutorialInstruction(game), text("intruction_2_k"));
+    EXPECT_EQ(tutorialInstruction(game), text(game, "intruction_2_k"));
     game.step(70);
-    EXPECT_EQ(tutorialInstruction(game), text("intruction_2_k")) << "only a jump moves on";
+    EXPECT_EQ(tutorialInstruction(game), text(game, "intruction_2_k")) << "only a jump moves on";
     game.pressKey(SDLK_z);
     game.step(70);
-    EXPECT_EQ(tutorialInstruction(game), text("intruction_7_k"));
+    EXPECT_EQ(tutorialInstruction(game), text(game, "intruction_7_k"));
     game.pressKey(SDLK_x);
     game.step(70);
     EXPECT_EQ(tutorialInstruction(game), "");
@@ -162,13 +162,13 @@ TEST(ScriptedPlayTest, TheFirstLevelsTutorialFollowsThePlayersCommandsInEachSche
     reachMenu(game);
     startFirstLevel(game);
     ASSERT_TRUE(game.clickNode("Button_4_0"));
-    EXPECT_EQ(tutorialInstruction(game), text("intruction_1_m"));
+    EXPECT_EQ(tutorialInstruction(game), text(game, "intruction_1_m"));
     const engine::Vec2 pad = game.getGamePlay()->getControls().getPadCentre();
     game.mouseDown(pad + engine::Vec2(60, 0));
     game.step(70);
     game.mouseUp(pad + engine::Vec2(60, 0));
     game.step(2);
-    EXPECT_EQ(tutorialInstruction(game), text("intruction_2_m"));
+    EXPECT_EQ(tutorialInstruction(game), text(game, "intruction_2_m"));
     const engine::Vec2 middle(900, 300);
     game.mouseDown(middle);
     for (int i = 1; i <= 6; ++i) {
@@ -177,7 +177,7 @@ TEST(ScriptedPlayTest, TheFirstLevelsTutorialFollowsThePlayersCommandsInEachSche
     }
     game.mouseUp(middle + engine::Vec2(0, 180));
     game.step(70);
-    EXPECT_EQ(tutorialInstruction(game), text("intruction_7_m"));
+    EXPECT_EQ(tutorialInstruction(game), text(game, "intruction_7_m"));
     game.click(middle);
     game.step(70);
     EXPECT_EQ(tutorialInstruction(game), "");
@@ -266,8 +266,8 @@ TEST(ScriptedPlayTest, ADinosaurThatDiesLosesTheLevelAndLeavesTheNextOneLocked) 
   // The death animation on the street, then 1.2 seconds.
   EXPECT_NEAR(frames, 72, 2);
   ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
-  EXPECT_TRUE(PlayerInfo::getInstance()->getLevelStorages()[1]->getLock());
-  EXPECT_EQ(GS_GamePlay::getReachedLevel(), 0);
+  EXPECT_TRUE(game.services().profile->getLevelStorages()[1]->getLock());
+  EXPECT_EQ(GS_GamePlay::getReachedLevel(game.services()), 0);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "game/app/GS_Loading.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
-#include "game/core/Singleton.h"
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/BabyDino.h"
 #include "game/dinosaurs/Dino.h"
@@ -24,6 +23,7 @@
 #include "game/world/Item.h"
 #include "game/world/ItemFactory.h"
 #include "game/world/MapGame.h"
+#include "game/world/MyCamera.h"
 
 namespace {
 
@@ -31,14 +31,14 @@ namespace {
 // classic controls are chosen when the level asks.
 void startFirstLevelWith(GameHarness& game, MainDinoType main, DinoType sidekick) {
   ASSERT_TRUE(game.reachMainMenu());
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = game.services().profile.get();
   player->setSelectedMain(main);
   player->updateDinoInfo();
   player->setSelectedDino(sidekick);
   // The loading screen loaded the pack of the dinosaur selected then.
-  Singleton<AnimatePacker3>::getInstance()->loadAnimations(GS_Loading::kMainDinoPacks[main]);
+  game.services().animations->loadAnimations(GS_Loading::kMainDinoPacks[main]);
   // Straight into the first level: from the city map it is always played alone.
-  GS_GamePlay::startLevel(0);
+  GS_GamePlay::startLevel(game.services(), 0);
   ASSERT_GT(
       game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120), 0);
   ASSERT_TRUE(game.clickNode("Button_4"));
@@ -109,10 +109,33 @@ TEST(SkillsAndSidekicksPlayTest, TheChosenSidekickStartsBehindTheDinosaurAndKeep
     game.step(2);
     EXPECT_GT(sidekick->getSprite()->getContentSize().width, 0) << "it shows its picture";
     game.setDrawing(false);
-    game.step(20 * 60);
+    game.step(5 * 60);
     ASSERT_EQ(map->getBabyDinos().size(), 1u) << "it stays for the level";
-    EXPECT_LT(std::abs(sidekick->getUnitPosition().x - game.getDino()->getPosition().x), 2500)
-        << "it keeps near the dinosaur";
+
+    // The dinosaur walks to the right end of the city and back to the left end; each time
+    // the sidekick follows it onto the screen. The two that seek their prey on foot (the
+    // Velociraptor people, the Ankylosaurus buildings) walk straight on while nothing to
+    // attack is in view, so they do not take part.
+    if (type == SIDEKICK_VELOCIRAPTOR || type == SIDEKICK_ANKYLOSAURUS) continue;
+    for (SDL_Keycode key : {SDLK_RIGHT, SDLK_LEFT}) {
+      SCOPED_TRACE(key == SDLK_RIGHT ? "to the right end" : "to the left end");
+      GameLevel* level = game.getLevel();
+      auto atTheEnd = [&] {
+        const float x = game.getDino()->getPosition().x;
+        return key == SDLK_RIGHT ? x > level->getMaxX() - 200 : x < level->getMinX() + 200;
+      };
+      const float from = game.getDino()->getPosition().x;
+      game.keyDown(key);
+      game.stepUntil(atTheEnd, 20 * 60);
+      game.keyUp(key);
+      ASSERT_TRUE(atTheEnd());
+      ASSERT_GT(std::abs(game.getDino()->getPosition().x - from), 1000) << "the dinosaur walked";
+      game.step(25 * 60);
+      ASSERT_EQ(map->getBabyDinos().size(), 1u) << "it stays for the level";
+      EXPECT_TRUE(MyCamera::getInstance()->isViewable(sidekick->getUnitPosition(), 100, 300))
+          << "kind " << type << " keeps near the dinosaur: at " << sidekick->getUnitPosition().x << ", the dinosaur at "
+          << game.getDino()->getPosition().x;
+    }
   }
 }
 
@@ -124,10 +147,10 @@ TEST(PickupsPlayTest, BrokenBlocksDropPickupsThatPayOrHealAndGoAtTheNextLevelSta
   GameHarness game;
   startFirstLevelWith(game, MAIN_TREX, static_cast<DinoType>(-1));
   game.setDrawing(false);
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = game.services().profile.get();
   const float wealth = player->getGold() + player->getDiamond();
   LevelBot bot(game);
-  ItemFactory* items = ItemFactory::getInstance();
+  ItemFactory* items = game.services().items.get();
   std::size_t mostAtOnce = 0;
   for (int frame = 0; frame < 3 * 60 * 60 && game.getLevel()->getEndGameType() == END_NONE; ++frame) {
     bot.playFrame();

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 
 #include "engine/app/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
+#include "game/app/GameSession.h"
 #include "game/content/LanguageManager.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryContent.h"
@@ -43,7 +46,7 @@ std::string languageTable() {
 // A tutorial whose dinosaur climbs when the test says so.
 class ProbeTutorial : public Tutorial {
  public:
-  explicit ProbeTutorial(int kind) : Tutorial(kind) {}
+  ProbeTutorial(const Services& services, int kind) : Tutorial(services, kind) {}
   bool climbing = false;
 
  protected:
@@ -54,13 +57,14 @@ class TutorialTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
+    session.emplace();
     content.write("LayerTutorial.csb", kLayout);
     content.writePng("hint.png", 32, 32);
     content.write("localize/en.plist", languageTable());
-    LanguageManager::getInstance()->loadLanguage(LANG_EN);
+    session->services().texts->loadLanguage(LANG_EN);
   }
   void TearDown() override {
-    LanguageManager::destroyInstance();
+    session.reset();
     EngineFixture::TearDown();
   }
 
@@ -87,6 +91,7 @@ class TutorialTest : public EngineFixture {
   }
 
   TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
+  std::optional<GameSession> session;
 };
 
 // Just over a second of frames: the shortest a step stays up.
@@ -99,7 +104,7 @@ TEST_F(TutorialTest, TheFirstKindTeachesMovingJumpingAndBitingOneStepAtATime) {
     const char* suffix;
   };
   for (const Case& c : {Case{false, "- tut_jump - - ", ""}, Case{true, "- - - - ", "_m"}}) {
-    ProbeTutorial tutorial(0);
+    ProbeTutorial tutorial(session->services(), 0);
     tutorial.setIsModernControl(c.modern);
     const std::string s = c.suffix;
     ASSERT_NE(tutorial.getLayer(), nullptr);
@@ -140,7 +145,7 @@ TEST_F(TutorialTest, TheFirstKindTeachesMovingJumpingAndBitingOneStepAtATime) {
 }
 
 TEST_F(TutorialTest, TheSecondKindFollowsTheClimbAndReturnsWhenTheDinosaurLeavesTheBuilding) {
-  ProbeTutorial tutorial(1);
+  ProbeTutorial tutorial(session->services(), 1);
   EXPECT_EQ(tutorial.getStep(), 4);
   EXPECT_EQ(instruction(tutorial), "intruction_3");
   EXPECT_EQ(hints(tutorial), "- - - img_jump ");
@@ -197,7 +202,7 @@ TEST_F(TutorialTest, TheSecondKindFollowsTheClimbAndReturnsWhenTheDinosaurLeaves
 }
 
 TEST_F(TutorialTest, TheInstructionNamesTheKeysWhileTheKeyboardDrives) {
-  ProbeTutorial tutorial(0);
+  ProbeTutorial tutorial(session->services(), 0);
   tutorial.setIsModernControl(true);
   tutorial.setUsesKeyboard(true);
   EXPECT_EQ(instruction(tutorial), "intruction_1_k");

@@ -19,16 +19,16 @@ class UpgradeEffectTest : public PlayFixture {
   void SetUp() override {
     PlayFixture::SetUp();
     engine::Director::getInstance()->getFileUtils()->addSearchPath(STOMPOLIS_CONTENT_DIR);
-    PlayerInfo::getInstance()->getDinoInfo(MAIN_TREX)->setOwned(true);
+    services().profile->getDinoInfo(MAIN_TREX)->setOwned(true);
   }
 };
 
 TEST_F(UpgradeEffectTest, ASpeedLevelBoughtMakesTheNextLevelsDinosaurFaster) {
   writeLevel(LevelFileBuilder());
   engine::Scene* scene = runScene();
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = services().profile.get();
   player->setGold(150);
-  UpgradePopUp* popUp = UpgradePopUp::create();
+  UpgradePopUp* popUp = UpgradePopUp::create(services());
   scene->addChild(popUp);
   engine::Node* speedRow = engine::ui::Helper::seekNodeByName(popUp, "Panel_Speed");
   auto* buy =
@@ -42,9 +42,9 @@ TEST_F(UpgradeEffectTest, ASpeedLevelBoughtMakesTheNextLevelsDinosaurFaster) {
 
   layer = engine::Layer::create();
   scene->addChild(layer);
-  GameLevel* level = Singleton<GameLevel>::getInstance();
+  GameLevel* level = services().level.get();
   level->setParent(layer);
-  ASSERT_TRUE(level->initGame());
+  ASSERT_TRUE(level->initGame(services()));
   // Speed 70 at level 1 instead of 50: 7 points per frame instead of 5.
   EXPECT_FLOAT_EQ(level->getDino()->getMaxSpeed(), 7);
   const float x = level->getDino()->getPosition().x;

@@ -158,8 +158,8 @@ TEST(WindowShapeTest, TheMenuAndARunningLevelStayWholeAndInProportionAtEveryShap
     expectWholeAndInProportion(game.getRunningScene(), shape);
     // The world is seen through the same visible area, the dinosaur in it.
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    EXPECT_EQ(MyCamera::getInstance()->getViewSize(), visible) << shape.name;
-    EXPECT_TRUE(MyCamera::getInstance()->isViewable(game.getDino()->getPosition(), 0, 0)) << shape.name;
+    EXPECT_EQ(game.services().camera->getViewSize(), visible) << shape.name;
+    EXPECT_TRUE(game.services().camera->isViewable(game.getDino()->getPosition(), 0, 0)) << shape.name;
   }
 }
 

@@ -19,10 +19,10 @@ class BuildingTest : public WorldFixture {
     WorldFixture::SetUp();
     addTestFrames(kTowerFrames);
     // Outside the climbing lesson, broken blocks carry no mark.
-    GameData::getInstance()->setLevelIndex(0);
+    session.catalogue->setLevelIndex(0);
   }
   void TearDown() override {
-    GameData::destroyInstance();
+    session.catalogue.reset();
     WorldFixture::TearDown();
   }
 
@@ -106,16 +106,16 @@ TEST_F(BuildingTest, CollapseTimeline) {
   building->update(0.1f);
   EXPECT_TRUE(building->getIsCollapsing());
   EXPECT_EQ(services.soundCount("building_falldown"), 1);
-  EXPECT_EQ(MyCamera::getInstance()->getShakeStrength(), 10);
+  EXPECT_EQ(session.camera->getShakeStrength(), 10);
 
   // The highest block falls 375 / 400 s; until it is down the camera shakes every frame.
   int shakingFrames = 0;
   for (int frame = 0; frame < 200 && !building->getIsDestroyed(); ++frame) {
-    MyCamera::getInstance()->update(0.05f);  // lets the shake decay between frames
+    session.camera->update(0.05f);  // lets the shake decay between frames
     step(0.05f);
     building->update(0.05f);
     if (!building->getIsDestroyed()) {
-      EXPECT_EQ(MyCamera::getInstance()->getShakeStrength(), 10);
+      EXPECT_EQ(session.camera->getShakeStrength(), 10);
       ++shakingFrames;
     }
   }
@@ -191,8 +191,8 @@ TEST_F(BuildingTest, BlocksBrokenInTheClimbingLessonAreMarked) {
     std::size_t marks;
   };
   for (const Case& c : {Case{2, false, 1}, Case{2, true, 0}, Case{1, false, 0}}) {
-    GameData::getInstance()->setLevelIndex(c.levelIndex);
-    GameData::getInstance()->setIsEndlessGame(c.endless);
+    session.catalogue->setLevelIndex(c.levelIndex);
+    session.catalogue->setIsEndlessGame(c.endless);
     engine::RefPtr<Block> block = makeBlock(160);
     block->beAttacked();
     block->beAttacked();

@@ -34,12 +34,12 @@ class ItemTest : public WorldFixture {
     map.setLevel(&level);
     map.setServices(&services);
     map.setParent(layer);
-    ItemFactory::getInstance()->setMap(&map);
+    session.items->setMap(&map);
   }
   void TearDown() override {
-    ItemFactory::destroyInstance();
-    PlayerInfo::destroyInstance();
-    GameData::destroyInstance();
+    session.items.reset();
+    session.profile.reset();
+    session.catalogue.reset();
     engine::Director::getInstance()->resetUserDefault();
     WorldFixture::TearDown();
   }
@@ -47,9 +47,9 @@ class ItemTest : public WorldFixture {
   // The pickup, listed by the tracker and lying at (1000, 200).
   Item* drop(Item* item) {
     item->setMap(&map);
-    engine::Vector<Item*> items = ItemFactory::getInstance()->getAllItems();
+    engine::Vector<Item*> items = session.items->getAllItems();
     items.pushBack(item);
-    ItemFactory::getInstance()->setAllItems(items);
+    session.items->setAllItems(items);
     item->addToLayer(layer, engine::Vec2(1000, 200));
     return item;
   }
@@ -58,7 +58,7 @@ class ItemTest : public WorldFixture {
   template <typename Condition>
   int framesUntil(Condition condition, int limit = 600) {
     for (int i = 1; i <= limit; ++i) {
-      ItemFactory::getInstance()->update(kDt);
+      session.items->update(kDt);
       if (condition()) return i;
     }
     return -1;
@@ -109,7 +109,7 @@ TEST_F(ItemTest, ADropHappensWhenTheFirstRollIsWithinTheChance) {
       const int r1 = engine::random(0, 100);
       const int r2 = engine::random(0, 100);
       engine::Random::getInstance().seed(seed);
-      Item* item = ItemFactory::getInstance()->createRandomItem(chance);
+      Item* item = session.items->createRandomItem(chance);
       ASSERT_EQ(item != nullptr, r1 <= chance) << "chance " << chance << ", roll " << r1;
       if (!item) continue;
       const ItemKind kind = ItemFactory::kindFor(r2, 0, 0);
@@ -120,7 +120,7 @@ TEST_F(ItemTest, ADropHappensWhenTheFirstRollIsWithinTheChance) {
       EXPECT_TRUE(rightKind) << "roll " << r2;
     }
   }
-  EXPECT_GT(ItemFactory::getInstance()->getAllItems().size(), 0u);
+  EXPECT_GT(session.items->getAllItems().size(), 0u);
 }
 
 TEST_F(ItemTest, APickupLiesStillForItsFirstSevenTenthsOfASecondEvenUnderTheDinosaur) {
@@ -130,7 +130,7 @@ TEST_F(ItemTest, APickupLiesStillForItsFirstSevenTenthsOfASecondEvenUnderTheDino
   EXPECT_EQ(meat->getHardGlow()->getParent(), layer);
   EXPECT_EQ(meat->getSprite()->getLocalZOrder(), 10000);
   for (int i = 0; i < 41; ++i) {
-    ItemFactory::getInstance()->update(kDt);
+    session.items->update(kDt);
     ASSERT_EQ(meat->getPhase(), 0) << "frame " << i;
     EXPECT_EQ(meat->getUnitPosition(), engine::Vec2(1000, 200));
   }
@@ -162,15 +162,16 @@ TEST_F(ItemTest, MeatAndEnergyFlyToTheDinosaurAcceleratingAndTakeEffectOnce) {
     EXPECT_LT(steps.front(), steps[steps.size() / 2]);
     EXPECT_LT(last.distance(engine::Vec2(1950, 200)), steps.back() * 1.1f) << "a step from the box's centre";
     EXPECT_EQ(dino->*c.counter, 1);
+    EXPECT_EQ(item->getPhase(), 2) << "arrived";
     EXPECT_EQ(item->getSprite(), nullptr) << "out of the layer";
-    ItemFactory::getInstance()->update(kDt);
+    session.items->update(kDt);
     EXPECT_EQ(dino->*c.counter, 1);
-    EXPECT_FALSE(ItemFactory::getInstance()->getAllItems().contains(item)) << "dropped by the tracker";
+    EXPECT_FALSE(session.items->getAllItems().contains(item)) << "dropped by the tracker";
   }
 }
 
 TEST_F(ItemTest, DiamondsAndGoldPayAtOnceFromWhereTheyLie) {
-  PlayerInfo::getInstance()->setLevelIndex(9);
+  session.profile->setLevelIndex(9);
   drop(DiamondItem::create());
   drop(MoneyItem::create());
   EXPECT_NEAR(framesUntil([&] { return level.rewards.size() == 2; }), 42, 1);
@@ -180,8 +181,8 @@ TEST_F(ItemTest, DiamondsAndGoldPayAtOnceFromWhereTheyLie) {
   EXPECT_EQ(level.rewards[1].kind, 0);
   EXPECT_EQ(level.rewards[1].amount, 75);
   EXPECT_EQ(level.rewards[1].position, engine::Vec2(1000, 200));
-  ItemFactory::getInstance()->update(kDt);
-  EXPECT_EQ(ItemFactory::getInstance()->getAllItems().size(), 0u);
+  session.items->update(kDt);
+  EXPECT_EQ(session.items->getAllItems().size(), 0u);
   EXPECT_EQ(dino->heals + dino->powerUps, 0);
 }
 
@@ -189,10 +190,10 @@ TEST_F(ItemTest, RemovingAllPickupsTakesThemAndTheirGlowsOutOfTheLayer) {
   drop(MeatItem::create());
   drop(DiamondItem::create());
   ASSERT_EQ(layer->getChildrenCount(), 6u);
-  ItemFactory::getInstance()->removeAllItems();
+  session.items->removeAllItems();
   EXPECT_EQ(layer->getChildrenCount(), 0u);
-  EXPECT_EQ(ItemFactory::getInstance()->getAllItems().size(), 0u);
-  ItemFactory::getInstance()->update(kDt);
+  EXPECT_EQ(session.items->getAllItems().size(), 0u);
+  session.items->update(kDt);
   EXPECT_TRUE(level.rewards.empty());
 }
 

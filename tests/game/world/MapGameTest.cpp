@@ -148,7 +148,7 @@ TEST_F(MapGameTest, ExplosionsReachTheirRadiusAndOnlyPeopleAndVehicles) {
   ProbeObject* beyond = add(kPerson, UNIT_HUMAN, {1200.5f, 120});
   ProbeObject* car = add(kVehicle, UNIT_VEHICLE, {1000, 220});
   ProbeObject* box = add(kBlockTag, UNIT_OBSTACLE, {1000, 120});
-  MyCamera::getInstance()->setPosition(engine::Vec2(500, 0));
+  session.camera->setPosition(engine::Vec2(500, 0));
   map.explode(engine::Vec2(1000, 120), 200);
   EXPECT_EQ(atEdge->hits, 1);
   EXPECT_EQ(beyond->hits, 0);
@@ -157,14 +157,14 @@ TEST_F(MapGameTest, ExplosionsReachTheirRadiusAndOnlyPeopleAndVehicles) {
   ASSERT_EQ(services.particles.size(), 1u);
   EXPECT_EQ(services.particles[0].file, "particles/particle_explode.plist");
   EXPECT_EQ(services.soundCount("explosion_1"), 1);
-  EXPECT_EQ(MyCamera::getInstance()->getShakeStrength(), 45);
+  EXPECT_EQ(session.camera->getShakeStrength(), 45);
 
   // Out of sight: no sound, no shake.
-  MyCamera::destroyInstance();
-  MyCamera::getInstance()->setPosition(engine::Vec2(5000, 0));
+  session.camera.reset();
+  session.camera->setPosition(engine::Vec2(5000, 0));
   map.explode(engine::Vec2(1000, 120), 200);
   EXPECT_EQ(services.soundCount("explosion_1"), 1);
-  EXPECT_EQ(MyCamera::getInstance()->getShakeStrength(), 0);
+  EXPECT_EQ(session.camera->getShakeStrength(), 0);
   EXPECT_EQ(atEdge->hits, 2);
 }
 

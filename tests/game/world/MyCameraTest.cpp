@@ -15,7 +15,7 @@ class MyCameraTest : public WorldFixture {
     WorldFixture::SetUp();
     unit = FakeDino::create();
     unit->setUnitPosition(engine::Vec2(2000, 500));
-    camera = MyCamera::getInstance();
+    camera = session.camera.get();
     parallax = engine::ParallaxNode::create();
     camera->setParallaxNode(parallax);
     camera->trackingUnit(unit);
@@ -72,8 +72,8 @@ TEST_F(MyCameraTest, ShakesDoNotAddUpAndDieOut) {
   camera->update(0.001f);
   EXPECT_NEAR(camera->getShakeStrength(), 100 - 0.05f, 1e-4);  // used as 100
 
-  MyCamera::destroyInstance();
-  camera = MyCamera::getInstance();
+  session.camera.reset();
+  camera = session.camera.get();
   camera->trackingUnit(unit);
   camera->shake(10);
   for (int i = 0; i < 11; ++i) camera->update(1.0f / 60);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "game/world/MapServices.h"
 #include "game/world/MyCamera.h"
 #include "support/EngineFixture.h"
+#include "support/LayerSessions.h"
 #include "support/LogCapture.h"
 
 // Doubles of what the world asks of the subsystems above it, and small helpers.
@@ -201,7 +201,8 @@ inline std::string shownFrame(engine::Sprite* sprite, const std::vector<std::str
   return "";
 }
 
-// The engine running a scene with a map layer; the camera is made afresh for every test.
+// The engine running a scene with a map layer, and a session of the world's services (the
+// camera, the pickups, the content and the profile) made afresh for every test.
 class WorldFixture : public EngineFixture {
  protected:
   void SetUp() override {
@@ -209,12 +210,11 @@ class WorldFixture : public EngineFixture {
     scene = runScene();
     layer = engine::Layer::create();
     scene->addChild(layer);
-    MyCamera::destroyInstance();
   }
-  void TearDown() override {
-    MyCamera::destroyInstance();
-    EngineFixture::TearDown();
-  }
+
+  // Made before and dropped after everything of the derived fixtures (their maps and units),
+  // and after the engine's TearDown has taken the scene down.
+  WorldSession session;
 
   engine::Scene* scene = nullptr;
   engine::Layer* layer = nullptr;

@@ -8,6 +8,9 @@
 #include "Manifest.h"
 #include "Report.h"
 #include "engine/app/Director.h"
+#include "game/content/AnimatePacker3.h"
+#include "game/content/LanguageManager.h"
+#include "game/core/SessionSlot.h"
 #include "support/TemporaryContent.h"
 
 namespace {
@@ -56,6 +59,9 @@ std::string levelFile(int waveLoop, bool withXMin) {
 class ContentCheckTest : public ::testing::Test {
  protected:
   TemporaryContent content{*engine::Director::getInstance()->getFileUtils()};
+  // The checker's share of a game session: the packs and the texts the checks load.
+  SessionSlot<AnimatePacker3> animations;
+  SessionSlot<LanguageManager> texts;
   Report report;
 };
 

@@ -78,7 +78,7 @@ CampaignDriver::CampaignDriver(GameHarness& harness, const Options& options)
 
 int CampaignDriver::getCatalogueSize() const {
   // The catalogue's last entry is the map's "coming soon" page, never started.
-  const int entries = static_cast<int>(GameData::getInstance()->getLevelInfos().size());
+  const int entries = static_cast<int>(harness.services().catalogue->getLevelInfos().size());
   return entries > 0 ? entries - 1 : 0;
 }
 
@@ -141,7 +141,7 @@ bool CampaignDriver::playEndless() {
   if (options.upgrades && !shopUpgrades()) return false;
   if (!harness.clickNode("Button_Endless")) return fail("the city map's endless button");
   if (!startFromDinoSelect() || !waitForDisplay()) return false;
-  GameData* data = GameData::getInstance();
+  GameData* data = harness.services().catalogue.get();
   for (;;) {
     CampaignLevelRun run;
     run.endlessCity = data->getNEndlessCity() + 1;
@@ -154,11 +154,11 @@ bool CampaignDriver::playEndless() {
 EndGameType CampaignDriver::playAttempt(CampaignLevelRun& run) {
   // The first level asks once for the control scheme: the classic one.
   if (harness.getGamePlay()->getSelectController()) harness.clickNode("Button_4");
-  GameData* data = GameData::getInstance();
+  GameData* data = harness.services().catalogue.get();
   const bool endless = data->getIsEndlessGame();
   const int cityAtStart = data->getNEndlessCity();
   LevelBot bot(harness);
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = harness.services().profile.get();
   if (DinoInfo* info = player->getDinoInfo(player->getSelectedMain())) {
     for (int track = 0; track < 5; ++track) run.upgrades[track] = upgradeLevel(*info, track);
   }
@@ -223,7 +223,7 @@ bool CampaignDriver::reachCityMap() {
     return fail("a screen after the level");
   if (harness.getScreenAs<GS_MainMenu>()) {
     harness.step(2);
-    if (!harness.clickText(LanguageManager::getInstance()->getText("play"))) return fail("the menu's play");
+    if (!harness.clickText(harness.services().texts->getText("play"))) return fail("the menu's play");
   }
   if (harness.stepUntil([&] { return harness.getScreenAs<GS_ChooseLevel>() != nullptr; }, kScreenFrames) < 0)
     return fail("the city map");
@@ -260,8 +260,8 @@ bool CampaignDriver::shopUpgrades() {
 }
 
 void CampaignDriver::buyCheapestUpgrades(UpgradePopUp& popUp) {
-  PlayerInfo* player = PlayerInfo::getInstance();
-  GameData* data = GameData::getInstance();
+  PlayerInfo* player = harness.services().profile.get();
+  GameData* data = harness.services().catalogue.get();
   const int main = popUp.getSelectedMain();
   DinoInfo* info = player->getDinoInfo(main);
   if (!info || main < 0 || main >= static_cast<int>(popUp.getEntries().size())) return;
@@ -293,7 +293,7 @@ void CampaignDriver::buyCheapestUpgrades(UpgradePopUp& popUp) {
 void CampaignDriver::shopSidekick() {
   auto* screen = harness.getScreenAs<GS_DinoSelect>();
   if (!screen || !screen->getListView()) return;
-  PlayerInfo* player = PlayerInfo::getInstance();
+  PlayerInfo* player = harness.services().profile.get();
   const std::vector<SidekickEntry>& entries = screen->getEntries();
   auto choose = [&](int index) {
     engine::ui::Widget* item = screen->getListView()->getItem(index);

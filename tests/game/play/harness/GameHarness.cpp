@@ -9,13 +9,11 @@
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
 #include "engine/app/TransitionFade.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/UserDefault.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -29,7 +27,6 @@
 #include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/GameState.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/menus/GS_MainMenu.h"
@@ -90,7 +87,7 @@ void GameHarness::boot(const Options& options) {
   }
 
   engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
-  files->setContentRoot(STOMPOLIS_CONTENT_DIR);
+  files->setContentRoot(options.contentFolder.empty() ? std::string(STOMPOLIS_CONTENT_DIR) : options.contentFolder);
   files->setWritablePath(writableFolder->path());
   engine::Random::getInstance().seed(options.seed);
 
@@ -102,24 +99,12 @@ void GameHarness::boot(const Options& options) {
 }
 
 void GameHarness::shutDown() {
-  // The host bridge goes first, while the scene its video shows over and the scheduler its
-  // timers run on still exist; then the screens (the gameplay screen takes the level and
-  // the camera with it), then every singleton of the game, so that the next boot is a first
-  // start again, with a host that loads its first video anew.
-  Singleton<AndroidPlatformHelper>::destroyInstance();
+  // The game's session ends while the engine still runs (the host bridge, then the screens,
+  // then every service of the game), so that the next boot is a first start again, with a
+  // host that loads its first video anew.
+  delegate.endSession();
   engine::Director::purgeDirector();
   engine::AutoreleasePool::getInstance().clear();
-  Singleton<GameLevel>::destroyInstance();
-  MyCamera::destroyInstance();
-  SimpleSoundManager::destroyInstance();
-  ParticleManager::destroyInstance();
-  LanguageManager::destroyInstance();
-  PlayerInfo::destroyInstance();
-  GameData::destroyInstance();
-  Singleton<AnimatePacker3>::destroyInstance();
-  engine::AudioEngine::destroyInstance();
-  engine::Director::getInstance()->resetUserDefault();
-  loadFinished = false;
   application.reset();
   engine::Director::purgeDirector();
   writableFolder.reset();

@@ -41,6 +41,8 @@ class GameHarness {
     int windowHeight = 720;
     // The shared random generator's seed: a run repeats exactly.
     std::uint32_t seed = 1;
+    // The content folder; empty: the build's.
+    std::string contentFolder;
   };
 
   static constexpr float kFrame = 1.0f / 60;
@@ -53,6 +55,9 @@ class GameHarness {
 
   // The window, its context and the first screen exist.
   bool isBooted() const { return booted; }
+  // The running game's session (made by the launch) and the services it hands the screens.
+  GameSession& session() const { return *delegate.getSession(); }
+  const Services& services() const { return session().services(); }
 
   // --- time ---
   void step(int frames = 1);

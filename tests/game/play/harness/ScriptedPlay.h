@@ -27,7 +27,7 @@ inline void waitForDisplay(GameHarness& game) {
 
 // The menu's play button, the city map's start on the city last chosen, then the level's display.
 inline void playFromMenu(GameHarness& game) {
-  ASSERT_TRUE(game.clickText(LanguageManager::getInstance()->getText("play")));
+  ASSERT_TRUE(game.clickText(game.services().texts->getText("play")));
   ASSERT_GT(game.stepUntil([&] { return game.getScreenAs<GS_ChooseLevel>() != nullptr; }, 10), 0);
   game.step(30);  // the map glides to the city last chosen
   ASSERT_TRUE(game.clickNode("Button_Start"));

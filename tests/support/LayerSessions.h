@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/content/AnimatePacker3.h"
+#include "game/content/LanguageManager.h"
+#include "game/content/ParticleManager.h"
+#include "game/content/SimpleSoundManager.h"
+#include "game/core/SessionSlot.h"
+#include "game/data/GameData.h"
+#include "game/data/PlayerInfo.h"
+#include "game/world/ItemFactory.h"
+#include "game/world/MyCamera.h"
+
+// One test case's share of the game session, for the suites of the layers below the screens:
+// the services of the layers the suite links, made with the fixture and dropped with it,
+// newest first, so no case sees another's. (The screens' suites make the app's whole
+// GameSession instead.)
+struct DataSession {
+  SessionSlot<PlayerInfo> profile;
+  SessionSlot<GameData> catalogue;
+};
+
+struct ContentSession : DataSession {
+  SessionSlot<LanguageManager> texts;
+  SessionSlot<SimpleSoundManager> sounds;
+  SessionSlot<ParticleManager> particles;
+  SessionSlot<AnimatePacker3> animations;
+};
+
+struct WorldSession : ContentSession {
+  SessionSlot<MyCamera> camera;
+  SessionSlot<ItemFactory> items;
+};

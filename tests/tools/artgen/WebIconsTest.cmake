@@ -1,0 +1,36 @@
+# cmake -DARTGEN=<artgen> -DFOLDER=<scratch folder> -P WebIconsTest.cmake
+#
+# Fails unless `artgen --web-icons` writes icon-192.png and icon-512.png as PNG pictures of
+# exactly those sizes, and fails when the folder cannot be written.
+file(REMOVE_RECURSE "${FOLDER}")
+execute_process(COMMAND "${ARTGEN}" --web-icons "${FOLDER}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "artgen --web-icons failed (${result})")
+endif()
+foreach(size 192 512)
+  set(icon "${FOLDER}/icon-${size}.png")
+  if(NOT EXISTS "${icon}")
+    message(FATAL_ERROR "no ${icon}")
+  endif()
+  file(READ "${icon}" signature LIMIT 8 HEX)
+  if(NOT signature STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${icon} is not a PNG picture")
+  endif()
+  # The header chunk's width and height, big-endian, right after its type.
+  file(READ "${icon}" dimensions OFFSET 16 LIMIT 8 HEX)
+  math(EXPR expected "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(SUBSTRING "${expected}" 2 -1 digits)
+  string(LENGTH "${digits}" length)
+  math(EXPR padding "8 - ${length}")
+  string(REPEAT "0" ${padding} zeros)
+  set(side "${zeros}${digits}")
+  if(NOT dimensions STREQUAL "${side}${side}")
+    message(FATAL_ERROR "${icon} is not ${size} x ${size} (header ${dimensions})")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${FOLDER}")
+
+execute_process(COMMAND "${ARTGEN}" --web-icons /proc/stompolis-icons RESULT_VARIABLE result ERROR_QUIET)
+if(result EQUAL 0)
+  message(FATAL_ERROR "artgen --web-icons reported success for a folder it cannot write")
+endif()
