@@ -24,9 +24,7 @@ class CountingNode : public engine::Node {
  public:
   static CountingNode* create() {
     auto* node = new CountingNode();
-    node->init();
-    node->autorelease();
-    return node;
+    return engine::autoreleasedIfInitialised(node, node->init());
   }
   void update(float dt) override { elapsed += dt; }
   float elapsed = 0;

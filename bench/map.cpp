@@ -120,7 +120,10 @@ void BM_MapUpdateAndCleanUp(benchmark::State& state) {
       walker->setRealTimeZOder(true);
       map.pushMapObject(walker);
     }
-    map.initMap();
+    if (!map.initMap()) {
+      state.SkipWithError("the map's objects could not be initialised");
+      return;
+    }
     map.setParent(layer);
     for (int i = 0; i < 50; ++i) {
       PatrolBullet* enemy = PatrolBullet::create({120.0f * static_cast<float>(i), 700}, false);
@@ -183,7 +186,8 @@ void runForces(const char* name, int people, int armed, int projectiles, int veh
       unit->setRealTimeZOder(true);
       unit->setBounding({-19, 1, 34, 64});
       unit->setPower(InfoCreateObject::getObjectPower(type));
-      unit->init();
+      // A unit that cannot be set up is left out of the crowd.
+      if (!unit->init()) return;
       // The size of a person's picture, which the shots leave from (no pictures are loaded here).
       unit->getSprite()->setContentSize({60, 120});
       map.pushMapObject(unit);

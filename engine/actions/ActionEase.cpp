@@ -14,10 +14,10 @@ constexpr float kHalfPi = kPi / 2;
 
 // --- ActionEase ---
 
-bool ActionEase::initWithAction(ActionInterval* action) {
+void ActionEase::initWithAction(ActionInterval* action) {
   ENGINE_ASSERT(action, "easing no action");
   inner = action;
-  return initWithDuration(action->getDuration());
+  initWithDuration(action->getDuration());
 }
 
 void ActionEase::startWithTarget(Node* newTarget) {
@@ -41,9 +41,9 @@ void ActionEase::update(float progress) {
   }
 }
 
-bool EaseRateAction::initWithAction(ActionInterval* action, float newRate) {
+void EaseRateAction::initWithAction(ActionInterval* action, float newRate) {
   rate = newRate;
-  return ActionEase::initWithAction(action);
+  ActionEase::initWithAction(action);
 }
 
 // --- the curves ---

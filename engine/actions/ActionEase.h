@@ -19,7 +19,8 @@ class ActionEase : public ActionInterval {
 
  protected:
   ActionEase() = default;
-  bool initWithAction(ActionInterval* action);
+  // Eases `action` (never none) over its duration; it cannot fail.
+  void initWithAction(ActionInterval* action);
   RefPtr<ActionInterval> inner;
 };
 
@@ -31,14 +32,14 @@ class EaseRateAction : public ActionEase {
 
  protected:
   EaseRateAction() = default;
-  bool initWithAction(ActionInterval* action, float newRate);
+  void initWithAction(ActionInterval* action, float newRate);
   float rate = 2;
 };
 
 // Starts slowly and speeds up: progress^rate.
 class EaseIn : public EaseRateAction {
  public:
-  static EaseIn* create(ActionInterval* action, float rate);
+  [[nodiscard]] static EaseIn* create(ActionInterval* action, float rate);
   EaseIn* clone() const override;
   float ease(float progress) const override;
 
@@ -49,7 +50,7 @@ class EaseIn : public EaseRateAction {
 // Starts fast and slows down: progress^(1/rate).
 class EaseOut : public EaseRateAction {
  public:
-  static EaseOut* create(ActionInterval* action, float rate);
+  [[nodiscard]] static EaseOut* create(ActionInterval* action, float rate);
   EaseOut* clone() const override;
   float ease(float progress) const override;
 
@@ -60,7 +61,7 @@ class EaseOut : public EaseRateAction {
 // Slow at both ends: EaseIn for the first half, mirrored for the second.
 class EaseInOut : public EaseRateAction {
  public:
-  static EaseInOut* create(ActionInterval* action, float rate);
+  [[nodiscard]] static EaseInOut* create(ActionInterval* action, float rate);
   EaseInOut* clone() const override;
   float ease(float progress) const override;
 
@@ -71,7 +72,7 @@ class EaseInOut : public EaseRateAction {
 // Arrives like a dropped ball: overshoots nothing, bounces three times at the end.
 class EaseBounceOut : public ActionEase {
  public:
-  static EaseBounceOut* create(ActionInterval* action);
+  [[nodiscard]] static EaseBounceOut* create(ActionInterval* action);
   EaseBounceOut* clone() const override;
   float ease(float progress) const override;
 
@@ -82,7 +83,7 @@ class EaseBounceOut : public ActionEase {
 // Overshoots the end a little and comes back.
 class EaseBackOut : public ActionEase {
  public:
-  static EaseBackOut* create(ActionInterval* action);
+  [[nodiscard]] static EaseBackOut* create(ActionInterval* action);
   EaseBackOut* clone() const override;
   float ease(float progress) const override;
 
@@ -93,7 +94,7 @@ class EaseBackOut : public ActionEase {
 // Quarter sine waves: slow start (In), slow end (Out), or both (InOut).
 class EaseSineIn : public ActionEase {
  public:
-  static EaseSineIn* create(ActionInterval* action);
+  [[nodiscard]] static EaseSineIn* create(ActionInterval* action);
   EaseSineIn* clone() const override;
   float ease(float progress) const override;
 
@@ -103,7 +104,7 @@ class EaseSineIn : public ActionEase {
 
 class EaseSineOut : public ActionEase {
  public:
-  static EaseSineOut* create(ActionInterval* action);
+  [[nodiscard]] static EaseSineOut* create(ActionInterval* action);
   EaseSineOut* clone() const override;
   float ease(float progress) const override;
 
@@ -113,7 +114,7 @@ class EaseSineOut : public ActionEase {
 
 class EaseSineInOut : public ActionEase {
  public:
-  static EaseSineInOut* create(ActionInterval* action);
+  [[nodiscard]] static EaseSineInOut* create(ActionInterval* action);
   EaseSineInOut* clone() const override;
   float ease(float progress) const override;
 

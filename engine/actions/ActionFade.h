@@ -10,7 +10,7 @@ namespace engine {
 // Changes the node's opacity to the given value (0 transparent … 255 opaque).
 class FadeTo : public ActionInterval {
  public:
-  static FadeTo* create(float duration, std::uint8_t opacity);
+  [[nodiscard]] static FadeTo* create(float duration, std::uint8_t opacity);
 
   FadeTo* clone() const override;
   void startWithTarget(Node* newTarget) override;
@@ -25,7 +25,7 @@ class FadeTo : public ActionInterval {
 // Fades to fully opaque.
 class FadeIn : public FadeTo {
  public:
-  static FadeIn* create(float duration);
+  [[nodiscard]] static FadeIn* create(float duration);
   FadeIn* clone() const override;
 
  private:
@@ -35,7 +35,7 @@ class FadeIn : public FadeTo {
 // Fades to fully transparent.
 class FadeOut : public FadeTo {
  public:
-  static FadeOut* create(float duration);
+  [[nodiscard]] static FadeOut* create(float duration);
   FadeOut* clone() const override;
 
  private:
@@ -45,8 +45,9 @@ class FadeOut : public FadeTo {
 // Changes the node's colour to the given one.
 class TintTo : public ActionInterval {
  public:
-  static TintTo* create(float duration, const Color3B& color);
-  static TintTo* create(float duration, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+  [[nodiscard]] static TintTo* create(float duration, const Color3B& color);
+  [[nodiscard]] static TintTo* create(float duration, std::uint8_t red, std::uint8_t green,
+                                      std::uint8_t blue);
 
   TintTo* clone() const override;
   void startWithTarget(Node* newTarget) override;
@@ -62,7 +63,7 @@ class TintTo : public ActionInterval {
 // it was before when the blinking ends or is stopped.
 class Blink : public ActionInterval {
  public:
-  static Blink* create(float duration, int blinks);
+  [[nodiscard]] static Blink* create(float duration, int blinks);
 
   Blink* clone() const override;
   void startWithTarget(Node* newTarget) override;

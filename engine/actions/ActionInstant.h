@@ -29,7 +29,7 @@ class ActionInstant : public FiniteTimeAction {
 // Calls a function.
 class CallFunc : public ActionInstant {
  public:
-  static CallFunc* create(std::function<void()> function);
+  [[nodiscard]] static CallFunc* create(std::function<void()> function);
   CallFunc* clone() const override;
 
  protected:
@@ -43,7 +43,7 @@ class CallFunc : public ActionInstant {
 // Calls a function with the node the action runs on.
 class CallFuncN : public ActionInstant {
  public:
-  static CallFuncN* create(std::function<void(Node*)> function);
+  [[nodiscard]] static CallFuncN* create(std::function<void(Node*)> function);
   CallFuncN* clone() const override;
 
  protected:
@@ -57,7 +57,7 @@ class CallFuncN : public ActionInstant {
 // Removes the node from its parent (with cleanup by default: its actions and schedules stop).
 class RemoveSelf : public ActionInstant {
  public:
-  static RemoveSelf* create(bool cleanup = true);
+  [[nodiscard]] static RemoveSelf* create(bool cleanup = true);
   RemoveSelf* clone() const override;
 
  protected:
@@ -70,7 +70,7 @@ class RemoveSelf : public ActionInstant {
 
 class Show : public ActionInstant {
  public:
-  static Show* create();
+  [[nodiscard]] static Show* create();
   Show* clone() const override;
 
  protected:
@@ -82,7 +82,7 @@ class Show : public ActionInstant {
 
 class Hide : public ActionInstant {
  public:
-  static Hide* create();
+  [[nodiscard]] static Hide* create();
   Hide* clone() const override;
 
  protected:
@@ -94,7 +94,7 @@ class Hide : public ActionInstant {
 
 class ToggleVisibility : public ActionInstant {
  public:
-  static ToggleVisibility* create();
+  [[nodiscard]] static ToggleVisibility* create();
   ToggleVisibility* clone() const override;
 
  protected:
@@ -107,7 +107,7 @@ class ToggleVisibility : public ActionInstant {
 // Puts the node at a position.
 class Place : public ActionInstant {
  public:
-  static Place* create(const Vec2& position);
+  [[nodiscard]] static Place* create(const Vec2& position);
   Place* clone() const override;
 
  protected:
@@ -121,7 +121,7 @@ class Place : public ActionInstant {
 // Mirrors a sprite horizontally (on other nodes it does nothing).
 class FlipX : public ActionInstant {
  public:
-  static FlipX* create(bool flipped);
+  [[nodiscard]] static FlipX* create(bool flipped);
   FlipX* clone() const override;
 
  protected:

@@ -30,10 +30,9 @@ std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>
 
 // --- ActionInterval ---
 
-bool ActionInterval::initWithDuration(float seconds) {
+void ActionInterval::initWithDuration(float seconds) {
   duration = seconds > 0 ? seconds : 0;
   elapsed = 0;
-  return true;
 }
 
 void ActionInterval::startWithTarget(Node* newTarget) {

@@ -25,7 +25,8 @@ class ActionInterval : public FiniteTimeAction {
 
  protected:
   ActionInterval() = default;
-  bool initWithDuration(float seconds);
+  // Sets the duration (a negative one counts as 0); it cannot fail.
+  void initWithDuration(float seconds);
 
   double elapsed = 0;
 };
@@ -33,7 +34,7 @@ class ActionInterval : public FiniteTimeAction {
 // Does nothing for a while (the gaps of a Sequence).
 class DelayTime : public ActionInterval {
  public:
-  static DelayTime* create(float seconds);
+  [[nodiscard]] static DelayTime* create(float seconds);
   DelayTime* clone() const override;
 };
 
@@ -42,11 +43,11 @@ class DelayTime : public ActionInterval {
 // CallFunc) calls in the frame where the elapsed time reaches 0.5 s.
 class Sequence : public ActionInterval {
  public:
-  static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
-  static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+  [[nodiscard]] static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
+  [[nodiscard]] static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
   // Variadic form: Sequence::create(a, b, c). Null entries (a trailing nullptr) are ignored.
   template <typename... Actions>
-  static Sequence* create(FiniteTimeAction* first, Actions... rest) {
+  [[nodiscard]] static Sequence* create(FiniteTimeAction* first, Actions... rest) {
     return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
   }
 
@@ -69,10 +70,10 @@ class Sequence : public ActionInterval {
 // Runs its actions at the same time; it lasts as long as the longest.
 class Spawn : public ActionInterval {
  public:
-  static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
-  static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+  [[nodiscard]] static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
+  [[nodiscard]] static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
   template <typename... Actions>
-  static Spawn* create(FiniteTimeAction* first, Actions... rest) {
+  [[nodiscard]] static Spawn* create(FiniteTimeAction* first, Actions... rest) {
     return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
   }
 
@@ -93,7 +94,7 @@ class Spawn : public ActionInterval {
 // Runs an action a number of times in a row (leftover time carries into the next round).
 class Repeat : public ActionInterval {
  public:
-  static Repeat* create(FiniteTimeAction* action, unsigned times);
+  [[nodiscard]] static Repeat* create(FiniteTimeAction* action, unsigned times);
 
   Repeat* clone() const override;
   void startWithTarget(Node* newTarget) override;
@@ -115,7 +116,7 @@ class Repeat : public ActionInterval {
 // Runs an interval action again and again until it is stopped; never done.
 class RepeatForever : public Action {
  public:
-  static RepeatForever* create(ActionInterval* action);
+  [[nodiscard]] static RepeatForever* create(ActionInterval* action);
 
   RepeatForever* clone() const override;
   void startWithTarget(Node* newTarget) override;
@@ -132,7 +133,7 @@ class RepeatForever : public Action {
 // Runs an action faster (speed > 1) or slower; the speed may change while it runs.
 class Speed : public Action {
  public:
-  static Speed* create(ActionInterval* action, float speed);
+  [[nodiscard]] static Speed* create(ActionInterval* action, float speed);
 
   Speed* clone() const override;
   void startWithTarget(Node* newTarget) override;

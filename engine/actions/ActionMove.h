@@ -9,7 +9,7 @@ namespace engine {
 // time add up (two MoveBy at once move by the sum).
 class MoveBy : public ActionInterval {
  public:
-  static MoveBy* create(float duration, const Vec2& delta);
+  [[nodiscard]] static MoveBy* create(float duration, const Vec2& delta);
 
   MoveBy* clone() const override;
   void startWithTarget(Node* newTarget) override;
@@ -25,7 +25,7 @@ class MoveBy : public ActionInterval {
 // Moves the node in a straight line to `position`, where it ends exactly.
 class MoveTo : public ActionInterval {
  public:
-  static MoveTo* create(float duration, const Vec2& position);
+  [[nodiscard]] static MoveTo* create(float duration, const Vec2& position);
 
   MoveTo* clone() const override;
   void startWithTarget(Node* newTarget) override;
@@ -40,7 +40,7 @@ class MoveTo : public ActionInterval {
 // Moves the node by `delta` while hopping `jumps` times, each hop a parabola of `height`.
 class JumpBy : public ActionInterval {
  public:
-  static JumpBy* create(float duration, const Vec2& delta, float height, int jumps);
+  [[nodiscard]] static JumpBy* create(float duration, const Vec2& delta, float height, int jumps);
 
   JumpBy* clone() const override;
   void startWithTarget(Node* newTarget) override;
@@ -58,7 +58,7 @@ class JumpBy : public ActionInterval {
 // Hops to `position` (JumpBy with the difference taken at the start).
 class JumpTo : public JumpBy {
  public:
-  static JumpTo* create(float duration, const Vec2& position, float height, int jumps);
+  [[nodiscard]] static JumpTo* create(float duration, const Vec2& position, float height, int jumps);
 
   JumpTo* clone() const override;
   void startWithTarget(Node* newTarget) override;

@@ -7,7 +7,7 @@ namespace engine {
 // Turns the node to the angle (degrees, clockwise positive) the short way round.
 class RotateTo : public ActionInterval {
  public:
-  static RotateTo* create(float duration, float degrees);
+  [[nodiscard]] static RotateTo* create(float duration, float degrees);
 
   RotateTo* clone() const override;
   void startWithTarget(Node* newTarget) override;
@@ -23,7 +23,7 @@ class RotateTo : public ActionInterval {
 // Turns the node by the angle (degrees, clockwise positive; may exceed a full turn).
 class RotateBy : public ActionInterval {
  public:
-  static RotateBy* create(float duration, float degrees);
+  [[nodiscard]] static RotateBy* create(float duration, float degrees);
 
   RotateBy* clone() const override;
   void startWithTarget(Node* newTarget) override;

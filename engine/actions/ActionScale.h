@@ -7,8 +7,8 @@ namespace engine {
 // Scales the node to the given scale (x and y apart or together).
 class ScaleTo : public ActionInterval {
  public:
-  static ScaleTo* create(float duration, float scale);
-  static ScaleTo* create(float duration, float scaleX, float scaleY);
+  [[nodiscard]] static ScaleTo* create(float duration, float scale);
+  [[nodiscard]] static ScaleTo* create(float duration, float scaleX, float scaleY);
 
   ScaleTo* clone() const override;
   void startWithTarget(Node* newTarget) override;
@@ -25,8 +25,8 @@ class ScaleTo : public ActionInterval {
 // Multiplies the node's scale by the factor(s) over the duration.
 class ScaleBy : public ScaleTo {
  public:
-  static ScaleBy* create(float duration, float factor);
-  static ScaleBy* create(float duration, float factorX, float factorY);
+  [[nodiscard]] static ScaleBy* create(float duration, float factor);
+  [[nodiscard]] static ScaleBy* create(float duration, float factorX, float factorY);
 
   ScaleBy* clone() const override;
   void startWithTarget(Node* newTarget) override;

@@ -14,7 +14,7 @@ class SpriteFrame;
 // being stopped early restores it in that case too. On a node that is not a sprite it does nothing.
 class Animate : public ActionInterval {
  public:
-  static Animate* create(Animation* animation);
+  [[nodiscard]] static Animate* create(Animation* animation);
 
   Animate* clone() const override;
   void startWithTarget(Node* newTarget) override;

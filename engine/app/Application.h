@@ -67,7 +67,7 @@ class Application {
   // Opens the window (resizable, titled) with its context and GLES2 device, and hands it to
   // the Director: the render device and the frame size. False (with a log line) when no
   // window or context can be had; the caller may then end.
-  bool createView(const std::string& title, int width, int height);
+  [[nodiscard]] bool createView(const std::string& title, int width, int height);
   GLWindow* getWindow() const { return window.get(); }
   GLES2Device* getRenderDevice() const { return device.get(); }
 
@@ -93,7 +93,7 @@ class Application {
   // Drops the GL context and makes a new one, as when a device loses its context, then
   // dispatches EVENT_RENDERER_RECREATED so programs and textures rebuild. False when no
   // new context could be made.
-  bool recreateContext();
+  [[nodiscard]] bool recreateContext();
 
  private:
   // The platform's frame loop (DesktopMainLoop.cpp or WebMainLoop.cpp), entered once the

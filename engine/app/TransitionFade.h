@@ -19,7 +19,8 @@ namespace engine {
 // with it when the later fade reaches black.
 class TransitionFade : public Scene {
  public:
-  static TransitionFade* create(float duration, Scene* scene, const Color3B& color = Color3B::BLACK);
+  [[nodiscard]] static TransitionFade* create(float duration, Scene* scene,
+                                              const Color3B& color = Color3B::BLACK);
 
   void onEnter() override;
   void onExit() override;
@@ -33,7 +34,7 @@ class TransitionFade : public Scene {
 
  private:
   TransitionFade() = default;
-  bool initWithDuration(float seconds, Scene* scene, const Color3B& color);
+  [[nodiscard]] bool initWithDuration(float seconds, Scene* scene, const Color3B& color);
   void drawOverlay(Renderer& renderer, float alpha);
 
   RefPtr<Scene> inScene;

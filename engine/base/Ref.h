@@ -29,6 +29,19 @@ class Ref {
   unsigned referenceCount = 1;
 };
 
+// The last step of a create(): the new `object` (still holding its creator's reference) goes
+// to the autorelease pool when its init succeeded; otherwise it is dropped and the create
+// gives none.
+template <typename T>
+T* autoreleasedIfInitialised(T* object, bool initialised) {
+  if (!initialised) {
+    object->release();
+    return nullptr;
+  }
+  object->autorelease();
+  return object;
+}
+
 // The pool of references released at the end of every frame (the Director drains it
 // after drawing). Tests may drain it themselves with `clear`.
 class AutoreleasePool {

@@ -52,7 +52,7 @@ class EventListener : public Ref {
 // listener. When swallowing, a claimed touch reaches no listener after this one.
 class EventListenerTouchOneByOne : public EventListener {
  public:
-  static EventListenerTouchOneByOne* create();
+  [[nodiscard]] static EventListenerTouchOneByOne* create();
 
   void setSwallowTouches(bool value) { swallowTouches = value; }
   bool isSwallowTouches() const { return swallowTouches; }
@@ -74,7 +74,7 @@ class EventListenerTouchOneByOne : public EventListener {
 
 class EventListenerKeyboard : public EventListener {
  public:
-  static EventListenerKeyboard* create();
+  [[nodiscard]] static EventListenerKeyboard* create();
 
   bool checkAvailable() const override { return onKeyPressed || onKeyReleased; }
 
@@ -88,7 +88,7 @@ class EventListenerKeyboard : public EventListener {
 // Hears the mouse wheel (the desktop's; touch screens have none).
 class EventListenerMouse : public EventListener {
  public:
-  static EventListenerMouse* create();
+  [[nodiscard]] static EventListenerMouse* create();
   bool checkAvailable() const override { return static_cast<bool>(onMouseScroll); }
   std::function<void(EventMouse*)> onMouseScroll;
 
@@ -99,8 +99,8 @@ class EventListenerMouse : public EventListener {
 // Hears the custom events of one name.
 class EventListenerCustom : public EventListener {
  public:
-  static EventListenerCustom* create(const std::string& eventName,
-                                     std::function<void(EventCustom*)> callback);
+  [[nodiscard]] static EventListenerCustom* create(const std::string& eventName,
+                                                   std::function<void(EventCustom*)> callback);
 
   const std::string& getEventName() const { return eventName; }
   bool checkAvailable() const override { return static_cast<bool>(callback); }

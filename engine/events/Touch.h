@@ -9,7 +9,7 @@ namespace engine {
 // coordinates nodes use), already converted from window pixels by whoever feeds the input.
 class Touch : public Ref {
  public:
-  static Touch* create(int id, Vec2 location);
+  [[nodiscard]] static Touch* create(int id, Vec2 location);
 
   int getId() const { return id; }
   Vec2 getLocation() const { return location; }

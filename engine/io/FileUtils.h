@@ -50,13 +50,13 @@ class FileUtils {
   bool isDirectoryExist(const std::string& path) const;
 
   // Whole-file reads of a name resolved as above; "" / empty when it cannot be read.
-  std::string getStringFromFile(const std::string& filename);
-  std::vector<std::uint8_t> getDataFromFile(const std::string& filename);
+  [[nodiscard]] std::string getStringFromFile(const std::string& filename);
+  [[nodiscard]] std::vector<std::uint8_t> getDataFromFile(const std::string& filename);
 
   // Property lists. A missing or malformed file logs the file and the problem under
   // "CONTENT" and gives an empty result.
-  ValueMap getValueMapFromFile(const std::string& filename);
-  ValueVector getValueVectorFromFile(const std::string& filename);
+  [[nodiscard]] ValueMap getValueMapFromFile(const std::string& filename);
+  [[nodiscard]] ValueVector getValueVectorFromFile(const std::string& filename);
 
   // The per-user data folder of the application ($XDG_DATA_HOME/<name>/ or
   // ~/.local/share/<name>/, the name given to setWritableFolderName, else the executable's
@@ -85,7 +85,7 @@ class FileUtils {
   // RENAME step of `to`.
   bool renameFile(const std::string& from, const std::string& to);
   // Creates the folder and any missing parents; true when it exists afterwards.
-  bool createDirectory(const std::string& path);
+  [[nodiscard]] bool createDirectory(const std::string& path);
 
   // The steps of an atomic write, for tests that simulate a failure at one of them.
   enum class WriteStep { CREATE_TEMPORARY, WRITE_HALF, SYNC, RENAME };
@@ -98,10 +98,11 @@ class FileUtils {
  private:
   bool writeBytes(const char* bytes, std::size_t size, const std::string& path);
   bool faultAt(WriteStep step, const std::string& path) const;
-  std::string readWholeFile(const std::string& filename, bool& found);
+  [[nodiscard]] std::string readWholeFile(const std::string& filename, bool& found);
   // The top value of a property list when it has `topType`; a null value (after logging
   // under "CONTENT") when the file is missing, malformed or holds something else.
-  Value readPropertyList(const std::string& filename, Value::Type topType, const char* topElement);
+  [[nodiscard]] Value readPropertyList(const std::string& filename, Value::Type topType,
+                                       const char* topElement);
 
   std::string contentRoot;
   std::vector<std::string> searchPaths;

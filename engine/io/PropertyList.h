@@ -15,7 +15,7 @@ namespace engine {
 // Parses a whole property list into `root`. On any problem (not XML, wrong document
 // element, unknown element, a key without a value, a number that does not parse…) returns
 // false, leaves `root` null and describes the first problem in `problem`.
-bool parsePropertyList(std::string_view text, Value& root, std::string& problem);
+[[nodiscard]] bool parsePropertyList(std::string_view text, Value& root, std::string& problem);
 
 // Writes `root` as an indented property list, declaration included. Reals are written so
 // that they read back as the same double; a null value is written as an empty <string/>.

@@ -13,7 +13,7 @@ namespace {
 // than its own limit, so the recursion here is bounded.
 class Reader {
  public:
-  bool readValue(const tinyxml2::XMLElement* element, Value& out) {
+  [[nodiscard]] bool readValue(const tinyxml2::XMLElement* element, Value& out) {
     const char* name = element->Name();
     if (std::strcmp(name, "dict") == 0) return readDict(element, out);
     if (std::strcmp(name, "array") == 0) return readArray(element, out);
@@ -54,7 +54,7 @@ class Reader {
     return *rest == '\0';
   }
 
-  bool readInteger(const tinyxml2::XMLElement* element, Value& out) {
+  [[nodiscard]] bool readInteger(const tinyxml2::XMLElement* element, Value& out) {
     const char* text = textOf(element);
     char* end = nullptr;
     errno = 0;
@@ -66,7 +66,7 @@ class Reader {
     return true;
   }
 
-  bool readReal(const tinyxml2::XMLElement* element, Value& out) {
+  [[nodiscard]] bool readReal(const tinyxml2::XMLElement* element, Value& out) {
     const char* text = textOf(element);
     char* end = nullptr;
     double number = std::strtod(text, &end);
@@ -77,7 +77,7 @@ class Reader {
     return true;
   }
 
-  bool readArray(const tinyxml2::XMLElement* element, Value& out) {
+  [[nodiscard]] bool readArray(const tinyxml2::XMLElement* element, Value& out) {
     ValueVector items;
     for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child;
          child = child->NextSiblingElement()) {
@@ -89,7 +89,7 @@ class Reader {
     return true;
   }
 
-  bool readDict(const tinyxml2::XMLElement* element, Value& out) {
+  [[nodiscard]] bool readDict(const tinyxml2::XMLElement* element, Value& out) {
     ValueMap entries;
     for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child;
          child = child->NextSiblingElement()) {

@@ -12,7 +12,7 @@ class Texture2D;
 // base64 of a PNG, usually gzip'd first.
 
 // Base64 to bytes; whitespace is skipped. False on any other character or a bad length.
-bool decodeBase64(const std::string& text, std::vector<std::uint8_t>& bytes);
+[[nodiscard]] bool decodeBase64(const std::string& text, std::vector<std::uint8_t>& bytes);
 // Inflates gzip or zlib data; bytes that are neither pass through unchanged. False when
 // the data is damaged or would inflate beyond `limit` bytes (a picture is never that big).
 bool inflateIfCompressed(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& out,

@@ -25,7 +25,7 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-Texture2D* loadPicture(TextureCache* cache, const std::string& fullPath) {
+[[nodiscard]] Texture2D* loadPicture(TextureCache* cache, const std::string& fullPath) {
   if (cache) return cache->addImage(fullPath);
   return Texture2D::createWithImageFile(fullPath);
 }

@@ -31,15 +31,15 @@ class ParticleSystem : public Node {
 
   // From a property-list file (resolved by FileUtils); none, with a "CONTENT: <file>: …"
   // line, when it is missing or no particle effect.
-  static ParticleSystem* create(const std::string& plistFile);
+  [[nodiscard]] static ParticleSystem* create(const std::string& plistFile);
   // From a configuration, drawing `texture` (none: the renderer's white texture).
-  static ParticleSystem* createWithConfig(const ParticleConfig& config, Texture2D* texture);
+  [[nodiscard]] static ParticleSystem* createWithConfig(const ParticleConfig& config, Texture2D* texture);
 
-  bool initWithFile(const std::string& plistFile);
+  [[nodiscard]] bool initWithFile(const std::string& plistFile);
   // `folder` is where textureFileName is looked up (the property list's folder).
-  bool initWithDictionary(const ValueMap& dictionary, const std::string& folder,
-                          const std::string& fileForLogs);
-  bool initWithConfig(const ParticleConfig& config, Texture2D* texture);
+  [[nodiscard]] bool initWithDictionary(const ValueMap& dictionary, const std::string& folder,
+                                        const std::string& fileForLogs);
+  [[nodiscard]] bool initWithConfig(const ParticleConfig& config, Texture2D* texture);
 
   // --- emission ---
   // Stops emitting; living particles play out.

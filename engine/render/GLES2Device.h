@@ -52,15 +52,16 @@ class GLES2Device : public RenderDevice {
   explicit GLES2Device(Config config);
   ~GLES2Device() override;
 
-  TextureHandle createTexture(int width, int height, const std::uint8_t* rgbaPixels,
-                              TextureFilter filter) override;
+  [[nodiscard]] TextureHandle createTexture(int width, int height, const std::uint8_t* rgbaPixels,
+                                            TextureFilter filter) override;
   void updateTexture(TextureHandle texture, int x, int y, int width, int height,
                      const std::uint8_t* rgbaPixels) override;
   void destroyTexture(TextureHandle texture) override;
-  ProgramHandle createProgram(const std::string& vertexSource, const std::string& fragmentSource,
-                              ProgramKind kind, std::string& errorLog) override;
+  [[nodiscard]] ProgramHandle createProgram(const std::string& vertexSource,
+                                            const std::string& fragmentSource, ProgramKind kind,
+                                            std::string& errorLog) override;
   void destroyProgram(ProgramHandle program) override;
-  RenderTargetHandle createRenderTarget(TextureHandle texture, int width, int height) override;
+  [[nodiscard]] RenderTargetHandle createRenderTarget(TextureHandle texture, int width, int height) override;
   void destroyRenderTarget(RenderTargetHandle target) override;
   void bindRenderTarget(RenderTargetHandle target) override;
   void beginFrame() override;
@@ -69,7 +70,8 @@ class GLES2Device : public RenderDevice {
   void clear(const Color4F& color) override;
   void drawTriangles(const DrawBatch& batch) override;
   // (x, y) is the lower-left corner in the target's pixels; rows come back top row first.
-  bool readPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgbaPixels) override;
+  [[nodiscard]] bool readPixels(int x, int y, int width, int height,
+                                std::vector<std::uint8_t>& rgbaPixels) override;
 
   // The old context is gone and a new one is current: forgets every GL object without
   // deleting it (the names died with the context) and makes every handle invalid. The

@@ -13,10 +13,10 @@ namespace engine {
 // the program can always be rebuilt.
 class GLProgram : public Ref {
  public:
-  static GLProgram* createWithByteArrays(const char* vertexSource, const char* fragmentSource);
+  [[nodiscard]] static GLProgram* createWithByteArrays(const char* vertexSource, const char* fragmentSource);
   // The engine's built-in sprite program (ProgramKind::SPRITE): the device may draw its
   // plain batches with cheaper variants. Every other program is CUSTOM.
-  static GLProgram* createSpriteProgram(const char* vertexSource, const char* fragmentSource);
+  [[nodiscard]] static GLProgram* createSpriteProgram(const char* vertexSource, const char* fragmentSource);
 
   ~GLProgram() override;
 

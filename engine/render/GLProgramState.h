@@ -21,7 +21,7 @@ class GLProgramState : public Ref {
  public:
   // A new state of its own (GLProgramCache::getSharedState gives the one state of a
   // program without uniform values of its own).
-  static GLProgramState* create(GLProgram* program);
+  [[nodiscard]] static GLProgramState* create(GLProgram* program);
 
   GLProgram* getGLProgram() const { return program.get(); }
 

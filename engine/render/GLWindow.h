@@ -36,7 +36,7 @@ class GLWindow {
 
   // Opens the window and makes its context current (initialising SDL's video subsystem if
   // needed); none, with a "RENDER:" log line saying why, when that fails.
-  static std::unique_ptr<GLWindow> create(const Options& options);
+  [[nodiscard]] static std::unique_ptr<GLWindow> create(const Options& options);
   ~GLWindow();
   GLWindow(const GLWindow&) = delete;
   GLWindow& operator=(const GLWindow&) = delete;
@@ -57,11 +57,11 @@ class GLWindow {
   // Drops the context and makes a new one (what a lost context on a device forces); every
   // GL object of the old context is gone. False when no new context could be made. In a
   // page the lost context itself comes back, emptied, and is kept.
-  bool recreateContext();
+  [[nodiscard]] bool recreateContext();
 
  private:
   GLWindow() = default;
-  bool createContext();
+  [[nodiscard]] bool createContext();
   // The platform's parts (DesktopGLContext.cpp, WebGLContext.cpp): the framebuffer it is
   // given for the one asked for, and whether the new current context's frames wait for
   // the display.

@@ -34,10 +34,10 @@ bool isPngData(const std::uint8_t* data, std::size_t size);
 // Decodes a PNG held in memory. False with `problem` set (and `out` empty) when the data
 // is not a PNG, is damaged or cut short, or the picture is larger than `limits` allow.
 // Logs nothing, and is safe to call on several threads at once.
-bool decodePng(const std::uint8_t* data, std::size_t size, DecodedPixels& out, std::string& problem,
-               const ImageLimits& limits = ImageLimits());
+[[nodiscard]] bool decodePng(const std::uint8_t* data, std::size_t size, DecodedPixels& out,
+                             std::string& problem, const ImageLimits& limits = ImageLimits());
 // Reads a picture file (a full path) and decodes it as above.
-bool decodePngFile(const std::string& fullPath, DecodedPixels& out, std::string& problem,
-                   const ImageLimits& limits = ImageLimits());
+[[nodiscard]] bool decodePngFile(const std::string& fullPath, DecodedPixels& out, std::string& problem,
+                                 const ImageLimits& limits = ImageLimits());
 
 }  // namespace engine

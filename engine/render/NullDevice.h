@@ -40,15 +40,16 @@ class NullDevice : public RenderDevice {
     std::vector<UniformValue> uniforms;
   };
 
-  TextureHandle createTexture(int width, int height, const std::uint8_t* rgbaPixels,
-                              TextureFilter filter) override;
+  [[nodiscard]] TextureHandle createTexture(int width, int height, const std::uint8_t* rgbaPixels,
+                                            TextureFilter filter) override;
   void updateTexture(TextureHandle texture, int x, int y, int width, int height,
                      const std::uint8_t* rgbaPixels) override;
   void destroyTexture(TextureHandle texture) override;
-  ProgramHandle createProgram(const std::string& vertexSource, const std::string& fragmentSource,
-                              ProgramKind kind, std::string& errorLog) override;
+  [[nodiscard]] ProgramHandle createProgram(const std::string& vertexSource,
+                                            const std::string& fragmentSource, ProgramKind kind,
+                                            std::string& errorLog) override;
   void destroyProgram(ProgramHandle program) override;
-  RenderTargetHandle createRenderTarget(TextureHandle texture, int width, int height) override;
+  [[nodiscard]] RenderTargetHandle createRenderTarget(TextureHandle texture, int width, int height) override;
   void destroyRenderTarget(RenderTargetHandle target) override;
   void bindRenderTarget(RenderTargetHandle target) override;
   void beginFrame() override;

@@ -42,8 +42,8 @@ class RenderDevice {
   virtual ~RenderDevice();
 
   // A texture from width × height RGBA pixels (premultiplied alpha, top row first); 0 on failure.
-  virtual TextureHandle createTexture(int width, int height, const std::uint8_t* rgbaPixels,
-                                      TextureFilter filter) = 0;
+  [[nodiscard]] virtual TextureHandle createTexture(int width, int height, const std::uint8_t* rgbaPixels,
+                                                    TextureFilter filter) = 0;
   // Replaces a rectangle of an existing texture's pixels.
   virtual void updateTexture(TextureHandle texture, int x, int y, int width, int height,
                              const std::uint8_t* rgbaPixels) = 0;
@@ -51,12 +51,14 @@ class RenderDevice {
 
   // Compiles and links a program from GLSL ES 1.00 sources with the attributes a_position,
   // a_color and a_texCoord. Returns 0 and fills errorLog when it does not build.
-  virtual ProgramHandle createProgram(const std::string& vertexSource, const std::string& fragmentSource,
-                                      ProgramKind kind, std::string& errorLog) = 0;
+  [[nodiscard]] virtual ProgramHandle createProgram(const std::string& vertexSource,
+                                                    const std::string& fragmentSource, ProgramKind kind,
+                                                    std::string& errorLog) = 0;
   virtual void destroyProgram(ProgramHandle program) = 0;
 
   // An off-screen target drawing into the given texture (render textures); 0 if unsupported.
-  virtual RenderTargetHandle createRenderTarget(TextureHandle texture, int width, int height) = 0;
+  [[nodiscard]] virtual RenderTargetHandle createRenderTarget(TextureHandle texture, int width,
+                                                              int height) = 0;
   virtual void destroyRenderTarget(RenderTargetHandle target) = 0;
   // Later draws go to the target (0: the window).
   virtual void bindRenderTarget(RenderTargetHandle target) = 0;
@@ -68,7 +70,8 @@ class RenderDevice {
   virtual void drawTriangles(const DrawBatch& batch) = 0;
 
   // Copies the pixels of the bound target (RGBA, top row first); false where it cannot.
-  virtual bool readPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgbaPixels);
+  [[nodiscard]] virtual bool readPixels(int x, int y, int width, int height,
+                                        std::vector<std::uint8_t>& rgbaPixels);
 
   // Changes whenever the device's handles become invalid (a new GL context); objects that
   // keep handles compare it to know they must rebuild.

@@ -42,8 +42,8 @@ void premultiply(std::vector<std::uint8_t>& rgba) {
 
 // Decodes a picture file into premultiplied RGBA rows, top row first. Logs nothing (it runs
 // on worker threads); a failure is described in `problem`.
-bool decodeImage(const std::string& path, std::vector<std::uint8_t>& pixels, int& width, int& height,
-                 std::string& problem) {
+[[nodiscard]] bool decodeImage(const std::string& path, std::vector<std::uint8_t>& pixels, int& width,
+                               int& height, std::string& problem) {
   DecodedPixels decoded;
   if (!decodePngFile(path, decoded, problem)) return false;
   premultiply(decoded.rgba);

@@ -35,17 +35,18 @@ class Texture2D : public Ref {
   static DecodedImage decodeImageData(const std::uint8_t* data, std::size_t size);
   // The texture of decoded pixels, remembering their file so a lost context can reload it.
   // Returns none and logs "RENDER: <path>: …" when the decoding had failed.
-  static Texture2D* createWithDecodedImage(DecodedImage image);
+  [[nodiscard]] static Texture2D* createWithDecodedImage(DecodedImage image);
 
   // From a PNG file (a full path); no window is needed.
   // Returns none and logs "RENDER: <path>: …" when the file cannot be read or decoded.
-  static Texture2D* createWithImageFile(const std::string& fullPath);
+  [[nodiscard]] static Texture2D* createWithImageFile(const std::string& fullPath);
   // From width × height RGBA pixels with straight alpha (premultiplied here), top row first.
-  static Texture2D* createWithRGBA(const std::uint8_t* rgbaPixels, int width, int height);
+  [[nodiscard]] static Texture2D* createWithRGBA(const std::uint8_t* rgbaPixels, int width, int height);
   // From pixels whose alpha is already premultiplied.
-  static Texture2D* createWithPremultipliedRGBA(std::vector<std::uint8_t> rgbaPixels, int width, int height);
+  [[nodiscard]] static Texture2D* createWithPremultipliedRGBA(std::vector<std::uint8_t> rgbaPixels, int width,
+                                                              int height);
   // An empty texture to draw into (render textures).
-  static Texture2D* createRenderTarget(int width, int height);
+  [[nodiscard]] static Texture2D* createRenderTarget(int width, int height);
 
   ~Texture2D() override;
 

@@ -11,9 +11,9 @@ namespace engine {
 // restoreOriginalFrame) the frame the sprite showed before.
 class Animation : public Ref {
  public:
-  static Animation* create();
-  static Animation* createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delayPerUnit = 0,
-                                           unsigned loops = 1);
+  [[nodiscard]] static Animation* create();
+  [[nodiscard]] static Animation* createWithSpriteFrames(const Vector<SpriteFrame*>& frames,
+                                                         float delayPerUnit = 0, unsigned loops = 1);
 
   void addSpriteFrame(SpriteFrame* frame);
   const Vector<SpriteFrame*>& getFrames() const { return frames; }

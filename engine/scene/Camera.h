@@ -28,9 +28,9 @@ enum class CameraFlag : unsigned short {
 // depth 0; new cameras have depth -1, so by default they draw before (beneath) it.
 class Camera : public Node {
  public:
-  static Camera* createOrthographic(float width, float height, float nearPlane, float farPlane);
+  [[nodiscard]] static Camera* createOrthographic(float width, float height, float nearPlane, float farPlane);
   // An orthographic camera of the win size (near 1, far 1000).
-  static Camera* create();
+  [[nodiscard]] static Camera* create();
   // The camera drawing at the moment (during a scene's drawing), or none.
   static const Camera* getVisitingCamera();
 
@@ -60,7 +60,7 @@ class Camera : public Node {
  private:
   friend class Scene;
   Camera() = default;
-  bool initOrthographic(float width, float height, float nearPlane, float farPlane);
+  [[nodiscard]] bool initOrthographic(float width, float height, float nearPlane, float farPlane);
 
   CameraFlag flag = CameraFlag::DEFAULT;
   std::int8_t depth = -1;

@@ -32,9 +32,7 @@ int segmentsFor(float radius) {
 
 DrawNode* DrawNode::create() {
   auto* node = new DrawNode();
-  node->init();
-  node->autorelease();
-  return node;
+  return autoreleasedIfInitialised(node, node->init());
 }
 
 void DrawNode::addTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4F& color) {

@@ -14,7 +14,7 @@ namespace engine {
 // sprites. Colours are straight alpha (converted when drawn). Shapes accumulate until clear().
 class DrawNode : public Node {
  public:
-  static DrawNode* create();
+  [[nodiscard]] static DrawNode* create();
 
   // A line of the given width (at least 1 point).
   void drawLine(const Vec2& from, const Vec2& to, const Color4F& color, float width = 1);

@@ -31,15 +31,16 @@ class Label : public Node {
 
   // A true-type label; `fontFile` is a content name ("fonts/UTM Impact.ttf"). A missing
   // font logs once and the label shows nothing.
-  static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                              const Size& dimensions = Size::ZERO,
-                              TextHAlignment hAlignment = TextHAlignment::LEFT,
-                              TextVAlignment vAlignment = TextVAlignment::TOP);
+  [[nodiscard]] static Label* createWithTTF(const std::string& text, const std::string& fontFile,
+                                            float fontSize, const Size& dimensions = Size::ZERO,
+                                            TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                            TextVAlignment vAlignment = TextVAlignment::TOP);
   // A character-map label from a picture whose cells are itemWidth × itemHeight points,
   // the first cell showing `startCharacter`; none if the picture cannot be loaded.
-  static Label* createWithCharMap(const std::string& pictureFile, int itemWidth, int itemHeight,
-                                  int startCharacter);
-  static Label* createWithCharMap(Texture2D* texture, int itemWidth, int itemHeight, int startCharacter);
+  [[nodiscard]] static Label* createWithCharMap(const std::string& pictureFile, int itemWidth, int itemHeight,
+                                                int startCharacter);
+  [[nodiscard]] static Label* createWithCharMap(Texture2D* texture, int itemWidth, int itemHeight,
+                                                int startCharacter);
 
   Type getLabelType() const { return type; }
 
@@ -86,9 +87,10 @@ class Label : public Node {
   Label() = default;
 
  private:
-  bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                   const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment);
-  bool initWithCharMap(Texture2D* texture, int itemWidth, int itemHeight, int startCharacter);
+  [[nodiscard]] bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                                 const Size& dimensions, TextHAlignment hAlignment,
+                                 TextVAlignment vAlignment);
+  [[nodiscard]] bool initWithCharMap(Texture2D* texture, int itemWidth, int itemHeight, int startCharacter);
   // Measures again after a change of text or style; the picture goes stale.
   void relayout();
   void rasterise();

@@ -7,8 +7,8 @@ namespace engine {
 // A full-screen node (the win size) to group other nodes; its position is its lower-left corner.
 class Layer : public Node {
  public:
-  static Layer* create();
-  bool init() override;
+  [[nodiscard]] static Layer* create();
+  [[nodiscard]] bool init() override;
 
  protected:
   Layer() = default;

@@ -41,11 +41,11 @@ class Node : public Ref, public EventTarget {
  public:
   static constexpr int INVALID_TAG = -1;
 
-  static Node* create();
+  [[nodiscard]] static Node* create();
   ~Node() override;
 
   // Second phase of construction; create() calls it. Subclasses call the base first.
-  virtual bool init();
+  [[nodiscard]] virtual bool init();
 
   // --- tree ---
   // Adds a child (retained) at z-order 0 / the given z-order, with a tag or a name.

@@ -8,9 +8,7 @@ namespace engine {
 
 ParallaxNode* ParallaxNode::create() {
   auto* node = new ParallaxNode();
-  node->init();
-  node->autorelease();
-  return node;
+  return autoreleasedIfInitialised(node, node->init());
 }
 
 void ParallaxNode::addChild(Node* child, int z, const Vec2& ratio, const Vec2& offset) {

@@ -11,7 +11,7 @@ namespace engine {
 // with the node, (0, 0) stays fixed on screen.
 class ParallaxNode : public Node {
  public:
-  static ParallaxNode* create();
+  [[nodiscard]] static ParallaxNode* create();
 
   void addChild(Node* child, int localZOrder, const Vec2& ratio, const Vec2& offset);
   void removeChild(Node* child, bool cleanup = true) override;

@@ -25,7 +25,7 @@ class ProgressTimer : public Node {
  public:
   enum class Type { RADIAL, BAR };
 
-  static ProgressTimer* create(Sprite* sprite);
+  [[nodiscard]] static ProgressTimer* create(Sprite* sprite);
 
   void setSprite(Sprite* sprite);
   Sprite* getSprite() const { return sprite.get(); }
@@ -50,7 +50,7 @@ class ProgressTimer : public Node {
   ProgressTimer() = default;
 
  private:
-  bool initWithSprite(Sprite* sprite);
+  [[nodiscard]] bool initWithSprite(Sprite* sprite);
   // The shown part as a fan or strip of points in picture fractions (0…1, y up).
   void buildShape();
   void addPoint(Vec2 fraction);

@@ -22,7 +22,7 @@ class RenderTexture : public Node {
  public:
   enum class Format { PNG, JPEG };
 
-  static RenderTexture* create(int width, int height);
+  [[nodiscard]] static RenderTexture* create(int width, int height);
   ~RenderTexture() override;
 
   // Clears the picture to the colour and starts drawing into it.
@@ -50,7 +50,7 @@ class RenderTexture : public Node {
 
  private:
   RenderTexture() = default;
-  bool initWithSize(int width, int height);
+  [[nodiscard]] bool initWithSize(int width, int height);
 
   RefPtr<Texture2D> texture;
   Sprite* sprite = nullptr;  // a child

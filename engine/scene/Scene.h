@@ -13,10 +13,10 @@ class Camera;
 // The default camera and the scene's size follow the win size when the window changes shape.
 class Scene : public Node {
  public:
-  static Scene* create();
+  [[nodiscard]] static Scene* create();
   ~Scene() override;
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   // The cameras of this scene in drawing order (only those inside the scene while it runs).
   const std::vector<Camera*>& getCameras();
   Camera* getDefaultCamera() const { return defaultCamera; }

@@ -18,21 +18,21 @@ class Texture2D;
 class Sprite : public Node {
  public:
   // An empty sprite: no texture, content size 0, draws nothing until given a frame.
-  static Sprite* create();
+  [[nodiscard]] static Sprite* create();
   // The whole picture of a file (through the texture cache); none if it cannot be loaded.
-  static Sprite* create(const std::string& file);
-  static Sprite* create(const std::string& file, const Rect& rect);
-  static Sprite* createWithTexture(Texture2D* texture);
-  static Sprite* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated = false);
-  static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+  [[nodiscard]] static Sprite* create(const std::string& file);
+  [[nodiscard]] static Sprite* create(const std::string& file, const Rect& rect);
+  [[nodiscard]] static Sprite* createWithTexture(Texture2D* texture);
+  [[nodiscard]] static Sprite* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated = false);
+  [[nodiscard]] static Sprite* createWithSpriteFrame(SpriteFrame* frame);
   // A frame of the sprite frame cache; none (and a log line) if the name is unknown.
-  static Sprite* createWithSpriteFrameName(const std::string& name);
+  [[nodiscard]] static Sprite* createWithSpriteFrameName(const std::string& name);
 
-  bool init() override;
-  bool initWithFile(const std::string& file);
-  bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated);
-  bool initWithSpriteFrame(SpriteFrame* frame);
-  bool initWithSpriteFrameName(const std::string& name);
+  [[nodiscard]] bool init() override;
+  [[nodiscard]] bool initWithFile(const std::string& file);
+  [[nodiscard]] bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated);
+  [[nodiscard]] bool initWithSpriteFrame(SpriteFrame* frame);
+  [[nodiscard]] bool initWithSpriteFrameName(const std::string& name);
 
   // Shows the frame (content size becomes its original size). A null frame is ignored.
   void setSpriteFrame(SpriteFrame* frame);

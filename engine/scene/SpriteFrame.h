@@ -18,11 +18,11 @@ class Texture2D;
 class SpriteFrame : public Ref {
  public:
   // rect in points (= pixels) of the texture.
-  static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
-  static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
-                                        const Vec2& offset, const Size& originalSize);
+  [[nodiscard]] static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
+  [[nodiscard]] static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
+                                                      const Vec2& offset, const Size& originalSize);
   // The texture from a picture file through the texture cache; none if it cannot be loaded.
-  static SpriteFrame* create(const std::string& pictureFile, const Rect& rect);
+  [[nodiscard]] static SpriteFrame* create(const std::string& pictureFile, const Rect& rect);
 
   SpriteFrame* clone() const;
 

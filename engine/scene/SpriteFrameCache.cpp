@@ -35,14 +35,14 @@ std::vector<float> numbersIn(const std::string& text) {
   return numbers;
 }
 
-bool parseRect(const Value& value, Rect& rect) {
+[[nodiscard]] bool parseRect(const Value& value, Rect& rect) {
   std::vector<float> n = numbersIn(value.asString());
   if (n.size() != 4) return false;
   rect = Rect(n[0], n[1], n[2], n[3]);
   return true;
 }
 
-bool parsePair(const Value& value, float& first, float& second) {
+[[nodiscard]] bool parsePair(const Value& value, float& first, float& second) {
   std::vector<float> n = numbersIn(value.asString());
   if (n.size() != 2) return false;
   first = n[0];
@@ -55,7 +55,7 @@ const Value& entry(const ValueMap& map, const char* key) {
   return found == map.end() ? Value::Null : found->second;
 }
 
-Texture2D* loadPage(TextureCache& textures, const std::string& folder, const std::string& page) {
+[[nodiscard]] Texture2D* loadPage(TextureCache& textures, const std::string& folder, const std::string& page) {
   return textures.addImage(path::isAbsolute(page) ? page : folder + page);
 }
 
@@ -106,7 +106,8 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary,
       continue;
     }
     Vec2 offset;
-    parsePair(entry(frame, "offset"), offset.x, offset.y);
+    // A frame without a readable offset is drawn where it was cut.
+    if (!parsePair(entry(frame, "offset"), offset.x, offset.y)) offset = Vec2::ZERO;
     Size sourceSize = rect.size;
     if (!parsePair(entry(frame, "sourceSize"), sourceSize.width, sourceSize.height)) sourceSize = rect.size;
     bool rotated = entry(frame, "rotated").asBool();

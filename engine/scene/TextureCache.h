@@ -22,7 +22,7 @@ class TextureCache {
 
   // The texture of a picture file (a name resolved by FileUtils), loaded on first use.
   // None when the file is missing or not a picture (logged "RENDER: <file>: …" once per file).
-  Texture2D* addImage(const std::string& file);
+  [[nodiscard]] Texture2D* addImage(const std::string& file);
   // Loads many picture files at once: they are decoded in parallel on worker threads, then
   // their textures are made on the calling thread in list order, exactly as addImage would
   // make them. Files already cached (or already failed) are skipped; a missing or broken

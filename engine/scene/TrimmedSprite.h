@@ -27,7 +27,7 @@ class TrimmedSprite : public Sprite {
   static constexpr int kDefaultCellSize = 16;
 
   // The picture of a file (through the texture cache); none if it cannot be loaded.
-  static TrimmedSprite* create(const std::string& file, int cellSize = kDefaultCellSize);
+  [[nodiscard]] static TrimmedSprite* create(const std::string& file, int cellSize = kDefaultCellSize);
 
   void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
@@ -44,7 +44,7 @@ class TrimmedSprite : public Sprite {
   };
 
   TrimmedSprite() = default;
-  bool initWithFileCut(const std::string& file, int cellSize);
+  [[nodiscard]] bool initWithFileCut(const std::string& file, int cellSize);
   void cut(const std::vector<std::uint8_t>& pixels, int width, int height, int cellSize);
   void addRuns(Renderer& renderer, const AffineTransform& nodeToWorld, const std::vector<Run>& runs,
                const Color4B& color, const BlendFunc& blend);

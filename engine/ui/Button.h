@@ -19,10 +19,11 @@ namespace engine::ui {
 // scales only what is drawn: the touch area stays the button's size.
 class Button : public Widget {
  public:
-  static Button* create();
-  static Button* create(const std::string& normal, const std::string& pressed = "",
-                        const std::string& disabled = "", TextureResType type = TextureResType::LOCAL);
-  bool init() override;
+  [[nodiscard]] static Button* create();
+  [[nodiscard]] static Button* create(const std::string& normal, const std::string& pressed = "",
+                                      const std::string& disabled = "",
+                                      TextureResType type = TextureResType::LOCAL);
+  [[nodiscard]] bool init() override;
 
   // Empty names leave a picture out; missing pictures are logged and left out.
   void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
@@ -69,7 +70,7 @@ class Button : public Widget {
   bool adaptsToRenderer() const override { return true; }
   void onSizeChanged() override;
   void onVisualStateChanged() override;
-  Widget* createCloneInstance() const override;
+  [[nodiscard]] Widget* createCloneInstance() const override;
   void copySpecialProperties(const Widget* model) override;
 
  private:

@@ -15,10 +15,10 @@ class CheckBox : public Widget {
   enum class EventType { SELECTED, UNSELECTED };
   using Callback = std::function<void(Ref* sender, EventType type)>;
 
-  static CheckBox* create();
-  static CheckBox* create(const std::string& background, const std::string& cross,
-                          TextureResType type = TextureResType::LOCAL);
-  bool init() override;
+  [[nodiscard]] static CheckBox* create();
+  [[nodiscard]] static CheckBox* create(const std::string& background, const std::string& cross,
+                                        TextureResType type = TextureResType::LOCAL);
+  [[nodiscard]] bool init() override;
 
   // Empty names leave a picture out.
   void loadTextures(const std::string& background, const std::string& backgroundSelected,
@@ -45,7 +45,7 @@ class CheckBox : public Widget {
   void onSizeChanged() override;
   void onVisualStateChanged() override;
   void releaseUpEvent() override;
-  Widget* createCloneInstance() const override;
+  [[nodiscard]] Widget* createCloneInstance() const override;
   void copySpecialProperties(const Widget* model) override;
 
  private:

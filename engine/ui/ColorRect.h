@@ -8,7 +8,7 @@ namespace engine::ui {
 // background colour of panels.
 class ColorRect : public Node {
  public:
-  static ColorRect* create();
+  [[nodiscard]] static ColorRect* create();
   void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
  protected:

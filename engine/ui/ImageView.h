@@ -10,9 +10,10 @@ namespace engine::ui {
 // a size. Without a size of its own it takes the picture's size.
 class ImageView : public Widget {
  public:
-  static ImageView* create();
-  static ImageView* create(const std::string& name, TextureResType type = TextureResType::LOCAL);
-  bool init() override;
+  [[nodiscard]] static ImageView* create();
+  [[nodiscard]] static ImageView* create(const std::string& name,
+                                         TextureResType type = TextureResType::LOCAL);
+  [[nodiscard]] bool init() override;
 
   // Shows the picture; a missing one leaves the image empty (and is logged).
   void loadTexture(const std::string& name, TextureResType type = TextureResType::LOCAL);
@@ -35,7 +36,7 @@ class ImageView : public Widget {
   ImageView() = default;
   bool adaptsToRenderer() const override { return true; }
   void onSizeChanged() override;
-  Widget* createCloneInstance() const override;
+  [[nodiscard]] Widget* createCloneInstance() const override;
   void copySpecialProperties(const Widget* model) override;
 
  private:

@@ -25,8 +25,8 @@ class Layout : public Widget {
   enum class Type { ABSOLUTE };
   enum class BackGroundColorType { NONE, SOLID };
 
-  static Layout* create();
-  bool init() override;
+  [[nodiscard]] static Layout* create();
+  [[nodiscard]] bool init() override;
 
   void setLayoutType(Type value) { layoutType = value; }
   Type getLayoutType() const { return layoutType; }
@@ -58,7 +58,7 @@ class Layout : public Widget {
   Layout() = default;
   void onSizeChanged() override;
   bool clipsChildren() const override { return clippingEnabled; }
-  Widget* createCloneInstance() const override;
+  [[nodiscard]] Widget* createCloneInstance() const override;
   void copySpecialProperties(const Widget* model) override;
 
  private:

@@ -60,7 +60,7 @@ class LayoutElement {
 
  private:
   template <typename T, typename Parse>
-  std::optional<T> parsed(const char* attribute, Parse parse, const char* expected);
+  [[nodiscard]] std::optional<T> parsed(const char* attribute, Parse parse, const char* expected);
 
   const tinyxml2::XMLElement& element;
   const std::string& file;

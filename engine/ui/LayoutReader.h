@@ -30,12 +30,12 @@ class LayoutReader {
   using TextResolver = std::function<std::string(const std::string& key)>;
 
   // The root node of the layout, autoreleased; never none. `file` is a content name.
-  static Node* createNode(const std::string& file);
+  [[nodiscard]] static Node* createNode(const std::string& file);
   // The same, also handing back every problem found (each already logged).
-  static Node* createNode(const std::string& file, std::vector<std::string>& problems);
+  [[nodiscard]] static Node* createNode(const std::string& file, std::vector<std::string>& problems);
   // From the text of a layout; `file` names it in messages.
-  static Node* createNodeFromText(const std::string& text, const std::string& file,
-                                  std::vector<std::string>* problems = nullptr);
+  [[nodiscard]] static Node* createNodeFromText(const std::string& text, const std::string& file,
+                                                std::vector<std::string>* problems = nullptr);
 
   static void setParticleFactory(ParticleFactory factory);
   static void setTextResolver(TextResolver resolver);

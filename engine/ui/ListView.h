@@ -21,8 +21,8 @@ class ListView : public ScrollView {
   // Where items sit across the direction of the list.
   enum class Gravity { LEFT, RIGHT, CENTER_HORIZONTAL, TOP, BOTTOM, CENTER_VERTICAL };
 
-  static ListView* create();
-  bool init() override;
+  [[nodiscard]] static ListView* create();
+  [[nodiscard]] bool init() override;
 
   // The model is kept (retained), not shown; it may be hidden in its layout, its copies are shown.
   void setItemModel(Widget* model);
@@ -66,7 +66,7 @@ class ListView : public ScrollView {
   void handlePressLogic(Touch* touch, Widget* sender) override;
   void handleReleaseLogic(Touch* touch, Widget* sender) override;
   void onSizeChanged() override;
-  Widget* createCloneInstance() const override;
+  [[nodiscard]] Widget* createCloneInstance() const override;
   void copySpecialProperties(const Widget* model) override;
   void copyClonedWidgetChildren(const Widget* model) override;
 

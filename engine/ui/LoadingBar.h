@@ -12,10 +12,10 @@ class LoadingBar : public Widget {
  public:
   enum class Direction { LEFT, RIGHT };
 
-  static LoadingBar* create();
-  static LoadingBar* create(const std::string& name, float percent = 100);
-  static LoadingBar* create(const std::string& name, TextureResType type, float percent = 100);
-  bool init() override;
+  [[nodiscard]] static LoadingBar* create();
+  [[nodiscard]] static LoadingBar* create(const std::string& name, float percent = 100);
+  [[nodiscard]] static LoadingBar* create(const std::string& name, TextureResType type, float percent = 100);
+  [[nodiscard]] bool init() override;
 
   void loadTexture(const std::string& name, TextureResType type = TextureResType::LOCAL);
   // Clamped to 0..100.
@@ -32,7 +32,7 @@ class LoadingBar : public Widget {
   LoadingBar() = default;
   bool adaptsToRenderer() const override { return true; }
   void onSizeChanged() override;
-  Widget* createCloneInstance() const override;
+  [[nodiscard]] Widget* createCloneInstance() const override;
   void copySpecialProperties(const Widget* model) override;
 
  private:

@@ -23,8 +23,8 @@ class PageView : public ScrollView {
   // How long a turn glides, in seconds.
   static constexpr float PAGE_TURN_TIME = 0.3f;
 
-  static PageView* create();
-  bool init() override;
+  [[nodiscard]] static PageView* create();
+  [[nodiscard]] bool init() override;
 
   // Panels given as pages are sized to the view.
   void addPage(Widget* page);
@@ -60,7 +60,7 @@ class PageView : public ScrollView {
   void handleReleaseLogic(Touch* touch, Widget* sender) override;
   void onAutoScrollFinished() override;
   void onSizeChanged() override;
-  Widget* createCloneInstance() const override;
+  [[nodiscard]] Widget* createCloneInstance() const override;
   void copySpecialProperties(const Widget* model) override;
   void copyClonedWidgetChildren(const Widget* model) override;
 

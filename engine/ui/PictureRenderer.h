@@ -20,11 +20,12 @@ enum class TextureResType { LOCAL, PLIST };
 // Both work on the sprite's own quad, so trimmed and rotated sheet frames need no special case.
 class PictureRenderer : public Sprite {
  public:
-  static PictureRenderer* create();
+  [[nodiscard]] static PictureRenderer* create();
 
   // Shows the picture `name` (a file, or a frame of the cache). An empty name empties the
   // sprite and returns true; a picture that cannot be found empties it and returns false
-  // (the frame cache or the texture cache has logged the name).
+  // (the frame cache or the texture cache has logged the name; the widgets then go on
+  // without that picture).
   bool loadPicture(const std::string& name, TextureResType type);
   // The picture's own size (0 × 0 when empty).
   Size getPictureSize() const { return pictureSize; }

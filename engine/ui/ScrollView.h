@@ -21,8 +21,8 @@ class ScrollView : public Layout {
   // Distance a finger must move before a touch counts as a drag.
   static constexpr float DRAG_THRESHOLD = 10;
 
-  static ScrollView* create();
-  bool init() override;
+  [[nodiscard]] static ScrollView* create();
+  [[nodiscard]] bool init() override;
 
   virtual void setDirection(Direction value);
   Direction getDirection() const { return direction; }
@@ -73,7 +73,7 @@ class ScrollView : public Layout {
   void onTouchEnded(Touch* touch, Event* event) override;
   void onTouchCancelled(Touch* touch, Event* event) override;
   void onSizeChanged() override;
-  Widget* createCloneInstance() const override;
+  [[nodiscard]] Widget* createCloneInstance() const override;
   void copySpecialProperties(const Widget* model) override;
   void copyClonedWidgetChildren(const Widget* model) override;
 

@@ -17,9 +17,9 @@ namespace engine::ui {
 // not drawn).
 class Text : public Widget {
  public:
-  static Text* create();
-  static Text* create(const std::string& text, const std::string& fontName, float fontSize);
-  bool init() override;
+  [[nodiscard]] static Text* create();
+  [[nodiscard]] static Text* create(const std::string& text, const std::string& fontName, float fontSize);
+  [[nodiscard]] bool init() override;
 
   void setString(const std::string& text);
   // The same as setString.
@@ -63,7 +63,7 @@ class Text : public Widget {
   Text() = default;
   bool adaptsToRenderer() const override { return true; }
   void onSizeChanged() override;
-  Widget* createCloneInstance() const override;
+  [[nodiscard]] Widget* createCloneInstance() const override;
   void copySpecialProperties(const Widget* model) override;
 
  private:

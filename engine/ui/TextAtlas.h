@@ -14,10 +14,10 @@ namespace engine::ui {
 // to bottom, the first cell showing `startCharacter` (digit strips for scores and money).
 class TextAtlas : public Widget {
  public:
-  static TextAtlas* create();
-  static TextAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                           int itemHeight, const std::string& startCharacter);
-  bool init() override;
+  [[nodiscard]] static TextAtlas* create();
+  [[nodiscard]] static TextAtlas* create(const std::string& text, const std::string& charMapFile,
+                                         int itemWidth, int itemHeight, const std::string& startCharacter);
+  [[nodiscard]] bool init() override;
 
   // `startCharacter` is the character of the first cell (its first byte counts). A picture
   // that cannot be loaded leaves the text empty (and is logged).
@@ -37,7 +37,7 @@ class TextAtlas : public Widget {
   TextAtlas() = default;
   bool adaptsToRenderer() const override { return true; }
   void onSizeChanged() override;
-  Widget* createCloneInstance() const override;
+  [[nodiscard]] Widget* createCloneInstance() const override;
   void copySpecialProperties(const Widget* model) override;
 
  private:

@@ -39,8 +39,8 @@ class Widget : public Node {
   using TouchCallback = std::function<void(Ref* sender, TouchEventType type)>;
   using ClickCallback = std::function<void(Ref* sender)>;
 
-  static Widget* create();
-  bool init() override;
+  [[nodiscard]] static Widget* create();
+  [[nodiscard]] bool init() override;
 
   void setEnabled(bool value);
   bool isEnabled() const { return enabled; }
@@ -130,7 +130,7 @@ class Widget : public Node {
   void removeInternalRenderer(Node* renderer);
 
   // Cloning: a new empty widget of the same kind, then its own properties.
-  virtual Widget* createCloneInstance() const;
+  [[nodiscard]] virtual Widget* createCloneInstance() const;
   virtual void copySpecialProperties(const Widget* model) { (void)model; }
   virtual void copyClonedWidgetChildren(const Widget* model);
 

@@ -60,7 +60,7 @@ int level(const std::uint8_t* data, std::size_t size) {
       map.getUnitFactory().setCreator(static_cast<InfoObjectType>(type), [] { return PlainUnit::create(); });
     }
     map.loadLevel(file);
-    map.initMap();
+    if (!map.initMap()) return 0;
     map.setParent(layer);
     for (int frame = 0; frame < 20; ++frame) {
       session.step(1);

@@ -25,14 +25,14 @@ struct Option {
 };
 
 // A whole decimal number within [low, high], nothing else.
-bool readSide(const std::string& text, int low, int high, int& side) {
+[[nodiscard]] bool readSide(const std::string& text, int low, int high, int& side) {
   if (text.empty()) return false;
   const char* end = text.data() + text.size();
   auto [stop, problem] = std::from_chars(text.data(), end, side);
   return problem == std::errc() && stop == end && side >= low && side <= high;
 }
 
-bool readSize(const std::string& value, CommandLine& line) {
+[[nodiscard]] bool readSize(const std::string& value, CommandLine& line) {
   const std::size_t cross = value.find('x');
   int width = 0;
   int height = 0;

@@ -27,7 +27,7 @@ long long fileSize(const std::string& path) {
   return static_cast<long long>(info.st_size);
 }
 
-bool readFile(const std::string& path, std::string& text) {
+[[nodiscard]] bool readFile(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream contents;

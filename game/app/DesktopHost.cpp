@@ -40,12 +40,10 @@ class VideoOverlay : public engine::Node {
   static VideoOverlay* create(SessionSlot<LanguageManager>& texts, std::function<void()> onWatched) {
     auto* overlay = new VideoOverlay(texts);
     overlay->onWatched = std::move(onWatched);
-    overlay->init();
-    overlay->autorelease();
-    return overlay;
+    return engine::autoreleasedIfInitialised(overlay, overlay->init());
   }
 
-  bool init() override {
+  [[nodiscard]] bool init() override {
     if (!Node::init()) return false;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     setContentSize(visible);

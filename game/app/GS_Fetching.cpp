@@ -25,9 +25,7 @@ constexpr float kBarHeight = 90;
 GS_Fetching* GS_Fetching::create(const Services& services, std::vector<std::string> groups, ScreenId screen,
                                  int argument) {
   auto* scene = new GS_Fetching(services, std::move(groups), screen, argument);
-  scene->init();
-  scene->autorelease();
-  return scene;
+  return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
 GS_Fetching::GS_Fetching(const Services& services, std::vector<std::string> groupsIn, ScreenId screenIn,
@@ -35,7 +33,7 @@ GS_Fetching::GS_Fetching(const Services& services, std::vector<std::string> grou
     : GameState(services), groups(std::move(groupsIn)), screen(screenIn), argument(argumentIn) {}
 
 bool GS_Fetching::init() {
-  GameState::init();
+  if (!GameState::init()) return false;
   engine::Director::getInstance()->getAssets()->requestAll(groups);
   splash = engine::Sprite::create(kSplashPicture);
   if (splash) {

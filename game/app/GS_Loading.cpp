@@ -81,13 +81,11 @@ GS_Loading::GS_Loading(const Services& services) : GameState(services) {}
 
 GS_Loading* GS_Loading::create(const Services& services) {
   auto* scene = new GS_Loading(services);
-  scene->init();
-  scene->autorelease();
-  return scene;
+  return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
 bool GS_Loading::init() {
-  GameState::init();
+  if (!GameState::init()) return false;
   if (engine::Director::getInstance()->getFileUtils()->fullPathForFilename(kSplashPicture).empty()) {
     engine::logError("CONTENT", "%s not found: is the content folder at %s complete?", kSplashPicture,
                      engine::Director::getInstance()->getFileUtils()->getContentRoot().c_str());

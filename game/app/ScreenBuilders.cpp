@@ -40,7 +40,7 @@ void installScreenBuilders(GameSession& session) {
   install(SCREEN_DINO_SELECT, [&services](int argument) {
     GS_DinoSelect* screen = GS_DinoSelect::create(services);
     // The results' menu button: the screen opens with the upgrades showing.
-    if (argument == DINO_SELECT_WITH_UPGRADES) screen->buttonPowerUpTouch();
+    if (screen && argument == DINO_SELECT_WITH_UPGRADES) screen->buttonPowerUpTouch();
     return screen;
   });
   install(SCREEN_GAME_PLAY, [&services](int levelIndex) {

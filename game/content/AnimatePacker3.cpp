@@ -45,7 +45,7 @@ AnimationEntry readEntry(const tinyxml2::XMLElement* animation, const std::strin
 }
 
 // Reads and parses a pack; false when it cannot be read or parsed (logged when `report`).
-bool readPack(const char* file, tinyxml2::XMLDocument& document, bool report) {
+[[nodiscard]] bool readPack(const char* file, tinyxml2::XMLDocument& document, bool report) {
   engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   std::string path = files->fullPathForFilename(file);
   std::string text = path.empty() ? "" : files->getStringFromFile(path);

@@ -34,7 +34,7 @@ class Effect : public engine::Ref {
   // True when a program state results. Neither the file nor the program's build is
   // checked here: an unreadable file gives an empty source, and a program that does not
   // build draws nothing (logged when it is first used).
-  bool initGLProgramState(const std::string& fragmentFilename);
+  [[nodiscard]] bool initGLProgramState(const std::string& fragmentFilename);
 
   // The state to put on a sprite; none until initGLProgramState succeeded.
   engine::GLProgramState* getGLProgramState() const { return glprogramstate.get(); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/Director.h"
+#include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -18,12 +19,10 @@ constexpr int kBackKeyCode = 6;
 // Carries a layout step for its parent; draws nothing.
 class LayoutStepNode : public engine::Node {
  public:
-  static LayoutStepNode* create(std::function<void(engine::Node*)> step) {
+  [[nodiscard]] static LayoutStepNode* create(std::function<void(engine::Node*)> step) {
     auto* node = new LayoutStepNode();
-    node->init();
     node->step = std::move(step);
-    node->autorelease();
-    return node;
+    return engine::autoreleasedIfInitialised(node, node->init());
   }
   void apply() {
     if (getParent()) step(getParent());
@@ -45,7 +44,10 @@ void collectSteps(engine::Node* node, std::vector<engine::RefPtr<LayoutStepNode>
 }  // namespace
 
 GameState::GameState(const Services& services) : services(services) {
-  Scene::init();
+  // A scene's init fails only when a plain node's does, which never fails; a constructor
+  // could not report it anyway.
+  [[maybe_unused]] const bool built = Scene::init();
+  ENGINE_ASSERT(built, "a screen's scene could not be built");
 
   engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
 
@@ -82,7 +84,7 @@ GameState::~GameState() {
 
 void GameState::addLayoutStep(engine::Node* node, std::function<void(engine::Node*)> step) {
   if (!node || !step) return;
-  node->addChild(LayoutStepNode::create(std::move(step)));
+  if (LayoutStepNode* stepNode = LayoutStepNode::create(std::move(step))) node->addChild(stepNode);
 }
 
 void GameState::onEnter() {

@@ -33,7 +33,7 @@ class GameState : public engine::Scene {
   // The newest screen, or nullptr.
   static GameState* getCurrentGameState() { return sCurrentGS; }
 
-  bool init() override { return true; }
+  [[nodiscard]] bool init() override { return true; }
   // Called every frame; screens override it.
   void update(float dt) override;
 

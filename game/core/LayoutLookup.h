@@ -24,6 +24,6 @@ T* findInLayout(engine::Node* root, const char* name, const char* file) {
 
 // A sprite of an interface picture: the frame of that name if a sheet holds it, else the
 // picture file.
-engine::Sprite* createPicture(const std::string& name);
+[[nodiscard]] engine::Sprite* createPicture(const std::string& name);
 // Shows the picture `name` (a sheet's frame, else a file) in a sprite or an image widget.
 void showPicture(engine::Node* node, const std::string& name);

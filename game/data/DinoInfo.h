@@ -7,7 +7,7 @@
 class DinoInfo : public engine::Ref {
  public:
   // A new record for the main dinosaur `id` with every level 0, not owned; autoreleased.
-  static DinoInfo* create(int id = 0);
+  [[nodiscard]] static DinoInfo* create(int id = 0);
 
   virtual int getId() const { return id; }
   virtual void setId(int value) { id = value; }

@@ -9,7 +9,7 @@
 class LevelInfo : public engine::Ref {
  public:
   // A new record with every field zero or empty, autoreleased.
-  static LevelInfo* create();
+  [[nodiscard]] static LevelInfo* create();
 
   virtual int getId() const { return id; }
   virtual void setId(int value) { id = value; }

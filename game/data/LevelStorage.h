@@ -7,7 +7,7 @@
 class LevelStorage : public engine::Ref {
  public:
   // A new record with every field zero (unlocked), autoreleased.
-  static LevelStorage* create();
+  [[nodiscard]] static LevelStorage* create();
 
   virtual int getId() const { return id; }
   virtual void setId(int value) { id = value; }

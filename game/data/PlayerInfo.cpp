@@ -126,9 +126,12 @@ void PlayerInfo::readStoredProfile() {
     availableDinoIndex.push_back(type);
   }
 
-  saveLoadHelper.loadGame();
-  saveLoadHelper.loadDino();
-  if (levelStorages.empty()) {
+  // A record file that does not read leaves its records as on a first start.
+  const bool levelsRead = saveLoadHelper.loadGame();
+  if (!saveLoadHelper.loadDino()) {
+    engine::logWarning("SAVE", "no dinosaur records could be read; the dinosaurs start as on a first start");
+  }
+  if (!levelsRead || levelStorages.empty()) {
     // The level file is gone or was unreadable. Locked records alone would leave nothing
     // to play, so the progress starts again from the first level, as on a first start.
     engine::logWarning("SAVE", "no level records could be read; the first level is open again");

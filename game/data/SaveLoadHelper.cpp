@@ -55,7 +55,7 @@ void appendIntChild(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* paren
 
 // Parses a save file. Returns its first element, or null when the file is missing, empty
 // or broken; a broken file is moved aside so that nothing the player had is overwritten.
-tinyxml2::XMLElement* readSaveFile(const std::string& path, tinyxml2::XMLDocument& document) {
+[[nodiscard]] tinyxml2::XMLElement* readSaveFile(const std::string& path, tinyxml2::XMLDocument& document) {
   engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   if (!files->isFileExist(path)) return nullptr;
   const std::string text = files->getStringFromFile(path);

@@ -25,7 +25,8 @@ class SaveLoadHelper {
   // Computes both paths from the writable folder, once.
   void initXMLFilePath();
   // Fresh files holding only the declaration and an empty root: "SaveGame.xml", then (if
-  // that worked) "SaveDino.xml". True when the second write succeeded.
+  // that worked) "SaveDino.xml". True when the second write succeeded. A failed write is
+  // logged, and the profile's full save that follows writes both files again.
   bool createXMLFile();
   // A fresh "SaveDino.xml" with an empty root.
   bool createXMLFileDino();
@@ -40,8 +41,8 @@ class SaveLoadHelper {
   // Read one file into PlayerInfo; true when the file was there and read. A missing file
   // loads nothing; a file that cannot be parsed loads nothing and is moved aside as
   // "<name>.corrupt" for the player.
-  bool loadGame();
-  bool loadDino();
+  [[nodiscard]] bool loadGame();
+  [[nodiscard]] bool loadDino();
   // Whether "SaveDino.xml" reads and holds at least one dinosaur record (loads nothing).
   bool hasDinoRecords();
 

@@ -34,7 +34,7 @@ engine::Sprite* worldSprite() {
 BabyDino::BabyDino() : MapObject(UNIT_OTHER) {}
 
 bool BabyDino::init() {
-  GameUnit::init();
+  if (!GameUnit::init()) return false;
   hasTarget = false;
   enableGravity = true;
   idleAnimation = "baby_dino_idle";

@@ -17,7 +17,7 @@ class BabyDino : public MapObject {
  public:
   ~BabyDino() override = default;
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
 
   virtual bool getHasTarget() const { return hasTarget; }

@@ -63,7 +63,7 @@ Dino::~Dino() {
 
 bool Dino::init() {
   ENGINE_ASSERT(sprite, "the dinosaur is given its sprite before init");
-  GameUnit::init();
+  if (!GameUnit::init()) return false;
   PlayerInfo* player = PlayerInfo::getInstance();
 
   isPassing = false;

@@ -35,10 +35,10 @@ class MapGame;
 // stops them and takes the sprite out of its layer.
 class Dino : public MapDino {
  public:
-  static Dino* create();
+  [[nodiscard]] static Dino* create();
   ~Dino() override;
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   // The attack box, by situation: on a wall, in the air or on the ground.
   engine::Rect getBoundingBox() const override;

@@ -26,7 +26,7 @@ DinoAnkylosaurus* DinoAnkylosaurus::create() {
 DinoAnkylosaurus::~DinoAnkylosaurus() = default;
 
 bool DinoAnkylosaurus::init() {
-  BabyDino::init();
+  if (!BabyDino::init()) return false;
   initKind("ankylosaurus_walk", "ankylosaurus_idle", engine::Vec2(0.6f, 0.25f), 8, 8);
   attackAnimation = "ankylosaurus_attack";
   MapObject::idle();

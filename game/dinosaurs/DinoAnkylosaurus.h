@@ -12,10 +12,10 @@ class Building;
 // and again until a one-in-six chance (or the building's fall) sends it wandering.
 class DinoAnkylosaurus : public BabyDino {
  public:
-  static DinoAnkylosaurus* create();
+  [[nodiscard]] static DinoAnkylosaurus* create();
   ~DinoAnkylosaurus() override;
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void onHitGround() override;
   void move() override;

@@ -138,8 +138,8 @@ void Dino::powerUp() {
   // The sprite keeps the program state; the effect itself goes with this frame's pool.
   auto* effect = new Effect();
   effect->autorelease();
-  effect->initGLProgramState(kPowerUpShader);
-  setEffect(effect);
+  // Without its program the dinosaur keeps its plain look; the power-up itself still holds.
+  if (effect->initGLProgramState(kPowerUpShader)) setEffect(effect);
   damageRegistance = kPowerUpResistance;
   powerUpTime = kPowerUpTime;
   isPowerUp = true;

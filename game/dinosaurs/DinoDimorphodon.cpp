@@ -25,7 +25,7 @@ DinoDimorphodon* DinoDimorphodon::create() {
 DinoDimorphodon::~DinoDimorphodon() = default;
 
 bool DinoDimorphodon::init() {
-  BabyDino::init();
+  if (!BabyDino::init()) return false;
   initKind("dimorphodon", "baby_dino_idle", engine::Vec2(0.5f, 0.1f), 5, 15);
   attackAnimation = "dimorphodon";
   enableGravity = false;
@@ -53,10 +53,11 @@ void DinoDimorphodon::update(float dt) {
 }
 
 void DinoDimorphodon::fetchBox() {
+  BoxItem* box = engine::random(0, 3) == 0 ? BoxItem::create() : BoxTNT::create();
+  if (!box) return;
   state = MO_MOVE;
   isCarrying = true;
   attackTimer = coolDown;
-  BoxItem* box = engine::random(0, 3) == 0 ? BoxItem::create() : BoxTNT::create();
   carryTime = 0;
   box->setGroundLevel(groundLevel);
   box->setUnitPosition(sprite->getPosition());

@@ -12,10 +12,10 @@ class BoxItem;
 // after about fifteen seconds, or at once when the box is broken in its claws.
 class DinoDimorphodon : public BabyFlyer {
  public:
-  static DinoDimorphodon* create();
+  [[nodiscard]] static DinoDimorphodon* create();
   ~DinoDimorphodon() override;
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void onHitGround() override;
   void move() override;

@@ -23,7 +23,7 @@ DinoPteranodon* DinoPteranodon::create() {
 }
 
 bool DinoPteranodon::init() {
-  BabyDino::init();
+  if (!BabyDino::init()) return false;
   initKind("pteranodon_fly", "baby_dino_idle", engine::Vec2(0.5f, 0.5f), 3, 3);
   attackAnimation = "pteranodon_attack";
   enableGravity = false;

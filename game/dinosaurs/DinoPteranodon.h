@@ -9,9 +9,9 @@
 // roofs): it climbs or sinks to its target's height, then dives 500 points through it.
 class DinoPteranodon : public BabyFlyer {
  public:
-  static DinoPteranodon* create();
+  [[nodiscard]] static DinoPteranodon* create();
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void onHitGround() override;
   void move() override;

@@ -7,4 +7,4 @@ class DinoSkill;
 
 // The skill object of a main dinosaur, knowing `dino` (its owner): a new one, autoreleased,
 // for the caller to retain.
-DinoSkill* createDinoSkill(MainDinoType type, Dino* dino);
+[[nodiscard]] DinoSkill* createDinoSkill(MainDinoType type, Dino* dino);

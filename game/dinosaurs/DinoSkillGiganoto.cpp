@@ -45,7 +45,7 @@ void DinoSkillGiganoto::dropAsteroid() {
   MapGame* on = map();
   if (!on) return;
   BulletAsteroid* asteroid = BulletAsteroid::create();
-  asteroid->init();
+  if (!asteroid->init()) return;
   asteroid->setParent(on->getLayer());
   asteroid->setDirection(engine::Vec2(0, -1));
   const engine::Vec2 at = dino->getPosition();

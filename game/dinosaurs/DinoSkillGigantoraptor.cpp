@@ -43,7 +43,7 @@ void DinoSkillGigantoraptor::layEgg() {
   MapGame* on = map();
   if (!on) return;
   Egg* egg = Egg::create();
-  egg->init();
+  if (!egg->init()) return;
   egg->setEggAnimationName("gigantoraptor_egg");
   egg->setHatchTime(kHatchSeconds);
   egg->createNewInstance();

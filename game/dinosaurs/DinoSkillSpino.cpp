@@ -66,7 +66,7 @@ void DinoSkillSpino::shoot() {
   ball->setIsBurn(isFirstShot);
   ball->setWidth(fireWidth);
   ball->setDuration(fireDuration);
-  ball->init();
+  if (!ball->init()) return;
   const engine::Vec2 at = dino->getPosition();
   ball->setParent(on->getLayer());
   ball->setUnitPosition(engine::Vec2(at.x - s * kMouthAhead, at.y + kMouthHeight));

@@ -25,7 +25,7 @@ DinoStegosaurus* DinoStegosaurus::create() {
 DinoStegosaurus::~DinoStegosaurus() = default;
 
 bool DinoStegosaurus::init() {
-  BabyDino::init();
+  if (!BabyDino::init()) return false;
   initKind("stegosaurus_walk", "stegosaurus_idle", engine::Vec2(0.5f, 0.2f), 8, 8);
   attackAnimation = "stegosaurus_spin";
   MapObject::idle();

@@ -12,10 +12,10 @@ class Building;
 // and off the vehicles in its way.
 class DinoStegosaurus : public BabyDino {
  public:
-  static DinoStegosaurus* create();
+  [[nodiscard]] static DinoStegosaurus* create();
   ~DinoStegosaurus() override;
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void onHitGround() override;
   void move() override;

@@ -21,7 +21,7 @@ DinoTriceratops* DinoTriceratops::create() {
 }
 
 bool DinoTriceratops::init() {
-  BabyDino::init();
+  if (!BabyDino::init()) return false;
   initKind("triceratops_walk", "triceratops_idle", engine::Vec2(0.5f, 0.2f), 5, 5);
   attackAnimation = "triceratops_run";
   MapObject::idle();

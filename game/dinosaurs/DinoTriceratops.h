@@ -9,9 +9,9 @@
 // hit a vehicle.
 class DinoTriceratops : public BabyDino {
  public:
-  static DinoTriceratops* create();
+  [[nodiscard]] static DinoTriceratops* create();
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void onHitGround() override;
   void move() override;

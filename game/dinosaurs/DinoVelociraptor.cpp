@@ -27,7 +27,7 @@ bool DinoVelociraptor::init() {
   if (!engine::Director::getInstance()->getAnimationCache()->getAnimation("velociraptor_run")) {
     Singleton<AnimatePacker3>::getInstance()->loadAnimations("dino/velociraptor.xml");
   }
-  BabyDino::init();
+  if (!BabyDino::init()) return false;
   initKind("velociraptor_run", "baby_dino_idle", engine::Vec2(0.55f, 0.15f), 3, 3);
   attackAnimation = "velociraptor_attack";
   jumpAnimation = "velociraptor_jump";

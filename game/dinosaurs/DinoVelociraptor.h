@@ -9,9 +9,9 @@
 // rests three seconds and hunts again, leaping now and then as it runs.
 class DinoVelociraptor : public BabyDino {
  public:
-  static DinoVelociraptor* create();
+  [[nodiscard]] static DinoVelociraptor* create();
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void onHitGround() override;
   void move() override;

@@ -9,7 +9,7 @@
 // its time has come by calling back whoever laid it; then it is gone.
 class Egg : public MapObject {
  public:
-  static Egg* create();
+  [[nodiscard]] static Egg* create();
   ~Egg() override = default;
 
   void update(float dt) override;

@@ -14,7 +14,7 @@ class PatrolUnit {
 // and nearer when the dinosaur is on the street.
 class AIHelicopter : public AIForce {
  public:
-  static AIHelicopter* create();
+  [[nodiscard]] static AIHelicopter* create();
 
  protected:
   void decide(MapObject& unit, const Battlefield& field) override;
@@ -25,7 +25,7 @@ class AIHelicopter : public AIForce {
 // PatrolUnit counts as always attacking.
 class AIPoliceHelicopter : public AIForce {
  public:
-  static AIPoliceHelicopter* create();
+  [[nodiscard]] static AIPoliceHelicopter* create();
 
  protected:
   void decide(MapObject& unit, const Battlefield& field) override;

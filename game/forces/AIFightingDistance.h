@@ -25,7 +25,7 @@ bool keepFightingDistance(const FightingDistance& rule, float targetX, float din
 // spreads out.
 class AISoldier : public AIForce {
  public:
-  static AISoldier* create();
+  [[nodiscard]] static AISoldier* create();
   // Draws the offset.
   AISoldier();
   int getDistanceOffset() const { return distanceOffset; }
@@ -39,7 +39,7 @@ class AISoldier : public AIForce {
 
 class AIBazookaSoldier : public AIForce {
  public:
-  static AIBazookaSoldier* create();
+  [[nodiscard]] static AIBazookaSoldier* create();
 
  protected:
   void decide(MapObject& unit, const Battlefield& field) override;
@@ -48,7 +48,7 @@ class AIBazookaSoldier : public AIForce {
 // Tanks and jeeps.
 class AITank : public AIForce {
  public:
-  static AITank* create();
+  [[nodiscard]] static AITank* create();
 
  protected:
   void decide(MapObject& unit, const Battlefield& field) override;
@@ -58,7 +58,7 @@ class AITank : public AIForce {
 // is heading for, and when far he sometimes runs on past his target.
 class AIPolice : public AIForce {
  public:
-  static AIPolice* create();
+  [[nodiscard]] static AIPolice* create();
 
  protected:
   void decide(MapObject& unit, const Battlefield& field) override;

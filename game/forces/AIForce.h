@@ -15,7 +15,7 @@ struct Battlefield {
 namespace forces {
 // A new controller, autoreleased, for the kinds' create().
 template <typename T>
-T* createController() {
+[[nodiscard]] T* createController() {
   auto* controller = new T();
   controller->autorelease();
   return controller;

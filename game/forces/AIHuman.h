@@ -7,7 +7,7 @@
 // reached its last target.
 class AIHuman : public AIForce {
  public:
-  static AIHuman* create();
+  [[nodiscard]] static AIHuman* create();
 
  protected:
   void decide(MapObject& unit, const Battlefield& field) override;

@@ -7,7 +7,7 @@
 // let its policemen out.
 class AIPoliceCar : public AIForce {
  public:
-  static AIPoliceCar* create();
+  [[nodiscard]] static AIPoliceCar* create();
 
  protected:
   void decide(MapObject& unit, const Battlefield& field) override;

@@ -54,7 +54,7 @@ constexpr float kPoliceShotBelowTop = 10;
 // --- what both share ---
 
 bool Aircraft::init() {
-  Vehicle::init();
+  if (!Vehicle::init()) return false;
   enableGravity = false;
   hoverPosition = sprite ? sprite->getPosition() : engine::Vec2::ZERO;
   isFlyUnit = true;
@@ -147,7 +147,7 @@ Helicopter* Helicopter::create() {
 void Helicopter::createNewInstance() { createBody("helicopter_0001.png"); }
 
 bool Helicopter::init() {
-  Aircraft::init();
+  if (!Aircraft::init()) return false;
   turret.attach(sprite, "helicopter_gun.png");
   if (sprite) {
     turret.place(engine::Vec2(1, 0.5f),
@@ -231,7 +231,7 @@ PoliceHelicopter* PoliceHelicopter::create() {
 void PoliceHelicopter::createNewInstance() { createBody("police_helicopter_0001.png"); }
 
 bool PoliceHelicopter::init() {
-  Aircraft::init();
+  if (!Aircraft::init()) return false;
   idleAnimation = "police_helicopter_run";
   idle();
   muzzleFlash = forces::createMuzzleFlash();
@@ -293,7 +293,7 @@ void PoliceHelicopter::fire() {
   }
   NormalBullet* bullet = NormalBullet::create();
   bullet->setDamage(kPoliceDamage);
-  bullet->init();
+  if (!bullet->init()) return;
   bullet->setParent(getParentLayer());
   const engine::Vec2 at = sprite->getPosition();
   bullet->setUnitPosition(engine::Vec2(right ? at.x + size.width / 4 : at.x - size.width / 4,

@@ -13,7 +13,7 @@
 // gravity on: they fall, crash, smoke and explode like any wrecked vehicle.
 class Aircraft : public Vehicle {
  public:
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void beAttacked() override;
   // Glides towards the target; facing the dinosaur when it is more than 80 points behind.
   void move() override;
@@ -49,10 +49,10 @@ class Aircraft : public Vehicle {
 // then a 3-second pause.
 class Helicopter : public Aircraft {
  public:
-  static Helicopter* create();
+  [[nodiscard]] static Helicopter* create();
 
   void createNewInstance() override;
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   bool aim();
   void fire();
@@ -73,13 +73,13 @@ class Helicopter : public Aircraft {
 // attacks for 6 seconds with a shot every second, and so on.
 class PoliceHelicopter : public Aircraft, public PatrolUnit {
  public:
-  static PoliceHelicopter* create();
+  [[nodiscard]] static PoliceHelicopter* create();
 
   virtual void setIsPatrol(bool value) { isPatrol = value; }
   bool getIsPatrol() const override { return isPatrol; }
 
   void createNewInstance() override;
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void beAttacked() override;
   void fire();

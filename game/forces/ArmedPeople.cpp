@@ -37,7 +37,7 @@ Police* Police::create() {
 }
 
 bool Police::init() {
-  Human::init();
+  if (!Human::init()) return false;
   arm("police_idle", "police_run", "police_air", AIPolice::create());
   return true;
 }
@@ -49,7 +49,7 @@ Soldier* Soldier::create() {
 }
 
 bool Soldier::init() {
-  Human::init();
+  if (!Human::init()) return false;
   arm("soldier_idle", "soldier_run", "soldier_air", AISoldier::create());
   if (isAirDrop && sprite) {
     parachute = forces::createFrameSprite("parachute.png");
@@ -76,7 +76,7 @@ BazookaSoldier* BazookaSoldier::create() {
 }
 
 bool BazookaSoldier::init() {
-  Human::init();
+  if (!Human::init()) return false;
   arm("bazooka_idle", "bazooka_run", "bazooka_air", AIBazookaSoldier::create());
   return true;
 }

@@ -25,8 +25,8 @@ class ArmedHuman : public Human {
 
 class Police : public ArmedHuman {
  public:
-  static Police* create();
-  bool init() override;
+  [[nodiscard]] static Police* create();
+  [[nodiscard]] bool init() override;
 
  protected:
   Police() : ArmedHuman(kPoliceGun) {}
@@ -36,8 +36,8 @@ class Police : public ArmedHuman {
 // and the dinosaur's air bite reaches it.
 class Soldier : public ArmedHuman {
  public:
-  static Soldier* create();
-  bool init() override;
+  [[nodiscard]] static Soldier* create();
+  [[nodiscard]] bool init() override;
   void onHitGround() override;
 
  protected:
@@ -46,8 +46,8 @@ class Soldier : public ArmedHuman {
 
 class BazookaSoldier : public ArmedHuman {
  public:
-  static BazookaSoldier* create();
-  bool init() override;
+  [[nodiscard]] static BazookaSoldier* create();
+  [[nodiscard]] bool init() override;
 
  protected:
   BazookaSoldier() : ArmedHuman(kBazookaGun) {}

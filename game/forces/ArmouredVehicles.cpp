@@ -39,7 +39,7 @@ Tank* Tank::create() {
 void ArmouredVehicle::createNewInstance() { createBody(profile->bodyFrame); }
 
 bool ArmouredVehicle::init() {
-  Vehicle::init();
+  if (!Vehicle::init()) return false;
   if (profile->moveAnimation) moveAnimation = profile->moveAnimation;
   turret.attach(sprite, profile->gunFrame);
   // Set up as for a dinosaur on the right: body and gun mirrored (the pictures face left).

@@ -33,7 +33,7 @@ extern const ArmourProfile kTankArmour;
 class ArmouredVehicle : public Vehicle {
  public:
   void createNewInstance() override;
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   // One step towards the target x.
   void move() override;
@@ -61,7 +61,7 @@ class ArmouredVehicle : public Vehicle {
 
 class Jeep : public ArmouredVehicle {
  public:
-  static Jeep* create();
+  [[nodiscard]] static Jeep* create();
 
  protected:
   Jeep() : ArmouredVehicle(kJeepArmour) {}
@@ -69,7 +69,7 @@ class Jeep : public ArmouredVehicle {
 
 class Tank : public ArmouredVehicle {
  public:
-  static Tank* create();
+  [[nodiscard]] static Tank* create();
 
  protected:
   Tank() : ArmouredVehicle(kTankArmour) {}

@@ -10,7 +10,7 @@ Bullet* Bullet::create() {
 }
 
 bool Bullet::init() {
-  GameUnit::init();
+  if (!GameUnit::init()) return false;
   distance = 0;
   speed = 10;
   isAvailable = true;

@@ -18,7 +18,7 @@
 // Steps are per update, not per second: a projectile moves `speed` points each frame.
 class Bullet : public MapBullet {
  public:
-  static Bullet* create();
+  [[nodiscard]] static Bullet* create();
 
   virtual engine::Vec2 getDirection() const { return direction; }
   // A unit vector.
@@ -33,7 +33,7 @@ class Bullet : public MapBullet {
   // Touched a map object; nothing for the city's projectiles.
   void hitObject(GameUnit* unit) override;
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   // Expires after 3000 points of flight, else moves one step.
   void update(float dt) override;
 

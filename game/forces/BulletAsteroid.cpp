@@ -19,7 +19,7 @@ BulletAsteroid* BulletAsteroid::create() {
 }
 
 bool BulletAsteroid::init() {
-  Bullet::init();
+  if (!Bullet::init()) return false;
   createSprite("asteroid.png");
   speed = kSpeed;
   spin = 0;

@@ -6,12 +6,12 @@
 // path until it has flown its range, and bursts at the end.
 class BulletAsteroid : public Bullet {
  public:
-  static BulletAsteroid* create();
+  [[nodiscard]] static BulletAsteroid* create();
 
   virtual float getDelay() const { return delay; }
   virtual void setDelay(float value) { delay = value; }
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void hit() override;
   void hitObject(GameUnit* unit) override;

@@ -17,7 +17,7 @@ BulletFireBall* BulletFireBall::create() {
 }
 
 bool BulletFireBall::init() {
-  Bullet::init();
+  if (!Bullet::init()) return false;
   isBurningState = false;
   createSprite("fire_ball.png");
   speed = kSpeed;

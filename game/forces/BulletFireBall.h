@@ -8,7 +8,7 @@
 // before init.
 class BulletFireBall : public Bullet {
  public:
-  static BulletFireBall* create();
+  [[nodiscard]] static BulletFireBall* create();
 
   virtual float getDelay() const { return delay; }
   virtual void setDelay(float value) { delay = value; }
@@ -22,7 +22,7 @@ class BulletFireBall : public Bullet {
   virtual bool get_isBurningState() const { return isBurningState; }
   virtual void set_isBurningState(bool value) { isBurningState = value; }
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   // The landing: the ball becomes the burning patch.
   void hit() override;

@@ -21,7 +21,7 @@ BulletRocket* BulletRocket::create() {
 }
 
 bool BulletRocket::init() {
-  Bullet::init();
+  if (!Bullet::init()) return false;
   createSprite("rocket.png");
   speed = kSpeed;
   const engine::Size size = sprite->getContentSize();

@@ -7,13 +7,13 @@
 // aims it and gives it its delay, damage and ground level.
 class BulletRocket : public Bullet {
  public:
-  static BulletRocket* create();
+  [[nodiscard]] static BulletRocket* create();
 
   // Seconds from its creation before it appears and moves.
   virtual float getDelay() const { return delay; }
   virtual void setDelay(float value) { delay = value; }
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void hit() override;
 

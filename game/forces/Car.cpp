@@ -25,7 +25,7 @@ void Car::createNewInstance() {
 }
 
 bool Car::init() {
-  Vehicle::init();
+  if (!Vehicle::init()) return false;
   speed = kCarSpeed;
   directionMove = engine::random(0, 1) == 0 ? MO_DIR_LEFT : MO_DIR_RIGHT;
   numberHuman = engine::random(1, 3);
@@ -58,7 +58,7 @@ void releasePassengers(Vehicle& vehicle, const std::function<Human*()>& createPe
     person->setBounding(bounding);
     person->setScore(InfoCreateObject::getObjectScore(kind));
     person->setPower(InfoCreateObject::getObjectPower(kind));
-    person->init();
+    if (!person->init()) continue;
     map->pushMapObject(person);
   }
   vehicle.setNumberHuman(0);

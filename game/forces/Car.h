@@ -11,11 +11,11 @@ class Human;
 // it drives towards the runner without any map.
 class Car : public Vehicle {
  public:
-  static Car* create();
+  [[nodiscard]] static Car* create();
 
   // One of the four car pictures.
   void createNewInstance() override;
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void spawnHuman() override;
 

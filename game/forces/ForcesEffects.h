@@ -24,11 +24,11 @@ engine::ParticleSystem* showParticle(engine::Node* parent, engine::Vec2 position
 bool shakeIfViewable(engine::Vec2 position, float margin, float strength);
 // A sprite showing the frame, drawn by the world camera; an empty one (logged) when the
 // frame is missing, so a unit without its picture still plays.
-engine::Sprite* createFrameSprite(const std::string& frame);
+[[nodiscard]] engine::Sprite* createFrameSprite(const std::string& frame);
 // The animation of the shared packs, or none.
 engine::Animate* findAnimation(const std::string& name);
 // An empty, hidden muzzle flash drawn by the world camera, for a gun to show now and then.
-engine::Sprite* createMuzzleFlash();
+[[nodiscard]] engine::Sprite* createMuzzleFlash();
 // Shows a muzzle flash: the animation once, then hidden (hidden at once without it).
 void flashOnce(engine::Sprite* flash, const std::string& animation);
 // Stops the sprite's actions and plays the animation once, or for ever.

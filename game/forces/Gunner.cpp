@@ -145,7 +145,7 @@ void Gunner::shoot(MapObject& unit, engine::Vec2 aim, float aimDegrees) {
   bullet->setIsCannon(profile->cannon);
   if (profile->cannon) bullet->setIsFlipped(right);
   bullet->setDamage(damage);
-  bullet->init();
+  if (!bullet->init()) return;
   bullet->setParent(unit.getParentLayer());
   const engine::Vec2 at = unit.getUnitPosition();
   bullet->setUnitPosition(engine::Vec2(right ? at.x + size.width : at.x - size.width,

@@ -40,7 +40,7 @@ void Human::createNewInstance() {
 }
 
 bool Human::init() {
-  GameUnit::init();
+  if (!GameUnit::init()) return false;
   isDestroyed = false;
   enableGravity = true;
   isMale = true;

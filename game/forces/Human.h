@@ -17,7 +17,7 @@ class MapDino;
 // the sprite is mirrored when they face right. Steps are per update, not per second.
 class Human : public MapObject, public KnockUpTarget {
  public:
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void beAttacked() override;
   void onHitGround() override;

@@ -12,7 +12,7 @@ NormalBullet* NormalBullet::create() {
 }
 
 bool NormalBullet::init() {
-  Bullet::init();
+  if (!Bullet::init()) return false;
   createSprite(isCannon ? "bullet_2.png" : "bullet.png");
   sprite->setFlippedX(isFlipped);
   speed = isCannon ? kShellSpeed : kBulletSpeed;

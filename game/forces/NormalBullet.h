@@ -6,7 +6,7 @@
 // is faster, trails smoke and bursts in a small explosion wherever it ends.
 class NormalBullet : public Bullet {
  public:
-  static NormalBullet* create();
+  [[nodiscard]] static NormalBullet* create();
 
   // Both are read by init, so they are set before it.
   virtual bool getIsCannon() const { return isCannon; }
@@ -15,7 +15,7 @@ class NormalBullet : public Bullet {
   virtual bool getIsFlipped() const { return isFlipped; }
   virtual void setIsFlipped(bool value) { isFlipped = value; }
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void hit() override;
 
   static constexpr float kBulletSpeed = 10;

@@ -27,7 +27,7 @@ People* People::create() {
 }
 
 bool People::init() {
-  Human::init();
+  if (!Human::init()) return false;
   look = engine::random(1, kLooks);
   idleAnimation = lookAnimation("idle", look);
   moveAnimation = lookAnimation("run", look);

@@ -6,9 +6,9 @@
 // controller (AIHuman) decides, standing where it has arrived.
 class People : public Human {
  public:
-  static People* create();
+  [[nodiscard]] static People* create();
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
 
   int getLook() const { return look; }

@@ -28,7 +28,7 @@ PoliceCar* PoliceCar::create() {
 void PoliceCar::createNewInstance() { createBody("car_police.png"); }
 
 bool PoliceCar::init() {
-  Vehicle::init();
+  if (!Vehicle::init()) return false;
   numberHuman = engine::random(1, 3);
   light = engine::Sprite::create();
   light->setCameraMask(kWorldCameraMask, true);

@@ -9,10 +9,10 @@
 // its policemen out. With its men out it stands still for the rest of the level.
 class PoliceCar : public Vehicle {
  public:
-  static PoliceCar* create();
+  [[nodiscard]] static PoliceCar* create();
 
   void createNewInstance() override;
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void spawnHuman() override;
 

@@ -23,7 +23,7 @@ void Sheriff::createNewInstance() {
 }
 
 bool Sheriff::init() {
-  GameUnit::init();
+  if (!GameUnit::init()) return false;
   enableGravity = true;
   isDestroyed = false;
   if (sprite) targetPosition = sprite->getPosition();

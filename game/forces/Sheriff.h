@@ -9,9 +9,9 @@
 // not his removal, tell the map he is dead).
 class Sheriff : public MapObject {
  public:
-  static Sheriff* create();
+  [[nodiscard]] static Sheriff* create();
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void beAttacked() override;
   void onHitGround() override;

@@ -63,7 +63,7 @@ NormalBullet* TurretGun::fire(const MapObject& shooter, int damage, bool cannon,
   bullet->setIsCannon(cannon);
   if (cannon) bullet->setIsFlipped(mirrored);
   bullet->setDamage(damage);
-  bullet->init();
+  if (!bullet->init()) return nullptr;
   engine::Node* layer = shooter.getParentLayer();
   bullet->setParent(layer);
   // The pivot, in the layer the shooter stands in.

@@ -26,7 +26,7 @@ constexpr float kExplosionScale = 0.5f;
 }  // namespace
 
 bool Vehicle::init() {
-  MapObject::init();
+  if (!MapObject::init()) return false;
   isFlyUnit = false;
   isDestroyed = false;
   isHit = false;

@@ -20,7 +20,7 @@ class Vehicle : public MapObject {
   // The explosion: the map then removes the vehicle and counts it.
   virtual void destroying();
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void beAttacked() override;
   void onHitGround() override;

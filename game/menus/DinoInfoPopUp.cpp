@@ -26,9 +26,7 @@ constexpr float kDinoScale = 0.5f;
 DinoInfoPopUp* DinoInfoPopUp::create(const Services& services, int index, const std::string& animation,
                                      int price, const std::string& text) {
   auto* popUp = new DinoInfoPopUp(services);
-  popUp->initWithOffer(index, animation, price, text);
-  popUp->autorelease();
-  return popUp;
+  return engine::autoreleasedIfInitialised(popUp, popUp->initWithOffer(index, animation, price, text));
 }
 
 bool DinoInfoPopUp::initWithOffer(int offerIndex, const std::string& animation, int offerPrice,

@@ -42,7 +42,8 @@ class DinoInfoPopUp : public engine::Node {
   const Services& services;
 
  private:
-  bool initWithOffer(int index, const std::string& animation, int price, const std::string& text);
+  [[nodiscard]] bool initWithOffer(int index, const std::string& animation, int price,
+                                   const std::string& text);
   void answer(int answerIndex, int answerPrice);
 
   int index = 0;

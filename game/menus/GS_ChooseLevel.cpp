@@ -52,9 +52,7 @@ GS_ChooseLevel::GS_ChooseLevel(const Services& services) : GameState(services) {
 
 GS_ChooseLevel* GS_ChooseLevel::create(const Services& services) {
   auto* scene = new GS_ChooseLevel(services);
-  scene->init();
-  scene->autorelease();
-  return scene;
+  return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
 GS_ChooseLevel::~GS_ChooseLevel() {
@@ -66,7 +64,7 @@ engine::ui::Button* GS_ChooseLevel::getButton(const char* name) const {
 }
 
 bool GS_ChooseLevel::init() {
-  GameState::init();
+  if (!GameState::init()) return false;
   services.sounds->stopMusic();
   LanguageManager* texts = services.texts.get();
   GameData* data = services.catalogue.get();
@@ -143,6 +141,7 @@ bool GS_ChooseLevel::init() {
   };
   engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(wheel, this);
   focus = MenuFocus::create();
+  if (!focus) return false;
   addChild(focus, MenuFocus::kDepth);
   if (pageView) {
     // Enter on the map is the start button.
@@ -305,10 +304,15 @@ void GS_ChooseLevel::onPowerUp() {
   removeMenuDino();
   services.profile->goDinosaurUpgrade();
   UpgradePopUp* popUp = UpgradePopUp::create(services);
-  popUp->closeCallback = [this] {
+  auto closed = [this] {
     showCover(false);
     addMenuDino();
   };
+  if (!popUp) {
+    closed();
+    return;
+  }
+  popUp->closeCallback = closed;
   addPopUp(this, popUp);
 }
 

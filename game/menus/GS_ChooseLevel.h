@@ -36,7 +36,7 @@ class GS_ChooseLevel : public GameState {
 
   static GS_ChooseLevel* create(const Services& services);
   ~GS_ChooseLevel() override;
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
 
   void onBackKey() override;

@@ -60,9 +60,7 @@ GS_DinoSelect::GS_DinoSelect(const Services& services) : GameState(services) {}
 
 GS_DinoSelect* GS_DinoSelect::create(const Services& services) {
   auto* scene = new GS_DinoSelect(services);
-  scene->init();
-  scene->autorelease();
-  return scene;
+  return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
 GS_DinoSelect::~GS_DinoSelect() {
@@ -70,7 +68,7 @@ GS_DinoSelect::~GS_DinoSelect() {
 }
 
 bool GS_DinoSelect::init() {
-  GameState::init();
+  if (!GameState::init()) return false;
   PlayerInfo* player = services.profile.get();
   LanguageManager* texts = services.texts.get();
   readSidekickList(kSidekickFile, entries);
@@ -136,6 +134,7 @@ bool GS_DinoSelect::init() {
   };
   engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(wheel, this);
   focus = MenuFocus::create();
+  if (!focus) return false;
   addChild(focus, MenuFocus::kDepth);
   focus->setFirst(startButton);
   if (listView) {
@@ -382,6 +381,10 @@ void GS_DinoSelect::buttonRatingTouch() {
   playClick(services);
   setEnable(false);
   PopUpMessage* question = PopUpMessage::create(true);
+  if (!question) {
+    setEnable(true);
+    return;
+  }
   question->showRating(true);
   question->setMsg("", services.texts->getText("rating_msg"), 0);
   question->setCallback([this](bool yes) {

@@ -39,7 +39,7 @@ class GS_DinoSelect : public GameState {
 
   static GS_DinoSelect* create(const Services& services);
   ~GS_DinoSelect() override;
-  bool init() override;
+  [[nodiscard]] bool init() override;
 
   void onBackKey() override;
   void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;

@@ -41,13 +41,11 @@ GS_MainMenu::GS_MainMenu(const Services& services) : GameState(services) {}
 
 GS_MainMenu* GS_MainMenu::create(const Services& services) {
   auto* scene = new GS_MainMenu(services);
-  scene->init();
-  scene->autorelease();
-  return scene;
+  return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
 bool GS_MainMenu::init() {
-  GameState::init();
+  if (!GameState::init()) return false;
   services.sounds->stopMusic();
 
   engine::Node* root = engine::ui::LayoutReader::createNode(kLayoutFile);
@@ -71,6 +69,7 @@ bool GS_MainMenu::init() {
 
   // The keyboard and the controller: the focus starts on play.
   MenuFocus* focus = MenuFocus::create();
+  if (!focus) return false;
   addChild(focus, MenuFocus::kDepth);
   focus->setFirst(engine::ui::Helper::seekWidgetByName(root, "Button_Play"));
   return true;

@@ -55,9 +55,7 @@ GS_Option::GS_Option(const Services& services) : GameState(services) {}
 
 GS_Option* GS_Option::create(const Services& services) {
   auto* scene = new GS_Option(services);
-  scene->init();
-  scene->autorelease();
-  return scene;
+  return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
 engine::ui::Button* GS_Option::getLanguageButton(int tag) const {
@@ -69,7 +67,7 @@ engine::ui::Button* GS_Option::getControlButton(ControlType type) const {
 }
 
 bool GS_Option::init() {
-  GameState::init();
+  if (!GameState::init()) return false;
   root = engine::ui::LayoutReader::createNode(kLayout);
   addChild(root);
   engine::Node* background = findInLayout<engine::Node>(root, "Sprite_1", kLayout);
@@ -112,6 +110,7 @@ bool GS_Option::init() {
   updateSoundMarks();
 
   MenuFocus* focus = MenuFocus::create();
+  if (!focus) return false;
   addChild(focus, MenuFocus::kDepth);
   focus->setFirst(findInLayout<engine::Node>(root, "Button_Back", kLayout));
   return true;

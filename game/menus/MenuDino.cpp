@@ -7,7 +7,7 @@ Dino* createMenuDino(engine::Node* parent, engine::Vec2 position, int zOrder) {
   Dino* dino = Dino::create();
   engine::Sprite* sprite = engine::Sprite::create();
   dino->setSprite(sprite);
-  dino->init();
+  if (!dino->init()) return nullptr;
   dino->setIsNotMenu(false);
   sprite->setPosition(position);
   dino->setGroundLevel(position.y);

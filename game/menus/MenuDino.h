@@ -11,4 +11,4 @@ class Dino;
 // the position's height) on `parent` at `zOrder`, playing its own animations and making no sound of its
 // own. The caller holds the returned dinosaur; its sprite is a child of `parent` and goes
 // with the dinosaur.
-Dino* createMenuDino(engine::Node* parent, engine::Vec2 position, int zOrder = 0);
+[[nodiscard]] Dino* createMenuDino(engine::Node* parent, engine::Vec2 position, int zOrder = 0);

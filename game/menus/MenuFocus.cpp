@@ -48,13 +48,11 @@ bool isInside(const engine::Node* node, const engine::Node* root) {
 
 MenuFocus* MenuFocus::create() {
   auto* focus = new MenuFocus();
-  focus->init();
-  focus->autorelease();
-  return focus;
+  return engine::autoreleasedIfInitialised(focus, focus->init());
 }
 
 bool MenuFocus::init() {
-  Node::init();
+  if (!Node::init()) return false;
   outline = engine::DrawNode::create();
   addChild(outline);
 

@@ -42,8 +42,8 @@ class MenuFocus : public engine::Node {
     std::function<engine::Rect()> frame;
   };
 
-  static MenuFocus* create();
-  bool init() override;
+  [[nodiscard]] static MenuFocus* create();
+  [[nodiscard]] bool init() override;
 
   void addRegion(Region region);
   // The element the focus starts on (a button or a region's area); the first found if unset.

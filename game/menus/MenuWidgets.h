@@ -30,9 +30,9 @@ void onButtonClick(const Services& services, engine::ui::Button* button, std::fu
                    bool silent = false);
 
 // Breathing for ever: 1.03 times its size in 0.5 s and back in 0.5 s.
-engine::Action* createPulse();
+[[nodiscard]] engine::Action* createPulse();
 // The gift button's hop, for ever: up 20 and 1.1 times its size in 0.2 s, back in 0.3 s.
-engine::Action* createGiftBounce();
+[[nodiscard]] engine::Action* createGiftBounce();
 
 // "Text_Coin" and "Text_Diamond" show the player's gold and diamonds, thousands separated.
 void showMoney(const Services& services, engine::ui::Text* goldText, engine::ui::Text* diamondText);

@@ -17,9 +17,7 @@ constexpr const char* kLayoutFile = "LayerMessage.csb";
 
 PopUpMessage* PopUpMessage::create(bool yesNo) {
   auto* popUp = new PopUpMessage();
-  popUp->initWithMode(yesNo);
-  popUp->autorelease();
-  return popUp;
+  return engine::autoreleasedIfInitialised(popUp, popUp->initWithMode(yesNo));
 }
 
 bool PopUpMessage::initWithMode(bool yesNo) {

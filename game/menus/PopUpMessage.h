@@ -25,7 +25,7 @@ class PopUpMessage : public engine::Node {
   using Callback = std::function<void(bool answer)>;
 
   // With `yesNo` the yes and no buttons show, otherwise only OK; autoreleased.
-  static PopUpMessage* create(bool yesNo);
+  [[nodiscard]] static PopUpMessage* create(bool yesNo);
 
   // The amount (with its icon) shows only when it is at least 1.
   void setMsg(const std::string& title, const std::string& message, int amount);
@@ -46,7 +46,7 @@ class PopUpMessage : public engine::Node {
   PopUpMessage() = default;
 
  private:
-  bool initWithMode(bool yesNo);
+  [[nodiscard]] bool initWithMode(bool yesNo);
   void onClickBtn(engine::Ref* sender);
   // The box at the middle of the screen, the backdrop over all of it.
   void fitToScreen();

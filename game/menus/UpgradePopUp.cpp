@@ -110,9 +110,7 @@ std::vector<MainDinoEntry> loadMainDinoEntries(const std::string& file) {
 
 UpgradePopUp* UpgradePopUp::create(const Services& services) {
   auto* popUp = new UpgradePopUp(services);
-  popUp->init();
-  popUp->autorelease();
-  return popUp;
+  return engine::autoreleasedIfInitialised(popUp, popUp->init());
 }
 
 bool UpgradePopUp::init() {

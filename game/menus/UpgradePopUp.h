@@ -31,7 +31,7 @@ struct MainDinoEntry {
 
 // Reads the "listDino" array of "listMainDino.plist"; a missing key is a content problem,
 // logged, and read as zero or empty.
-std::vector<MainDinoEntry> loadMainDinoEntries(const std::string& file = "listMainDino.plist");
+[[nodiscard]] std::vector<MainDinoEntry> loadMainDinoEntries(const std::string& file = "listMainDino.plist");
 
 // The upgrade pop-up of the menus, from "UpgradePopup.csb". It pages through the six main
 // dinosaurs: the player chooses the one to play (only an owned one), buys one with diamonds

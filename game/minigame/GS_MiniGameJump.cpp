@@ -10,6 +10,7 @@
 #include "engine/actions/ActionMove.h"
 #include "engine/actions/ActionScale.h"
 #include "engine/app/Director.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -80,9 +81,7 @@ GS_MiniGameJump::GS_MiniGameJump(const Services& services) : GameState(services)
 
 GS_MiniGameJump* GS_MiniGameJump::create(const Services& services) {
   auto* scene = new GS_MiniGameJump(services);
-  scene->init();
-  scene->autorelease();
-  return scene;
+  return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
 GS_MiniGameJump::~GS_MiniGameJump() {
@@ -99,7 +98,7 @@ void GS_MiniGameJump::clearRun() {
 }
 
 bool GS_MiniGameJump::init() {
-  GameState::init();
+  if (!GameState::init()) return false;
   // A key press jumps (Space, Z, or a controller's face button, which arrives as a key).
   auto* keyboard = engine::EventListenerKeyboard::create();
   keyboard->onKeyPressed = [this](engine::EventKeyboard::KeyCode key, engine::Event*) {
@@ -114,13 +113,13 @@ bool GS_MiniGameJump::init() {
   hudLayer = engine::Layer::create();
   addChild(hudLayer, 1);
   dino = Dino::create();
-  initGame();
+  if (!initGame()) return false;
   isPaused = false;
   gameOverCount = 1;
   return true;
 }
 
-void GS_MiniGameJump::initGame() {
+bool GS_MiniGameJump::initGame() {
   hudDirty = true;
   distance = 0;
   deadTime = 0;
@@ -148,7 +147,7 @@ void GS_MiniGameJump::initGame() {
   for (int k = 0; k < kStartTiles; ++k) addGroundTile(kFirstTileX + kTileWidth * static_cast<float>(k), 0);
   walls.push_back(std::make_unique<Wall>(kFirstWall, worldLayer));
 
-  dino->init();
+  if (!dino->init()) return false;
   dino->setZOrder(kDinoDepth);
   dino->setParent(worldLayer);
   dino->setGroundLevel(kDinoGround);
@@ -159,6 +158,7 @@ void GS_MiniGameJump::initGame() {
   maxSpeedTop = 14;
   maxSpeedStart = 11;
   speedLevel = maxSpeedStart;
+  return true;
 }
 
 void GS_MiniGameJump::resetGame() {
@@ -172,7 +172,9 @@ void GS_MiniGameJump::resetGame() {
     endLayer->removeFromParent();
     endLayer = nullptr;
   }
-  initGame();
+  // The same dinosaur was set up when the screen was built, so setting it up again holds.
+  [[maybe_unused]] const bool restarted = initGame();
+  ENGINE_ASSERT(restarted, "the jump game could not start over");
 }
 
 void GS_MiniGameJump::addBackgrounds() {
@@ -273,12 +275,14 @@ void GS_MiniGameJump::updateStreet() {
       if (car->getSprite()) car->getSprite()->setLocalZOrder(kCarDepth);
       car->setUnitPosition(engine::Vec2(static_cast<float>(last) + kTileWidth, kCarY));
       car->setGroundLevel(kCarY);
-      car->init();
-      car->setCurrentHp(1);
-      car->setNumberHuman(0);
-      car->setDirectionMove(MO_DIR_LEFT);
-      car->setParent(worldLayer);
-      cars.pushBack(car);
+      // A car that cannot be set up simply does not come.
+      if (car->init()) {
+        car->setCurrentHp(1);
+        car->setNumberHuman(0);
+        car->setDirectionMove(MO_DIR_LEFT);
+        car->setParent(worldLayer);
+        cars.pushBack(car);
+      }
     }
   }
 }

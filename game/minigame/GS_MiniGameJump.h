@@ -35,14 +35,14 @@ class GS_MiniGameJump : public GameState {
   static GS_MiniGameJump* create(const Services& services);
   ~GS_MiniGameJump() override;
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   // A touch jumps, except while the display is being rebuilt.
   bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
   void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
 
-  // Starts a run, and starts it over.
-  void initGame();
+  // Starts a run, and starts it over; false when the dinosaur could not be set up.
+  [[nodiscard]] bool initGame();
   void resetGame();
 
   // Awards n boxes, with a box flying from `point` (world coordinates) to the counter.

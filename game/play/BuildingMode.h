@@ -12,7 +12,7 @@ class Text;
 // "destroyed/total", and the city icon pulses each time one falls.
 class BuildingMode : public LevelMode {
  public:
-  static BuildingMode* create();
+  [[nodiscard]] static BuildingMode* create();
 
   void initGUI(engine::Node* hud) override;
   // Complete once every building is down (a city without buildings at once).

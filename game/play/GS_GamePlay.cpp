@@ -58,9 +58,7 @@ GS_GamePlay::GS_GamePlay(const Services& services)
 
 GS_GamePlay* GS_GamePlay::create(const Services& services) {
   auto* scene = new GS_GamePlay(services);
-  scene->init();
-  scene->autorelease();
-  return scene;
+  return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
 int GS_GamePlay::getReachedLevel(const Services& services) {
@@ -93,7 +91,7 @@ void GS_GamePlay::selectLevel(const Services& services, int index) {
 GS_GamePlay::~GS_GamePlay() { discardLevel(); }
 
 bool GS_GamePlay::init() {
-  GameState::init();
+  if (!GameState::init()) return false;
   services.sounds->playMusic("background");
   // Key releases arrive through the screen base's listener (onKeyReleased, overridden
   // here); presses through this one.

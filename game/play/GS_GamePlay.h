@@ -53,7 +53,7 @@ class GS_GamePlay : public GameState {
   static int getReachedLevel(const Services& services);
 
   ~GS_GamePlay() override;
-  bool init() override;
+  [[nodiscard]] bool init() override;
 
   // (Re)starts the level: new map layer, new level content, backgrounds and camera.
   void initGame();

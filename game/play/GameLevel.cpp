@@ -41,7 +41,7 @@ constexpr float kWalkOffMargin = 300;
 // The level's right edge once an endless city is cleared: the dinosaur walks on freely.
 constexpr float kOpenRightEdge = 123456;
 
-LevelMode* createMode(LevelModeType type) {
+[[nodiscard]] LevelMode* createMode(LevelModeType type) {
   switch (type) {
     case MODE_WAVE: return WaveMode::create();
     case MODE_HUNTING: return HuntingMode::create();
@@ -131,8 +131,8 @@ bool GameLevel::initGame(const Services& handed) {
 
   endTimer = 0;
   isFinished = false;
-  mapGame->initMap();
-  dino->init();
+  if (!mapGame->initMap()) return false;
+  if (!dino->init()) return false;
   dino->setZOrder(kDinoDepthBase - mapGame->getGroundLevel());
   dino->setInvincible(false);
   dino->setMap(mapGame.get());

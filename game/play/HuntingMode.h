@@ -15,7 +15,7 @@ class Text;
 // The level ends when the shown bar is full, not when the score is reached.
 class HuntingMode : public LevelMode {
  public:
-  static HuntingMode* create();
+  [[nodiscard]] static HuntingMode* create();
 
   void initGUI(engine::Node* hud) override;
   bool isLevelComplete(GameLevel* level) override;

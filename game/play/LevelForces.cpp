@@ -16,7 +16,7 @@ void installLevelForces(GameLevel& level) {
   registerForceUnits(map->getUnitFactory());
   level.setRocketCreator([map](const RocketShot& shot, int groundLevel) -> MapBullet* {
     BulletRocket* rocket = BulletRocket::create();
-    rocket->init();
+    if (!rocket->init()) return nullptr;
     rocket->setParent(map->getLayer());
     rocket->setRotation(kRocketRotation);
     rocket->setDirection(kRocketDirection);

@@ -10,7 +10,7 @@
 // and the next has not begun.
 class WaveMode : public LevelMode {
  public:
-  static WaveMode* create();
+  [[nodiscard]] static WaveMode* create();
 
   // Also slows the marker's chase to 0.02 per frame: the timeline moves with the clock.
   void initGUI(engine::Node* hud) override;

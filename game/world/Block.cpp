@@ -56,7 +56,7 @@ std::string Block::rubbleFrameName(const std::string& textureName) {
 }
 
 bool Block::init() {
-  GameUnit::init();
+  if (!GameUnit::init()) return false;
   hp = kBlockHp;
   currentHp = kBlockHp;
   isShake = false;

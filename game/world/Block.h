@@ -14,10 +14,10 @@ class MapServices;
 // move only by actions.
 class Block : public MapObject {
  public:
-  static Block* create();
+  [[nodiscard]] static Block* create();
   ~Block() override;
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void beAttacked() override;
 

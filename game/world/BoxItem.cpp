@@ -27,9 +27,7 @@ constexpr float kExplosionRadius = 300;
 
 BoxItem* BoxItem::create() {
   auto* box = new BoxItem("box_item.png");
-  box->init();
-  box->autorelease();
-  return box;
+  return engine::autoreleasedIfInitialised(box, box->init());
 }
 
 BoxItem::BoxItem(const char* frame) : MapObject(UNIT_OBSTACLE) {
@@ -40,7 +38,7 @@ BoxItem::BoxItem(const char* frame) : MapObject(UNIT_OBSTACLE) {
 }
 
 bool BoxItem::init() {
-  GameUnit::init();
+  if (!GameUnit::init()) return false;
   currentHp = 1;
   isShake = false;
   if (sprite) sprite->setTag(kTagBox);
@@ -93,15 +91,13 @@ void BoxItem::catchFire() {
 
 BoxTNT* BoxTNT::create() {
   auto* box = new BoxTNT();
-  box->init();
-  box->autorelease();
-  return box;
+  return engine::autoreleasedIfInitialised(box, box->init());
 }
 
 BoxTNT::BoxTNT() : BoxItem("box_tnt.png") {}
 
 bool BoxTNT::init() {
-  BoxItem::init();
+  if (!BoxItem::init()) return false;
   fuse = 0;
   return true;
 }

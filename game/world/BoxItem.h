@@ -9,9 +9,9 @@
 // boxes, and it counts as a flying target so that the dinosaur's air attack reaches it.
 class BoxItem : public MapObject {
  public:
-  static BoxItem* create();
+  [[nodiscard]] static BoxItem* create();
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void beAttacked() override;
   void onHitGround() override;
@@ -42,9 +42,9 @@ class BoxItem : public MapObject {
 // off its fuse.
 class BoxTNT : public BoxItem {
  public:
-  static BoxTNT* create();
+  [[nodiscard]] static BoxTNT* create();
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void beAttacked() override;
   void onHitGround() override;

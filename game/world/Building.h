@@ -18,7 +18,7 @@ class MapServices;
 // the last block is down the building counts as destroyed.
 class Building : public engine::Ref {
  public:
-  static Building* create();
+  [[nodiscard]] static Building* create();
   ~Building() override = default;
 
   virtual engine::Size getSize() const { return size; }

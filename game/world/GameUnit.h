@@ -54,7 +54,7 @@ class GameUnit : public engine::Ref {
   virtual void setZOrder(int value) { zOrder = value; }
 
   // Clears `isDestroyed` and `isFlyUnit`; subclasses call it first from their own init.
-  virtual bool init();
+  [[nodiscard]] virtual bool init();
   // Adds the sprite to the layer at depth `zOrder` the first time; later calls do nothing.
   virtual void setParent(engine::Node* layer);
   // Advances the unit: in the base, the physics step.

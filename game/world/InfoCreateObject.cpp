@@ -70,7 +70,7 @@ MapObject* InfoCreateObject::createObject(float mapGroundLevel, const UnitFactor
   unit->setPower(getObjectPower(type));
   unit->setStartTimeWave(waveStartTime + firstDelay);
   if (isFlipped && unit->getSprite()) unit->getSprite()->setFlippedX(true);
-  unit->init();
+  if (!unit->init()) return nullptr;
   return unit;
 }
 

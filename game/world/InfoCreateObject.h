@@ -14,7 +14,7 @@ class UnitFactory;
 // whatever the frame length.
 class InfoCreateObject : public engine::Ref {
  public:
-  static InfoCreateObject* create();
+  [[nodiscard]] static InfoCreateObject* create();
 
   // Resets the clock and the count and lets the clock run.
   void start();
@@ -24,7 +24,7 @@ class InfoCreateObject : public engine::Ref {
   bool update(float dt);
   // Produces the due unit: a new, initialised map object (autoreleased), or none — for a
   // rocket storm (ordered from `level`) and for kinds the factory cannot build yet.
-  MapObject* createObject(float mapGroundLevel, const UnitFactory& factory, MapLevel* level);
+  [[nodiscard]] MapObject* createObject(float mapGroundLevel, const UnitFactory& factory, MapLevel* level);
   // The wave time of the rule's last planned unit.
   float getDuration() const;
 

@@ -12,7 +12,7 @@ class InfoCreateObject;
 // wave `loopTo`.
 class InfoCreateWave : public engine::Ref {
  public:
-  static InfoCreateWave* create();
+  [[nodiscard]] static InfoCreateWave* create();
 
   // Restarts the wave's clock and every one of its rules.
   void start();

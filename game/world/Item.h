@@ -52,7 +52,7 @@ class Item : public MapObject {
 // One diamond, counted at once.
 class DiamondItem : public Item {
  public:
-  static DiamondItem* create();
+  [[nodiscard]] static DiamondItem* create();
   void onActivate() override;
   void onEffect() override;
 
@@ -63,7 +63,7 @@ class DiamondItem : public Item {
 // A bag of gold worth more in later levels, counted at once.
 class MoneyItem : public Item {
  public:
-  static MoneyItem* create();
+  [[nodiscard]] static MoneyItem* create();
   // The gold of a bag in the level with the profile's level index.
   static int amountFor(int levelIndex);
   void onActivate() override;
@@ -76,7 +76,7 @@ class MoneyItem : public Item {
 // A piece of meat: flies to the dinosaur and heals it.
 class MeatItem : public Item {
  public:
-  static MeatItem* create();
+  [[nodiscard]] static MeatItem* create();
   void onEffect() override;
 
  private:
@@ -86,7 +86,7 @@ class MeatItem : public Item {
 // An energy can: flies to the dinosaur and powers it up.
 class EnergyItem : public Item {
  public:
-  static EnergyItem* create();
+  [[nodiscard]] static EnergyItem* create();
   void onEffect() override;
 
  private:

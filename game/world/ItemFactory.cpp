@@ -16,7 +16,7 @@ constexpr int kMoneyShare = 30;
 
 int diamondBenchmark(int levelIndex) { return levelIndex == 0 ? 3 : levelIndex * 3 + 40; }
 
-Item* createItem(ItemKind kind) {
+[[nodiscard]] Item* createItem(ItemKind kind) {
   switch (kind) {
     case ITEM_DIAMOND: return DiamondItem::create();
     case ITEM_MONEY: return MoneyItem::create();

@@ -213,7 +213,7 @@ bool parsePointString(const std::string& text, engine::Vec2& point) {
 engine::Vec2 readPoint(const ValueMap& entry, const char* key) {
   engine::Vec2 point;
   auto found = entry.find(key);
-  if (found != entry.end()) parsePointString(found->second.asString(), point);
+  if (found == entry.end() || !parsePointString(found->second.asString(), point)) return engine::Vec2::ZERO;
   return point;
 }
 

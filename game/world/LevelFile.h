@@ -19,7 +19,7 @@ class LevelFile {
  public:
   // Reads and checks a content file ("level/level1.plist"). `needsTime`: the objective
   // reads "time", so it is required.
-  bool load(const std::string& path, bool needsTime = false);
+  [[nodiscard]] bool load(const std::string& path, bool needsTime = false);
   // Checks a dictionary already read; `file` names it in the messages.
   bool check(const engine::ValueMap& root, const std::string& file, bool needsTime = false);
 
@@ -44,7 +44,7 @@ class LevelFile {
 };
 
 // Reads the textual point form "{x,y}"; false (and `point` unchanged) for anything else.
-bool parsePointString(const std::string& text, engine::Vec2& point);
+[[nodiscard]] bool parsePointString(const std::string& text, engine::Vec2& point);
 // The point of a checked entry's key; (0, 0) when it is missing or malformed.
 engine::Vec2 readPoint(const engine::ValueMap& entry, const char* key);
 // Entry values of a checked file, with the zero value for a missing key.

@@ -49,8 +49,10 @@ void MapGame::setServices(MapServices* value) {
   }
 }
 
-void MapGame::initMap() {
-  for (std::size_t i = 0; i < mapObjects.size(); ++i) mapObjects[i]->init();
+bool MapGame::initMap() {
+  bool allReady = true;
+  for (MapObject* object : mapObjects) allReady = object->init() && allReady;
+  return allReady;
 }
 
 void MapGame::setParent(engine::Node* mapLayer) {
@@ -176,8 +178,7 @@ void MapGame::pushDinoBullet(MapBullet* bullet) {
 
 MapObject* MapGame::addBabyDino(int type, engine::Vec2 position) {
   MapObject* sidekick = unitFactory.createSidekick(type);
-  if (!sidekick) return nullptr;
-  sidekick->init();
+  if (!sidekick || !sidekick->init()) return nullptr;
   sidekick->setUnitPosition(position);
   sidekick->setGroundLevel(static_cast<float>(groundLevel));
   sidekick->setRealTimeZOder(false);

@@ -73,8 +73,8 @@ class MapGame {
   // decoration. Returns the entry's sprite.
   engine::Sprite* loadObject(const engine::ValueMap& entry);
   void loadWave(const engine::ValueMap& entry);
-  // Initialises every map object, once after loading.
-  void initMap();
+  // Initialises every map object, once after loading; false when one could not be.
+  [[nodiscard]] bool initMap();
   void setParent(engine::Node* mapLayer);
 
   // --- the frame ---

@@ -266,7 +266,7 @@ void MapGame::addSheriff() {
   unit->setUnitPosition(engine::Vec2(left, static_cast<float>(groundLevel)));
   unit->setGroundLevel(static_cast<float>(groundLevel));
   unit->setRealTimeZOder(true);
-  unit->init();
+  if (!unit->init()) return;
   unit->setMap(this);
   mapObjects.pushBack(unit);
   unit->setParent(layer.get());

@@ -33,14 +33,14 @@ engine::Rect readHitBox(const ValueMap& entry) {
   return engine::Rect(corner.x, -corner.y - size.y, size.x, size.y);
 }
 
-engine::Sprite* createEntrySprite(const std::string& texture) {
+[[nodiscard]] engine::Sprite* createEntrySprite(const std::string& texture) {
   if (!texture.empty() && texture[0] == '_') return engine::Sprite::create();
   // An unknown frame is reported by the frame cache; the entry still takes its place.
   engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(texture);
   return sprite ? sprite : engine::Sprite::create();
 }
 
-MapObject* createPlainObject() {
+[[nodiscard]] MapObject* createPlainObject() {
   auto* object = new MapObject();
   object->autorelease();
   return object;

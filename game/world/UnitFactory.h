@@ -24,13 +24,13 @@ class UnitFactory {
   void setSheriffCreator(Creator creator);
 
   // A new unit of the kind, or none (OBJECT_NONE, OBJECT_ROCKET and kinds without a creator).
-  MapObject* createUnit(int type) const;
+  [[nodiscard]] MapObject* createUnit(int type) const;
   // A new sidekick, or none (-1, values outside the six kinds, kinds without a creator).
-  MapObject* createSidekick(int type) const;
-  MapObject* createSheriff() const;
+  [[nodiscard]] MapObject* createSidekick(int type) const;
+  [[nodiscard]] MapObject* createSheriff() const;
 
  private:
-  MapObject* createWith(const Creator& creator, bool& reported, const char* what) const;
+  [[nodiscard]] MapObject* createWith(const Creator& creator, bool& reported, const char* what) const;
 
   std::array<Creator, INFO_OBJECT_TYPE_COUNT> unitCreators;
   std::array<Creator, SIDEKICK_COUNT> sidekickCreators;

@@ -455,7 +455,9 @@ class LayoutRenderTest : public ::testing::TestWithParam<int> {
     ASSERT_TRUE(window) << "no OpenGL ES 2 context under the offscreen driver";
     engine::GLES2Device::Config config;
     config.finishEveryFrame = true;
-    config.present = [this] { device->readPixels(0, 0, kWidth, height, frame); };
+    config.present = [this] {
+      EXPECT_TRUE(device->readPixels(0, 0, kWidth, height, frame)) << "the frame could not be read back";
+    };
     device = std::make_unique<engine::GLES2Device>(config);
 
     director = engine::Director::getInstance();

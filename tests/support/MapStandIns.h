@@ -13,7 +13,7 @@ class StillDino : public MapDino {
   engine::Rect hurtBox{-100000, -100000, 1, 1};  // layer coordinates
 
   // Autoreleased, with an empty sprite.
-  static StillDino* create() {
+  [[nodiscard]] static StillDino* create() {
     auto* dino = new StillDino();
     dino->setSprite(engine::Sprite::create());
     dino->autorelease();

@@ -108,8 +108,11 @@ std::vector<LevelFileName> listLevelFiles() {
 void checkLevelFile(const std::string& file, bool needsTime, Report& report) {
   report.captureLoaderLog();
   LevelFile level;
-  level.load(file, needsTime);
+  const std::size_t earlier = report.getProblems().size();
+  const bool loaded = level.load(file, needsTime);
   report.releaseLoaderLog();
+  // The loader logs what it rejects; a level refused without a word still counts.
+  if (!loaded && report.getProblems().size() == earlier) report.problem("level not loaded", file);
 }
 
 void checkLevels(Report& report) {

@@ -11,7 +11,7 @@ struct ManifestEntry {
 };
 
 // Reads the manifest; false (with a message on standard error) when it cannot be read.
-bool readManifest(const std::string& path, std::vector<ManifestEntry>& entries);
+[[nodiscard]] bool readManifest(const std::string& path, std::vector<ManifestEntry>& entries);
 
 // Whether a content name matches a pattern: "*" matches every name, "gui/*" every name with
 // that prefix, any other text only itself; a leading "!" matches what the rest does not.

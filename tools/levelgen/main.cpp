@@ -44,7 +44,11 @@ int main(int argc, char** argv) {
     }
     engine::FileUtils fileUtils;
     engine::FileUtils* files = &fileUtils;
-    files->createDirectory(path.substr(0, path.rfind('/')));
+    const std::string levelFolder = path.substr(0, path.rfind('/'));
+    if (!files->createDirectory(levelFolder)) {
+      std::fprintf(stderr, "levelgen: cannot create the folder %s\n", levelFolder.c_str());
+      return 1;
+    }
     if (!files->writeStringToFile(text, path)) return 1;
   }
   return differing == 0 ? 0 : 1;

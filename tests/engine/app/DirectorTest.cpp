@@ -32,7 +32,7 @@ class LoggingScene : public Scene {
  public:
   static LoggingScene* create(std::vector<std::string>* log, const std::string& label) {
     auto* scene = new LoggingScene();
-    scene->init();
+    EXPECT_TRUE(scene->init());
     scene->log = log;
     scene->label = label;
     scene->scheduleUpdate();

@@ -51,6 +51,18 @@ TEST_F(RefTest, PoolDropsTheCreatorsReferenceWhenDrained) {
   EXPECT_EQ(deletions, 2);
 }
 
+TEST_F(RefTest, ACreateHandsOnWhatInitBuiltAndDropsWhatItCouldNot) {
+  auto* built = new Tracked(&deletions);
+  EXPECT_EQ(autoreleasedIfInitialised(built, true), built);
+  EXPECT_TRUE(AutoreleasePool::getInstance().contains(built));
+  EXPECT_EQ(deletions, 0);
+
+  auto* failed = new Tracked(&deletions);
+  EXPECT_EQ(autoreleasedIfInitialised(failed, false), nullptr);
+  EXPECT_EQ(deletions, 1);
+  EXPECT_EQ(AutoreleasePool::getInstance().size(), 1u);
+}
+
 // An object whose destructor autoreleases another must not corrupt the drain.
 class AutoreleasesOnDeath : public Ref {
  public:

@@ -32,7 +32,10 @@ class RecordingDelegate : public ApplicationDelegate {
   bool applicationDidFinishLaunching() override {
     calls.push_back("launched");
     Application* application = Application::getInstance();
-    if (!application->hasView()) application->createView("Test", 320, 180);
+    if (!application->hasView() && !application->createView("Test", 320, 180)) {
+      ADD_FAILURE() << "no window under the offscreen driver";
+      return false;
+    }
     Director::getInstance()->setDesignResolutionSize(1280, 720);
     Director::getInstance()->runWithScene(Scene::create());
     return launchSucceeds;

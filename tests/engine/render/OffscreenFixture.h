@@ -70,7 +70,10 @@ class OffscreenFixture : public ::testing::Test {
 
     GLES2Device::Config config;
     config.finishEveryFrame = true;
-    config.present = [this] { device->readPixels(0, 0, WIDTH, HEIGHT, frame.pixels); };
+    config.present = [this] {
+      EXPECT_TRUE(device->readPixels(0, 0, WIDTH, HEIGHT, frame.pixels))
+          << "the frame could not be read back";
+    };
     device = std::make_unique<GLES2Device>(config);
     frame.width = WIDTH;
     frame.height = HEIGHT;

@@ -17,7 +17,7 @@ class RecordingNode : public Node {
  public:
   static RecordingNode* create(std::vector<std::string>* log, const std::string& label) {
     auto* node = new RecordingNode();
-    node->init();
+    EXPECT_TRUE(node->init());
     node->log = log;
     node->setName(label);
     node->autorelease();

@@ -24,7 +24,7 @@ class RewardProbe : public GameState {
   using GameState::GameState;
   static RewardProbe* create(const Services& services) {
     auto* probe = new RewardProbe(services);
-    probe->init();
+    EXPECT_TRUE(probe->init());
     probe->autorelease();
     return probe;
   }

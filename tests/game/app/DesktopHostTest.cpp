@@ -31,7 +31,7 @@ class GiftScreen : public GameState {
   using GameState::GameState;
   static GiftScreen* create(const Services& services) {
     auto* screen = new GiftScreen(services);
-    screen->init();
+    EXPECT_TRUE(screen->init());
     screen->autorelease();
     return screen;
   }

@@ -25,7 +25,7 @@ class SavingScreen : public GameState {
   static SavingScreen* create(const Services& services, bool* profileThere) {
     auto* screen = new SavingScreen(services);
     screen->profileThere = profileThere;
-    screen->init();
+    EXPECT_TRUE(screen->init());
     screen->autorelease();
     return screen;
   }

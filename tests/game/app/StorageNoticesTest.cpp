@@ -28,7 +28,7 @@ class MenuScreen : public GameState {
   explicit MenuScreen(const Services& services) : GameState(services) {}
   static MenuScreen* create(const Services& services) {
     auto* screen = new MenuScreen(services);
-    screen->init();
+    EXPECT_TRUE(screen->init());
     screen->autorelease();
     return screen;
   }

@@ -95,7 +95,7 @@ TEST_F(EffectTest, ASpriteDrawsThroughItsEffectUntilGivenTheDefaultProgramBack) 
   // The power-up: an effect handed to the pool, its state put on the sprite.
   auto* effect = new Effect();
   effect->autorelease();
-  effect->initGLProgramState("example_sepia.fsh");
+  ASSERT_TRUE(effect->initGLProgramState("example_sepia.fsh"));
   powered->setGLProgramState(effect->getGLProgramState());
   frame();
   std::vector<engine::ProgramHandle> programs = drawnPrograms();

@@ -20,7 +20,7 @@ class ProbeState : public GameState {
   using GameState::GameState;
   static ProbeState* create(const Services& services) {
     auto* state = new ProbeState(services);
-    state->init();
+    EXPECT_TRUE(state->init());
     state->autorelease();
     return state;
   }

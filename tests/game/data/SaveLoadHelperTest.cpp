@@ -35,12 +35,15 @@ class SaveLoadHelperTest : public ProfileFixture {
     session->profile.reset();
     engine::AutoreleasePool::getInstance().clear();
     player = session->profile.get();
-    files().loadGame();
-    files().loadDino();
+    levelsRead = files().loadGame();
+    dinosRead = files().loadDino();
     return player;
   }
 
   PlayerInfo* player = nullptr;
+  // What the last reload reported.
+  bool levelsRead = false;
+  bool dinosRead = false;
 };
 
 TEST_F(SaveLoadHelperTest, PathsAreInTheWritableFolder) {
@@ -64,6 +67,7 @@ TEST_F(SaveLoadHelperTest, LevelRecordsSurviveSaveAndLoadInOrder) {
   EXPECT_NE(text.find("<userDefaultRoot LevelIndex=\"2\">"), std::string::npos) << text;
 
   reload();
+  EXPECT_TRUE(levelsRead);
   EXPECT_EQ(player->getLevelIndex(), 2);
   const engine::Vector<LevelStorage*> loaded = player->getLevelStorages();
   ASSERT_EQ(loaded.size(), 3u);
@@ -106,6 +110,7 @@ TEST_F(SaveLoadHelperTest, OnlyOwnedDinosaursAreSavedAndLoaded) {
   EXPECT_NE(text.find("<dino SelectedDino=\"2\">"), std::string::npos) << text;
 
   reload();
+  EXPECT_TRUE(dinosRead);
   EXPECT_EQ(player->getSelectedMain(), MAIN_SPINO);
   EXPECT_EQ(player->getMainDinoName(), "spino");
   const DinoInfo* loaded = player->getDinoInfo(MAIN_SPINO);
@@ -163,6 +168,8 @@ TEST_F(SaveLoadHelperTest, HandWrittenFilesAreReadByPosition) {
 
 TEST_F(SaveLoadHelperTest, MissingOrBrokenFilesLoadNothingAndBrokenOnesAreKept) {
   reload();  // no files at all
+  EXPECT_FALSE(levelsRead);
+  EXPECT_FALSE(dinosRead);
   EXPECT_TRUE(player->getLevelStorages().empty());
 
   const char* broken[] = {"", "<userDefaultRoot><Level>", "just text"};
@@ -171,6 +178,8 @@ TEST_F(SaveLoadHelperTest, MissingOrBrokenFilesLoadNothingAndBrokenOnesAreKept) 
     saves.write("SaveDino.xml", text);
     LogCapture log;
     reload();
+    EXPECT_FALSE(levelsRead) << text;
+    EXPECT_FALSE(dinosRead) << text;
     EXPECT_TRUE(player->getLevelStorages().empty()) << text;
     EXPECT_EQ(player->getSelectedMain(), MAIN_TREX);
     EXPECT_EQ(saves.read("SaveGame.xml.corrupt"), text);

@@ -181,7 +181,7 @@ class DinoFixture : public EngineFixture {
     dino->setSprite(engine::Sprite::create());
     dino->getSprite()->setPosition(engine::Vec2(x, kStreet));
     dino->setGroundLevel(kStreet);
-    dino->init();
+    EXPECT_TRUE(dino->init());
     // The level sets the ground from the map at every frame (init lowers it by 10).
     dino->setGroundLevel(kStreet);
     dino->setLevel(&level);
@@ -227,7 +227,7 @@ class DinoFixture : public EngineFixture {
       block->getSprite()->setPosition(
           engine::Vec2(left + 100, kStreet + 55 + 110.0f * static_cast<float>(i)));
       block->setBounding(engine::Rect(-100, -55, 200, 110));
-      block->init();
+      EXPECT_TRUE(block->init());
       building->pushBlock(block);
       map.pushMapObject(block);
     }

@@ -355,7 +355,7 @@ TEST_F(SidekickTest, AHatchlingLeavesInTheFirstUpdateAfterItsLifeTime) {
 
 TEST_F(SidekickTest, AnEggHatchesOnceWhenItsTimeHasCome) {
   Egg* egg = Egg::create();
-  egg->init();
+  ASSERT_TRUE(egg->init());
   egg->setEggAnimationName("gigantoraptor_egg");
   egg->setHatchTime(2.5f);
   egg->createNewInstance();

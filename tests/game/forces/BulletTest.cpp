@@ -27,7 +27,7 @@ class BulletTest : public ForcesFixture {
     NormalBullet* bullet = NormalBullet::create();
     bullet->setIsCannon(cannon);
     bullet->setDamage(3);
-    bullet->init();
+    EXPECT_TRUE(bullet->init());
     bullet->setParent(layer);
     bullet->setUnitPosition(from);
     bullet->setDirection(direction);
@@ -59,7 +59,7 @@ TEST_F(BulletTest, ACannonShellTrailsSmokeAndBurstsWhereverItEnds) {
 
 TEST_F(BulletTest, ARocketWaitsHiddenAndStillForItsDelayThenFallsAndExplodesOnTheStreet) {
   engine::RefPtr<BulletRocket> rocket = BulletRocket::create();
-  rocket->init();
+  ASSERT_TRUE(rocket->init());
   rocket->setParent(layer);
   rocket->setDirection(engine::Vec2(-1, -1).getNormalized());
   rocket->setUnitPosition({1000, kStreet + 300});
@@ -87,7 +87,7 @@ class FireBallTest : public BulletTest {
     ball->setDuration(3);
     ball->setIsBurn(burn);
     ball->setGroundLevel(kStreet);
-    ball->init();
+    EXPECT_TRUE(ball->init());
     ball->setParent(layer);
     ball->setUnitPosition({1000, kStreet + 400});
     ball->setDirection({0, -1});
@@ -165,7 +165,7 @@ TEST_F(FireBallTest, AnAsteroidPloughsThroughThreeCarsInARowAndSpins) {
   ProbeObject* block = ProbeObject::create(2, UNIT_OBSTACLE, {2100, kStreet + 20});
   map.pushMapObject(block);
   engine::RefPtr<BulletAsteroid> asteroid = BulletAsteroid::create();
-  asteroid->init();
+  ASSERT_TRUE(asteroid->init());
   asteroid->setParent(layer);
   asteroid->setUnitPosition({1000, kStreet + 20});
   asteroid->setDirection({1, 0});
@@ -207,7 +207,7 @@ TEST_F(FireBallTest, AnAsteroidHitsWhatComesWithinItsBox) {
     ProbeObject* car = ProbeObject::create(6, UNIT_VEHICLE, {1000 + c.ahead, kStreet + 200 + c.above});
     map.pushMapObject(car);
     engine::RefPtr<BulletAsteroid> asteroid = BulletAsteroid::create();
-    asteroid->init();
+    ASSERT_TRUE(asteroid->init());
     asteroid->setParent(layer);
     asteroid->setUnitPosition({1000, kStreet + 200});
     asteroid->setDirection({1, 0});
@@ -230,12 +230,12 @@ TEST_F(BulletTest, ABurstShakesTheViewOnlyWithinFiftyPointsOfIt) {
   const std::vector<Case> cases = {{"rocket",
                                     [] {
                                       BulletRocket* rocket = BulletRocket::create();
-                                      rocket->init();
+                                      EXPECT_TRUE(rocket->init());
                                       return rocket;
                                     }},
                                    {"asteroid", [] {
                                       BulletAsteroid* asteroid = BulletAsteroid::create();
-                                      asteroid->init();
+                                      EXPECT_TRUE(asteroid->init());
                                       return asteroid;
                                     }}};
   for (const Case& c : cases) {
@@ -256,7 +256,7 @@ TEST_F(BulletTest, ABurstShakesTheViewOnlyWithinFiftyPointsOfIt) {
 
 TEST_F(BulletTest, ARocketTrailsSmokeTwiceTheUsualSizeFromTheRightEndOfItsPictureHalfwayUp) {
   engine::RefPtr<BulletRocket> rocket = BulletRocket::create();
-  rocket->init();
+  ASSERT_TRUE(rocket->init());
   engine::ParticleSystem* smoke = nullptr;
   for (engine::Node* child : rocket->getSprite()->getChildren()) {
     if (auto* particles = dynamic_cast<engine::ParticleSystem*>(child)) smoke = particles;

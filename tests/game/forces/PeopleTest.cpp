@@ -25,7 +25,7 @@ class PeopleTest : public ForcesFixture {
     unit->setUnitPosition(position);
     unit->setGroundLevel(kStreet);
     unit->setBounding({-19, 1, 34, 64});
-    unit->init();
+    EXPECT_TRUE(unit->init());
     map.pushMapObject(unit);
     return unit;
   }
@@ -396,7 +396,7 @@ TEST_F(PeopleTest, EverySpawnKindOfPeopleBuildsItsUnit) {
     ASSERT_NE(unit, nullptr) << c.type;
     EXPECT_TRUE(c.is(unit.get())) << c.type;
     unit->createNewInstance();
-    unit->init();
+    ASSERT_TRUE(unit->init()) << c.type;
     EXPECT_EQ(unit->getUnitType(), UNIT_HUMAN);
     EXPECT_EQ(unit->getSprite()->getTag(), 1);
     EXPECT_NE(unit->getController(), nullptr);

@@ -65,7 +65,7 @@ class VehicleTest : public ForcesFixture {
     unit->setGroundLevel(kStreet);
     unit->setRealTimeZOder(true);
     if (mirrored) unit->getSprite()->setFlippedX(true);
-    unit->init();
+    EXPECT_TRUE(unit->init());
     map.pushMapObject(unit);
     return unit;
   }

@@ -39,7 +39,7 @@ class StandIn : public engine::Scene {
     auto* scene = new StandIn();
     scene->screen = screen;
     scene->argument = argument;
-    scene->init();
+    EXPECT_TRUE(scene->init());
     scene->autorelease();
     return scene;
   }

@@ -71,7 +71,7 @@ class MenuStandIn : public engine::Scene {
  public:
   static MenuStandIn* create() {
     auto* scene = new MenuStandIn();
-    scene->init();
+    EXPECT_TRUE(scene->init());
     scene->autorelease();
     return scene;
   }

@@ -32,7 +32,7 @@ class BuildingTest : public WorldFixture {
     block->setSprite(engine::Sprite::createWithSpriteFrameName("tower_a.png"));
     block->getSprite()->setPosition(engine::Vec2(x, y));
     block->setServices(&services);
-    block->init();
+    EXPECT_TRUE(block->init());
     block->setParent(layer);
     return block;
   }

@@ -15,7 +15,7 @@ class ProbeUnit : public MapObject {
  public:
   static ProbeUnit* create() {
     auto* unit = new ProbeUnit();
-    unit->init();
+    EXPECT_TRUE(unit->init());
     unit->createNewInstance();
     unit->autorelease();
     return unit;

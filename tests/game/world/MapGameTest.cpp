@@ -42,7 +42,7 @@ class MapGameTest : public WorldFixture {
       block->setSprite(engine::Sprite::create());
       block->getSprite()->setPosition(engine::Vec2(left + 100, y));
       block->setBounding(engine::Rect(-100, -55, 200, 110));
-      block->init();
+      EXPECT_TRUE(block->init());
       building->pushBlock(block);
       map.pushMapObject(block);
     }

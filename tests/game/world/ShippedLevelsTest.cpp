@@ -66,7 +66,7 @@ TEST_F(ShippedLevelsTest, EveryLevelLoadsWithoutAMessage) {
     ASSERT_TRUE(file.load(level.path, level.mode == 2)) << level.path << "\n" << log.all();
     MapGame map;
     engine::RefPtr<engine::Sprite> dino = map.loadLevel(file);
-    map.initMap();
+    EXPECT_TRUE(map.initMap()) << level.path;
     EXPECT_NE(dino, nullptr) << level.path;
     // Sprite frames are not loaded here; only the frame cache may speak.
     for (const LogCapture::Line& line : log.lines) {
@@ -157,7 +157,7 @@ TEST_F(ShippedLevelsTest, WaveLevelsRunOutOfWavesInTime) {
                                       [] { return ProbeObject::create(0, UNIT_HUMAN, {}); });
     }
     map.loadLevel(file);
-    map.initMap();
+    ASSERT_TRUE(map.initMap()) << level.path;
     float limit = 1;
     for (InfoCreateWave* wave : map.getWaves())
       limit += static_cast<float>(wave->getTotalDuration()) + wave->getCycleTime() + 0.5f;
@@ -183,7 +183,7 @@ TEST_F(ShippedLevelsTest, AWreckedBuildingOfTheFirstCityFallsAndCounts) {
   map.setLevel(&fake);
   map.setServices(&services);
   map.loadLevel(file);
-  map.initMap();
+  ASSERT_TRUE(map.initMap());
   map.setParent(layer);
   const std::size_t standing = map.getBuildings().size();
   Building* first = map.getBuildings()[0];

@@ -91,7 +91,8 @@ TEST_F(WaveTest, TheRemainderOfAFrameCountsTowardsTheNextUnit) {
   for (int frame = 1; frame <= 8; ++frame) {
     if (rule->update(0.4f)) {
       dueFrames.push_back(frame);
-      rule->createObject(100, none, nullptr);
+      EXPECT_EQ(rule->createObject(100, none, nullptr), nullptr)
+          << "a factory without creators makes nothing";
     }
   }
   EXPECT_EQ(dueFrames, std::vector<int>({2, 4, 7}));
