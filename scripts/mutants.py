@@ -324,7 +324,9 @@ def sync_tree(source, target):
             if copy.exists() and copy.read_bytes() == origin.read_bytes():
                 continue
             copy.parent.mkdir(parents=True, exist_ok=True)
-            shutil.copy2(origin, copy)
+            # Stamped now, not with the original's time: a file edited while an earlier
+            # scratch build ran can be older than its object there, and would not rebuild.
+            shutil.copy(origin, copy)
     for directory, _, files in os.walk(target):
         for name in files:
             rel = (Path(directory) / name).relative_to(target)

@@ -45,6 +45,7 @@ void SimpleSoundManager::preloadMusic(const std::string& name) {
 
 int SimpleSoundManager::playEffect(const std::string& name) {
   if (!PlayerInfo::getInstance()->getIsSound()) return engine::AudioEngine::INVALID_AUDIO_ID;
+  if (effectListener) effectListener(name);
   return engine::AudioEngine::getInstance()->playEffect(getFileName(name), false, 1.0f, 0.0f, 1.0f);
 }
 

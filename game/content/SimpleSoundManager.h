@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include "game/core/SessionSlot.h"
 
 // The game's sound effects and music by short name (a singleton): a sound named N is the
@@ -35,6 +37,11 @@ class SimpleSoundManager {
   // Plays the effect once, unless sound is switched off. Returns the engine's id of the
   // playing sound, or -1 when nothing plays.
   int playEffect(const std::string& name);
+  // Told the name of every effect `playEffect` starts (none while sound is off), before the
+  // audio engine plays it: how a test hears which effects the game asked for. Empty by
+  // default; the game itself never sets it.
+  using EffectListener = std::function<void(const std::string& name)>;
+  void setEffectListener(EffectListener listener) { effectListener = std::move(listener); }
   // Starts the music, looping, unless music is switched off.
   void playMusic(const std::string& name);
   void playMusicIntro() { playMusic("intro"); }
@@ -45,4 +52,6 @@ class SimpleSoundManager {
  private:
   friend class SessionSlot<SimpleSoundManager>;
   SimpleSoundManager();
+
+  EffectListener effectListener;
 };

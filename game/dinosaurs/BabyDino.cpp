@@ -18,7 +18,6 @@
 
 namespace {
 constexpr int kSidekickSpriteDepth = 1;
-const engine::Rect kBaseBounding(-166, -9, 81, 120);
 const engine::Rect kKindBounding(-166, -9, 100, 120);
 // Sidekicks never stray more than this from the player's dinosaur on a walk.
 constexpr float kWalkBackAfter = 200;
@@ -43,10 +42,8 @@ bool BabyDino::init() {
   setSprite(worldSprite());
   sprite->setFlippedX(true);
   zOrder = kSidekickSpriteDepth;
-  bounding = kBaseBounding;
   isAttacking = false;
   isMoving = false;
-  coolDown = 5;
   return true;
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <cstdlib>
 
@@ -48,9 +50,11 @@ TEST_F(SimpleSoundManagerTest, CreationPreloadsEveryEffectAndTheMusicWithoutAMis
   EXPECT_TRUE(log.lines.empty()) << log.lines.front().message;
 }
 
-TEST_F(SimpleSoundManagerTest, EffectsObeyTheSoundSwitchAtEachCall) {
+TEST_F(SimpleSoundManagerTest, EffectsObeyTheSoundSwitchAtEachCallAndTheListenerHearsOnlyThoseStarted) {
   SimpleSoundManager* sounds = session->sounds.get();
   PlayerInfo* player = session->profile.get();
+  std::vector<std::string> heard;
+  sounds->setEffectListener([&heard](const std::string& name) { heard.push_back(name); });
   struct Case {
     bool soundOn;
     bool plays;
@@ -63,6 +67,7 @@ TEST_F(SimpleSoundManagerTest, EffectsObeyTheSoundSwitchAtEachCall) {
   player->setIsMusic(false);
   EXPECT_NE(sounds->playEffect("dino_roar"), engine::AudioEngine::INVALID_AUDIO_ID)
       << "music has its own switch";
+  EXPECT_EQ(heard, (std::vector<std::string>{"click", "click", "dino_roar"}));
 }
 
 TEST_F(SimpleSoundManagerTest, MusicOffPlaysNothingButLeavesPlayingMusicAlone) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "DinoTestSupport.h"
@@ -114,16 +115,22 @@ class SidekickTest : public DinoFixture {
   }
 };
 
-TEST_F(SidekickTest, TheMapAddsEachKindBehindTheDinosaursDepthOnTheStreet) {
+TEST_F(SidekickTest, TheMapAddsEachKindBehindTheDinosaursDepthOnTheStreetWithItsPictureAroundIt) {
   struct Case {
     int type;
     bool made;
     bool flies;
+    // The point of its picture (as a share of its width and height from the lower left)
+    // that sits on the sidekick's position.
+    engine::Vec2 pictureAt;
   };
-  for (const Case& c : {Case{SIDEKICK_VELOCIRAPTOR, true, false}, Case{SIDEKICK_TRICERATOPS, true, false},
-                        Case{SIDEKICK_PTERANODON, true, true}, Case{SIDEKICK_ANKYLOSAURUS, true, false},
-                        Case{SIDEKICK_DIMORPHODON, true, true}, Case{SIDEKICK_STEGOSAURUS, true, false},
-                        Case{-1, false, false}, Case{SIDEKICK_COUNT, false, false}}) {
+  for (const Case& c : {Case{SIDEKICK_VELOCIRAPTOR, true, false, {0.55f, 0.15f}},
+                        Case{SIDEKICK_TRICERATOPS, true, false, {0.5f, 0.2f}},
+                        Case{SIDEKICK_PTERANODON, true, true, {0.5f, 0.5f}},
+                        Case{SIDEKICK_ANKYLOSAURUS, true, false, {0.6f, 0.25f}},
+                        Case{SIDEKICK_DIMORPHODON, true, true, {0.5f, 0.1f}},
+                        Case{SIDEKICK_STEGOSAURUS, true, false, {0.5f, 0.2f}}, Case{-1, false, false, {}},
+                        Case{SIDEKICK_COUNT, false, false, {}}}) {
     SCOPED_TRACE(c.type);
     MapObject* sidekick = map.addBabyDino(c.type, engine::Vec2(700, kStreet));
     ASSERT_EQ(sidekick != nullptr, c.made);
@@ -133,6 +140,11 @@ TEST_F(SidekickTest, TheMapAddsEachKindBehindTheDinosaursDepthOnTheStreet) {
     EXPECT_FLOAT_EQ(sidekick->getGroundLevel(), kStreet);
     EXPECT_EQ(sidekick->getEnableGravity(), !c.flies);
     EXPECT_EQ(sidekick->getSprite()->getParent(), layer);
+    const engine::Rect picture = sidekick->getSprite()->getBoundingBox();
+    const engine::Vec2 at = sidekick->getSprite()->getPosition();
+    ASSERT_GT(picture.size.width, 0);
+    EXPECT_NEAR(picture.origin.x, at.x - c.pictureAt.x * picture.size.width, 0.01f);
+    EXPECT_NEAR(picture.origin.y, at.y - c.pictureAt.y * picture.size.height, 0.01f);
   }
   EXPECT_EQ(map.getBabyDinos().size(), 6u);
 }
@@ -537,6 +549,30 @@ TEST_F(SidekickTest, AFlyerPicksItsWaypointsNearTheDinosaurAndTheDimorphodonSlow
     mapFrame();
     ASSERT_EQ(dimo->getWaypoint(), waypoint) << "it keeps its waypoint while it is in view";
     EXPECT_NEAR(dimo->getUnitPosition().distance(from), speed, 0.01f) << away << " from its waypoint";
+  }
+}
+
+// A flyer turns gradually: each step's heading is the way to its waypoint plus ten times
+// the heading before, so a waypoint straight above one flying right turns it by about
+// 5.7 degrees the first step and a little more each step after.
+TEST_F(SidekickTest, AFlyerTurnsTowardsItsWaypointByATenthOfItsHeadingAStep) {
+  for (DinoType type : {SIDEKICK_PTERANODON, SIDEKICK_DIMORPHODON}) {
+    SCOPED_TRACE(type);
+    auto* flyer = dynamic_cast<BabyFlyer*>(map.addBabyDino(type, engine::Vec2(600, kStreet + 300)));
+    ASSERT_NE(flyer, nullptr);
+    flyer->setAttackTimer(100);
+    ASSERT_EQ(flyer->getHeading(), engine::Vec2(1, 0)) << "it sets off flying right";
+    flyer->setWaypoint(flyer->getUnitPosition() + engine::Vec2(0, 1000));
+    engine::Vec2 expected(1, 0);
+    for (int i = 0; i < 3; ++i) {
+      const engine::Vec2 from = flyer->getUnitPosition();
+      expected = (engine::Vec2(0, 1) + expected * 10).getNormalized();  // the waypoint stays almost straight up
+      mapFrame();
+      const engine::Vec2 step = (flyer->getUnitPosition() - from).getNormalized();
+      EXPECT_NEAR(std::atan2(step.y, step.x), std::atan2(expected.y, expected.x), 0.01f) << "step " << i;
+    }
+    flyer->setIsDestroyed(true);
+    map.removeDestroyedObject();
   }
 }
 

@@ -254,7 +254,7 @@ TEST_F(BulletTest, ABurstShakesTheViewOnlyWithinFiftyPointsOfIt) {
   }
 }
 
-TEST_F(BulletTest, ARocketTrailsSmokeTwiceTheUsualSize) {
+TEST_F(BulletTest, ARocketTrailsSmokeTwiceTheUsualSizeFromTheRightEndOfItsPictureHalfwayUp) {
   engine::RefPtr<BulletRocket> rocket = BulletRocket::create();
   ASSERT_TRUE(rocket->init());
   engine::ParticleSystem* smoke = nullptr;
@@ -263,6 +263,9 @@ TEST_F(BulletTest, ARocketTrailsSmokeTwiceTheUsualSize) {
   }
   ASSERT_NE(smoke, nullptr);
   EXPECT_FLOAT_EQ(smoke->getScale(), 2);
+  const engine::Size size = rocket->getSprite()->getContentSize();
+  ASSERT_GT(size.height, 0);
+  EXPECT_EQ(smoke->getPosition(), engine::Vec2(size.width, size.height / 2));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
+#include <string>
 
 #include "ForcesTestSupport.h"
 #include "engine/app/Director.h"
@@ -182,6 +184,8 @@ TEST_F(VehicleTest, APoliceCarBrakesToRestAndLetsItsMenOutOnItsSill) {
     for (MapObject* object : map.getMapObjects()) {
       if (dynamic_cast<Police*>(object)) {
         EXPECT_FLOAT_EQ(object->getGroundLevel(), kStreet + 20);
+        // A policeman is struck within 38 x 67 points, from 20 behind to 18 ahead of his feet.
+        EXPECT_EQ(object->getBounding(), engine::Rect(-20, 1, 38, 67));
       }
     }
     // With its men out it stands still.
@@ -315,6 +319,41 @@ TEST_F(VehicleTest, APoliceHelicopterHoldsFireWhilePatrollingAndBeyondItsRange) 
     helicopter->setIsDestroyed(true);
     stepMap(1);
   }
+}
+
+TEST_F(VehicleTest, HelicoptersPlayTheirRotorAndGunSoundsWithElevenChancesInAHundredAndOne) {
+  // Each move and each shot draws from 0 to 100 and plays its sound on 10 or less.
+  constexpr int kDraws = 2000;
+  constexpr double kExpected = kDraws * 11.0 / 101.0;
+  struct Case {
+    const char* name;
+    MapObject* (*spawn)(VehicleTest&, engine::Vec2);
+    void (*act)(MapObject&);
+    const char* effect;
+  };
+  const Case cases[] = {
+      {"Helicopter moving", spawnUnit<Helicopter>, [](MapObject& unit) { unit.move(); }, "helicopter_hovering"},
+      {"Helicopter firing", spawnUnit<Helicopter>, [](MapObject& unit) { static_cast<Helicopter&>(unit).fire(); },
+       "helicopter_gun"},
+      {"PoliceHelicopter moving", spawnUnit<PoliceHelicopter>, [](MapObject& unit) { unit.move(); },
+       "helicopter_hovering"},
+      {"PoliceHelicopter firing", spawnUnit<PoliceHelicopter>,
+       [](MapObject& unit) { static_cast<PoliceHelicopter&>(unit).fire(); }, "helicopter_gun"},
+  };
+  session.profile->setIsSound(true);
+  dino->setUnitPosition({3300, kStreet});
+  for (const Case& c : cases) {
+    std::map<std::string, int> heard;
+    session.sounds->setEffectListener([&heard](const std::string& name) { ++heard[name]; });
+    MapObject* unit = c.spawn(*this, {3000, 500});
+    unit->setController(nullptr);
+    for (int i = 0; i < kDraws; ++i) c.act(*unit);
+    // About 218; the odds halved or doubled (either number) land beyond 30 % off.
+    EXPECT_NEAR(heard[c.effect], kExpected, 0.3 * kExpected) << c.name;
+    unit->setIsDestroyed(true);
+    stepMap(1);
+  }
+  session.sounds->setEffectListener(nullptr);
 }
 
 

@@ -124,6 +124,17 @@ TEST_F(BoxItemTest, AnExplosiveBoxHitInTheAirExplodesAboutASecondLaterWhenItLand
   EXPECT_EQ(person->hits, 1);
 }
 
+TEST_F(BoxItemTest, AnExplosiveBoxBurnsFromTheMiddleOfItsPictureAHundredPointsUp) {
+  BoxTNT* box = carried<BoxTNT>();
+  engine::Sprite* picture = box->getSprite();
+  const std::size_t before = picture->getChildrenCount();
+  box->beAttacked();
+  ASSERT_EQ(picture->getChildrenCount(), before + 1) << "the fire rides on the box";
+  const engine::Node* fire = picture->getChildren().back();
+  ASSERT_GT(picture->getContentSize().width, 0);
+  EXPECT_EQ(fire->getPosition(), engine::Vec2(picture->getContentSize().width / 2, 100));
+}
+
 TEST_F(BoxItemTest, AnExplosiveBoxHitAndLeftBurningExplodesAfterTwoSeconds) {
   BoxTNT* box = carried<BoxTNT>();
   box->beAttacked();
