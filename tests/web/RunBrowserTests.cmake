@@ -7,7 +7,7 @@ if(NOT NODE OR NOT EXISTS "${FOLDER}/node_modules/puppeteer-core")
   message(FATAL_ERROR "node or puppeteer-core missing: run tests/web/install.sh")
 endif()
 # One at a time: each test drives a browser that takes several cores.
-execute_process(COMMAND "${NODE}" --test --test-concurrency=1 --test-reporter=spec .
+execute_process(COMMAND "${NODE}" --test --test-concurrency=1 .
   WORKING_DIRECTORY "${FOLDER}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the browser tests failed (${result})")
