@@ -142,8 +142,8 @@ void GS_MiniGameJump::loadEndGameLayer() {
 void GS_MiniGameJump::refreshEndMoney() {
   PlayerInfo* player = services.profile.get();
   // The money is kept as a float; it is shown as the whole number it is, as on the level's display.
-  if (endTextDiamond) endTextDiamond->setString(formatString(static_cast<long>(player->getDiamond())));
-  if (endTextMoney) endTextMoney->setString(formatString(static_cast<long>(player->getGold())));
+  if (endTextDiamond) endTextDiamond->setString(services.texts->formatNumber(static_cast<long>(player->getDiamond())));
+  if (endTextMoney) endTextMoney->setString(services.texts->formatNumber(static_cast<long>(player->getGold())));
 }
 
 void GS_MiniGameJump::playBoxEffect(float delay) {

@@ -94,7 +94,10 @@ std::vector<Shown> shownByScreens() {
   auto levels = [] { return names("level/levelinfo.plist", "levels", "name"); };
   auto sidekicks = [] { return names("listDino.plist", "listDino", "name"); };
   auto mainDinosaurs = [] { return names("listMainDino.plist", "listDino", "name"); };
-  auto skills = [] { return names("listMainDino.plist", "listDino", "skillname"); };
+  auto skills = [] {
+    return texts({"skillname_trex", "skillname_giganoto", "skillname_spino", "skillname_acrocantho",
+                  "skillname_yutyrannus", "skillname_gigantoraptor"});
+  };
   auto controls = [] {
     return texts({"option_jump_classic", "option_jump_alternative", "option_jump_modern"});
   };

@@ -153,6 +153,7 @@ std::vector<Expected> expectations() {
       {"PauseScene.csb", "Button_Control_Modern", Kind::BUTTON, kAnywhere},
       // Results.
       {"EndGameScene.csb", "Panel_Record", Kind::PANEL, kRoot},
+      {"EndGameScene.csb", "Text_Result", Kind::TEXT, kRoot},
       {"EndGameScene.csb", "Text_Human_Title", Kind::TEXT, "Panel_Record"},
       {"EndGameScene.csb", "Text_Human_Number", Kind::TEXT, "Panel_Record"},
       {"EndGameScene.csb", "Text_Human_Total", Kind::TEXT, "Panel_Record"},

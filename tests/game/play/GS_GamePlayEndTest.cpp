@@ -285,11 +285,11 @@ TEST_F(GS_GamePlayEndTest, TheResultsPayTheRewardAndSaveItAtOnce) {
     ASSERT_NE(screen->getEndGameLayer(), nullptr);
     EXPECT_EQ(screen->getEndGameLayer()->getName(), "endGameLayer");
     EXPECT_EQ(screen->getEndGameLayer()->getLocalZOrder(), 30);
-    EXPECT_EQ(textOf("Text_Human_Number"), "10X2       =");
+    EXPECT_EQ(textOf("Text_Human_Number"), "10 \u00d7 2 =");
     EXPECT_EQ(textOf("Text_Human_Total"), "20");
-    EXPECT_EQ(textOf("Text_Vehicle_Number"), "2X5       =");
+    EXPECT_EQ(textOf("Text_Vehicle_Number"), "2 \u00d7 5 =");
     EXPECT_EQ(textOf("Text_Vehicle_Total"), "10");
-    EXPECT_EQ(textOf("Text_Building_Number"), "1X7       =");
+    EXPECT_EQ(textOf("Text_Building_Number"), "1 \u00d7 7 =");
     EXPECT_EQ(textOf("Text_Building_Total"), "7");
     EXPECT_EQ(textOf("Text_Reward_Total"), std::to_string(c.reward));
     EXPECT_EQ(textOf("Text_Total_Total"), std::to_string(c.total));
@@ -317,9 +317,10 @@ TEST_F(GS_GamePlayEndTest, AWinMovesOnToTheNextLevelUnlessItWasTheLast) {
   };
   const Case cases[] = {
       {0, END_WIN, 1, true, SCREEN_DINO_SELECT},
-      // The second-to-last advances to the last, whose next step is the level selection.
-      {1, END_WIN, 2, true, SCREEN_CHOOSE_LEVEL},
-      // The last level neither unlocks nor advances anything.
+      // The last playable level does not move on to the placeholder that closes the list
+      // (it could be started from the dinosaur selection); its next step is the map.
+      {1, END_WIN, 1, true, SCREEN_CHOOSE_LEVEL},
+      // The placeholder itself neither unlocks nor advances anything.
       {2, END_WIN, 2, true, SCREEN_CHOOSE_LEVEL},
       {0, END_LOSE, 0, false, SCREEN_COUNT},
   };
@@ -375,8 +376,8 @@ TEST_F(GS_GamePlayEndTest, TheMenuAndUpgradeButtonsLeadToTheirScreens) {
     ScreenId screen;
     int argument;
   };
-  for (const Case& c : {Case{"Button_Menu", SCREEN_DINO_SELECT, DINO_SELECT_WITH_UPGRADES},
-                        Case{"Button_Upgrade", SCREEN_CHOOSE_LEVEL, 0}}) {
+  for (const Case& c : {Case{"Button_Upgrade", SCREEN_DINO_SELECT, DINO_SELECT_WITH_UPGRADES},
+                        Case{"Button_Menu", SCREEN_CHOOSE_LEVEL, 0}}) {
     freshEngine();
     open(0);
     endLevel(END_LOSE, 0, 0, 0);

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
+#include "game/content/SimpleSoundManager.h"
 #include "game/core/LayoutLookup.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
@@ -95,6 +96,7 @@ TEST(ScriptedMoneyLoopTest, AWonFirstLevelPaysItsRewardSavesItAndLeadsToTheSecon
   const int earned = 150 + 2 * dino->getNumberHumanKilled() + 5 * dino->getNumberVehicleKilled() +
                      7 * dino->getNumberBuildingKilled();
   EXPECT_EQ(textOf(game, "Text_Reward_Total"), "150");
+  EXPECT_EQ(textOf(game, "Text_Result"), game.services().texts->getText("result_won"));
   EXPECT_EQ(textOf(game, "Text_Total_Total"), std::to_string(earned));
   const float gold = game.services().profile->getGold();
   EXPECT_EQ(gold, goldBefore + static_cast<float>(earned));
@@ -160,7 +162,7 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
   ASSERT_TRUE(game.getGamePlay()->getIsResultsShown());
   game.step(30);
   ASSERT_TRUE(game.clickNode("Button_Next"));
-  ASSERT_TRUE(game.clickNode("Button_Menu"));
+  ASSERT_TRUE(game.clickNode("Button_Upgrade"));
   ASSERT_GT(game.stepUntil([&] { return game.getPopUpAs<UpgradePopUp>() != nullptr; }, 10), 0);
   game.step(2);
   UpgradePopUp* popUp = game.getPopUpAs<UpgradePopUp>();
@@ -238,11 +240,41 @@ TEST(ScriptedMoneyLoopTest, ALostLevelShowsItsResultsWithoutTheNextLevel) {
   game.getLevel()->setEndGameType(END_LOSE);
   ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
   EXPECT_EQ(textOf(game, "Text_Reward_Total"), "0");
+  EXPECT_EQ(textOf(game, "Text_Result"), game.services().texts->getText("result_lost"));
   game.step(30);
   keepScreen(game, "EndGameScene_Lost");
   ASSERT_TRUE(game.clickNode("Button_Next"));
   EXPECT_FALSE(game.findNode("Button_NextLevel")->isVisible());
+  EXPECT_EQ(textOf(game, "Text_Result"), game.services().texts->getText("result_lost"))
+      << "the headline stays over the menu";
   keepScreen(game, "EndGameScene_Menu");
+}
+
+// "Upgrade" opens the upgrades, "Menu" the city map, each with one click heard.
+TEST(ScriptedMoneyLoopTest, TheResultsMenuButtonsGoWhereTheirLabelsSayWithOneClick) {
+  struct Case {
+    const char* button;
+    bool upgrades;  // else the city map
+  };
+  for (const Case& c : {Case{"Button_Upgrade", true}, Case{"Button_Menu", false}}) {
+    SCOPED_TRACE(c.button);
+    GameHarness game;
+    reachMenu(game);
+    playFromMenuClassic(game);
+    game.getLevel()->setEndGameType(END_LOSE);
+    ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
+    game.step(30);
+    ASSERT_TRUE(game.clickNode("Button_Next"));
+    game.step(2);
+    int clicks = 0;
+    game.services().sounds->setEffectListener([&clicks](const std::string& name) { clicks += name == "click"; });
+    ASSERT_TRUE(game.clickNode(c.button));
+    game.step(60);
+    game.services().sounds->setEffectListener(nullptr);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(game.getPopUpAs<UpgradePopUp>() != nullptr, c.upgrades);
+    EXPECT_EQ(game.getScreenAs<GS_ChooseLevel>() != nullptr, !c.upgrades);
+  }
 }
 
 // The shipped upgrade table as the balance sheet prices it: reaching each level of each
