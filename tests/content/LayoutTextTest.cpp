@@ -114,7 +114,7 @@ std::vector<Shown> shownByScreens() {
                        "intruction_4",   "intruction_4_m", "intruction_5",   "intruction_5_m",
                        "intruction_6",   "intruction_6_m", "intruction_1_k", "intruction_2_k",
                        "intruction_7_k", "intruction_3_k", "intruction_4_k", "intruction_5_k",
-                       "intruction_6_k"});
+                       "intruction_6_k", "intruction_8",   "intruction_8_m", "intruction_8_k"});
        }},
       {"LayerMessage.csb", "Text_msg",
        [] {

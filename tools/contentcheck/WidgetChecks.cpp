@@ -181,6 +181,7 @@ std::vector<Expected> expectations() {
       {"LayerTutorial.csb", "tut_jump", Kind::PICTURE, kAnywhere},
       {"LayerTutorial.csb", "Text_tut", Kind::TEXT, kAnywhere},
       {"LayerTutorial.csb", "img_jump", Kind::PICTURE, kAnywhere},
+      {"LayerTutorial.csb", "tut_skill", Kind::PICTURE, kAnywhere},
       // Main menu and options.
       {"MainMenuScene.csb", "Sprite_1", Kind::SPRITE, kRoot},
       {"MainMenuScene.csb", "Button_Play", Kind::BUTTON, kAnywhere},
