@@ -53,5 +53,7 @@ std::string LanguageManager::getText(const std::string& key) const {
 }
 
 std::string LanguageManager::formatNumber(long value) const {
-  return formatString(value, getText("thousands_separator"));
+  // A table without its own separator groups as English does.
+  constexpr const char* kSeparatorKey = "thousands_separator";
+  return hasText(kSeparatorKey) ? formatString(value, getText(kSeparatorKey)) : formatString(value);
 }

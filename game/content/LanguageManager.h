@@ -37,7 +37,7 @@ class LanguageManager {
 
   // A gold or diamond count grouped by thousands the way the current language writes it:
   // its table's "thousands_separator" (a comma in English, a point in German, a no-break
-  // space in French).
+  // space in French); a table without one groups with commas.
   std::string formatNumber(long value) const;
 
  private:

@@ -457,6 +457,31 @@ TEST_F(GS_GamePlayEndTest, TheSnapshotIsTakenFiveToSevenSecondsInAndShared) {
   EXPECT_EQ(shot->getPosition(), engine::Vec2(275, 327.5f));
 }
 
+// The frame's greeting is written in the player's language, beside the share button.
+TEST_F(GS_GamePlayEndTest, TheFramesCaptionIsInThePlayersLanguageBesideTheShareButton) {
+  content.write("localize/de.plist", R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
+    <key>photo_caption</key><string>GRÜSSE AUS STOMPOLIS UND VON SEINEM DINOSAURIER</string>
+    <key>share</key><string>Teilen</string></dict></plist>)");
+  services().texts->loadLanguage(LANG_DE);
+  open(0);
+  endLevel(END_LOSE, 0, 0, 0);
+  engine::Node* frame = screen->getScreenShot()->getParent();
+  ASSERT_NE(frame, nullptr);
+  auto* caption = dynamic_cast<engine::Label*>(frame->getChildByName("photoCaption"));
+  engine::Node* share = frame->getChildByName("Button_Share");
+  ASSERT_NE(caption, nullptr);
+  ASSERT_NE(share, nullptr);
+  EXPECT_EQ(caption->getString(), "GRÜSSE AUS STOMPOLIS UND VON SEINEM DINOSAURIER");
+  const engine::Rect captionBox = caption->getBoundingBox();
+  const engine::Rect shareBox = share->getBoundingBox();
+  EXPECT_FALSE(captionBox.intersectsRect(shareBox)) << "a long greeting shrinks to its room";
+  EXPECT_GE(captionBox.getMinX(), 0);
+  // Both lie below the snapshot, on the paper.
+  const engine::Rect photo = screen->getScreenShot()->getBoundingBox();
+  EXPECT_LE(captionBox.getMaxY(), photo.getMinY());
+  EXPECT_LE(shareBox.getMaxY(), photo.getMinY());
+}
+
 TEST_F(GS_GamePlayEndTest, TheFramedSnapshotStaysOnScreensOfEveryShape) {
   struct Case {
     float width, height;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -86,6 +87,16 @@ float winTheFirstLevel(GameHarness& game) {
   float goldBefore = 0;
   EXPECT_EQ(playToTheResults(game, goldBefore), END_WIN);
   return goldBefore;
+}
+
+// From a first start, the first level lost at once, to its results with their buttons risen.
+bool loseTheFirstLevel(GameHarness& game) {
+  reachMenu(game);
+  playFromMenuClassic(game);
+  game.getLevel()->setEndGameType(END_LOSE);
+  if (game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10) < 0) return false;
+  game.step(30);
+  return true;
 }
 
 TEST(ScriptedMoneyLoopTest, AWonFirstLevelPaysItsRewardSavesItAndLeadsToTheSecond) {
@@ -250,6 +261,37 @@ TEST(ScriptedMoneyLoopTest, ALostLevelShowsItsResultsWithoutTheNextLevel) {
   keepScreen(game, "EndGameScene_Menu");
 }
 
+// The framed picture's share button, its caption and the desktop's notice of where the
+// picture went keep clear of one another.
+TEST(ScriptedMoneyLoopTest, TheSharedPicturesNoticeKeepsClearOfTheShareButton) {
+  GameHarness game;
+  ASSERT_TRUE(loseTheFirstLevel(game));
+  ASSERT_TRUE(game.clickNode("Button_Share"));
+  game.step(2);
+  engine::Node* notice = game.getRunningScene()->getChildByName("hostNotice");
+  ASSERT_NE(notice, nullptr);
+  // Where a node's own rectangle lies on the screen, turned as it is.
+  auto onScreen = [](engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const engine::Vec2 corner : {engine::Vec2(0, 0), engine::Vec2(size.width, 0),
+                                      engine::Vec2(0, size.height), engine::Vec2(size.width, size.height)}) {
+      const engine::Vec2 at = node->convertToWorldSpace(corner);
+      minX = std::min(minX, at.x);
+      minY = std::min(minY, at.y);
+      maxX = std::max(maxX, at.x);
+      maxY = std::max(maxY, at.y);
+    }
+    return engine::Rect(minX, minY, maxX - minX, maxY - minY);
+  };
+  const engine::Rect noticeBox = onScreen(notice);
+  for (const char* name : {"Button_Share", "photoCaption"}) {
+    engine::Node* node = game.findNode(name);
+    ASSERT_NE(node, nullptr) << name;
+    EXPECT_FALSE(onScreen(node).intersectsRect(noticeBox)) << name;
+  }
+}
+
 // "Upgrade" opens the upgrades, "Menu" the city map, each with one click heard.
 TEST(ScriptedMoneyLoopTest, TheResultsMenuButtonsGoWhereTheirLabelsSayWithOneClick) {
   struct Case {
@@ -259,11 +301,7 @@ TEST(ScriptedMoneyLoopTest, TheResultsMenuButtonsGoWhereTheirLabelsSayWithOneCli
   for (const Case& c : {Case{"Button_Upgrade", true}, Case{"Button_Menu", false}}) {
     SCOPED_TRACE(c.button);
     GameHarness game;
-    reachMenu(game);
-    playFromMenuClassic(game);
-    game.getLevel()->setEndGameType(END_LOSE);
-    ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
-    game.step(30);
+    ASSERT_TRUE(loseTheFirstLevel(game));
     ASSERT_TRUE(game.clickNode("Button_Next"));
     game.step(2);
     int clicks = 0;
