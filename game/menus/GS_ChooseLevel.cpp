@@ -6,6 +6,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -44,6 +45,15 @@ const engine::Color4B kNameOutline(36, 25, 26, 255);
 constexpr int kNameOutlineSize = 3;
 constexpr const char* kLockPicture = "gui/icon_lock.png";
 const engine::Vec2 kLockPosition(190, 150);
+
+// Every city has its own card, baked from its level file ("level3.plist" has
+// "cards/level3.png"); a level without one shows the plain card of the interface.
+engine::ui::Button* createCityCard(const std::string& mapUrl) {
+  const std::string card = "cards/" + mapUrl.substr(0, mapUrl.rfind('.')) + ".png";
+  if (!mapUrl.empty() && engine::Director::getInstance()->getFileUtils()->isFileExist(card))
+    return engine::ui::Button::create(card, card, "", engine::ui::TextureResType::LOCAL);
+  return engine::ui::Button::create("gui/gui_city.png", "gui/gui_city.png", "", engine::ui::TextureResType::PLIST);
+}
 
 const char* modeIcon(int gameMode) {
   switch (gameMode) {
@@ -188,8 +198,7 @@ void GS_ChooseLevel::buildPages() {
     engine::ui::Layout* page = engine::ui::Layout::create();
     page->setContentSize(pageView->getContentSize());
 
-    auto* city = engine::ui::Button::create("gui/gui_city.png", "gui/gui_city.png", "",
-                                            engine::ui::TextureResType::PLIST);
+    auto* city = createCityCard(i < levels.size() ? levels[i]->getMapUrl() : std::string());
     city->setName("Button_City");
     city->setPosition(engine::Vec2(190, 150));
     // The card is a picture to drag, not a button to press: the map takes its touches.

@@ -1,6 +1,5 @@
 #include "game/menus/UpgradePopUp.h"
 
-#include <cstdio>
 
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
@@ -50,12 +49,6 @@ constexpr TrackRow kTrackRows[UPGRADE_TYPE_COUNT] = {{"Panel_Power", "power", "p
 std::string text(const Services& services, const char* key) { return services.texts->getText(key); }
 
 void playClick(const Services& services) { services.sounds->playEffect("click"); }
-
-std::string number(int value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%d", value);
-  return buffer;
-}
 
 void setActive(engine::ui::Widget* button, bool active) {
   button->setEnabled(active);
@@ -207,7 +200,7 @@ void UpgradePopUp::buildPages() {
       engine::Node* offer = engine::Node::create();
       offer->setTag(kOfferTag);
       offer->setPosition(engine::Vec2::ZERO);
-      engine::ui::Text* price = engine::ui::Text::create(number(entry.price), kFont, 40);
+      engine::ui::Text* price = engine::ui::Text::create(services.texts->formatNumber(entry.price), kFont, 40);
       price->setPosition(engine::Vec2(170, 179));
       price->setRotation(-90);
       if (engine::Sprite* diamond = createPicture("gui/gui_diamond.png")) {
@@ -293,7 +286,7 @@ void UpgradePopUp::showTrack(int type, const DinoInfo* info, const MainDinoEntry
   const int price = services.catalogue.get()
                         ->getValueUpgradeInfo(static_cast<UpgradeType>(type), "Prices", level + 1)
                         .asInt();
-  if (track.price) track.price->setString(number(price));
+  if (track.price) track.price->setString(services.texts->formatNumber(price));
   if (track.button) setActive(track.button, services.profile->getGold() >= static_cast<float>(price));
 }
 

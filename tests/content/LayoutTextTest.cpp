@@ -60,8 +60,9 @@ const LanguageTypez kLanguages[] = {LANG_EN, LANG_VI, LANG_PT, LANG_ES, LANG_FR,
 constexpr float kTitleMargin = 14;
 
 // The longest numbers the screens write: gold and diamonds as formatted, counts, distances.
-const std::vector<std::string> kGold = {"9,999,999"};
-const std::vector<std::string> kDiamonds = {"99,999"};
+// Grouped as the language loaded now writes thousands.
+std::vector<std::string> gold() { return {LanguageManager::getInstance()->formatNumber(9999999)}; }
+std::vector<std::string> diamonds() { return {LanguageManager::getInstance()->formatNumber(99999)}; }
 
 std::vector<std::string> names(const std::string& file, const std::string& list, const std::string& key) {
   std::vector<std::string> out;
@@ -138,13 +139,13 @@ std::vector<Shown> shownByScreens() {
        [] {
          return std::vector<std::string>{LanguageManager::getInstance()->getText("level") + " 12", "999"};
        }},
-      {"DinoSelectScene.csb", "Panel_Money/Text_Diamond", [] { return kDiamonds; }},
-      {nullptr, "Text_Coin", [] { return kGold; }},
-      {"HudScene.csb", "Text_money", [] { return kGold; }},
-      {"EndGame_MiniGameJump.csb", "Text_money", [] { return kGold; }},
-      {nullptr, "Text_diamond", [] { return kDiamonds; }},
-      {"ChooseLevelScene.csb", "Text_Diamond", [] { return kDiamonds; }},
-      {"EndGameScene.csb", "Text_Diamond", [] { return kDiamonds; }},
+      {"DinoSelectScene.csb", "Panel_Money/Text_Diamond", [] { return diamonds(); }},
+      {nullptr, "Text_Coin", [] { return gold(); }},
+      {"HudScene.csb", "Text_money", [] { return gold(); }},
+      {"EndGame_MiniGameJump.csb", "Text_money", [] { return gold(); }},
+      {nullptr, "Text_diamond", [] { return diamonds(); }},
+      {"ChooseLevelScene.csb", "Text_Diamond", [] { return diamonds(); }},
+      {"EndGameScene.csb", "Text_Diamond", [] { return diamonds(); }},
       {"HudScene.csb", "Text_Point", [] { return std::vector<std::string>{"99/99"}; }},
       {"HudScene.csb", "Text_CurrrentPoint", [] { return std::vector<std::string>{"9999/9999"}; }},
       {"EndGameScene.csb", "Text_Human_Number", [] { return std::vector<std::string>{"999X2       ="}; }},

@@ -1,8 +1,10 @@
 // Draws the plan of level files to PNG pictures: the street, the buildings with their
 // blocks, the decoration, the dinosaur's start and the spawn points, so a city can be seen
-// without playing it.
+// without playing it. With --cards it bakes the city map's card of every level of a
+// catalogue instead, "<folder>/<level file's name>.png" each.
 //
 //   levelmap <level file> <picture.png> [<level file> <picture.png> …]
+//   levelmap --cards <levelinfo.plist> <folder>
 
 #include <cairo.h>
 
@@ -15,6 +17,8 @@
 #include "engine/base/Value.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Path.h"
+#include "levelmap/CityCard.h"
+#include "levelmap/LevelFields.h"
 
 namespace {
 
@@ -25,21 +29,9 @@ constexpr double kDesignHeight = 720;
 constexpr double kScale = 0.25;  // picture pixels per map point
 constexpr double kMargin = 24;
 
-struct Point {
-  double x = 0, y = 0;
-};
-
-Point readPoint(const ValueMap& entry, const char* key) {
-  Point p;
-  auto found = entry.find(key);
-  if (found != entry.end()) std::sscanf(found->second.asString().c_str(), " {%lf ,%lf }", &p.x, &p.y);
-  return p;
-}
-
-std::string text(const ValueMap& entry, const char* key) {
-  auto found = entry.find(key);
-  return found == entry.end() ? "" : found->second.asString();
-}
+using levelfields::Point;
+using levelfields::readPoint;
+using levelfields::text;
 
 struct Rgb {
   double r, g, b;
@@ -201,7 +193,33 @@ class Plan {
 
 }  // namespace
 
+// The level files sit beside their catalogue; each card is named after its level file.
+int bakeCards(const std::string& catalogueFile, const std::string& folder) {
+  const std::string catalogue = engine::path::absolute(catalogueFile);
+  const std::string levels = catalogue.substr(0, catalogue.rfind('/') + 1);
+  const ValueMap info = engine::FileUtils().getValueMapFromFile(catalogue);
+  auto list = info.find("levels");
+  if (list == info.end()) {
+    std::fprintf(stderr, "levelmap: %s is not a level catalogue (no \"levels\")\n", catalogueFile.c_str());
+    return 1;
+  }
+  int failures = 0;
+  for (const Value& entry : list->second.asValueVector()) {
+    const ValueMap& level = entry.asValueMap();
+    const std::string mapUrl = text(level, "mapUrl");
+    const ValueMap plan = engine::FileUtils().getValueMapFromFile(levels + mapUrl);
+    const std::string card = folder + "/" + mapUrl.substr(0, mapUrl.rfind('.')) + ".png";
+    const int id = level.count("id") ? level.at("id").asInt() : 0;
+    if (mapUrl.empty() || plan.empty() || !citycard::drawCard(plan, id, card)) {
+      std::fprintf(stderr, "levelmap: no card for \"%s\"\n", mapUrl.c_str());
+      ++failures;
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--cards") return bakeCards(argv[2], argv[3]);
   if (argc < 3 || argc % 2 == 0) {
     std::fprintf(stderr, "usage: levelmap <level file> <picture.png> [...]\n");
     return 2;

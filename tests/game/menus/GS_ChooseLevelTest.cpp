@@ -4,10 +4,15 @@
 
 #include <SDL.h>
 
+#include <set>
+#include <string>
+
 #include "MenuHarness.h"
 #include "engine/app/Director.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/io/FileUtils.h"
 #include "engine/ui/PageView.h"
+#include "engine/ui/PictureRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/app/AndroidPlatformHelper.h"
 #include "game/app/DesktopHost.h"
@@ -61,6 +66,28 @@ TEST(GS_ChooseLevelTest, ANewProfileShowsTheFirstCityOpenAndTheOthersGreyUpToCom
   EXPECT_FALSE(isShown(map->getButton("Button_MiniGame")));
   EXPECT_FALSE(isShown(map->getButton("Button_Endless")));
   EXPECT_EQ(game.services().profile->getLevelStorages().size(), levels.size());
+}
+
+// Every city's card is its own picture, baked from its level file, at the card's size.
+TEST(GS_ChooseLevelTest, EveryCityHasItsOwnCardPicture) {
+  GameHarness game;
+  reachMainMenu(game);
+  GS_ChooseLevel* map = openMap(game);
+  ASSERT_NE(map, nullptr);
+  const engine::Vector<LevelInfo*> levels = game.services().catalogue->getLevelInfos();
+  std::set<std::string> pictures;
+  for (int page = 0; page < map->getPageView()->getPageCount(); ++page) {
+    auto* card = dynamic_cast<engine::ui::Button*>(pagePart(map, page, "Button_City"));
+    ASSERT_NE(card, nullptr) << page;
+    const engine::ui::PictureRenderer* picture = card->getRendererNormal();
+    ASSERT_TRUE(picture && picture->hasPicture()) << page;
+    const std::string mapUrl = levels[static_cast<std::size_t>(page)]->getMapUrl();
+    EXPECT_EQ(picture->getPictureName(), "cards/" + mapUrl.substr(0, mapUrl.rfind('.')) + ".png") << page;
+    EXPECT_EQ(picture->getPictureSize(), engine::Size(300, 214)) << page;
+    // Its own drawing, not a copy of another city's.
+    pictures.insert(engine::Director::getInstance()->getFileUtils()->getStringFromFile(picture->getPictureName()));
+  }
+  EXPECT_EQ(pictures.size(), levels.size());
 }
 
 TEST(GS_ChooseLevelTest, TheMiniGameOpensWithTheFifthCityAndTheEndlessCityWithTheEleventh) {

@@ -342,8 +342,12 @@ TEST(ScriptedMoneyLoopTest, EveryUpgradeLevelCostsItsPriceInGold) {
     ASSERT_NE(row, nullptr) << track.row;
     auto* buy = dynamic_cast<engine::ui::Widget*>(engine::ui::Helper::seekNodeByName(row, "Button_Upgrade"));
     ASSERT_NE(buy, nullptr) << track.row;
+    auto* shown = dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekNodeByName(row, "Text_Price"));
+    ASSERT_NE(shown, nullptr) << track.row;
     for (int level = 1; level <= 6; ++level) {
       const int price = track.prices[level - 1];
+      // Written as the language groups thousands: "1,000" in English.
+      EXPECT_EQ(shown->getString(), game.services().texts->formatNumber(price)) << track.row << " " << level;
       player->setGold(static_cast<float>(price - 1));
       popUp->buttonUpgradeTouch(buy, engine::ui::Widget::TouchEventType::ENDED);
       EXPECT_EQ(player->getGold(), static_cast<float>(price - 1)) << track.row << " " << level << ": too little";
