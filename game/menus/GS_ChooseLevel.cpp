@@ -313,7 +313,7 @@ void GS_ChooseLevel::onPowerUp() {
     return;
   }
   popUp->closeCallback = closed;
-  addPopUp(this, popUp);
+  addChild(popUp);
 }
 
 void GS_ChooseLevel::onGift() {
