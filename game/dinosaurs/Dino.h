@@ -166,8 +166,12 @@ class Dino : public MapDino {
   void doAction(const std::string& action);
   // A new animate action of this dinosaur's "<name>_<action>"; none when the packs lack it.
   engine::Animate* getAnimate(const std::string& action);
-  // The x kept 100 points inside the level's edges (unchanged outside a level).
+  // The x kept inside the level's edges by the street margins (unchanged outside a level).
   float boundedX(float x) const;
+  // How far inside the level's left and right edges the dinosaur's position keeps: at
+  // least 100 points each. The gameplay screen widens them so that, with the view at a
+  // street's end, the whole dinosaur stands on the screen clear of the on-screen controls.
+  void setStreetMargins(float left, float right);
 
   // --- read by tests and the interface ---
   bool getCanAct() const { return canAct; }
@@ -236,6 +240,8 @@ class Dino : public MapDino {
   float powerUpTime = 0;
   bool isPowerUp = false;
   float hitFlashTime = 0;
+  float streetMarginLeft = 100;
+  float streetMarginRight = 100;
   float biteTimer = 0.5f;
   float biteInterval = 0.5f;
   // The skill object; named apart from skill(), the command that uses it.

@@ -78,11 +78,18 @@ void Dino::move() {
 
 float Dino::boundedX(float x) const {
   if (!level) return x;
-  const float lowest = level->getMinX() + kLevelMargin;
-  const float highest = level->getMaxX() - kLevelMargin;
+  float lowest = level->getMinX() + streetMarginLeft;
+  float highest = level->getMaxX() - streetMarginRight;
+  // A street too short for both margins keeps the dinosaur in the middle of what is left.
+  if (lowest > highest) lowest = highest = (lowest + highest) / 2;
   if (x < lowest) return lowest;
   if (x > highest) return highest;
   return x;
+}
+
+void Dino::setStreetMargins(float left, float right) {
+  streetMarginLeft = std::max(kLevelMargin, left);
+  streetMarginRight = std::max(kLevelMargin, right);
 }
 
 void Dino::walkFinish() {

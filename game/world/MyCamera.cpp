@@ -46,6 +46,12 @@ engine::Size MyCamera::getViewSize() const {
   return camera ? camera->getViewSize() : visibleDesignSize();
 }
 
+engine::Size MyCamera::viewSizeFor(engine::Size visible) {
+  const float design = static_cast<float>(DESIGN_SIZE_HEIGHT);
+  if (visible.height <= 0 || visible.height >= design) return visible;
+  return engine::Size(visible.width * design / visible.height, design);
+}
+
 engine::Vec2 MyCamera::halfWindow() const {
   const engine::Size view = getViewSize();
   return engine::Vec2(view.width / 2, view.height / 2);
