@@ -8,6 +8,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/PageView.h"
@@ -33,6 +34,8 @@ constexpr const char* kLayout = GS_ChooseLevel::kLayoutFile;
 constexpr const char* kFont = "fonts/UTM Impact.ttf";
 constexpr const char* kMoneyEvent = "update_money";
 const engine::Vec2 kDinoPosition(640, 50);
+// The dinosaur's head keeps this far under the city card.
+constexpr float kDinoClearance = 8;
 constexpr float kScrollThreshold = 50;
 // The mini game opens with the fifth level, the endless city with the eleventh.
 constexpr int kMiniGameFromPage = 4;
@@ -336,7 +339,9 @@ void GS_ChooseLevel::onMiniGame() {
 }
 
 void GS_ChooseLevel::addMenuDino() {
-  if (!menuDino) menuDino = createMenuDino(this, kDinoPosition);
+  if (menuDino) return;
+  menuDino = createMenuDino(this, kDinoPosition);
+  keepMenuDinoUnder(menuDino.get(), engine::ui::Helper::seekNodeByName(this, "Image_Page_Back"), kDinoClearance);
 }
 
 void GS_ChooseLevel::removeMenuDino() { menuDino = nullptr; }

@@ -54,3 +54,9 @@ void GS_GamePlay::keepDinoClearOfControls() {
   const float reach = std::max(x - body.getMinX(), body.getMaxX() - x);
   dino->setStreetMargins(left * worldPerPoint + reach, right * worldPerPoint + reach);
 }
+
+void GS_GamePlay::placeDinoClearOfControls() {
+  keepDinoClearOfControls();
+  // Where the level starts it may be behind the pad: it starts clear, before play begins.
+  if (Dino* dino = level ? level->getDino() : nullptr) dino->stepInsideStreetMargins();
+}

@@ -104,10 +104,7 @@ engine::Node* buyButtonOf(UpgradePopUp* upgrades, int page) {
 TEST(PopUpPlacementTest, EveryPopUpStandsInTheMiddleWithItsShadeOverTheWholeWindowAtEveryShape) {
   for (const Shape& shape : kShapes) {
     SCOPED_TRACE(shape.name);
-    GameHarness::Options options;
-    options.windowWidth = shape.width;
-    options.windowHeight = shape.height;
-    GameHarness game(options);
+    GameHarness game(GameHarness::Options::window(shape.width, shape.height));
     reachMainMenu(game);
     unlockLevels(game, 4);
     PlayerInfo* player = game.services().profile.get();

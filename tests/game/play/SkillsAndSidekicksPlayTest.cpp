@@ -122,7 +122,8 @@ TEST(SkillsAndSidekicksPlayTest, TheChosenSidekickStartsBehindTheDinosaurAndKeep
       GameLevel* level = game.getLevel();
       auto atTheEnd = [&] {
         const float x = game.getDino()->getPosition().x;
-        return key == SDLK_RIGHT ? x > level->getMaxX() - 200 : x < level->getMinX() + 200;
+        // In the street's last half screen: it stops there, clear of the controls.
+        return key == SDLK_RIGHT ? x > level->getMaxX() - 640 : x < level->getMinX() + 640;
       };
       const float from = game.getDino()->getPosition().x;
       game.keyDown(key);

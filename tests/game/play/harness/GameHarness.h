@@ -43,6 +43,14 @@ class GameHarness {
     std::uint32_t seed = 1;
     // The content folder; empty: the build's.
     std::string contentFolder;
+
+    // A game in a window of that size.
+    static Options window(int width, int height) {
+      Options options;
+      options.windowWidth = width;
+      options.windowHeight = height;
+      return options;
+    }
   };
 
   static constexpr float kFrame = 1.0f / 60;
