@@ -10,6 +10,8 @@
 #include "game/dinosaurs/Dino.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
+#include "game/world/MapGame.h"
+#include "game/world/MapObject.h"
 #include "game/world/MyCamera.h"
 
 namespace {
@@ -57,6 +59,14 @@ void GS_GamePlay::keepDinoClearOfControls() {
 
 void GS_GamePlay::placeDinoClearOfControls() {
   keepDinoClearOfControls();
-  // Where the level starts it may be behind the pad: it starts clear, before play begins.
-  if (Dino* dino = level ? level->getDino() : nullptr) dino->stepInsideStreetMargins();
+  Dino* dino = level ? level->getDino() : nullptr;
+  if (!dino) return;
+  // Where the level starts it may be behind the pad: it starts clear, before play begins,
+  // and its sidekick, placed behind it, comes along.
+  const float from = dino->getUnitPosition().x;
+  dino->stepInsideStreetMargins();
+  const float moved = dino->getUnitPosition().x - from;
+  if (moved == 0 || !level->getMapGame()) return;
+  for (MapObject* sidekick : level->getMapGame()->getBabyDinos())
+    sidekick->setUnitPosition(sidekick->getUnitPosition() + engine::Vec2(moved, 0));
 }
