@@ -8,12 +8,12 @@
 (function () {
   var Module = (window.Module = window.Module || {});
 
-  // --- the view: always landscape, letterboxed -------------------------------------------
-  // The game is laid out for landscape shapes from 4:3 to 21:9. A window of any other shape
-  // (a phone held upright, a narrow window) shows the game at the nearest of those shapes,
-  // as large as fits, centred on black; on a phone held upright a line under it suggests
-  // turning the phone for a bigger view. It stays playable either way.
-  var NARROWEST = 4 / 3;
+  // --- the view: the page's whole shape, up to 21:9 ------------------------------------
+  // The game lays itself out for any shape up to 21:9, as the desktop window does: a wide
+  // one shows more of the street, a tall one (a phone held upright, a narrow window) more
+  // sky, with the street and the controls at the bottom edge, under the thumbs. Wider than
+  // 21:9 the game is shown at 21:9, as large as fits, centred on black (the menus need that
+  // much height). On a phone held upright a line suggests turning it for a bigger view.
   var WIDEST = 21 / 9;
 
   function canvas() {
@@ -43,7 +43,9 @@
       line.id = 'turn-hint';
       line.textContent = '\u21BB ' + turnHintText();
       line.style.cssText =
-        'position:fixed;left:0;right:0;bottom:12%;text-align:center;color:#ddd;' +
+        // Under the display's top bar, over the sky: the street and the controls are below.
+        'position:fixed;left:0;right:0;top:calc(env(safe-area-inset-top, 0px) + 64px);' +
+        'text-align:center;color:#fff;text-shadow:0 1px 3px #000;' +
         'font:16px sans-serif;pointer-events:none;display:none;z-index:5';
       document.body.appendChild(line);
     }
@@ -55,7 +57,7 @@
     if (!view) return;
     var width = window.innerWidth;
     var height = window.innerHeight;
-    var ratio = Math.min(WIDEST, Math.max(NARROWEST, width / height));
+    var ratio = Math.min(WIDEST, width / height);
     var shownWidth = width;
     var shownHeight = Math.round(width / ratio);
     if (shownHeight > height) {

@@ -8,7 +8,6 @@
 #include "game/app/GS_Loading.h"
 #include "game/content/LanguageManager.h"
 #include "game/core/GameState.h"
-#include "game/menus/MenuWidgets.h"
 #include "game/menus/PopUpMessage.h"
 
 namespace {
@@ -56,7 +55,7 @@ void StorageNotices::showWaiting() {
   for (engine::StorageResult result : waiting) {
     PopUpMessage* message = PopUpMessage::create(false);
     message->setMsg("", LanguageManager::getInstance()->getText(textKey(result)), 0);
-    addPopUp(scene, message);
+    scene->addChild(message);
     message->setLocalZOrder(kNoticeZOrder);
   }
   waiting.clear();

@@ -18,5 +18,12 @@ void resize(engine::Node* root);
 // visible area, now and whenever the window changes shape on the newest screen.
 void coverVisibleArea(engine::Node* picture, engine::Size pictureSize = engine::Size());
 
+// Keeps `node`, a child of a picture that coverVisibleArea scales to cover `coverSize`
+// about the screen's middle, whole across the visible width with `margin` points to spare:
+// the cover grows past the screen's sides on a screen taller than 16:9 and would carry what
+// stands near them off it. The node keeps its designed place where that place is whole, and
+// its designed scale where the screen is wide enough for it.
+void keepAcrossCoveredScreen(engine::Node* node, engine::Size coverSize, float margin);
+
 // The ratio `resize` applies, from the design and window sizes.
 float layoutHeightRatio();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -166,8 +167,15 @@ class Dino : public MapDino {
   void doAction(const std::string& action);
   // A new animate action of this dinosaur's "<name>_<action>"; none when the packs lack it.
   engine::Animate* getAnimate(const std::string& action);
-  // The x kept 100 points inside the level's edges (unchanged outside a level).
+  // A move to `x` kept inside the level's edges by the street margins (unchanged outside a
+  // level); a dinosaur already beyond a margin may move back in but not further out.
   float boundedX(float x) const;
+  // How far inside the level's left and right edges the dinosaur's position keeps: at
+  // least 100 points each. The gameplay screen widens them so that, with the view at a
+  // street's end, the whole dinosaur stands on the screen clear of the on-screen controls.
+  void setStreetMargins(float left, float right);
+  // Moves the dinosaur inside the street margins at once (at a level's start, before play).
+  void stepInsideStreetMargins();
 
   // --- read by tests and the interface ---
   bool getCanAct() const { return canAct; }
@@ -183,6 +191,8 @@ class Dino : public MapDino {
   Dino() = default;
 
  private:
+  // The lowest and highest x the street margins leave (the middle of a street too short).
+  std::pair<float, float> streetRange() const;
   // The box relative to the sprite, mirrored with it and moved to its position.
   engine::Rect toLayer(const engine::Rect& box) const;
   // Stops every action and plays the action once, then `then` (if any).
@@ -236,6 +246,8 @@ class Dino : public MapDino {
   float powerUpTime = 0;
   bool isPowerUp = false;
   float hitFlashTime = 0;
+  float streetMarginLeft = 100;
+  float streetMarginRight = 100;
   float biteTimer = 0.5f;
   float biteInterval = 0.5f;
   // The skill object; named apart from skill(), the command that uses it.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
@@ -76,13 +77,33 @@ void Dino::move() {
   sprite->setPosition(engine::Vec2(boundedX(position.x + step), position.y));
 }
 
+std::pair<float, float> Dino::streetRange() const {
+  float lowest = level->getMinX() + streetMarginLeft;
+  float highest = level->getMaxX() - streetMarginRight;
+  // A street too short for both margins keeps the dinosaur in the middle of what is left.
+  if (lowest > highest) lowest = highest = (lowest + highest) / 2;
+  return {lowest, highest};
+}
+
 float Dino::boundedX(float x) const {
   if (!level) return x;
-  const float lowest = level->getMinX() + kLevelMargin;
-  const float highest = level->getMaxX() - kLevelMargin;
-  if (x < lowest) return lowest;
-  if (x > highest) return highest;
-  return x;
+  const auto [lowest, highest] = streetRange();
+  // One that stands beyond a margin (the margins just grew) is not pulled in, only kept
+  // from going further out.
+  const float now = getUnitPosition().x;
+  return std::clamp(x, std::min(lowest, now), std::max(highest, now));
+}
+
+void Dino::stepInsideStreetMargins() {
+  if (!level || !getSprite()) return;
+  const auto [lowest, highest] = streetRange();
+  const engine::Vec2 at = getUnitPosition();
+  setUnitPosition(engine::Vec2(std::clamp(at.x, lowest, highest), at.y));
+}
+
+void Dino::setStreetMargins(float left, float right) {
+  streetMarginLeft = std::max(kLevelMargin, left);
+  streetMarginRight = std::max(kLevelMargin, right);
 }
 
 void Dino::walkFinish() {

@@ -11,9 +11,8 @@
 #include "game/content/LanguageManager.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/LayoutLookup.h"
-#include "game/core/LayoutResize.h"
-#include "game/core/ScreenSize.h"
 #include "game/data/PlayerInfo.h"
+#include "game/menus/PopUpPlacement.h"
 #include "game/menus/PopUpSlide.h"
 
 namespace {
@@ -35,9 +34,8 @@ bool DinoInfoPopUp::initWithOffer(int offerIndex, const std::string& animation, 
   index = offerIndex;
   price = offerPrice;
   nodePopUp = engine::ui::LayoutReader::createNode(kLayoutFile);
-  nodePopUp->setPosition(engine::Vec2::ZERO);
   addChild(nodePopUp);
-  resize(nodePopUp);
+  PopUpPlacement::attach(this, nodePopUp, findInLayout(nodePopUp, "Panel_Shade", kLayoutFile));
 
   engine::Node* panel = findInLayout(nodePopUp, "Panel_1", kLayoutFile);
   using Type = engine::ui::Widget::TouchEventType;

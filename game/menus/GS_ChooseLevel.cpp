@@ -9,6 +9,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/PageView.h"
@@ -34,6 +35,8 @@ constexpr const char* kLayout = GS_ChooseLevel::kLayoutFile;
 constexpr const char* kFont = "fonts/UTM Impact.ttf";
 constexpr const char* kMoneyEvent = "update_money";
 const engine::Vec2 kDinoPosition(640, 50);
+// The dinosaur's head keeps this far under the city card.
+constexpr float kDinoClearance = 8;
 constexpr float kScrollThreshold = 50;
 // The mini game opens with the fifth level, the endless city with the eleventh.
 constexpr int kMiniGameFromPage = 4;
@@ -350,7 +353,7 @@ void GS_ChooseLevel::onPowerUp() {
     return;
   }
   popUp->closeCallback = closed;
-  addPopUp(this, popUp);
+  addChild(popUp);
 }
 
 void GS_ChooseLevel::onGift() {
@@ -373,7 +376,9 @@ void GS_ChooseLevel::onMiniGame() {
 }
 
 void GS_ChooseLevel::addMenuDino() {
-  if (!menuDino) menuDino = createMenuDino(this, kDinoPosition);
+  if (menuDino) return;
+  menuDino = createMenuDino(this, kDinoPosition);
+  keepMenuDinoUnder(menuDino.get(), engine::ui::Helper::seekNodeByName(this, "Image_Page_Back"), kDinoClearance);
 }
 
 void GS_ChooseLevel::removeMenuDino() { menuDino = nullptr; }

@@ -319,7 +319,7 @@ void GS_DinoSelect::chooseEntry(int index) {
   DinoInfoPopUp* offer =
       DinoInfoPopUp::create(services, index, entry.animation, entry.price, services.texts->getText(key));
   offer->setCallback([this](int boughtIndex, int price) { didBuyDino(boughtIndex, price); });
-  addPopUp(this, offer);
+  addChild(offer);
 }
 
 void GS_DinoSelect::didBuyDino(int index, int price) {
@@ -380,7 +380,7 @@ void GS_DinoSelect::openUpgrades() {
   services.profile->goDinosaurUpgrade();
   UpgradePopUp* popUp = UpgradePopUp::create(services);
   popUp->closeCallback = [this] { didClosePopUp(); };
-  addPopUp(this, popUp);
+  addChild(popUp);
 }
 
 void GS_DinoSelect::buttonRatingTouch() {

@@ -24,6 +24,8 @@ const engine::Vec2 kTitlePosition(370, 540);
 constexpr float kTitleScale = 0.9f;
 // Both buttons sit this far from where the layout puts them.
 const engine::Vec2 kButtonShift(30, -60);
+// The menu's dinosaur keeps this far from the screen's sides.
+constexpr float kDinoMargin = 16;
 
 // A picture file that exists and decodes to a picture of some size; none otherwise (a
 // broken file is logged by the texture cache).
@@ -52,8 +54,10 @@ bool GS_MainMenu::init() {
   addChild(root);
 
   if (engine::Node* background = engine::ui::Helper::seekNodeByName(root, "Sprite_1")) {
-    // Uniformly, so that it covers the whole visible area at every shape.
+    // Uniformly, so that it covers the whole visible area at every shape, with the
+    // dinosaur on it whole, tail and all.
     coverVisibleArea(background, designSize());
+    keepAcrossCoveredScreen(engine::ui::Helper::seekNodeByName(background, "dino"), designSize(), kDinoMargin);
   }
 
   if (engine::Sprite* title = pictureIfUsable(kTitlePicture)) {

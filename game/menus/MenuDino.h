@@ -12,3 +12,9 @@ class Dino;
 // own. The caller holds the returned dinosaur; its sprite is a child of `parent` and goes
 // with the dinosaur.
 [[nodiscard]] Dino* createMenuDino(engine::Node* parent, engine::Vec2 position, int zOrder = 0);
+
+// Keeps the menu's dinosaur (what its picture draws) below `above` (a panel of the screen),
+// `margin` points under its lower edge, now and whenever the window changes shape: on a
+// screen lower than 16:9 the layout is squeezed towards the street and the dinosaur is made
+// smaller to stay clear of it (never larger than its own size).
+void keepMenuDinoUnder(Dino* dino, engine::Node* above, float margin);

@@ -1,17 +1,14 @@
 #include "game/menus/MenuWidgets.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/app/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/content/LanguageManager.h"
 #include "game/content/ParticleManager.h"
 #include "game/content/SimpleSoundManager.h"
-#include "game/core/GameState.h"
 #include "game/core/Helpers.h"
 #include "game/core/HostRequests.h"
-#include "game/core/ScreenSize.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/menus/PopUpMessage.h"
@@ -70,17 +67,6 @@ void flyDiamond(const Services& services, engine::Node* moneyPanel, engine::Node
       engine::ScaleTo::create(0.1f, 1.5f), engine::ScaleTo::create(0.2f, 1.0f),
       engine::EaseOut::create(engine::MoveTo::create(1.0f, target->getPosition()), 1.2f), arrive,
       engine::RemoveSelf::create()));
-}
-
-void addPopUp(engine::Node* screen, engine::Node* popUp) {
-  // Centred on the visible height, now and whenever the window changes shape.
-  auto centre = [](engine::Node* node) {
-    const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
-    node->setPosition(engine::Vec2(0, (visibleHeight - static_cast<float>(DESIGN_SIZE_HEIGHT)) / 2));
-  };
-  centre(popUp);
-  screen->addChild(popUp);
-  GameState::addLayoutStep(popUp, centre);
 }
 
 void tintLocked(engine::Node* node) {

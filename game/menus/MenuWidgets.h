@@ -51,9 +51,5 @@ PopUpMessage* createGiftQuestion(const Services& services, int diamonds, engine:
 // message says so; `closed` runs when it is closed.
 PopUpMessage* createVideoReward(const Services& services, int amount, std::function<void()> closed);
 
-// Adds a pop-up made for the design size to `screen`, raised so that it sits in the middle
-// of the visible height.
-void addPopUp(engine::Node* screen, engine::Node* popUp);
-
 // Grey for what cannot be chosen yet.
 void tintLocked(engine::Node* node);

@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
-#include "engine/app/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "game/core/LayoutLookup.h"
+#include "game/core/ScreenSize.h"
+#include "game/menus/PopUpPlacement.h"
 
 namespace {
 
@@ -26,7 +27,11 @@ bool PopUpMessage::initWithMode(bool yesNo) {
   addChild(nodePopUp);
 
   panel = findInLayout(nodePopUp, "Panel", kLayoutFile);
-  if (panel) panel->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+  // At the layout's middle, which the placement puts at the screen's.
+  if (panel) {
+    panel->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+    panel->setPosition(engine::Vec2(designSize().width / 2, designSize().height / 2));
+  }
 
   buttonYes = findInLayout<engine::ui::Button>(panel, "Button_yes", kLayoutFile);
   buttonNo = findInLayout<engine::ui::Button>(panel, "Button_no", kLayoutFile);
@@ -45,41 +50,9 @@ bool PopUpMessage::initWithMode(bool yesNo) {
   if (buttonNo) buttonNo->setVisible(yesNo);
   if (buttonOk) buttonOk->setVisible(!yesNo);
 
-  backdrop = findInLayout<engine::ui::Widget>(nodePopUp, "Panel_black", kLayoutFile);
-  fitToScreen();
-  // The window may change shape while the box is open.
-  scheduleUpdate();
+  // The box in the middle of the screen, the backdrop over all of it.
+  PopUpPlacement::attach(this, nodePopUp, findInLayout(nodePopUp, "Panel_black", kLayoutFile));
   return true;
-}
-
-void PopUpMessage::fitToScreen() {
-  engine::Director* director = engine::Director::getInstance();
-  const engine::Size visible = director->getVisibleSize();
-  const engine::Vec2 origin = director->getVisibleOrigin();
-  // The owner may have moved its own layer: place both in the layout's space so they stay
-  // on the screen itself.
-  const engine::Vec2 corner = nodePopUp->convertToNodeSpace(origin);
-  if (backdrop) {
-    backdrop->setAnchorPoint(engine::Vec2::ZERO);
-    backdrop->setPosition(corner);
-    backdrop->setContentSize(visible);
-  }
-  if (panel) panel->setPosition(corner + engine::Vec2(visible.width / 2, visible.height / 2));
-  fittedFor = visible;
-  fittedCorner = corner;
-}
-
-void PopUpMessage::onEnter() {
-  Node::onEnter();
-  fitToScreen();
-}
-
-void PopUpMessage::update(float) {
-  // The window changed shape, or the owner moved the layer it added the box to.
-  engine::Director* director = engine::Director::getInstance();
-  if (director->getVisibleSize() != fittedFor ||
-      nodePopUp->convertToNodeSpace(director->getVisibleOrigin()) != fittedCorner)
-    fitToScreen();
 }
 
 void PopUpMessage::setMsg(const std::string& title, const std::string& message, int amount) {

@@ -10,7 +10,6 @@ class Ref;
 namespace ui {
 class Button;
 class Text;
-class Widget;
 }  // namespace ui
 }  // namespace engine
 
@@ -39,21 +38,15 @@ class PopUpMessage : public engine::Node {
   engine::Node* getNodePopUp() const { return nodePopUp; }
   void setNodePopUp(engine::Node* value) { nodePopUp = value; }
 
-  void onEnter() override;
-  void update(float dt) override;
-
  protected:
   PopUpMessage() = default;
 
  private:
   [[nodiscard]] bool initWithMode(bool yesNo);
   void onClickBtn(engine::Ref* sender);
-  // The box at the middle of the screen, the backdrop over all of it.
-  void fitToScreen();
 
   engine::Node* nodePopUp = nullptr;  // a child
   engine::Node* panel = nullptr;
-  engine::ui::Widget* backdrop = nullptr;
   engine::ui::Button* buttonYes = nullptr;
   engine::ui::Button* buttonNo = nullptr;
   engine::ui::Button* buttonOk = nullptr;
@@ -63,6 +56,4 @@ class PopUpMessage : public engine::Node {
   engine::Node* fiveStars = nullptr;
   Callback callback;
   bool answered = false;
-  engine::Size fittedFor;
-  engine::Vec2 fittedCorner;
 };

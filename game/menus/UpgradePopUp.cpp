@@ -22,6 +22,7 @@
 #include "game/data/PlayerInfo.h"
 #include "game/menus/DinoInfoPopUp.h"
 #include "game/menus/PopUpMessage.h"
+#include "game/menus/PopUpPlacement.h"
 #include "game/menus/PopUpSlide.h"
 
 namespace {
@@ -110,6 +111,7 @@ bool UpgradePopUp::init() {
   if (!Node::init()) return false;
   nodePopUp = engine::ui::LayoutReader::createNode(kLayoutFile);
   addChild(nodePopUp);
+  PopUpPlacement::attach(this, nodePopUp, findInLayout(nodePopUp, "Panel_Shade", kLayoutFile));
 
   using Type = engine::ui::Widget::TouchEventType;
   engine::Node* board = findInLayout(nodePopUp, "Panel_1", kLayoutFile);
@@ -359,8 +361,7 @@ void UpgradePopUp::onClickBuyDino(engine::Ref* sender) {
     parent->addChild(message, getLocalZOrder() + 1);
     return;
   }
-  // The confirmation spreads itself over the screen's height; raising it as well would
-  // lift it off the middle of any screen taller than 16:9.
+  // The confirmation centres itself on the screen, as every pop-up does.
   DinoInfoPopUp* purchase = DinoInfoPopUp::create(services, page, entry.animation, entry.price, entry.name);
   purchase->setCallback([this](int index, int price) { didBuyDino(index, price); });
   parent->addChild(purchase, getLocalZOrder() + 1);

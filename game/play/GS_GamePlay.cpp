@@ -156,12 +156,12 @@ void GS_GamePlay::initGame() {
 }
 
 void GS_GamePlay::installWorldCamera() {
-  // The world camera shows the screen's visible area in design points, so the city keeps
-  // its proportions whatever the window's shape.
+  // The world camera shows the screen's shape, so the city keeps its proportions whatever
+  // the window's shape, and at least the design height of it.
   MyCamera* camera = services.camera.get();
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   engine::Camera* worldCamera = camera->getCamera();
-  worldCamera->setViewSize(visible);
+  worldCamera->setViewSize(MyCamera::viewSizeFor(visible));
   if (worldCamera->getParent() == mapLayer) return;
   worldCamera->removeFromParent();
   worldCamera->setPosition3D(engine::Vec3(0, 0, kWorldCameraZ));
@@ -176,7 +176,9 @@ void GS_GamePlay::addBackgrounds() {
   scaleBackgrounds();
 }
 
-void GS_GamePlay::scaleBackgrounds() { backdrop.cover(parallaxNode); }
+void GS_GamePlay::scaleBackgrounds() {
+  backdrop.cover(parallaxNode, MyCamera::viewSizeFor(engine::Director::getInstance()->getVisibleSize()));
+}
 
 void GS_GamePlay::rebuildLevel() {
   discardLevel();
@@ -220,6 +222,7 @@ void GS_GamePlay::update(float dt) {
 
   showSkillAndHealth();
   showSheriff();
+  keepDinoClearOfControls();
   if (level->getEndGameType() != END_NONE) {
     onLevelEnd();
     return;

@@ -153,6 +153,10 @@ class GS_GamePlay : public GameState {
   // The display's parts anchored to the visible edges: the top bar under the top edge, the
   // first level's choice of scheme in the middle; the pad's side of the screen.
   void placeDisplay();
+  // Keeps the dinosaur, at a street's end, whole on the screen and clear of the shown controls.
+  void keepDinoClearOfControls();
+  // The same at the display's start, moving the dinosaur clear at once.
+  void placeDinoClearOfControls();
   void showMoney();
   void showCityBanner();
   // The pad's knob and base as the controls hold them (held: opaque, knob at the touch).

@@ -63,6 +63,7 @@ void GS_GamePlay::onDisplayLoaded() {
   if (topBar) services.camera->setTopMargin(topBar->getContentSize().height + kHeadroom);
   showMoney();
   level->getLevelMode()->initGUI(topBar);
+  placeDinoClearOfControls();
 
   GameData* data = services.catalogue.get();
   if (!data->getIsEndlessGame() && levelIndex == 0) {

@@ -186,7 +186,7 @@ void GameLevel::testEndOfLevel(float dt) {
   if (isFinished) {
     if (endless) {
       const float viewX = services->camera->getPosition().x;
-      if (dino->getPosition().x - viewX > static_cast<float>(DESIGN_SIZE_WIDTH) + kWalkOffMargin) {
+      if (dino->getPosition().x - viewX > services->camera->getViewSize().width + kWalkOffMargin) {
         endGameType = END_WIN;
       }
     } else {

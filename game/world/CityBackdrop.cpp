@@ -1,5 +1,7 @@
 #include "game/world/CityBackdrop.h"
 
+#include <algorithm>
+
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TrimmedSprite.h"
@@ -26,13 +28,15 @@ CityBackdrop CityBackdrop::addTo(engine::ParallaxNode* parallax, engine::Vec2 sk
   return backdrop;
 }
 
-void CityBackdrop::cover(engine::ParallaxNode* parallax) const {
-  const float scale = coverScale(designSize());
+void CityBackdrop::cover(engine::ParallaxNode* parallax) const { cover(parallax, visibleDesignSize()); }
+
+void CityBackdrop::cover(engine::ParallaxNode* parallax, engine::Size view) const {
+  const engine::Size design = designSize();
+  const float scale = std::max(view.width / design.width, view.height / design.height);
   if (sky) sky->setScale(scale);
   if (skyline) {
     skyline->setScale(scale);
     const float width = skyline->getContentSize().width * scale;
-    parallax->setChildOffset(skyline,
-                             engine::Vec2((static_cast<float>(DESIGN_SIZE_WIDTH) - width) * 0.5f, kSkylineRaise));
+    parallax->setChildOffset(skyline, engine::Vec2((view.width - width) * 0.5f, kSkylineRaise));
   }
 }

@@ -46,6 +46,12 @@ engine::Size MyCamera::getViewSize() const {
   return camera ? camera->getViewSize() : visibleDesignSize();
 }
 
+engine::Size MyCamera::viewSizeFor(engine::Size visible) {
+  const float design = static_cast<float>(DESIGN_SIZE_HEIGHT);
+  if (visible.height <= 0 || visible.height >= design) return visible;
+  return engine::Size(visible.width * design / visible.height, design);
+}
+
 engine::Vec2 MyCamera::halfWindow() const {
   const engine::Size view = getViewSize();
   return engine::Vec2(view.width / 2, view.height / 2);
@@ -136,11 +142,16 @@ void MyCamera::updateLimits() const {
     a -= ex;
     c += ex;
   }
-  const float ey = (h - (d - b)) * 0.5f;
+  // A view taller than the design height (a screen taller than 16:9) shows more sky above
+  // the area, never more ground below it: the street stays at the screen's bottom, under the
+  // controls, and the view moves over the same heights as a design-high one.
+  const float extraSky = std::max(0.0f, h - static_cast<float>(DESIGN_SIZE_HEIGHT));
+  const float ey = (h - extraSky - (d - b)) * 0.5f;
   if (ey > 0) {
     b -= ey;
     d += ey;
   }
+  d += extraSky;
   minX = a;
   minY = b + kFloorMargin;
   maxX = c - w;

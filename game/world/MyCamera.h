@@ -67,9 +67,14 @@ class MyCamera : public engine::Ref {
     updateLimits();
     return engine::Rect(minX, minY, maxX - minX, maxY - minY);
   }
-  // The size of the view in map points: the world camera's, which the gameplay screen makes
-  // the visible area of the window (1280 × 640 in a 2:1 window).
+  // The size of the view in map points: the world camera's, which the gameplay screen sets
+  // by `viewSizeFor` (1440 × 720 in a 2:1 window).
   engine::Size getViewSize() const;
+  // The part of the city a level shows on a screen whose visible area is `visible` (design
+  // points): the screen's shape, and never lower than the design height, so that a screen
+  // wider than 16:9 shows more of the street rather than zooming in on it (which put the
+  // buildings' tops under the display's top bar); a taller one shows more sky.
+  static engine::Size viewSizeFor(engine::Size visible);
 
  private:
   friend class SessionSlot<MyCamera>;

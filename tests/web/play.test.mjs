@@ -274,7 +274,9 @@ describe('the page on a phone', () => {
           const hint = document.getElementById('turn-hint');
           return { width: rect.width, height: rect.height, hint: !!hint && hint.style.display !== 'none' };
         });
-        assert.ok(view.width >= view.height * 4 / 3 - 1, `the view stays landscape: ${view.width} × ${view.height}`);
+        // The game takes the page's whole shape, upright too.
+        assert.ok(Math.abs(view.width - shape.width) <= 1 && Math.abs(view.height - shape.height) <= 1,
+          `the view fills the page: ${view.width} × ${view.height}`);
         assert.equal(view.hint, shape.height > shape.width, 'upright, the page suggests turning the phone');
 
         await startFirstLevel(page, { touch: true });

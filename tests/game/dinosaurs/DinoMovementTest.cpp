@@ -93,6 +93,38 @@ TEST_F(DinoMovementTest, TheLevelKeepsTheDinosaurHundredPointsInsideItsEdges) {
   EXPECT_FLOAT_EQ(dino->getPosition().x, 397);
 }
 
+// The gameplay screen widens the margins so that the dinosaur stops clear of the on-screen
+// controls at a street's ends; they never shrink below 100, one that stands beyond a margin
+// is not pulled in (only kept from going further out), and a street too short for both keeps
+// it in the middle of what is left.
+TEST_F(DinoMovementTest, StreetMarginsStopTheDinosaurFurtherInWithoutPullingIt) {
+  struct Case {
+    const char* what;
+    float maxX;
+    float left;
+    float right;
+    float from;
+    float step;
+    float to;
+  };
+  const Case cases[] = {
+      {"left margin 400", 3000, 400, 400, 500, -200, 400},
+      {"right margin 500", 3000, 400, 500, 2400, 300, 2500},
+      {"never under 100", 3000, 20, 20, 150, -100, 100},
+      {"beyond it, not further out", 3000, 400, 400, 300, -50, 300},
+      {"beyond it, back in", 3000, 400, 400, 300, 50, 350},
+      {"a short street: its middle", 600, 400, 400, 300, 100, 300},
+  };
+  level.minX = 0;
+  makeDino(800);
+  for (const Case& c : cases) {
+    level.maxX = c.maxX;
+    dino->setStreetMargins(c.left, c.right);
+    dino->getSprite()->setPosition(engine::Vec2(c.from, kStreet));
+    EXPECT_FLOAT_EQ(dino->boundedX(c.from + c.step), c.to) << c.what;
+  }
+}
+
 TEST_F(DinoMovementTest, AJumpRisesBySquareOfItsPowerOverThreeThousand) {
   makeDino();
   EXPECT_FLOAT_EQ(dino->getJumpPower(), 800);

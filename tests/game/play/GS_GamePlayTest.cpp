@@ -470,9 +470,9 @@ TEST_F(GS_GamePlayTest, ResizingTheWindowKeepsTheLevelAndMovesTheTopBar) {
   EXPECT_EQ(screen->getLevel(), level);
   EXPECT_EQ(level->getDino()->getPosition(), at);
   EXPECT_EQ(widget("Panel_top")->getPosition(), engine::Vec2(640, 640));
-  // The world keeps its proportions: the camera shows the new visible area.
+  // The world keeps its proportions: the camera shows the new shape, the design height of it.
   engine::Camera* camera = services().camera->getCamera();
-  EXPECT_EQ(camera->getViewSize(), engine::Size(1280, 640));
+  EXPECT_EQ(camera->getViewSize(), engine::Size(1440, 720));
   EXPECT_EQ(camera->getParent(), screen->getMapLayer());
   EXPECT_EQ(camera->getCameraFlag(), engine::CameraFlag::USER1);
   // The pad's side follows the new width (still 1280 design points wide).

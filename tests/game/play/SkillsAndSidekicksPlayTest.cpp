@@ -120,9 +120,13 @@ TEST(SkillsAndSidekicksPlayTest, TheChosenSidekickStartsBehindTheDinosaurAndKeep
     for (SDL_Keycode key : {SDLK_RIGHT, SDLK_LEFT}) {
       SCOPED_TRACE(key == SDLK_RIGHT ? "to the right end" : "to the left end");
       GameLevel* level = game.getLevel();
+      // Stopped in the street's last half screen (where it stops clear of the controls).
+      float last = -1;
       auto atTheEnd = [&] {
         const float x = game.getDino()->getPosition().x;
-        return key == SDLK_RIGHT ? x > level->getMaxX() - 200 : x < level->getMinX() + 200;
+        const bool stopped = x == last;
+        last = x;
+        return stopped && (key == SDLK_RIGHT ? x > level->getMaxX() - 640 : x < level->getMinX() + 640);
       };
       const float from = game.getDino()->getPosition().x;
       game.keyDown(key);
@@ -130,9 +134,14 @@ TEST(SkillsAndSidekicksPlayTest, TheChosenSidekickStartsBehindTheDinosaurAndKeep
       game.keyUp(key);
       ASSERT_TRUE(atTheEnd());
       ASSERT_GT(std::abs(game.getDino()->getPosition().x - from), 1000) << "the dinosaur walked";
-      game.step(25 * 60);
+      // Within 25 seconds it comes onto the screen beside the dinosaur.
+      bool seen = false;
+      for (int frame = 0; frame < 25 * 60 && !seen; ++frame) {
+        game.step();
+        seen = MyCamera::getInstance()->isViewable(sidekick->getUnitPosition(), 100, 300);
+      }
       ASSERT_EQ(map->getBabyDinos().size(), 1u) << "it stays for the level";
-      EXPECT_TRUE(MyCamera::getInstance()->isViewable(sidekick->getUnitPosition(), 100, 300))
+      EXPECT_TRUE(seen)
           << "kind " << type << " keeps near the dinosaur: at " << sidekick->getUnitPosition().x << ", the dinosaur at "
           << game.getDino()->getPosition().x;
     }

@@ -170,7 +170,9 @@ TEST_F(MyCameraTest, TheViewIsTheWorldCamerasVisibleArea) {
     float viewHeight;
     float maxY;
   };
-  for (const Case& c : {Case{640, 1000 - 640}, Case{720, 1000 - 720}, Case{960, 1000 - 960}}) {
+  // A view taller than the design height shows more sky: its position keeps the range a
+  // design-high view has.
+  for (const Case& c : {Case{640, 1000 - 640}, Case{720, 1000 - 720}, Case{960, 1000 - 720}}) {
     camera->setCamera(engine::Camera::createOrthographic(1280, c.viewHeight, 1, 1000));
     camera->setLimit(0, 0, 3000, 1000);
     EXPECT_EQ(camera->getLimits().getMaxY(), c.maxY) << c.viewHeight;
@@ -183,6 +185,24 @@ TEST_F(MyCameraTest, TheViewIsTheWorldCamerasVisibleArea) {
   // The limits set for one shape are derived anew when the camera changes shape.
   camera->setCamera(engine::Camera::createOrthographic(1280, 640, 1, 1000));
   EXPECT_EQ(camera->getLimits().getMaxY(), 360);
+}
+
+// A screen twice as tall as wide and more: the extra height is sky above the level's area,
+// never ground below it, so the street stays at the screen's bottom under the controls. An
+// area lower than the screen is pinned where a design-high view pins it.
+TEST_F(MyCameraTest, ATallViewAddsSkyAboveAndKeepsTheStreetAtTheBottom) {
+  struct Case {
+    float viewHeight;
+    float areaHeight;
+    float pinnedY;
+  };
+  for (const Case& c : {Case{720, 500, -110}, Case{2276, 500, -110}, Case{2276, 1220, 20}}) {
+    camera->setCamera(engine::Camera::createOrthographic(1280, c.viewHeight, 1, 1000));
+    camera->setLimit(0, 0, 3000, c.areaHeight);
+    camera->trackingUnit(unit);  // the unit stands low: the view goes as low as it may
+    for (int i = 0; i < 120; ++i) camera->update(1.0f / 60);
+    EXPECT_FLOAT_EQ(camera->getPosition().y, c.pinnedY) << c.viewHeight << " over " << c.areaHeight;
+  }
 }
 
 }  // namespace

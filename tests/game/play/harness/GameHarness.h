@@ -45,6 +45,14 @@ class GameHarness {
     std::string contentFolder;
     // SDL's audio driver: silent by default; "disk" records the output (SDL_DISKAUDIOFILE).
     std::string audioDriver = "dummy";
+
+    // A game in a window of that size.
+    static Options window(int width, int height) {
+      Options options;
+      options.windowWidth = width;
+      options.windowHeight = height;
+      return options;
+    }
   };
 
   static constexpr float kFrame = 1.0f / 60;
