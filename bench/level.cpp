@@ -4,17 +4,20 @@
 // Drawn (the offscreen GL driver on Mesa's software rasteriser), once on all processors and
 // once on two: each frame runs as fast as it can, and the line says how many frames a
 // second that makes and how long the frames took:
-//   cores=all|2 draw=on fps=F p50_ms=… p99_ms=… times_real_time=…
-// (one frame of 1/60 s simulated per frame, so fps ≥ 60 and p99 ≤ 16.7 ms hold the rate).
+//   cores=all|2 level=L draw=on fps=F p50_ms=… p99_ms=… max_ms=… over_16_7=… times_real_time=…
+// (one frame of 1/60 s simulated per frame, so fps ≥ 60 and p99 ≤ 16.7 ms hold the rate;
+// over_16_7 counts the frames longer than one).
 //
 // Not drawn, on all processors, alone and with each of the six sidekicks beside it (what
 // the sidekicks add to the simulation):
 //   cores=all draw=off sidekick=none|0…5 times_real_time=…
 //
-// Usage: bench_level [--cores all|N]   (without --cores: every line, each core setting in
-// its own process)
+// Usage: bench_level [--cores all|N] [--level L]   (without --cores: every line, each core
+// setting in its own process; --level: that city, from 1, drawn only)
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 
@@ -36,7 +39,7 @@ struct Run {
   double wallSeconds = 0;
 };
 
-Run playFirstLevel(bool drawing, int sidekick) {
+Run playLevel(bool drawing, int sidekick, int level) {
   Run run;
   GameHarness game;
   if (!game.isBooted()) {
@@ -45,7 +48,7 @@ Run playFirstLevel(bool drawing, int sidekick) {
   }
   game.reachMainMenu();
   PlayerInfo::getInstance()->setSelectedDino(static_cast<DinoType>(sidekick));
-  GS_GamePlay::startLevel(game.services(), 0);
+  GS_GamePlay::startLevel(game.services(), level);
   game.stepUntil([&] { return game.getGamePlay() && game.getGamePlay()->getIsDisplayLoaded(); }, 120);
   // A first start asks for the control scheme before the level: answered as a player would.
   if (game.getGamePlay()->getSelectController()) game.clickNode("Button_4");
@@ -67,17 +70,25 @@ double timesRealTime(const Run& run) {
   return run.wallSeconds > 0 ? static_cast<double>(run.frames) * GameHarness::kFrame / run.wallSeconds : 0;
 }
 
+// The level played: 0 for the first city, or `--level N` (N from 1).
+int chosenLevel = 0;
+
 int measure(int cores) {
-  const Run drawn = playFirstLevel(true, -1);
-  if (!drawn.won || drawn.frameTimes.empty()) return 1;
-  std::printf("cores=%s draw=on fps=%.1f p50_ms=%.2f p99_ms=%.2f times_real_time=%.2f frames=%zu\n",
-              bench::coresLabel(cores).c_str(), static_cast<double>(drawn.frames) / drawn.wallSeconds,
-              bench::percentile(drawn.frameTimes, 50), bench::percentile(drawn.frameTimes, 99),
-              timesRealTime(drawn), drawn.frames);
+  const Run drawn = playLevel(true, -1, chosenLevel);
+  if (drawn.frameTimes.empty()) return 1;
+  const double longest = *std::max_element(drawn.frameTimes.begin(), drawn.frameTimes.end());
+  const auto over = std::count_if(drawn.frameTimes.begin(), drawn.frameTimes.end(),
+                                  [](double ms) { return ms > 1000.0 / 60; });
+  std::printf(
+      "cores=%s level=%d draw=on fps=%.1f p50_ms=%.2f p99_ms=%.2f max_ms=%.2f over_16_7=%td times_real_time=%.2f "
+      "frames=%zu won=%d\n",
+      bench::coresLabel(cores).c_str(), chosenLevel + 1, static_cast<double>(drawn.frames) / drawn.wallSeconds,
+      bench::percentile(drawn.frameTimes, 50), bench::percentile(drawn.frameTimes, 99), longest, over,
+      timesRealTime(drawn), drawn.frames, drawn.won ? 1 : 0);
   std::fflush(stdout);
-  if (cores != 0) return 0;
+  if (cores != 0 || chosenLevel != 0) return drawn.won ? 0 : 1;
   for (int sidekick = -1; sidekick <= 5; ++sidekick) {
-    const Run simulated = playFirstLevel(false, sidekick);
+    const Run simulated = playLevel(false, sidekick, 0);
     if (!simulated.won) return 1;
     std::printf("cores=all draw=off sidekick=%s times_real_time=%.2f\n",
                 sidekick < 0 ? "none" : std::to_string(sidekick).c_str(), timesRealTime(simulated));
@@ -88,4 +99,9 @@ int measure(int cores) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::runOnAllCoresAndOnTwo(argc, argv, measure); }
+int main(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string(argv[i]) == "--level") chosenLevel = std::max(1, std::atoi(argv[i + 1])) - 1;
+  }
+  return bench::runOnAllCoresAndOnTwo(argc, argv, measure);
+}

@@ -164,23 +164,6 @@ bool FrameDamage::find(const FrameRecord& now, const FrameRecord& before, Render
   return true;
 }
 
-void FrameDamage::alignToBlocks(std::vector<PixelRect>& areas, int block, int viewportWidth, int viewportHeight) {
-  std::vector<PixelRect> aligned;
-  auto down = [block](int value) { return value / block * block; };
-  auto up = [block](int value) { return (value + block - 1) / block * block; };
-  for (const PixelRect& area : areas) {
-    // Rows counted from the top, as the blocks are.
-    const int top = viewportHeight - (area.y + area.height);
-    const int bottom = viewportHeight - area.y;
-    const int left = down(area.x);
-    const int right = std::min(viewportWidth, up(area.x + area.width));
-    const int alignedTop = down(std::max(0, top));
-    const int alignedBottom = std::min(viewportHeight, up(bottom));
-    addArea(aligned, PixelRect{left, viewportHeight - alignedBottom, right - left, alignedBottom - alignedTop});
-  }
-  areas.swap(aligned);
-}
-
 void FrameDamage::addArea(std::vector<PixelRect>& areas, PixelRect area) {
   if (area.isEmpty()) return;
   // An area that overlaps others swallows them (and what its growth then overlaps).

@@ -33,10 +33,6 @@ class FrameDamage {
   static bool boundsOf(const DrawBatch& batch, const GLProgram* program, int viewportWidth, int viewportHeight,
                        PixelRect& bounds);
 
-  // Widens each area to whole blocks of `block` × `block` pixels counted from the
-  // viewport's top-left corner (cut to the viewport), merging those that then overlap.
-  static void alignToBlocks(std::vector<PixelRect>& areas, int block, int viewportWidth, int viewportHeight);
-
   // Adds an area to a list of at most MAX_AREAS that do not overlap: overlapping ones
   // become one, and with no room left the new area joins the one it grows least.
   static void addArea(std::vector<PixelRect>& areas, PixelRect area);

@@ -29,10 +29,6 @@ namespace {
 // Past this share of the viewport, redrawing the changed areas and copying the picture
 // costs about what drawing the whole frame does.
 constexpr double kMaxRedrawnShare = 0.5;
-// Mesa's software rasteriser fills the window in blocks of 64 × 64 pixels from its top-left
-// corner, and fills a block that a scissor cuts otherwise than a whole one: filtered pixels
-// can round one step apart. Redrawn areas of whole blocks give exactly a full redraw's pixels.
-constexpr int kRasterBlock = 64;
 
 bool readsDestinationAlpha(const BlendFunc& blend) {
   auto reads = [](std::uint32_t factor) { return factor == gl::DST_ALPHA || factor == gl::ONE_MINUS_DST_ALPHA; };
@@ -128,7 +124,6 @@ void Renderer::finishHeldFrame() {
   const bool sameSetup = hasLastFrame && thisFrame.getSetup() == lastFrame.getSetup();
   const bool bounded =
       sameSetup && FrameDamage::find(thisFrame, lastFrame, device, viewportWidth, viewportHeight, damage);
-  if (bounded) FrameDamage::alignToBlocks(damage, kRasterBlock, viewportWidth, viewportHeight);
   long long damaged = 0;
   for (const PixelRect& area : damage) damaged += area.area();
   const double viewportPixels = static_cast<double>(viewportWidth) * static_cast<double>(viewportHeight);

@@ -192,8 +192,8 @@ TEST_F(PartialFrameTest, ASmallChangeRedrawsItsAreaIntoTheKeptPictureAndCopiesIt
   ASSERT_TRUE(renderer.wasLastFrameDrawnInPart());
   ASSERT_EQ(renderer.getLastRedrawnAreas().size(), 1u);
   const PixelRect area = renderer.getLastRedrawnAreas()[0];
-  // The quad's old and new places, widened to the rasteriser's whole 64-pixel blocks.
-  EXPECT_EQ(area, (PixelRect{192, 0, 64, 64}));
+  // The quad's old and new places (x 201 to 203), with a pixel to spare on either side.
+  EXPECT_EQ(area, (PixelRect{200, 0, 4, 2}));
   EXPECT_EQ(device.getStats().framesBegun, 1u);
   EXPECT_EQ(device.getStats().clears, 1u);
   EXPECT_EQ(device.getStats().scissoredClears, 1u);
