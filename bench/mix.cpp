@@ -36,6 +36,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SoftLimiter.h"
@@ -138,17 +140,20 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) {
       keep = argv[++i];
     } else if (std::strcmp(argv[i], "--measure") == 0 && i + 1 < argc) {
-      printRecording(measureRecording(argv[++i]));
+      const Recording heard = measureRecording(argv[++i]);
+      printRecording(heard);
       std::printf("\n");
-      return 0;
+      return heard.windows > 0 ? 0 : 1;
     } else {
       std::fprintf(stderr, "usage: bench_mix [--level N] [--keep FILE] | --measure FILE\n");
       return 2;
     }
   }
-  const std::string recording = keep.empty()
-                                    ? (std::filesystem::temp_directory_path() / "stompolis-mix.raw").string()
-                                    : keep;
+  // A file of this process's own, so that several levels can be recorded at once.
+  const std::string recording =
+      keep.empty() ? (std::filesystem::temp_directory_path() / ("stompolis-mix-" + std::to_string(getpid()) + ".raw"))
+                         .string()
+                   : keep;
   setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
 
   std::vector<Start> starts;
@@ -201,6 +206,10 @@ int main(int argc, char** argv) {
     heard = measureRecording(recording);
   }
   if (keep.empty()) std::filesystem::remove(recording);
+  if (heard.windows == 0) {
+    std::fprintf(stderr, "nothing was recorded in %s\n", recording.c_str());
+    return 1;
+  }
 
   int bites = 0;
   int duplicates = 0;

@@ -12,11 +12,11 @@ constexpr std::array kEffects = {
     EffectMix{"dino_idle_1", 0.8f, 1, OverCap::DROP_NEW, 0},
     EffectMix{"dino_idle_2", 0.8f, 1, OverCap::DROP_NEW, 0},
     EffectMix{"dino_idle_3", 0.8f, 1, OverCap::DROP_NEW, 0},
-    // The bites: full gain; a quick second bite lets the first ring on, a third one fades
-    // the first out, so that every bite the player makes is heard.
-    EffectMix{"dino_attack_1", 1.0f, 2, OverCap::FADE_OLDEST, 0},
-    EffectMix{"dino_attack_2", 1.0f, 2, OverCap::FADE_OLDEST, 0},
-    EffectMix{"dino_attack_3", 1.0f, 2, OverCap::FADE_OLDEST, 0},
+    // The bites: full gain, and a quick second bite fades out the first one's tail, so that
+    // every bite the player makes is heard and two never pile up on each other.
+    EffectMix{"dino_attack_1", 1.0f, 1, OverCap::FADE_OLDEST, 0},
+    EffectMix{"dino_attack_2", 1.0f, 1, OverCap::FADE_OLDEST, 0},
+    EffectMix{"dino_attack_3", 1.0f, 1, OverCap::FADE_OLDEST, 0},
     EffectMix{"dino_roar", 0.8f, 1, OverCap::DROP_NEW, 0},
     EffectMix{"dino_hitground", 0.7f, 1, OverCap::DROP_NEW, 0},
     EffectMix{"building_falldown", 0.7f, 1, OverCap::DROP_NEW, 0},

@@ -121,7 +121,7 @@ TEST_F(SimpleSoundManagerTest, OneFrameStartsOneCopyOfASoundHoweverManyAskForIt)
   const int nextBite = sounds->playEffect("dino_attack_1");
   EXPECT_NE(nextBite, engine::AudioEngine::INVALID_AUDIO_ID);
   EXPECT_NE(nextBite, bite) << "the next frame's bite is a copy of its own";
-  EXPECT_EQ(playing("dino_attack_1"), 2);
+  EXPECT_EQ(playing("dino_attack_1"), 1) << "and the first one fades out for it";
 }
 
 TEST_F(SimpleSoundManagerTest, OverlappingCopiesOfASoundAreCappedAndPoliceShotsSpacedOut) {
@@ -136,7 +136,7 @@ TEST_F(SimpleSoundManagerTest, OverlappingCopiesOfASoundAreCappedAndPoliceShotsS
   // Asked for every frame for a quarter of a second: each of these lasts longer than that,
   // so no copy ends on its own. The bites are the player's: each is heard, fading out the
   // oldest copy; the others are dropped beyond their cap.
-  for (const Case& c : {Case{"dino_attack_2", 2, 15}, Case{"explosion_2", 2, 2}, Case{"dino_roar", 1, 1},
+  for (const Case& c : {Case{"dino_attack_2", 1, 15}, Case{"explosion_2", 2, 2}, Case{"dino_roar", 1, 1},
                         Case{"police_shoot", 1, 1}, Case{"tank_shoot", 1, 1}}) {
     SCOPED_TRACE(c.effect);
     started = 0;
