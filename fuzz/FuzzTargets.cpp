@@ -11,6 +11,10 @@ const std::vector<NamedTarget>& allTargets() {
       {"particle", particle},
       {"save", save},
       {"picture", picture},
+      {"text_table", textTable},
+      {"data_table", dataTable},
+      {"sprite_sheet", spriteSheet},
+      {"command_line", commandLine},
   };
   return targets;
 }

@@ -49,6 +49,12 @@ class FileUtils {
   bool isFileExist(const std::string& filename) const;
   bool isDirectoryExist(const std::string& path) const;
 
+  // How a whole-file read went: the file is not there, or it is but could not be read
+  // (no permission, an I/O error), which must never be taken for an empty file.
+  enum class ReadResult { OK, MISSING, UNREADABLE };
+  // Reads the whole file of a name resolved as above into `text`; `why` (may be null)
+  // hears the system's reason when it is UNREADABLE.
+  [[nodiscard]] ReadResult readFile(const std::string& filename, std::string& text, std::string* why = nullptr);
   // Whole-file reads of a name resolved as above; "" / empty when it cannot be read.
   [[nodiscard]] std::string getStringFromFile(const std::string& filename);
   [[nodiscard]] std::vector<std::uint8_t> getDataFromFile(const std::string& filename);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -25,4 +26,4 @@ std::string intToString(int value);
 // Six significant digits without trailing zeros, as a standard stream writes it.
 std::string floatToString(float value);
 // Thousands separated by commas: 1234567 gives "1,234,567", -1000 gives "-1,000".
-std::string formatString(long value);
+std::string formatString(std::int64_t value);

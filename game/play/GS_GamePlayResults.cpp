@@ -79,7 +79,7 @@ void GS_GamePlay::loadEndGameLayer() {
   outcome.buildings = dino->getNumberBuildingKilled();
   const LevelReward reward = computeLevelReward(outcome);
   // The reward is paid even if the sheet cannot be shown.
-  player->setGold(player->getGold() + static_cast<float>(reward.total()));
+  player->getWallet().credit(Currency::GOLD, reward.total());
 
   // Without its next button the sheet would hold the player for ever.
   endGameLayer = engine::ui::LayoutReader::createNode(kEndGameFile);
@@ -134,8 +134,8 @@ void GS_GamePlay::showReward(const LevelReward& reward) {
   setText(sheet, "Text_Total_Total", number(reward.total()));
 
   PlayerInfo* player = services.profile.get();
-  setText(endGameLayer, "Text_Coin", formatString(static_cast<long>(player->getGold())));
-  setText(endGameLayer, "Text_Diamond", formatString(static_cast<long>(player->getDiamond())));
+  setText(endGameLayer, "Text_Coin", formatString(player->getGold()));
+  setText(endGameLayer, "Text_Diamond", formatString(player->getDiamond()));
 
   if (auto* next = findInLayout<engine::ui::Button>(sheet, "Button_Next", kEndGameFile)) {
     next->setTitleText(texts->getText("next"));
