@@ -15,6 +15,7 @@ const std::vector<NamedTarget>& allTargets() {
       {"data_table", dataTable},
       {"sprite_sheet", spriteSheet},
       {"command_line", commandLine},
+      {"content_index", contentIndex},
   };
   return targets;
 }

@@ -34,6 +34,8 @@ int dataTable(const std::uint8_t* data, std::size_t size);
 int spriteSheet(const std::uint8_t* data, std::size_t size);
 // Command-line arguments separated by NUL bytes.
 int commandLine(const std::uint8_t* data, std::size_t size);
+// The content folder's index, read and checked against a folder that holds nothing else.
+int contentIndex(const std::uint8_t* data, std::size_t size);
 
 struct NamedTarget {
   const char* name;  // of the fuzzer (fuzz_<name>) and of its corpus folders

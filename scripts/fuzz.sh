@@ -24,7 +24,7 @@ fi
 seconds=${1:?usage: scripts/fuzz.sh [-j PARALLEL] [-n INPUTS] SECONDS [TARGET...]}
 shift
 all_targets=(property_list layout level animation_pack particle save picture text_table data_table sprite_sheet
-  command_line)
+  command_line content_index)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
 
@@ -94,6 +94,10 @@ PY
     sprite_sheet)
       # Every property list with frames is a sheet.
       grep -rl --include='*.plist' '<key>frames</key>' "$content" | xargs cp --backup=numbered -t "$seeds" ;;
+    content_index)
+      # The built index, and a few lines of it.
+      cp "$content/content.index" "$seeds/whole"
+      head -5 "$content/content.index" >"$seeds/start" ;;
     command_line)
       printf -- '--size\x001280x720\x00--data-dir\x00/tmp/x' >"$seeds/size-and-folder"
       printf -- '--fullscreen\x00--windowed\x00--frame-log=f' >"$seeds/switches"

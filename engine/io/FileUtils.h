@@ -104,6 +104,9 @@ class FileUtils {
  private:
   bool writeBytes(const char* bytes, std::size_t size, const std::string& path);
   bool faultAt(WriteStep step, const std::string& path) const;
+  // Tells the writable storage what a failed write of `target` means, when it is in the
+  // writable folder.
+  void reportFailure(const std::string& target, int error);
   [[nodiscard]] std::string readWholeFile(const std::string& filename, bool& found);
   // The top value of a property list when it has `topType`; a null value (after logging
   // under "CONTENT") when the file is missing, malformed or holds something else.

@@ -59,4 +59,15 @@ std::string printableText(std::string_view text) {
   return out;
 }
 
+bool isPrintableMessage(std::string_view text) {
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    if (printableText(line) != line) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 }  // namespace engine

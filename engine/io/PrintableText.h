@@ -11,4 +11,8 @@ namespace engine {
 // terminal, and the player still sees which bytes were there.
 std::string printableText(std::string_view text);
 
+// Whether a message holds nothing but lines of printable text (what printableText leaves
+// alone, and line breaks between paragraphs).
+bool isPrintableMessage(std::string_view text);
+
 }  // namespace engine

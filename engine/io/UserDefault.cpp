@@ -123,6 +123,7 @@ bool UserDefault::flush() {
   if (!dirty) return true;
   if (!canSave()) {
     logError("SAVE", "%s: not saved, the file that could not be read is kept", filePath.c_str());
+    files.getWritableStorage().report(StorageResult::FAILED);
     return false;
   }
   if (heldForGroup) {
@@ -143,6 +144,7 @@ bool UserDefault::flush() {
 bool UserDefault::writeStaged(const std::string& stagedPath) const {
   if (!canSave()) {
     logError("SAVE", "%s: not saved, the file that could not be read is kept", filePath.c_str());
+    files.getWritableStorage().report(StorageResult::FAILED);
     return false;
   }
   return files.writeValueMapToFile(values, stagedPath);
