@@ -84,8 +84,8 @@ endfunction()
 function(stompolis_finish_content)
   get_property(targets GLOBAL PROPERTY STOMPOLIS_CONTENT_TARGETS)
   add_custom_target(content_index
-    COMMAND ${CMAKE_COMMAND} -DFOLDER=${STOMPOLIS_CONTENT_DIR} -DINDEX=content.index
-            -P "${PROJECT_SOURCE_DIR}/cmake/WriteContentIndex.cmake"
+    COMMAND contentindex ${STOMPOLIS_CONTENT_DIR} content.index
+    DEPENDS contentindex
     COMMENT "Indexing the content folder"
     VERBATIM)
   if(targets)

@@ -19,14 +19,20 @@ namespace fuzz {
 
 namespace {
 
-// Removes a scratch folder with the files in it (it never holds folders).
+// Removes a scratch folder with the files and folders in it.
 void removeFolder(const std::string& folder) {
   if (DIR* directory = opendir(folder.c_str())) {
     while (dirent* entry = readdir(directory)) {
       if (entry->d_name[0] == '.' &&
           (entry->d_name[1] == 0 || (entry->d_name[1] == '.' && entry->d_name[2] == 0)))
         continue;
-      unlink((folder + entry->d_name).c_str());
+      const std::string path = folder + entry->d_name;
+      struct stat info {};
+      if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        removeFolder(path + "/");
+      } else {
+        unlink(path.c_str());
+      }
     }
     closedir(directory);
   }

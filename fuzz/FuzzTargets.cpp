@@ -11,6 +11,11 @@ const std::vector<NamedTarget>& allTargets() {
       {"particle", particle},
       {"save", save},
       {"picture", picture},
+      {"text_table", textTable},
+      {"data_table", dataTable},
+      {"sprite_sheet", spriteSheet},
+      {"command_line", commandLine},
+      {"content_index", contentIndex},
   };
   return targets;
 }

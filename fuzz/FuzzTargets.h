@@ -25,6 +25,17 @@ int particle(const std::uint8_t* data, std::size_t size);
 // by the profile.
 int save(const std::uint8_t* data, std::size_t size);
 int picture(const std::uint8_t* data, std::size_t size);
+// A language's table of texts, loaded as the game's English.
+int textTable(const std::uint8_t* data, std::size_t size);
+// One of the data tables (level catalogue, upgrade table, sidekick and main-dinosaur
+// lists), chosen by the first byte, read and checked.
+int dataTable(const std::uint8_t* data, std::size_t size);
+// A sprite sheet's property list, its frames drawn.
+int spriteSheet(const std::uint8_t* data, std::size_t size);
+// Command-line arguments separated by NUL bytes.
+int commandLine(const std::uint8_t* data, std::size_t size);
+// The content folder's index, read and checked against a folder that holds nothing else.
+int contentIndex(const std::uint8_t* data, std::size_t size);
 
 struct NamedTarget {
   const char* name;  // of the fuzzer (fuzz_<name>) and of its corpus folders

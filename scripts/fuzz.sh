@@ -3,9 +3,10 @@
 # for SECONDS on a seed corpus made from the built content, then prints one line per
 # target:  fuzzer=NAME execs=N crashes=C
 #
-#   scripts/fuzz.sh [-j PARALLEL] SECONDS [TARGET...]
+#   scripts/fuzz.sh [-j PARALLEL] [-n INPUTS] SECONDS [TARGET...]
 #
-# PARALLEL targets run at once (1 by default, each on one core). Each target keeps its
+# PARALLEL targets run at once (1 by default, each on one core); a target stops after
+# SECONDS or, with -n, after INPUTS inputs, whichever comes first. Each target keeps its
 # growing corpus and any failing input under build/fuzz/runs/NAME/; an input that failed
 # belongs in fuzz/regressions/NAME/, where `make test` replays it.
 set -euo pipefail
@@ -15,9 +16,15 @@ if [ "${1:-}" = "-j" ]; then
   parallel=${2:?-j needs a number}
   shift 2
 fi
-seconds=${1:?usage: scripts/fuzz.sh [-j PARALLEL] SECONDS [TARGET...]}
+runs=-1
+if [ "${1:-}" = "-n" ]; then
+  runs=${2:?-n needs a number}
+  shift 2
+fi
+seconds=${1:?usage: scripts/fuzz.sh [-j PARALLEL] [-n INPUTS] SECONDS [TARGET...]}
 shift
-all_targets=(property_list layout level animation_pack particle save picture)
+all_targets=(property_list layout level animation_pack particle save picture text_table data_table sprite_sheet
+  command_line content_index)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
 
@@ -45,9 +52,9 @@ if [ -z "$content" ]; then
   content=build/release/content
 fi
 
-runs=build/fuzz/runs
+work=build/fuzz/runs
 seeds_for() {
-  local name=$1 seeds=$runs/$1/seeds
+  local name=$1 seeds=$work/$1/seeds
   rm -rf "$seeds"
   mkdir -p "$seeds"
   case $name in
@@ -75,17 +82,38 @@ PY
       ;;
     save) cp fuzz/seeds/save/* "$seeds" ;;
     picture) find "$content" -name '*.png' -size -512k -exec cp --backup=numbered -t "$seeds" {} + ;;
+    text_table) cp "$content"/localize/*.plist "$seeds" ;;
+    data_table)
+      # The first byte picks the table: 0 the level catalogue, 1 the upgrade table, 2 the
+      # sidekicks, 3 the main dinosaurs.
+      local n=0
+      for table in level/levelinfo.plist listUpgradeInfo.plist listDino.plist listMainDino.plist; do
+        { printf "\\$(printf %03o $n)"; cat "$content/$table"; } >"$seeds/table-$n"
+        n=$((n + 1))
+      done ;;
+    sprite_sheet)
+      # Every property list with frames is a sheet.
+      grep -rl --include='*.plist' '<key>frames</key>' "$content" | xargs cp --backup=numbered -t "$seeds" ;;
+    content_index)
+      # The built index, and a few lines of it.
+      cp "$content/content.index" "$seeds/whole"
+      head -5 "$content/content.index" >"$seeds/start" ;;
+    command_line)
+      printf -- '--size\x001280x720\x00--data-dir\x00/tmp/x' >"$seeds/size-and-folder"
+      printf -- '--fullscreen\x00--windowed\x00--frame-log=f' >"$seeds/switches"
+      printf -- '--help' >"$seeds/help"
+      printf -- '--size=99999x1' >"$seeds/bad-size" ;;
   esac
   if [ -d "fuzz/regressions/$name" ]; then cp fuzz/regressions/"$name"/* "$seeds"; fi
 }
 
 run_target() {
-  local name=$1 dir=$runs/$1
+  local name=$1 dir=$work/$1
   mkdir -p "$dir/corpus" "$dir/artifacts"
   seeds_for "$name"
   local before
   before=$(find "$dir/artifacts" -type f | wc -l)
-  "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$dir/artifacts/" -print_final_stats=1 "$dir/corpus" "$dir/seeds" >"$dir/log" 2>&1 || true
   local execs crashes
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log" | tail -1)

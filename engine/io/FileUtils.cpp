@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -138,6 +139,38 @@ std::string FileUtils::readWholeFile(const std::string& filename, bool& found) {
   std::ostringstream contents;
   contents << in.rdbuf();
   return contents.str();
+}
+
+FileUtils::ReadResult FileUtils::readFile(const std::string& filename, std::string& text, std::string* why) {
+  text.clear();
+  const std::string full = fullPathForFilename(filename);
+  struct stat info {};
+  if (full.empty() || stat(full.c_str(), &info) != 0) {
+    if (full.empty() || errno == ENOENT || errno == ENOTDIR) return ReadResult::MISSING;
+    if (why) *why = std::strerror(errno);
+    return ReadResult::UNREADABLE;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    if (why) *why = "it is not a file";
+    return ReadResult::UNREADABLE;
+  }
+  std::FILE* file = std::fopen(full.c_str(), "rb");
+  if (!file) {
+    if (why) *why = std::strerror(errno);
+    return ReadResult::UNREADABLE;
+  }
+  char buffer[1 << 14];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  const bool failed = std::ferror(file) != 0;
+  const int error = errno;
+  std::fclose(file);
+  if (failed) {
+    text.clear();
+    if (why) *why = std::strerror(error);
+    return ReadResult::UNREADABLE;
+  }
+  return ReadResult::OK;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) {

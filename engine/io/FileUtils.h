@@ -49,6 +49,12 @@ class FileUtils {
   bool isFileExist(const std::string& filename) const;
   bool isDirectoryExist(const std::string& path) const;
 
+  // How a whole-file read went: the file is not there, or it is but could not be read
+  // (no permission, an I/O error), which must never be taken for an empty file.
+  enum class ReadResult { OK, MISSING, UNREADABLE };
+  // Reads the whole file of a name resolved as above into `text`; `why` (may be null)
+  // hears the system's reason when it is UNREADABLE.
+  [[nodiscard]] ReadResult readFile(const std::string& filename, std::string& text, std::string* why = nullptr);
   // Whole-file reads of a name resolved as above; "" / empty when it cannot be read.
   [[nodiscard]] std::string getStringFromFile(const std::string& filename);
   [[nodiscard]] std::vector<std::uint8_t> getDataFromFile(const std::string& filename);
@@ -98,6 +104,9 @@ class FileUtils {
  private:
   bool writeBytes(const char* bytes, std::size_t size, const std::string& path);
   bool faultAt(WriteStep step, const std::string& path) const;
+  // Tells the writable storage what a failed write of `target` means, when it is in the
+  // writable folder.
+  void reportFailure(const std::string& target, int error);
   [[nodiscard]] std::string readWholeFile(const std::string& filename, bool& found);
   // The top value of a property list when it has `topType`; a null value (after logging
   // under "CONTENT") when the file is missing, malformed or holds something else.

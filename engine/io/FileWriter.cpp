@@ -63,6 +63,12 @@ void removeLeftoverTemporaries(const std::string& folder, const std::string& tar
 
 }  // namespace
 
+void FileUtils::reportFailure(const std::string& target, int error) {
+  // Only the player's progress is the storage's business, not a tool's or a test's files.
+  if (writablePathReady && target.compare(0, writablePath.size(), writablePath) == 0)
+    writableStorage.report(storageResultOfError(error));
+}
+
 bool FileUtils::faultAt(WriteStep step, const std::string& path) const {
   return writeFaultHook && writeFaultHook(step, path);
 }
@@ -82,8 +88,10 @@ bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::strin
     descriptor = mkstemp(temporary.data());
   }
   if (descriptor < 0) {
+    const int error = errno;
     logError("SAVE", "%s: cannot create a temporary file in %s (%s)", target.c_str(), folder.c_str(),
-             std::strerror(errno));
+             std::strerror(error));
+    reportFailure(target, error);
     return false;
   }
 
@@ -122,6 +130,7 @@ bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::strin
     unlink(temporary.c_str());
     logError("SAVE", "%s: not written, %s failed (%s); the previous file is unchanged", target.c_str(),
              failure, std::strerror(savedErrno));
+    reportFailure(target, savedErrno);
     return false;
   }
   syncFolder(folder);
@@ -138,6 +147,7 @@ bool FileUtils::renameFile(const std::string& from, const std::string& to) {
   }
   if (failure != 0) {
     logError("SAVE", "%s: cannot be moved to %s (%s)", from.c_str(), to.c_str(), std::strerror(failure));
+    reportFailure(to, failure);
     return false;
   }
   syncFolder(path::folderOf(to));

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -36,8 +37,15 @@ class Reader {
   }
 
   std::string problem;
+  // Where a reading that recovers values notes each one (null: any bad value fails the
+  // whole list).
+  std::vector<std::string>* recovered = nullptr;
 
  private:
+  static bool isNumber(const tinyxml2::XMLElement* element) {
+    return std::strcmp(element->Name(), "integer") == 0 || std::strcmp(element->Name(), "real") == 0;
+  }
+
   static const char* textOf(const tinyxml2::XMLElement* element) {
     const char* text = element->GetText();
     return text ? text : "";
@@ -59,6 +67,13 @@ class Reader {
     char* end = nullptr;
     errno = 0;
     long long number = std::strtoll(text, &end, 10);
+    if (recovered && end != text && onlyBlanksFrom(end) && errno == ERANGE) {
+      // Too large either way for any counter: the nearest integer there is.
+      recovered->push_back("line " + std::to_string(element->GetLineNum()) + ": <integer> \"" + text +
+                           "\" is out of range, read as " + std::to_string(number));
+      out = Value(number);
+      return true;
+    }
     if (end == text || !onlyBlanksFrom(end) || errno == ERANGE) {
       return fail(element, std::string("<integer> holds \"") + text + "\", not an integer");
     }
@@ -103,9 +118,15 @@ class Reader {
         return fail(valueElement, "key \"" + key + "\" is followed by another key instead of a value");
       }
       Value value;
-      if (!readValue(valueElement, value)) return false;
-      entries[key] = std::move(value);
       child = valueElement;
+      if (!readValue(valueElement, value)) {
+        // A number that does not read costs only its own key, when the caller recovers.
+        if (!recovered || !isNumber(valueElement)) return false;
+        recovered->push_back(std::move(problem) + " (key \"" + key + "\" left out)");
+        problem.clear();
+        continue;
+      }
+      entries[key] = std::move(value);
     }
     out = Value(std::move(entries));
     return true;
@@ -115,6 +136,11 @@ class Reader {
 }  // namespace
 
 bool parsePropertyList(std::string_view text, Value& root, std::string& problem) {
+  return parsePropertyList(text, root, problem, nullptr);
+}
+
+bool parsePropertyList(std::string_view text, Value& root, std::string& problem,
+                       std::vector<std::string>* recovered) {
   root = Value();
   tinyxml2::XMLDocument document;
   if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
@@ -140,6 +166,7 @@ bool parsePropertyList(std::string_view text, Value& root, std::string& problem)
     return false;
   }
   Reader reader;
+  reader.recovered = recovered;
   Value value;
   if (!reader.readValue(top, value)) {
     problem = std::move(reader.problem);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/io/PrintableText.h"
 
 namespace engine {
 
@@ -20,7 +21,14 @@ void StreamedAssets::pump() {
     if (file.stage != FileStage::FETCHING) continue;
     switch (fetcher->poll(file.fetch, file.bytes)) {
       case FileFetcher::State::RUNNING: break;
-      case FileFetcher::State::DONE: file.stage = FileStage::PRESENT; break;
+      case FileFetcher::State::DONE:
+        if (std::string problem = fileCheck ? fileCheck(name) : ""; !problem.empty()) {
+          file.stage = FileStage::FAILED;
+          logWarning("CONTENT", "%s arrived broken (%s)", printableText(name).c_str(), problem.c_str());
+          break;
+        }
+        file.stage = FileStage::PRESENT;
+        break;
       case FileFetcher::State::FAILED:
         file.stage = FileStage::FAILED;
         logWarning("CONTENT", "%s could not be fetched", name.c_str());

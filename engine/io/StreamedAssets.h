@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,7 +27,13 @@ class FileFetcher {
 // file that failed is fetched again when a group holding it is requested again.
 class StreamedAssets : public AssetAvailability {
  public:
+  // Says why a file that arrived is not the one the build made ("" when it is).
+  using FileCheck = std::function<std::string(const std::string& name)>;
+
   StreamedAssets(AssetManifest manifest, std::unique_ptr<FileFetcher> fetcher);
+  // Each fetched file is checked once it has arrived; one that fails the check counts as a
+  // failed fetch (logged), and is fetched again when asked for again.
+  void setFileCheck(FileCheck check) { fileCheck = std::move(check); }
 
   bool isAvailable(const std::string& group) override;
   void request(const std::string& group) override;
@@ -46,6 +53,7 @@ class StreamedAssets : public AssetAvailability {
   AssetManifest manifest;
   std::unique_ptr<FileFetcher> fetcher;
   std::map<std::string, FileState> files;
+  FileCheck fileCheck;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -17,16 +18,34 @@ UserDefault::UserDefault(FileUtils& fileUtils)
 }
 
 void UserDefault::load() {
-  if (!files.isFileExist(filePath)) return;
-  std::string text = files.getStringFromFile(filePath);
+  std::string text;
+  std::string why;
+  switch (files.readFile(filePath, text, &why)) {
+    case FileUtils::ReadResult::MISSING: return;
+    case FileUtils::ReadResult::UNREADABLE:
+      unreadableReason = why;
+      logError("SAVE", "%s: cannot be read (%s); it is left as it is and nothing is saved over it",
+               filePath.c_str(), why.c_str());
+      return;
+    case FileUtils::ReadResult::OK: break;
+  }
   Value root;
   std::string problem;
-  if (!parsePropertyList(text, root, problem)) {
+  std::vector<std::string> recovered;
+  if (!parsePropertyList(text, root, problem, &recovered)) {
     // fall through to moving the file aside
   } else if (root.getType() != Value::Type::MAP) {
     problem = "the top value is not a <dict>";
   } else {
     values = std::move(root.asValueMap());
+    if (recovered.empty()) return;
+    // The rest of the file stands; the player keeps the file as it was.
+    for (const std::string& value : recovered) logError("SAVE", "%s: %s", filePath.c_str(), value.c_str());
+    const std::string aside = filePath + ".corrupt";
+    if (files.writeStringToFile(text, aside)) {
+      logWarning("SAVE", "%s: the other settings are kept; the file as it was is kept as %s", filePath.c_str(),
+                 aside.c_str());
+    }
     return;
   }
   const std::string aside = filePath + ".corrupt";
@@ -54,6 +73,11 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) cons
   return value ? value->asInt() : defaultValue;
 }
 
+std::int64_t UserDefault::getInteger64ForKey(const std::string& key, std::int64_t defaultValue) const {
+  const Value* value = find(key);
+  return value ? static_cast<std::int64_t>(value->asLongLong()) : defaultValue;
+}
+
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const {
   const Value* value = find(key);
   return value ? value->asFloat() : defaultValue;
@@ -78,6 +102,9 @@ void UserDefault::set(const std::string& key, Value value) {
 
 void UserDefault::setBoolForKey(const std::string& key, bool value) { set(key, Value(value)); }
 void UserDefault::setIntegerForKey(const std::string& key, int value) { set(key, Value(value)); }
+void UserDefault::setInteger64ForKey(const std::string& key, std::int64_t value) {
+  set(key, Value(static_cast<long long>(value)));
+}
 void UserDefault::setFloatForKey(const std::string& key, float value) {
   // Stored through the float's shortest text, so 0.7f is written as 0.7 rather than as
   // the double nearest to the float (0.699999988…); it reads back as the same float.
@@ -94,6 +121,15 @@ void UserDefault::deleteValueForKey(const std::string& key) {
 
 bool UserDefault::flush() {
   if (!dirty) return true;
+  if (!canSave()) {
+    logError("SAVE", "%s: not saved, the file that could not be read is kept", filePath.c_str());
+    files.getWritableStorage().report(StorageResult::FAILED);
+    return false;
+  }
+  if (heldForGroup) {
+    logError("SAVE", "%s: not saved alone; it waits for the whole save to be written", filePath.c_str());
+    return false;
+  }
   if (!files.writeValueMapToFile(values, filePath)) return false;
   dirty = false;
   // Where the folder is copied to storage afterwards, a copy that fails undoes the file:
@@ -106,6 +142,11 @@ bool UserDefault::flush() {
 }
 
 bool UserDefault::writeStaged(const std::string& stagedPath) const {
+  if (!canSave()) {
+    logError("SAVE", "%s: not saved, the file that could not be read is kept", filePath.c_str());
+    files.getWritableStorage().report(StorageResult::FAILED);
+    return false;
+  }
   return files.writeValueMapToFile(values, stagedPath);
 }
 

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
@@ -18,11 +19,23 @@ const char* describe(StorageResult result) {
     case StorageResult::REFUSED: return "storage refused";
     case StorageResult::FULL: return "storage full";
     case StorageResult::FAILED: return "storage error";
+    case StorageResult::READ_ONLY: return "folder not writable";
   }
   return "?";
 }
 
 }  // namespace
+
+StorageResult storageResultOfError(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return StorageResult::FULL;
+    case EROFS:
+    case EACCES:
+    case EPERM: return StorageResult::READ_ONLY;
+    default: return StorageResult::FAILED;
+  }
+}
 
 FolderFiles readFolderFiles(const std::string& folder) {
   FolderFiles files;
@@ -74,6 +87,8 @@ void WritableStorage::loaded(StorageResult result) {
 }
 
 void WritableStorage::persist(Done done) {
+  // On a disk of its own the files are kept once written.
+  if (!backend) report(StorageResult::OK);
   if (!backend || state == State::SESSION_ONLY) {
     if (done) done(StorageResult::OK);
     return;
@@ -133,7 +148,10 @@ void WritableStorage::restoreLastKept() {
   }
 }
 
+void WritableStorage::report(StorageResult result) { tell(result); }
+
 void WritableStorage::tell(StorageResult result) {
+  if (result != StorageResult::REFUSED) knownProblem = result;
   if (resultListener) resultListener(result);
 }
 

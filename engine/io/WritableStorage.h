@@ -24,12 +24,17 @@ enum class StorageResult {
   FULL,
   // Any other storage error.
   FAILED,
+  // The folder may not be written (a read-only disk, no permission).
+  READ_ONLY,
 };
 
 // A save that did not last: the files stay at the previous save.
 inline bool isSaveFailure(StorageResult result) {
-  return result == StorageResult::FULL || result == StorageResult::FAILED;
+  return result == StorageResult::FULL || result == StorageResult::FAILED || result == StorageResult::READ_ONLY;
 }
+
+// What a failed write's error number means for the player's progress.
+StorageResult storageResultOfError(int error);
 
 // Keeps the writable folder somewhere that outlives the process, when the folder itself
 // does not (a browser's folder lives in memory and is copied to the browser's storage).
@@ -80,8 +85,15 @@ class WritableStorage {
   void persist(Done done);
 
   // Hears how storage goes: REFUSED once when the load finds none, then the result of every
-  // copy (OK, FULL or FAILED). The game tells the player of the problems.
+  // copy (OK, FULL or FAILED), and on a disk of its own every write of the folder that failed
+  // (FULL, READ_ONLY or FAILED) and every save that worked (OK). The game tells the player of
+  // the problems.
   void setResultListener(std::function<void(StorageResult)> listener) { resultListener = std::move(listener); }
+  // A write into the folder failed (`result` a save failure) or a save was kept (OK).
+  void report(StorageResult result);
+  // The last problem reported and not yet followed by a save that worked (OK: none), for a
+  // listener that comes after it.
+  StorageResult getKnownProblem() const { return knownProblem; }
 
  private:
   enum class State { LOADING, KEPT, SESSION_ONLY };
@@ -104,6 +116,7 @@ class WritableStorage {
   std::vector<Done> running;  // the persists the running copy answers
   std::vector<Done> waiting;  // the persists for the next copy
   std::function<void(StorageResult)> resultListener;
+  StorageResult knownProblem = StorageResult::OK;
   // Set while this object lives; a backend answering after it is gone finds it cleared.
   std::shared_ptr<bool> alive;
 };

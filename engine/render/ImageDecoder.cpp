@@ -103,6 +103,13 @@ bool decodePng(const std::uint8_t* data, std::size_t size, DecodedPixels& out, s
                 " a texture may have";
       return false;
     }
+    // The sides alone would let an 8000 x 8000 picture of a few hundred kilobytes take a
+    // gigabyte; the pixel budget bounds what any one picture may cost.
+    if (std::uint64_t{width} * height > limits.maxPixels) {
+      problem = "picture is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than the " +
+                std::to_string(limits.maxPixels) + " pixels a picture may have";
+      return false;
+    }
   }
   // Every chunk must lie within the data: libpng takes memory for what a chunk claims
   // before it finds the bytes missing, so a 47-byte file could ask for 600 MB.

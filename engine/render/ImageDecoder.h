@@ -17,6 +17,9 @@ struct ImageLimits {
   // Larger than any texture a phone's GPU takes: 4096 is the common floor, 8192 the
   // usual ceiling, and our biggest sheet is far below both.
   int maxSide = 8192;
+  // The most pixels one picture may have (width × height): 4096 × 4096, 64 MB decoded,
+  // four times our biggest sheet.
+  std::uint64_t maxPixels = 4096u * 4096u;
   // The largest compressed file read, and the most memory a single ancillary chunk
   // (text, colour profile) may ask for.
   std::size_t maxFileBytes = 64u << 20;

@@ -8,6 +8,7 @@
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Scheduler.h"
 #include "game/app/GS_Loading.h"
+#include "game/data/PlayerInfo.h"
 #include "game/app/ScreenBuilders.h"
 #include "game/core/ScreenSize.h"
 #include "game/menus/GS_MainMenu.h"
@@ -91,7 +92,11 @@ void AppDelegate::applicationDidEnterBackground() {
   engine::Director::getInstance()->stopAnimation();
   // A game in the background may be closed without another word: keep the profile (once it
   // is loaded: before, the store would be read from a folder whose saved files are not in yet).
-  if (loadFinished) engine::Director::getInstance()->getUserDefault()->flush();
+  // The money of a level or an endless run in progress is counted in memory until its end.
+  if (loadFinished) {
+    PlayerInfo::getInstance()->saveUnsavedMoney();
+    (void)engine::Director::getInstance()->getUserDefault()->flush();
+  }
 }
 
 void AppDelegate::applicationWillEnterForeground() { engine::Director::getInstance()->startAnimation(); }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <functional>
 
+#include "engine/io/PrintableText.h"
+
 #ifndef STOMPOLIS_VERSION
 #define STOMPOLIS_VERSION "unknown"
 #endif
@@ -41,7 +43,8 @@ struct Option {
       !readSide(value.substr(cross + 1), CommandLine::kMinimumHeight, CommandLine::kMaximumSide, height)) {
     line.error = "--size takes WIDTHxHEIGHT, at least " + std::to_string(CommandLine::kMinimumWidth) + "x" +
                  std::to_string(CommandLine::kMinimumHeight) + " and at most " +
-                 std::to_string(CommandLine::kMaximumSide) + " each way, not \"" + value + "\"";
+                 std::to_string(CommandLine::kMaximumSide) + " each way, not \"" + engine::printableText(value) +
+                 "\"";
     return false;
   }
   line.options.windowWidth = width;
@@ -129,8 +132,9 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments) {
     const std::string name = argument.substr(0, equals);
     const Option* option = argument.rfind("--", 0) == 0 ? findOption(name) : nullptr;
     if (!option) {
-      return refused(argument.rfind("-", 0) == 0 ? "unknown option \"" + name + "\""
-                                                 : "unexpected argument \"" + argument + "\"");
+      // The argument is echoed back, so whatever bytes it holds must print harmlessly.
+      return refused(argument.rfind("-", 0) == 0 ? "unknown option \"" + engine::printableText(name) + "\""
+                                                 : "unexpected argument \"" + engine::printableText(argument) + "\"");
     }
     if (!option->valueName) {
       if (equals != std::string::npos) return refused(name + " takes no value");

@@ -6,7 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/io/ContentChecksum.h"
+#include "engine/io/ContentIndex.h"
 #include "engine/io/Path.h"
+#include "engine/io/PrintableText.h"
 
 namespace {
 
@@ -87,40 +90,58 @@ std::string ContentFolder::notFound(const std::string& executableFolder) {
   return reinstall("The game's content folder is missing. It was looked for in:" + places);
 }
 
+std::string ContentFolder::problemOf(const engine::ContentIndexEntry& entry, const std::string& bytes) {
+  // A file cut off (a full disk, an interrupted copy), changed, or from another build.
+  if (bytes.size() != entry.size) {
+    return bytes.empty() ? "it is empty"
+                         : "it holds " + std::to_string(bytes.size()) + " bytes, not " + std::to_string(entry.size);
+  }
+  if (engine::contentChecksum(bytes.data(), bytes.size()) != entry.checksum)
+    return "its contents are not the ones the game was built with";
+  return isXmlFile(entry.name) ? ::problemOf(bytes) : "";
+}
+
+std::string ContentFolder::readIndex(const std::string& folder, std::vector<engine::ContentIndexEntry>& entries) {
+  std::string index;
+  std::string problem;
+  if (!readFile(engine::path::withTrailingSlash(folder) + kIndexFile, index)) return "it cannot be read";
+  return engine::parseContentIndex(index, entries, problem) ? "" : problem;
+}
+
 std::string ContentFolder::check(const std::string& folder) { return check(folder, {}); }
 
 std::string ContentFolder::check(const std::string& folder, const std::set<std::string>& deliveredLater) {
   const std::string root = engine::path::withTrailingSlash(folder);
-  if (!isFolder(root)) return reinstall("The game's content folder " + root + " is missing.");
-  std::string index;
-  if (!readFile(root + kIndexFile, index)) {
-    return reinstall("The game's content folder " + root + " is incomplete: the first missing file is " +
+  const std::string shownRoot = engine::printableText(root);
+  if (!isFolder(root)) return reinstall("The game's content folder " + shownRoot + " is missing.");
+  if (!isRegularFile(root + kIndexFile)) {
+    return reinstall("The game's content folder " + shownRoot + " is incomplete: the first missing file is " +
                      kIndexFile + ".");
   }
+  std::vector<engine::ContentIndexEntry> entries;
+  if (std::string problem = readIndex(root, entries); !problem.empty()) {
+    return reinstall("The game's file " + shownRoot + kIndexFile + " is broken (" + problem + ").");
+  }
 
-  std::istringstream lines(index);
-  std::string name;
   std::string firstMissing;
   int missing = 0;
   std::string firstBroken;
-  while (std::getline(lines, name)) {
-    if (name.empty() || name[0] == '#' || deliveredLater.count(name)) continue;
-    const std::string path = root + name;
-    std::string text;
-    const bool xml = isXmlFile(name);
+  for (const engine::ContentIndexEntry& entry : entries) {
+    if (deliveredLater.count(entry.name)) continue;
+    const std::string path = root + entry.name;
     const long long size = fileSize(path);
-    if (size < 0 || (xml && !readFile(path, text))) {
-      if (missing++ == 0) firstMissing = name;
+    std::string bytes;
+    if (size < 0 || !readFile(path, bytes)) {
+      if (missing++ == 0) firstMissing = engine::printableText(entry.name);
       continue;
     }
     if (!firstBroken.empty()) continue;
-    // A file cut off to nothing (a full disk, an interrupted copy) is as good as missing.
-    std::string problem = size == 0 ? "it is empty" : xml ? problemOf(text) : "";
-    if (!problem.empty()) firstBroken = path + " is broken (" + problem + ").";
+    if (std::string why = problemOf(entry, bytes); !why.empty())
+      firstBroken = shownRoot + engine::printableText(entry.name) + " is broken (" + why + ").";
   }
   if (missing > 0) {
     std::string others = missing > 1 ? " (" + std::to_string(missing - 1) + " more are missing too)" : "";
-    return reinstall("The game's content folder " + root + " is incomplete: the first missing file is " +
+    return reinstall("The game's content folder " + shownRoot + " is incomplete: the first missing file is " +
                      firstMissing + others + ".");
   }
   if (!firstBroken.empty()) return reinstall("The game's file " + firstBroken);

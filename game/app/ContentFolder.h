@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/ContentIndex.h"
+
 // Where the game's content folder is, and whether it is whole.
 //
 // The build writes the content folder beside the executable ("content/"); an installation
@@ -26,11 +28,18 @@ class ContentFolder {
   // The message for the player when locate found nothing: every place that was looked in.
   static std::string notFound(const std::string& executableFolder);
 
-  // "" when `folder` holds every file of its index and the game's own text files (layouts,
-  // property lists, animation packs) read; otherwise the message for the player, naming the
-  // folder and the first file that is missing or broken.
+  // "" when `folder` holds every file of its index, each of the size and checksum the index
+  // gives, and the game's own text files (layouts, property lists, animation packs) read;
+  // otherwise the message for the player, naming the folder and the first file that is
+  // missing or broken. An index that cannot be read, is damaged or lists nothing is itself
+  // broken. The message holds printable text only.
   static std::string check(const std::string& folder);
   // The same, leaving out the files a platform delivers after the start (the browser
   // fetches them when they are first needed).
   static std::string check(const std::string& folder, const std::set<std::string>& deliveredLater);
+
+  // Reads the folder's index into `entries`; why it cannot be used ("" when it can).
+  static std::string readIndex(const std::string& folder, std::vector<engine::ContentIndexEntry>& entries);
+  // Why the file of `entry`, holding `bytes`, is not the one the build made ("" when it is).
+  static std::string problemOf(const engine::ContentIndexEntry& entry, const std::string& bytes);
 };

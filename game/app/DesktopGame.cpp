@@ -1,5 +1,7 @@
 #include "game/app/DesktopGame.h"
 
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -10,7 +12,9 @@
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
 #include "engine/app/FatalMessage.h"
+#include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "engine/io/Path.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/ContentFolder.h"
@@ -37,12 +41,38 @@ bool useDataFolder(const std::string& folder) {
   return true;
 }
 
+// The per-user data folder is checked as --data-dir is, but a player who did not choose it
+// can still play: they are told on the first screen that progress is not being saved.
+void checkDefaultDataFolder() {
+  engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
+  const std::string path = files->getWritablePath();
+  const std::string settingsPath = path + engine::UserDefault::kFileName;
+  struct stat settings {};
+  struct statvfs disk {};
+  const char* problem = nullptr;
+  engine::StorageResult result = engine::StorageResult::OK;
+  if (!files->isDirectoryExist(path) || access(path.c_str(), W_OK | X_OK) != 0) {
+    problem = "not a folder the game can write to";
+    result = engine::StorageResult::READ_ONLY;
+  } else if (stat(settingsPath.c_str(), &settings) == 0 && !S_ISREG(settings.st_mode)) {
+    problem = "holds something that is not a file where the settings belong";
+    result = engine::StorageResult::FAILED;
+  } else if (statvfs(path.c_str(), &disk) == 0 && disk.f_bavail == 0) {
+    problem = "its disk is full";
+    result = engine::StorageResult::FULL;
+  }
+  if (!problem) return;
+  engine::logError("SAVE", "%s: %s; progress will not be saved", path.c_str(), problem);
+  files->getWritableStorage().report(result);
+}
+
 }  // namespace
 
 int runDesktopGame(const LaunchOptions& options) {
   engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   files->setWritableFolderName(kWritableFolderName);
   if (!options.dataDir.empty() && !useDataFolder(options.dataDir)) return CommandLine::kUsageError;
+  if (options.dataDir.empty()) checkDefaultDataFolder();
 
   const std::string executableFolder = engine::path::executableFolder();
   const std::string content = ContentFolder::locate(executableFolder);

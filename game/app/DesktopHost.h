@@ -4,6 +4,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "game/app/AndroidPlatformHelper.h"
+#include "game/app/StorageNotices.h"
 #include "game/core/SessionSlot.h"
 
 class LanguageManager;
@@ -22,6 +23,8 @@ class Node;
 // - rating only says in the log what it would do; sharing copies the picture into the
 //   user's pictures folder (XDG_PICTURES_DIR, from the environment or user-dirs.dirs),
 //   or leaves it in the game's data folder when there is none, and tells the player where.
+//
+// It also tells the player when progress cannot be saved (StorageNotices).
 //
 // Timers run on the engine's scheduler, so all of it happens on the engine's thread and
 // follows the frames (tests step it with exact dt).
@@ -67,4 +70,6 @@ class DesktopHost : public PlatformHost {
   // The scheduler identifies timers by an engine object; this one is never drawn.
   engine::RefPtr<engine::Node> clock;
   engine::RefPtr<engine::Node> video;
+  // Tells the player when progress cannot be saved (a full disk, a read-only folder).
+  StorageNotices notices;
 };

@@ -26,6 +26,8 @@ GameSession::~GameSession() {
   // The host bridge first, while the scene its video shows over and the scheduler its
   // timers run on still exist.
   hostBridge.reset();
+  // The money picked up in a level or an endless run still going is the player's.
+  if (loadFinished && profile.has()) profile->saveUnsavedMoney();
   // Then a screen still up, and the engine with it: leaving may still save the profile or
   // free the level.
   engine::Director* director = engine::Director::getInstance();

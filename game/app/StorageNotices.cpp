@@ -24,12 +24,14 @@ const char* StorageNotices::textKey(engine::StorageResult result) {
     case engine::StorageResult::REFUSED: return "storage_not_kept";
     case engine::StorageResult::FULL: return "storage_full";
     case engine::StorageResult::FAILED: return "storage_failed";
+    case engine::StorageResult::READ_ONLY: return "storage_read_only";
   }
   return nullptr;
 }
 
 StorageNotices::StorageNotices() : clock(engine::Node::create()) {
   if (storage().isReady() && !storage().isKept()) heard(engine::StorageResult::REFUSED);
+  if (storage().getKnownProblem() != engine::StorageResult::OK) heard(storage().getKnownProblem());
   storage().setResultListener([this](engine::StorageResult result) { heard(result); });
   engine::Director::getInstance()->getScheduler()->schedule([this](float) { showWaiting(); }, clock.get(), 0,
                                                             false, kCheckKey);

@@ -16,8 +16,8 @@ class Node;
 // the loading screen, not a transition). A problem is told once until a save works again:
 // with a full storage every save fails, and the player hears it at the first.
 //
-// Hosts whose storage can fail own one (the web host); the desktop's disk reports no
-// problem, so it needs none.
+// Every host owns one: the browser's storage can refuse or fail a copy, and the desktop's
+// disk can be full, read-only, or hold a save the game cannot read.
 class StorageNotices {
  public:
   // Listens to the writable storage; a refusal already known is said on the first screen.

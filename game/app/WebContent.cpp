@@ -1,6 +1,7 @@
 #include "game/app/WebContent.h"
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -30,7 +31,21 @@ std::string startStreamedContent(const std::string& folderIn, const std::string&
     for (const engine::AssetFile& file : manifest.groups[group].files) later.insert(file.name);
   }
   if (std::string message = ContentFolder::check(folder, later); !message.empty()) return message;
-  engine::Director::getInstance()->setAssets(std::make_unique<engine::StreamedAssets>(
-      std::move(manifest), std::make_unique<engine::WebFileFetcher>(pageContentUrl, folder)));
+  // The files fetched later are checked as they arrive, against the same index.
+  std::vector<engine::ContentIndexEntry> entries;
+  (void)ContentFolder::readIndex(folder, entries);
+  auto index = std::make_shared<std::map<std::string, engine::ContentIndexEntry>>();
+  for (engine::ContentIndexEntry& entry : entries) (*index)[entry.name] = std::move(entry);
+  auto assets = std::make_unique<engine::StreamedAssets>(
+      std::move(manifest), std::make_unique<engine::WebFileFetcher>(pageContentUrl, folder));
+  assets->setFileCheck([folder, index](const std::string& name) -> std::string {
+    auto found = index->find(name);
+    if (found == index->end()) return "";
+    std::ifstream in(folder + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return ContentFolder::problemOf(found->second, bytes.str());
+  });
+  engine::Director::getInstance()->setAssets(std::move(assets));
   return "";
 }

@@ -4,7 +4,6 @@
 
 #include "engine/base/RefPtr.h"
 #include "game/app/DesktopHost.h"
-#include "game/app/StorageNotices.h"
 
 namespace engine {
 class Node;
@@ -16,7 +15,7 @@ class Node;
 //   browser's share sheet where it can share files, and otherwise downloads it (the save
 //   folder keeps no copy: it would go to the browser's storage with the next save);
 // - the player hears, over the game's screens, what the browser's storage means for the
-//   progress (StorageNotices);
+//   progress (the desktop host's StorageNotices, which the browser's storage also reports to);
 // - the page is told when play starts and stops, so it keeps the screen awake only while a
 //   level is played.
 class WebHost : public DesktopHost {
@@ -30,7 +29,6 @@ class WebHost : public DesktopHost {
   // Tells the page when the running screen becomes or stops being the gameplay screen.
   void watchPlay();
 
-  StorageNotices notices;
   bool playing = false;
   engine::RefPtr<engine::Node> playWatch;
 };

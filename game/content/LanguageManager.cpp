@@ -52,7 +52,7 @@ std::string LanguageManager::getText(const std::string& key) const {
   return std::string();
 }
 
-std::string LanguageManager::formatNumber(long value) const {
+std::string LanguageManager::formatNumber(std::int64_t value) const {
   // A table without its own separator groups as English does.
   constexpr const char* kSeparatorKey = "thousands_separator";
   return hasText(kSeparatorKey) ? formatString(value, getText(kSeparatorKey)) : formatString(value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -38,7 +39,7 @@ class LanguageManager {
   // A gold or diamond count grouped by thousands the way the current language writes it:
   // its table's "thousands_separator" (a comma in English, a point in German, a no-break
   // space in French); a table without one groups with commas.
-  std::string formatNumber(long value) const;
+  std::string formatNumber(std::int64_t value) const;
 
  private:
   friend class SessionSlot<LanguageManager>;

@@ -53,7 +53,7 @@ std::string floatToString(float value) {
   return out.str();
 }
 
-std::string formatString(long value, const std::string& separator) {
+std::string formatString(std::int64_t value, const std::string& separator) {
   std::string digits = std::to_string(value);
   // The sign is not a digit: it must not get a separator of its own ("-,100").
   std::size_t firstDigit = (value < 0) ? 1 : 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -26,4 +27,4 @@ std::string intToString(int value);
 std::string floatToString(float value);
 // Thousands separated by `separator` (a comma unless a language asks for its own):
 // 1234567 gives "1,234,567", -1000 gives "-1,000"; with "." 1234567 gives "1.234.567".
-std::string formatString(long value, const std::string& separator = ",");
+std::string formatString(std::int64_t value, const std::string& separator = ",");

@@ -102,7 +102,7 @@ void PlayerInfo::loadInfo() {
     store()->setBoolForKey(kFirstChangeLanguage, true);
     detectLanguage();
     storeConfig();
-    store()->flush();
+    flushOrSaveAll();
   }
   setSelectedMain(selectedMain);
 }
@@ -114,8 +114,7 @@ void PlayerInfo::readStoredProfile() {
   isSound = settings->getBoolForKey(kSound, false);
   isMusic = settings->getBoolForKey(kMusic, false);
   language = static_cast<LanguageTypez>(settings->getIntegerForKey(kLanguage, 0));
-  gold = static_cast<float>(settings->getIntegerForKey(kGold, 0));
-  diamond = static_cast<float>(settings->getIntegerForKey(kDiamond, 0));
+  readMoney();
   selectedDino = static_cast<DinoType>(settings->getIntegerForKey(kSelectedDino, 0));
   numberOfBox = settings->getIntegerForKey(kNumberOfBox, 0);
   highScoreJumpGame = settings->getIntegerForKey(kHighScoreJumpGame, 0);
@@ -137,6 +136,7 @@ void PlayerInfo::readStoredProfile() {
     engine::logWarning("SAVE", "no level records could be read; the first level is open again");
     appendFirstStartLevelRecords();
   }
+  completeLevelRecords();
   keepSelectionOwned();
   updateDinoInfo();
 }
@@ -146,8 +146,8 @@ void PlayerInfo::startFreshProfile() {
   isSound = true;
   isMusic = true;
   detectLanguage();
-  gold = 0;
-  diamond = kFirstStartDiamonds;
+  (void)wallet.set(Currency::GOLD, 0);
+  (void)wallet.set(Currency::DIAMOND, kFirstStartDiamonds);
   numberOfBox = 0;
   dinoPowerLevel = dinoHealLevel = dinoSpeedLevel = dinoJumpLevel = dinoSkillLevel = 0;
   isMiniGame = false;
@@ -168,6 +168,7 @@ void PlayerInfo::startFreshProfile() {
     saveLoadHelper.createXMLFile();
   }
   if (levelStorages.empty()) appendFirstStartLevelRecords();
+  completeLevelRecords();
   dinoInfos[MAIN_TREX]->setOwned(true);
   keepSelectionOwned();
   updateDinoInfo();
@@ -181,6 +182,37 @@ void PlayerInfo::appendFirstStartLevelRecords() {
     record->setId(levels[i]->getId());
     record->setLock(i != 0);  // only the first level is open
     pushLevelStorage(record);
+  }
+}
+
+// A save from before the catalogue grew (or cut short) has fewer records than levels: the
+// missing ones are added locked, so that winning the level before them opens them.
+void PlayerInfo::completeLevelRecords() {
+  const std::size_t levels = GameData::getInstance()->getLevelInfos().size();
+  if (levelStorages.size() >= levels) return;
+  engine::logWarning("SAVE", "%zu level records for %zu levels; the others are added locked", levelStorages.size(),
+                     levels);
+  for (std::size_t i = levelStorages.size(); i < levels; ++i) {
+    LevelStorage* record = LevelStorage::create();
+    record->setId(static_cast<int>(i) + 1);
+    record->setLock(true);
+    pushLevelStorage(record);
+  }
+}
+
+// Money out of range (a save of a build that counted in floats or 32 bits, or an edited
+// file) is brought back into it, and said.
+void PlayerInfo::readMoney() {
+  const struct {
+    const char* key;
+    Currency currency;
+  } purses[] = {{kGold, Currency::GOLD}, {kDiamond, Currency::DIAMOND}};
+  for (const auto& purse : purses) {
+    const Money stored = store()->getInteger64ForKey(purse.key, 0);
+    if (!wallet.set(purse.currency, stored)) {
+      engine::logWarning("SAVE", "\"%s\" %lld is out of range; read as %lld", purse.key,
+                         static_cast<long long>(stored), static_cast<long long>(wallet.get(purse.currency)));
+    }
   }
 }
 
@@ -244,12 +276,20 @@ void PlayerInfo::checkVersion() {
   saveTogether(false, true);
 }
 
-void PlayerInfo::saveTogether(bool withGameFile, bool withDinoFile) {
+bool PlayerInfo::saveTogether(bool withGameFile, bool withDinoFile) {
+  if (saveLoadHelper.hasUnreadableFile()) {
+    // The player's file stays as it is; nothing that belongs with it is saved alone either.
+    engine::logError("SAVE", "the progress was not saved; a save file that could not be read is kept");
+    store()->holdForGroup();
+    return false;
+  }
+  // A save after one that failed carries everything, so the files become one save again.
+  if (store()->isHeldForGroup()) withGameFile = withDinoFile = true;
   SaveGroup group;
   // The dinosaur file first, as the save of everything has always written them.
   if (withDinoFile) group.add(saveLoadHelper.getDinoFilePath(), saveLoadHelper.dinoFileText());
   if (withGameFile) group.add(saveLoadHelper.getGameFilePath(), saveLoadHelper.gameFileText());
-  group.commit();
+  return group.commit();
 }
 
 void PlayerInfo::storeConfig() {
@@ -260,24 +300,41 @@ void PlayerInfo::storeConfig() {
   settings->setIntegerForKey(kLanguage, language);
 }
 
+void PlayerInfo::storeMoney() {
+  engine::UserDefault* settings = store();
+  settings->setInteger64ForKey(kGold, wallet.get(Currency::GOLD));
+  settings->setInteger64ForKey(kDiamond, wallet.get(Currency::DIAMOND));
+  settings->setIntegerForKey(kNumberOfBox, numberOfBox);
+}
+
+void PlayerInfo::flushOrSaveAll() {
+  if (store()->isHeldForGroup()) {
+    saveInfo();
+  } else {
+    (void)store()->flush();
+  }
+}
+
 void PlayerInfo::saveConfig() {
   storeConfig();
-  store()->flush();
+  flushOrSaveAll();
 }
 
 void PlayerInfo::saveMoney() {
-  engine::UserDefault* settings = store();
-  settings->setIntegerForKey(kNumberOfBox, numberOfBox);
-  settings->setIntegerForKey(kGold, static_cast<int>(gold));
-  settings->setIntegerForKey(kDiamond, static_cast<int>(diamond));
-  settings->flush();
+  storeMoney();
+  flushOrSaveAll();
+}
+
+void PlayerInfo::saveUnsavedMoney() {
+  if (store()->getInteger64ForKey(kGold, 0) == wallet.get(Currency::GOLD) &&
+      store()->getInteger64ForKey(kDiamond, 0) == wallet.get(Currency::DIAMOND))
+    return;
+  saveMoney();
 }
 
 void PlayerInfo::saveGame() {
   engine::UserDefault* settings = store();
-  settings->setIntegerForKey(kGold, static_cast<int>(gold));
-  settings->setIntegerForKey(kDiamond, static_cast<int>(diamond));
-  settings->setIntegerForKey(kNumberOfBox, numberOfBox);
+  storeMoney();
   settings->setIntegerForKey(kHighScoreJumpGame, highScoreJumpGame);
   settings->setIntegerForKey(kSelectedDino, selectedDino);
   saveTogether(true, false);
@@ -285,7 +342,7 @@ void PlayerInfo::saveGame() {
 
 void PlayerInfo::saveDino() {
   engine::UserDefault* settings = store();
-  settings->setIntegerForKey(kGold, static_cast<int>(gold));
+  storeMoney();
   settings->setStringForKey(kAvailableDinoIndex, joinSidekicks(availableDinoIndex));
   settings->setIntegerForKey(kSelectedDino, selectedDino);
   settings->setIntegerForKey(kMainDino, selectedMain);
@@ -295,9 +352,7 @@ void PlayerInfo::saveDino() {
 void PlayerInfo::saveInfo() {
   engine::UserDefault* settings = store();
   storeConfig();
-  settings->setIntegerForKey(kGold, static_cast<int>(gold));
-  settings->setIntegerForKey(kDiamond, static_cast<int>(diamond));
-  settings->setIntegerForKey(kNumberOfBox, numberOfBox);
+  storeMoney();
   settings->setIntegerForKey(kHighScoreJumpGame, highScoreJumpGame);
   settings->setStringForKey(kAvailableDinoIndex, joinSidekicks(availableDinoIndex));
   settings->setIntegerForKey(kSelectedDino, selectedDino);
@@ -325,26 +380,30 @@ void PlayerInfo::setSelectedMain(MainDinoType type) {
 void PlayerInfo::onReview() {
   isReviewed = true;
   store()->setBoolForKey(kIsReviewed, true);
-  store()->flush();
+  flushOrSaveAll();
 }
 
 void PlayerInfo::playMiniGame() {
   isMiniGame = true;
   store()->setBoolForKey(kMiniGamePlayed, true);
-  store()->flush();
+  flushOrSaveAll();
 }
 
 void PlayerInfo::goDinosaurUpgrade() {
   isDinosaurUpgrade = true;
   store()->setBoolForKey(kDinosaurUpgraded, true);
-  store()->flush();
+  flushOrSaveAll();
 }
 
-void PlayerInfo::addDiamond(int n) {
-  const int stored = store()->getIntegerForKey(kDiamond, 0);
-  diamond = static_cast<float>(stored + n);
-  store()->setIntegerForKey(kDiamond, stored + n);
-  store()->flush();
+void PlayerInfo::addDiamond(Money n) {
+  // From the amount in memory: diamonds picked up since the last save are the player's too.
+  if (n >= 0) {
+    wallet.credit(Currency::DIAMOND, n);
+  } else {
+    const Money taken = n < -wallet.get(Currency::DIAMOND) ? wallet.get(Currency::DIAMOND) : -n;
+    (void)wallet.debit(Currency::DIAMOND, taken);
+  }
+  saveMoney();
 }
 
 bool PlayerInfo::isAvailableDino(int type) const {
@@ -354,6 +413,20 @@ bool PlayerInfo::isAvailableDino(int type) const {
 void PlayerInfo::buyDino(int type) {
   availableDinoIndex.push_back(type);
   saveDino();
+}
+
+bool PlayerInfo::buySidekick(int type, Currency currency, Money price) {
+  if (!wallet.debit(currency, price)) return false;
+  availableDinoIndex.push_back(type);
+  saveDino();
+  return true;
+}
+
+bool PlayerInfo::buyMainDino(int type, Currency currency, Money price) {
+  if (!isMainDinoType(type) || !wallet.debit(currency, price)) return false;
+  dinoInfos[type]->setOwned(true);
+  saveDino();
+  return true;
 }
 
 DinoInfo* PlayerInfo::getDinoInfo(int type) const {

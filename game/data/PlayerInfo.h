@@ -9,6 +9,7 @@
 #include "game/data/GameTypes.h"
 #include "game/data/LevelStorage.h"
 #include "game/data/SaveLoadHelper.h"
+#include "game/data/Wallet.h"
 #include "game/core/SessionSlot.h"
 
 // Everything the game remembers about the player between runs: settings, money, boxes,
@@ -33,10 +34,15 @@ class PlayerInfo {
   virtual void setIsMusic(bool value) { isMusic = value; }
   virtual LanguageTypez getLanguage() const { return language; }
   virtual void setLanguage(LanguageTypez value) { language = value; }
-  virtual float getGold() const { return gold; }
-  virtual void setGold(float value) { gold = value; }
-  virtual float getDiamond() const { return diamond; }
-  virtual void setDiamond(float value) { diamond = value; }
+  // Money is whole 64-bit amounts (Wallet.h); the setters bring a value into the wallet's range.
+  virtual Money getGold() const { return wallet.get(Currency::GOLD); }
+  virtual void setGold(Money value) { (void)wallet.set(Currency::GOLD, value); }
+  virtual Money getDiamond() const { return wallet.get(Currency::DIAMOND); }
+  virtual void setDiamond(Money value) { (void)wallet.set(Currency::DIAMOND, value); }
+  // Where money is paid and charged; what it changes is stored by the next save of money
+  // (`saveMoney`, or a purchase's own save).
+  Wallet& getWallet() { return wallet; }
+  const Wallet& getWallet() const { return wallet; }
   virtual int getNumberOfBox() const { return numberOfBox; }
   virtual void setNumberOfBox(int value) { numberOfBox = value; }
   virtual int getHighScoreJumpGame() const { return highScoreJumpGame; }
@@ -83,8 +89,14 @@ class PlayerInfo {
   // from its old upgrade levels.
   void checkVersion();
 
+  // Every save stores the money with what it names, so a payment and what it bought are
+  // one save. After a save that failed, each save writes the whole profile instead, until
+  // one works (so the settings are never written beside files of an older save).
   void saveConfig();
   void saveMoney();
+  // Saves the money when it differs from what is stored (leaving a level or the game
+  // while the pickups are counted in memory only).
+  void saveUnsavedMoney();
   void saveGame();
   void saveDino();
   void saveInfo();
@@ -97,12 +109,17 @@ class PlayerInfo {
   void onReview();
   void playMiniGame();
   void goDinosaurUpgrade();
-  // diamond = the stored "diamond" + n (not the value in memory), stored at once.
-  void addDiamond(int n);
+  // Credits n diamonds (takes them for a negative n, down to none) and stores the money at once.
+  void addDiamond(Money n);
 
   bool isAvailableDino(int type) const;
   // Appends the sidekick (duplicates allowed), then saveDino().
   void buyDino(int type);
+  // A purchase as one save: takes `price` from the wallet, makes the sidekick (`DinoType`)
+  // owned and saves both together. False, with nothing changed, when the wallet cannot pay.
+  [[nodiscard]] bool buySidekick(int type, Currency currency, Money price);
+  // The same for a main dinosaur (a `MainDinoType`): owned, in one save.
+  [[nodiscard]] bool buyMainDino(int type, Currency currency, Money price);
 
   // The record of a main dinosaur; null for a value outside `MainDinoType`.
   DinoInfo* getDinoInfo(int type) const;
@@ -135,17 +152,22 @@ class PlayerInfo {
   void readStoredProfile();
   void detectLanguage();
   void storeConfig();
+  void storeMoney();
+  void readMoney();
+  // Writes the store alone, unless a failed save holds it: then the whole profile.
+  void flushOrSaveAll();
+  // Completes the level records to the catalogue: one per level, new ones locked.
+  void completeLevelRecords();
   void appendFirstStartLevelRecords();
   void keepSelectionOwned();
   // Writes the settings store and the chosen save files as one group (SaveGroup).
-  void saveTogether(bool withGameFile, bool withDinoFile);
+  bool saveTogether(bool withGameFile, bool withDinoFile);
 
   ControlType controlType = CONTROL_CLASSIC;
   bool isSound = true;
   bool isMusic = true;
   LanguageTypez language = LANG_EN;
-  float gold = 0;
-  float diamond = 0;
+  Wallet wallet;
   int numberOfBox = 0;
   int highScoreJumpGame = 0;
   int dinoSpeedLevel = 0;

@@ -33,6 +33,9 @@ bool SaveGroup::commit(std::function<void(bool kept)> done) {
     removeIfThere(staged(storePath));
     for (const File& file : files) removeIfThere(staged(file.path));
     engine::logError("SAVE", "the progress was not saved; the files keep the previous save");
+    // Until a whole group is written, the store alone may not be: it would carry this
+    // save's money beside the files' previous state.
+    store->holdForGroup();
     if (done) done(false);
     return false;
   }
@@ -43,7 +46,11 @@ bool SaveGroup::commit(std::function<void(bool kept)> done) {
   if (!placed) engine::logError("SAVE", "a save file waits beside its place; the next start moves it in");
   fileUtils->getWritableStorage().persist([done = std::move(done)](engine::StorageResult result) {
     const bool failed = engine::isSaveFailure(result);
-    if (failed) engine::Director::getInstance()->getUserDefault()->setPending();
+    if (failed) {
+      engine::UserDefault* settings = engine::Director::getInstance()->getUserDefault();
+      settings->setPending();
+      settings->holdForGroup();
+    }
     if (done) done(!failed);
   });
   return placed;

@@ -21,7 +21,7 @@ class SaveGroup {
   void add(const std::string& path, std::string text);
   // Writes the store (its pending changes) and the added files. False when nothing was
   // saved because a file could not be written (logged under "SAVE"); the store keeps its
-  // pending changes then. Also false, after logging, when the group was saved but a
+  // pending changes then, held so that it is not written alone until a group is. Also false, after logging, when the group was saved but a
   // save file could not be moved into place yet: the next start finishes it.
   // Where the folder is copied to storage afterwards (a browser's), the save is done only
   // once that copy is; `done` (may be empty) hears then whether it was kept. A copy that

@@ -46,6 +46,21 @@ void readChildInts(const tinyxml2::XMLElement* parent, int* values, int count) {
   }
 }
 
+// A level record's "Lock": absent is open (as the first versions wrote no lock for an
+// open level); a value that is neither true nor false is locked, so that a damaged record
+// never opens a level that was not won.
+bool readLock(const tinyxml2::XMLElement* level, const std::string& path) {
+  const char* text = level->Attribute("Lock");
+  if (!text) return false;
+  bool locked = true;
+  if (level->QueryBoolAttribute("Lock", &locked) != tinyxml2::XML_SUCCESS) {
+    engine::logWarning("SAVE", "%s: a level's Lock \"%s\" is neither true nor false; read as locked", path.c_str(),
+                       text);
+    return true;
+  }
+  return locked;
+}
+
 void appendIntChild(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent, const char* name,
                     int value) {
   tinyxml2::XMLElement* child = document.NewElement(name);
@@ -53,12 +68,26 @@ void appendIntChild(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* paren
   parent->InsertEndChild(child);
 }
 
-// Parses a save file. Returns its first element, or null when the file is missing, empty
-// or broken; a broken file is moved aside so that nothing the player had is overwritten.
-[[nodiscard]] tinyxml2::XMLElement* readSaveFile(const std::string& path, tinyxml2::XMLDocument& document) {
+// Parses a save file. Returns its first element, or null when the file is missing, cannot
+// be read, is empty or broken. A broken file is moved aside so that nothing the player had
+// is overwritten; one that cannot be read (no permission, an I/O error) stays where it is,
+// and `unreadable` is set so that nothing is saved over it.
+[[nodiscard]] tinyxml2::XMLElement* readSaveFile(const std::string& path, tinyxml2::XMLDocument& document,
+                                                 bool& unreadable) {
   engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
-  if (!files->isFileExist(path)) return nullptr;
-  const std::string text = files->getStringFromFile(path);
+  std::string text;
+  std::string why;
+  switch (files->readFile(path, text, &why)) {
+    case engine::FileUtils::ReadResult::MISSING: return nullptr;
+    case engine::FileUtils::ReadResult::UNREADABLE:
+      if (!unreadable) {
+        engine::logError("SAVE", "%s: cannot be read (%s); it is left as it is and nothing is saved over it",
+                         path.c_str(), why.c_str());
+      }
+      unreadable = true;
+      return nullptr;
+    case engine::FileUtils::ReadResult::OK: break;
+  }
   const bool parsed = document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS;
   if (parsed && document.RootElement()) return document.RootElement();
 
@@ -87,9 +116,9 @@ tinyxml2::XMLElement* startDocument(tinyxml2::XMLDocument& document, const char*
 // file does not stop all saving. Nothing else of the old document is carried over: the
 // reader tolerates text after the root, which written out again would no longer parse.
 tinyxml2::XMLElement* openForRewrite(const std::string& path, const char* rootName,
-                                     tinyxml2::XMLDocument& document) {
+                                     tinyxml2::XMLDocument& document, bool& unreadable) {
   tinyxml2::XMLDocument current;
-  const tinyxml2::XMLElement* old = readSaveFile(path, current);
+  const tinyxml2::XMLElement* old = readSaveFile(path, current, unreadable);
   tinyxml2::XMLElement* root = startDocument(document, old ? old->Name() : rootName);
   for (const tinyxml2::XMLAttribute* attribute = old ? old->FirstAttribute() : nullptr; attribute;
        attribute = attribute->Next()) {
@@ -140,7 +169,7 @@ bool SaveLoadHelper::saveDino() { return writeText(dinoFileText(), dinoFilePath)
 std::string SaveLoadHelper::gameFileText() {
   PlayerInfo* player = &owner;
   tinyxml2::XMLDocument document;
-  tinyxml2::XMLElement* root = openForRewrite(gameFilePath, kGameRootName, document);
+  tinyxml2::XMLElement* root = openForRewrite(gameFilePath, kGameRootName, document, gameFileUnreadable);
   root->SetAttribute("LevelIndex", player->getLevelIndex());
   // The copy holds a reference on every record while the file is built.
   const engine::Vector<LevelStorage*> records = player->getLevelStorages();
@@ -162,7 +191,7 @@ std::string SaveLoadHelper::gameFileText() {
 std::string SaveLoadHelper::dinoFileText() {
   PlayerInfo* player = &owner;
   tinyxml2::XMLDocument document;
-  tinyxml2::XMLElement* root = openForRewrite(dinoFilePath, kDinoRootName, document);
+  tinyxml2::XMLElement* root = openForRewrite(dinoFilePath, kDinoRootName, document, dinoFileUnreadable);
   root->SetAttribute("SelectedDino", static_cast<int>(player->getSelectedMain()));
   for (int type = 0; type < MAIN_DINO_COUNT; ++type) {
     DinoInfo* info = player->getDinoInfo(type);
@@ -181,14 +210,14 @@ std::string SaveLoadHelper::dinoFileText() {
 
 bool SaveLoadHelper::loadGame() {
   tinyxml2::XMLDocument document;
-  const tinyxml2::XMLElement* root = readSaveFile(gameFilePath, document);
+  const tinyxml2::XMLElement* root = readSaveFile(gameFilePath, document, gameFileUnreadable);
   if (!root) return false;
   PlayerInfo* player = &owner;
   player->setLevelIndex(root->IntAttribute("LevelIndex", 0));
   for (const tinyxml2::XMLElement* level = root->FirstChildElement(); level;
        level = level->NextSiblingElement()) {
     LevelStorage* record = LevelStorage::create();
-    record->setLock(level->BoolAttribute("Lock", false));
+    record->setLock(readLock(level, gameFilePath));
     int values[6];
     readChildInts(level, values, 6);
     record->setId(values[0]);
@@ -204,7 +233,7 @@ bool SaveLoadHelper::loadGame() {
 
 bool SaveLoadHelper::loadDino() {
   tinyxml2::XMLDocument document;
-  const tinyxml2::XMLElement* root = readSaveFile(dinoFilePath, document);
+  const tinyxml2::XMLElement* root = readSaveFile(dinoFilePath, document, dinoFileUnreadable);
   if (!root) return false;
   PlayerInfo* player = &owner;
   player->setSelectedMain(static_cast<MainDinoType>(root->IntAttribute("SelectedDino", 0)));
@@ -229,6 +258,6 @@ bool SaveLoadHelper::loadDino() {
 
 bool SaveLoadHelper::hasDinoRecords() {
   tinyxml2::XMLDocument document;
-  const tinyxml2::XMLElement* root = readSaveFile(dinoFilePath, document);
+  const tinyxml2::XMLElement* root = readSaveFile(dinoFilePath, document, dinoFileUnreadable);
   return root && root->FirstChildElement();
 }

@@ -40,11 +40,15 @@ class SaveLoadHelper {
   std::string dinoFileText();
   // Read one file into PlayerInfo; true when the file was there and read. A missing file
   // loads nothing; a file that cannot be parsed loads nothing and is moved aside as
-  // "<name>.corrupt" for the player.
+  // "<name>.corrupt" for the player; one that cannot be read at all (no permission, an I/O
+  // error) loads nothing, stays where it is and makes hasUnreadableFile true.
   [[nodiscard]] bool loadGame();
   [[nodiscard]] bool loadDino();
   // Whether "SaveDino.xml" reads and holds at least one dinosaur record (loads nothing).
   bool hasDinoRecords();
+
+  // A save file was there but could not be read: nothing may be saved over it.
+  bool hasUnreadableFile() const { return gameFileUnreadable || dinoFileUnreadable; }
 
   const std::string& getGameFilePath() const { return gameFilePath; }
   const std::string& getDinoFilePath() const { return dinoFilePath; }
@@ -54,4 +58,6 @@ class SaveLoadHelper {
   std::string gameFilePath;
   std::string dinoFilePath;
   bool pathsSet = false;
+  bool gameFileUnreadable = false;
+  bool dinoFileUnreadable = false;
 };

@@ -67,7 +67,7 @@ bool DinoInfoPopUp::initWithOffer(int offerIndex, const std::string& animation, 
 void DinoInfoPopUp::buttonOKTouch(engine::Ref*, engine::ui::Widget::TouchEventType type) {
   if (type != engine::ui::Widget::TouchEventType::ENDED || closing) return;
   services.sounds->playEffect("click");
-  if (services.profile->getDiamond() < static_cast<float>(price)) return;
+  if (!services.profile->getWallet().canAfford(Currency::DIAMOND, price)) return;
   answer(index, price);
 }
 

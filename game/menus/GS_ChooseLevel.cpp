@@ -367,7 +367,7 @@ void GS_ChooseLevel::onReward(int amount) {
 
 void GS_ChooseLevel::flyRewardDiamond() {
   flyDiamond(services, moneyPanel, diamondIcon, diamondText,
-             static_cast<long>(services.profile->getDiamond()));
+             services.profile->getDiamond());
 }
 
 void GS_ChooseLevel::onMiniGame() {

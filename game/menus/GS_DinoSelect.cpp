@@ -307,7 +307,7 @@ void GS_DinoSelect::chooseEntry(int index) {
     return;
   }
   setEnable(false);
-  if (player->getDiamond() < static_cast<float>(entry.price)) {
+  if (!player->getWallet().canAfford(Currency::DIAMOND, entry.price)) {
     PopUpMessage* message = PopUpMessage::create(false);
     message->setMsg("", services.texts->getText("not_enough"), 0);
     message->setCallback([this](bool) { setEnable(true); });
@@ -325,9 +325,7 @@ void GS_DinoSelect::chooseEntry(int index) {
 void GS_DinoSelect::didBuyDino(int index, int price) {
   setEnable(true);
   if (index < 0) return;
-  PlayerInfo* player = services.profile.get();
-  player->buyDino(index);
-  player->addDiamond(-price);
+  if (!services.profile->buySidekick(index, Currency::DIAMOND, price)) return;
   reloadViewAfterBuyDino(index);
 }
 
@@ -415,7 +413,7 @@ void GS_DinoSelect::onReward(int amount) {
 
 void GS_DinoSelect::flyRewardDiamond() {
   flyDiamond(services, moneyPanel, diamondIcon, diamondText,
-             static_cast<long>(services.profile->getDiamond()));
+             services.profile->getDiamond());
 }
 
 void GS_DinoSelect::stepCursor(int step) {

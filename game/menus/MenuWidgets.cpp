@@ -45,12 +45,12 @@ engine::Action* createGiftBounce() {
 
 void showMoney(const Services& services, engine::ui::Text* goldText, engine::ui::Text* diamondText) {
   PlayerInfo* player = services.profile.get();
-  if (goldText) goldText->setString(services.texts->formatNumber(static_cast<long>(player->getGold())));
-  if (diamondText) diamondText->setString(services.texts->formatNumber(static_cast<long>(player->getDiamond())));
+  if (goldText) goldText->setString(services.texts->formatNumber(player->getGold()));
+  if (diamondText) diamondText->setString(services.texts->formatNumber(player->getDiamond()));
 }
 
 void flyDiamond(const Services& services, engine::Node* moneyPanel, engine::Node* target,
-                engine::ui::Text* diamondText, long diamonds) {
+                engine::ui::Text* diamondText, std::int64_t diamonds) {
   if (!moneyPanel || !target) return;
   engine::Sprite* diamond = createPicture("gui/gui_diamond.png");
   if (!diamond) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -41,7 +42,7 @@ void showMoney(const Services& services, engine::ui::Text* goldText, engine::ui:
 // `moneyPanel`), grows and settles, flies to `target` in a second and, as it arrives,
 // `diamondText` shows `diamonds` (the count when the flight began, reward included).
 void flyDiamond(const Services& services, engine::Node* moneyPanel, engine::Node* target,
-                engine::ui::Text* diamondText, long diamonds);
+                engine::ui::Text* diamondText, std::int64_t diamonds);
 
 // The free gift's question: watch the host's rewarded video for `diamonds`? `answered` runs
 // on either answer; a yes then hides `giftButton` and starts the video.

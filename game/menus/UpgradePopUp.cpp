@@ -289,7 +289,7 @@ void UpgradePopUp::showTrack(int type, const DinoInfo* info, const MainDinoEntry
                         ->getValueUpgradeInfo(static_cast<UpgradeType>(type), "Prices", level + 1)
                         .asInt();
   if (track.price) track.price->setString(services.texts->formatNumber(price));
-  if (track.button) setActive(track.button, services.profile->getGold() >= static_cast<float>(price));
+  if (track.button) setActive(track.button, services.profile->getWallet().canAfford(Currency::GOLD, price));
 }
 
 void UpgradePopUp::buttonUpgradeTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
@@ -306,10 +306,10 @@ void UpgradePopUp::buttonUpgradeTouch(engine::Ref* sender, engine::ui::Widget::T
   const int price = services.catalogue.get()
                         ->getValueUpgradeInfo(static_cast<UpgradeType>(track), "Prices", level + 1)
                         .asInt();
-  // The button is dimmed then, but a level is never bought on credit.
-  if (player->getGold() < static_cast<float>(price)) return;
+  // The button is dimmed then, but a level is never bought on credit. The level and its
+  // price are saved together when the pop-up closes.
+  if (!player->getWallet().debit(Currency::GOLD, price)) return;
   raiseLevel(info, track);
-  player->setGold(player->getGold() - static_cast<float>(price));
   updateUI();
   engine::Director::getInstance()->getNotificationCenter()->postNotification(kMoneyEvent);
 }
@@ -352,7 +352,7 @@ void UpgradePopUp::onClickBuyDino(engine::Ref* sender) {
   engine::Node* parent = getParent();
   if (!parent) return;
   if (coverPanel) coverPanel->setVisible(true);
-  if (services.profile->getDiamond() < static_cast<float>(entry.price)) {
+  if (!services.profile->getWallet().canAfford(Currency::DIAMOND, entry.price)) {
     PopUpMessage* message = PopUpMessage::create(false);
     message->setMsg("", text(services, "not_enough"), 0);
     message->setCallback([this](bool) {
@@ -373,10 +373,7 @@ void UpgradePopUp::didBuyDino(int index, int price) {
   DinoInfo* info = infoOfPage(index);
   if (!info) return;
   if (pageView && index < pageView->getPageCount()) pageView->getItem(index)->removeChildByTag(kOfferTag);
-  PlayerInfo* player = services.profile.get();
-  info->setOwned(true);
-  player->saveDino();
-  player->addDiamond(-price);
+  if (!services.profile->buyMainDino(info->getId(), Currency::DIAMOND, price)) return;
   engine::Director::getInstance()->getNotificationCenter()->postNotification(kMoneyEvent);
   onSelect(index);
   updateUI();

@@ -143,9 +143,9 @@ void GS_MiniGameJump::loadEndGameLayer() {
 
 void GS_MiniGameJump::refreshEndMoney() {
   PlayerInfo* player = services.profile.get();
-  // The money is kept as a float; it is shown as the whole number it is, as on the level's display.
-  if (endTextDiamond) endTextDiamond->setString(services.texts->formatNumber(static_cast<long>(player->getDiamond())));
-  if (endTextMoney) endTextMoney->setString(services.texts->formatNumber(static_cast<long>(player->getGold())));
+  // Whole amounts, with the language's own thousands separator, as on the level's display.
+  if (endTextDiamond) endTextDiamond->setString(services.texts->formatNumber(player->getDiamond()));
+  if (endTextMoney) endTextMoney->setString(services.texts->formatNumber(player->getGold()));
 }
 
 void GS_MiniGameJump::playBoxEffect(float delay) {
@@ -182,7 +182,7 @@ void GS_MiniGameJump::breakBox() {
       number->setPosition(engine::Vec2(coin->getContentSize().width / 2, coin->getContentSize().height / 2));
       coin->addChild(number, kRewardDepth);
     }
-    player->setGold(player->getGold() + gold);
+    player->getWallet().credit(Currency::GOLD, gold);
     nextBox = 0.4f;
     reward = coin;
   } else if (c >= 98) {
@@ -191,7 +191,7 @@ void GS_MiniGameJump::breakBox() {
     services.particles->createParticle(
         engine::Vec2(diamond->getContentSize().width / 2, diamond->getContentSize().height / 2), diamond,
         "particles/particleDiamond.plist");
-    player->addDiamond(1);
+    player->getWallet().credit(Currency::DIAMOND, 1);
     nextBox = 1.5f;
     reward = diamond;
   }

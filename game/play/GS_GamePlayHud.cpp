@@ -203,8 +203,8 @@ void GS_GamePlay::showSkillAndHealth() {
 
 void GS_GamePlay::showMoney() {
   PlayerInfo* player = services.profile.get();
-  if (goldText) goldText->setString(services.texts->formatNumber(static_cast<long>(player->getGold())));
-  if (diamondText) diamondText->setString(services.texts->formatNumber(static_cast<long>(player->getDiamond())));
+  if (goldText) goldText->setString(services.texts->formatNumber(player->getGold()));
+  if (diamondText) diamondText->setString(services.texts->formatNumber(player->getDiamond()));
 }
 
 void GS_GamePlay::loadSelectController() {
@@ -288,13 +288,8 @@ void GS_GamePlay::playMoneyEffect(int type, int amount, engine::Vec2 worldPositi
   if (type != 0 && type != 1) return;
   PlayerInfo* player = services.profile.get();
   const bool gold = type == 0;
-  // Credited at once in memory; storing it is the business of the level's end and the menus.
-  if (gold) {
-    player->setGold(static_cast<float>(static_cast<int>(player->getGold() + static_cast<float>(amount))));
-  } else {
-    player->setDiamond(
-        static_cast<float>(static_cast<int>(player->getDiamond() + static_cast<float>(amount))));
-  }
+  // Credited at once in memory; the level's end, leaving it and closing the game store it.
+  player->getWallet().credit(gold ? Currency::GOLD : Currency::DIAMOND, amount);
   if (!interfaceLayer || !mapLayer) return;
 
   const engine::Vec2 start = worldToInterface(worldPosition);

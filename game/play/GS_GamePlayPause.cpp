@@ -5,6 +5,7 @@
 #include "engine/scene/Layer.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/ScreenNavigator.h"
+#include "game/data/PlayerInfo.h"
 #include "game/menus/PauseMenu.h"
 #include "game/play/GS_GamePlay.h"
 
@@ -70,6 +71,8 @@ void GS_GamePlay::buttonQuitTouch(engine::Ref*, Widget::TouchEventType type) {
 
 void GS_GamePlay::quitLevel() {
   if (!level) return;
+  // What was picked up stays the player's, gold and diamonds alike.
+  services.profile->saveUnsavedMoney();
   discardLevel();
   services.navigator.open(SCREEN_CHOOSE_LEVEL);
 }

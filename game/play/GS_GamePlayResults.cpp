@@ -82,7 +82,7 @@ void GS_GamePlay::loadEndGameLayer() {
   outcome.buildings = dino->getNumberBuildingKilled();
   const LevelReward reward = computeLevelReward(outcome);
   // The reward is paid even if the sheet cannot be shown.
-  player->setGold(player->getGold() + static_cast<float>(reward.total()));
+  player->getWallet().credit(Currency::GOLD, reward.total());
 
   // Without its next button the sheet would hold the player for ever.
   endGameLayer = engine::ui::LayoutReader::createNode(kEndGameFile);
@@ -143,8 +143,8 @@ void GS_GamePlay::showReward(const LevelReward& reward) {
   }
 
   PlayerInfo* player = services.profile.get();
-  setText(endGameLayer, "Text_Coin", texts->formatNumber(static_cast<long>(player->getGold())));
-  setText(endGameLayer, "Text_Diamond", texts->formatNumber(static_cast<long>(player->getDiamond())));
+  setText(endGameLayer, "Text_Coin", texts->formatNumber(player->getGold()));
+  setText(endGameLayer, "Text_Diamond", texts->formatNumber(player->getDiamond()));
 
   if (auto* next = findInLayout<engine::ui::Button>(sheet, "Button_Next", kEndGameFile)) {
     next->setTitleText(texts->getText("next"));

@@ -1,5 +1,8 @@
 #include "game/world/ItemFactory.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/base/Random.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
@@ -51,7 +54,7 @@ ItemKind ItemFactory::kindFor(int r2, int diamonds, int levelIndex) {
 Item* ItemFactory::createRandomItem(int chance) {
   if (engine::random(0, 100) > chance) return nullptr;
   const int r2 = engine::random(0, 100);
-  const int diamonds = static_cast<int>(PlayerInfo::getInstance()->getDiamond());
+  const int diamonds = static_cast<int>(std::min<Money>(PlayerInfo::getInstance()->getDiamond(), INT_MAX));
   Item* item = createItem(kindFor(r2, diamonds, GameData::getInstance()->getLevelIndex()));
   item->setMap(map);
   items.pushBack(item);

@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "engine/app/Director.h"
+#include "engine/io/ContentIndex.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Path.h"
 #include "engine/scene/TextureCache.h"
@@ -20,10 +22,11 @@ constexpr const char* kIndexFile = "content.index";
 bool readIndex(const std::string& root, std::vector<std::string>& names) {
   std::ifstream in(root + kIndexFile);
   if (!in) return false;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line[0] != '#') names.push_back(line);
-  }
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<engine::ContentIndexEntry> entries;
+  std::string problem;
+  if (!engine::parseContentIndex(text, entries, problem)) return false;
+  for (const engine::ContentIndexEntry& entry : entries) names.push_back(entry.name);
   names.push_back(kIndexFile);
   return true;
 }

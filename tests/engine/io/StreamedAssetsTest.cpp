@@ -117,6 +117,25 @@ TEST_F(StreamedAssetsTest, ProgressCountsArrivedBytesAndSharedFilesOnce) {
   EXPECT_EQ(progress.bytesDone, progress.bytesTotal);
 }
 
+// A file that arrives damaged (cut off, or another build's) is as good as not fetched.
+TEST_F(StreamedAssetsTest, AFileThatArrivesBrokenIsFetchedAgain) {
+  int checks = 0;
+  assets->setFileCheck([&checks](const std::string& name) -> std::string {
+    ++checks;
+    return name == "dino/trex.png" && checks < 3 ? "it holds 500 bytes, not 1000" : "";
+  });
+  assets->request("main/trex");
+  network.finish("dino/trex.plist");
+  network.finish("dino/trex.png");
+  EXPECT_FALSE(assets->isAvailable("main/trex"));
+  EXPECT_TRUE(assets->progress({"main/trex"}).failed);
+  assets->request("main/trex");
+  EXPECT_EQ(network.startsOf("dino/trex.png"), 2);
+  EXPECT_EQ(network.startsOf("dino/trex.plist"), 1) << "what arrived whole stays";
+  network.finish("dino/trex.png");
+  EXPECT_TRUE(assets->isAvailable("main/trex"));
+}
+
 TEST_F(StreamedAssetsTest, AFailedFileIsFetchedAgainOnlyWhenAskedAgain) {
   assets->request("main/trex");
   network.finish("dino/trex.plist");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <vector>
 
 #include "engine/io/FileUtils.h"
@@ -42,6 +43,34 @@ TEST_F(WritableStorageTest, WithoutABackendTheFolderIsReadyAndEveryPersistSuccee
   EXPECT_TRUE(storage.isKept());
   persist();
   EXPECT_EQ(answers, std::vector<StorageResult>{StorageResult::OK});
+}
+
+// On a disk of its own, a write of the folder that fails is told with what it means for the
+// player, and a save that works afterwards clears it.
+TEST_F(WritableStorageTest, OnTheDesktopAFailedWriteIsToldWithItsCause) {
+  const struct {
+    int error;
+    StorageResult result;
+  } causes[] = {{ENOSPC, StorageResult::FULL},       {EDQUOT, StorageResult::FULL},
+                {EROFS, StorageResult::READ_ONLY},   {EACCES, StorageResult::READ_ONLY},
+                {EIO, StorageResult::FAILED}};
+  for (const auto& cause : causes) EXPECT_EQ(storageResultOfError(cause.error), cause.result) << cause.error;
+
+  FileUtils& disk = files;
+  disk.getWritableStorage().setResultListener([this](StorageResult result) { problems.push_back(result); });
+  disk.setWriteFaultHook([](FileUtils::WriteStep step, const std::string&) {
+    return step == FileUtils::WriteStep::SYNC;
+  });
+  EXPECT_FALSE(disk.writeStringToFile("x", folder.file("UserDefault.xml")));
+  // A file outside the save folder is no news for the player.
+  testing::TemporaryFolder elsewhere;
+  EXPECT_FALSE(disk.writeStringToFile("x", elsewhere.file("a.txt")));
+  EXPECT_EQ(problems, std::vector<StorageResult>{StorageResult::FAILED});
+  EXPECT_EQ(disk.getWritableStorage().getKnownProblem(), StorageResult::FAILED);
+  disk.setWriteFaultHook({});
+  disk.getWritableStorage().persist({});
+  EXPECT_EQ(disk.getWritableStorage().getKnownProblem(), StorageResult::OK);
+  EXPECT_EQ(problems.back(), StorageResult::OK);
 }
 
 TEST_F(WritableStorageTest, TheFolderIsReadyOnlyOnceTheLoadHasWrittenTheSavedFiles) {

@@ -154,6 +154,32 @@ TEST(ImageDecoderTest, APictureLargerThanATextureIsRefusedFromItsHeader) {
   EXPECT_FALSE(engine::decodePng(edge.data(), edge.size(), out, problem, small));
 }
 
+// Sides within a texture's can still ask for a gigabyte: 8000 × 8000 is refused by its pixel
+// count, while a long strip of the same width passes.
+TEST(ImageDecoderTest, APictureOverThePixelBudgetIsRefusedFromItsHeader) {
+  struct Case {
+    std::uint32_t width, height;
+    bool refused;
+  };
+  const Case cases[] = {{8000, 8000, true}, {4097, 4096, true}, {8192, 2049, true}};
+  for (const Case& c : cases) {
+    const Bytes picture = PngBuilder().header(c.width, c.height, 8, 6).pixels({Bytes(16)}).end();
+    DecodedPixels out;
+    std::string problem;
+    EXPECT_EQ(decode(picture, out, problem), !c.refused) << c.width << " x " << c.height;
+    EXPECT_NE(problem.find("pixels a picture may have"), std::string::npos) << problem;
+  }
+  // The budget is a setting: at the edge the picture passes.
+  engine::ImageLimits small;
+  small.maxPixels = 4;
+  const Bytes edge = PngBuilder().header(2, 2, 8, 0).pixels({{1, 2}, {3, 4}}).end();
+  DecodedPixels out;
+  std::string problem;
+  EXPECT_TRUE(engine::decodePng(edge.data(), edge.size(), out, problem, small)) << problem;
+  small.maxPixels = 3;
+  EXPECT_FALSE(engine::decodePng(edge.data(), edge.size(), out, problem, small));
+}
+
 TEST(ImageDecoderTest, ATextureFromARefusedFileLogsOneLine) {
   TemporaryFolder folder("stompolis-png");
   ASSERT_FALSE(folder.path().empty());

@@ -1,10 +1,12 @@
 #include "engine/app/Director.h"
 #include "game/app/ContentFolder.h"
+#include "engine/io/PrintableText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "support/ContentIndexText.h"
 #include "support/TemporaryContent.h"
 
 namespace {
@@ -21,10 +23,9 @@ class ContentFolderTest : public ::testing::Test {
     content.write("level/levelinfo.plist", "<plist version=\"1.0\"><dict/></plist>");
     content.write("objects.xml", "<animations/>");
     content.write("gui/splashscreen.png", "not parsed: pictures are only looked for");
-    content.write(
-        ContentFolder::kIndexFile,
-        "# every file of the folder\nMainMenuScene.csb\ngui/splashscreen.png\nlevel/levelinfo.plist\n"
-        "objects.xml\n");
+    content.write(ContentFolder::kIndexFile,
+                  testsupport::contentIndexText(folder(), {"MainMenuScene.csb", "gui/splashscreen.png",
+                                                           "level/levelinfo.plist", "objects.xml"}));
   }
   std::string folder() const { return content.getFolder(); }
 
@@ -59,21 +60,57 @@ TEST_F(ContentFolderTest, ABrokenTextFileOfTheGameIsNamed) {
     const char* file;
     const char* text;
     const char* problem;  // a part of the message
+    bool shipped = false;  // the build itself made it so: the index lists it as it is
   };
   const Case cases[] = {
       {"MainMenuScene.csb", "<UILayout><Node name=\"MainMenuScene\"></UILayout>",
-       "MainMenuScene.csb is broken (line 1"},
+       "MainMenuScene.csb is broken (line 1", true},
+      {"MainMenuScene.csb", "<UILayout><Node name=\"MainMenuScene\"></UILayout>",
+       "MainMenuScene.csb is broken (it holds 48 bytes, not 61)"},
       {"MainMenuScene.csb", "", "MainMenuScene.csb is broken (it is empty)"},
       {"gui/splashscreen.png", "", "gui/splashscreen.png is broken (it is empty)"},
+      // Half a picture, or one byte changed: the index's size and checksum tell.
+      {"gui/splashscreen.png", "not parsed: pictures", "gui/splashscreen.png is broken (it holds 20 bytes, not 40)"},
+      {"gui/splashscreen.png", "not parsed: pictures are only looked fox",
+       "gui/splashscreen.png is broken (its contents are not the ones the game was built with)"},
       {"level/levelinfo.plist", "<plist version=\"1.0\"><dict><key>a</key></dict>",
-       "level/levelinfo.plist is broken (line 1"},
-      {"objects.xml", "<animations>", "objects.xml is broken"},
+       "level/levelinfo.plist is broken (line 1", true},
+      {"objects.xml", "<animations>", "objects.xml is broken", true},
   };
   for (const Case& c : cases) {
     content.write(c.file, c.text);
+    if (c.shipped) {
+      content.write(ContentFolder::kIndexFile,
+                    testsupport::contentIndexText(folder(), {"MainMenuScene.csb", "gui/splashscreen.png",
+                                                             "level/levelinfo.plist", "objects.xml"}));
+    }
     const std::string message = ContentFolder::check(folder());
     EXPECT_TRUE(mentions(message, folder() + c.problem)) << c.file << ": " << message;
     SetUp();  // mends it for the next case
+  }
+}
+
+// An index that lists nothing, cannot be read or is damaged passes nothing; what it held is
+// shown as printable text only.
+TEST_F(ContentFolderTest, AnEmptyOrDamagedIndexIsBroken) {
+  struct Case {
+    std::string index;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"", "content.index is broken (it lists no file)"},
+      {"# only a comment\n", "content.index is broken (it lists no file)"},
+      {"MainMenuScene.csb\n", "content.index is broken (line 1: \"MainMenuScene.csb\" is not size, checksum and name)"},
+      {"12\tnothex\tMainMenuScene.csb\n", "the checksum \"nothex\" is not 16 hexadecimal digits"},
+      {"x\t0000000000000000\ta\n", "the size \"x\" is not a number"},
+      {"1\t0000000000000000\t../a\n", "the name \"../a\" is not inside the content folder"},
+      {"\x1b[2J\x07\xff\n", "line 1: \"\\x1B[2J\\x07\\xFF\" is not size, checksum and name"},
+  };
+  for (const Case& c : cases) {
+    content.write(ContentFolder::kIndexFile, c.index);
+    const std::string message = ContentFolder::check(folder());
+    EXPECT_TRUE(mentions(message, c.problem)) << message;
+    EXPECT_TRUE(engine::isPrintableMessage(message)) << message;
   }
 }
 
@@ -92,9 +129,9 @@ TEST_F(ContentFolderTest, TheBuildTreeComesBeforeAnInstalledPrefix) {
   content.write("prefix/bin/content/level/levelinfo.plist", "");
   EXPECT_EQ(ContentFolder::locate(bin), bin + "content/");
   // The folder with an index wins.
-  content.write("prefix/share/stompolis/content.index", "");
+  content.write("prefix/share/stompolis/content.index", "# listed later\n");
   EXPECT_EQ(ContentFolder::locate(bin), folder() + "prefix/share/stompolis/");
-  content.write("prefix/bin/content/content.index", "");
+  content.write("prefix/bin/content/content.index", "# listed later\n");
   EXPECT_EQ(ContentFolder::locate(bin), bin + "content/");
 }
 

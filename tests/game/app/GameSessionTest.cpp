@@ -11,6 +11,7 @@
 #include "game/app/GS_Loading.h"  // loadFinished
 #include "game/core/GameState.h"
 #include "game/data/PlayerInfo.h"
+#include "engine/io/PropertyList.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
@@ -72,6 +73,20 @@ TEST_F(GameSessionTest, TheRunningScreenLeavesBeforeTheProfileGoesAndItsSaveReac
   EXPECT_TRUE(profileThere) << "the screen left after the profile was gone";
   EXPECT_NE(storedSettings().find("<integer>4321</integer>"), std::string::npos) << storedSettings();
   EXPECT_FALSE(log.contains("not saved"));
+}
+
+// Closing the game in the middle of a level or an endless run keeps the money picked up,
+// which until the run's end is counted in memory only.
+TEST_F(GameSessionTest, ClosingTheGameKeepsTheMoneyPickedUpInARun) {
+  loadFinished = true;
+  session->services().profile->getWallet().credit(Currency::GOLD, 250);
+  session->services().profile->getWallet().credit(Currency::DIAMOND, 2);
+  session.reset();
+  engine::Value stored;
+  std::string problem;
+  ASSERT_TRUE(engine::parsePropertyList(storedSettings(), stored, problem)) << problem;
+  EXPECT_EQ(stored.asValueMap()["gold"].asLongLong(), 250);
+  EXPECT_EQ(stored.asValueMap()["diamond"].asLongLong(), 2);
 }
 
 TEST_F(GameSessionTest, TheNextSessionStartsAsAFirstLaunch) {

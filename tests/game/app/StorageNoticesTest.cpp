@@ -93,7 +93,9 @@ TEST_F(StorageNoticesTest, ASaveThatDidNotLastIsSaidWithWhatItMeans) {
   const struct {
     StorageResult result;
     const char* key;
-  } cases[] = {{StorageResult::FULL, "storage_full"}, {StorageResult::FAILED, "storage_failed"}};
+  } cases[] = {{StorageResult::FULL, "storage_full"},
+               {StorageResult::FAILED, "storage_failed"},
+               {StorageResult::READ_ONLY, "storage_read_only"}};
   fake.finishLoad(StorageResult::OK);
   notices = std::make_unique<StorageNotices>();
   director->runWithScene(MenuScreen::create(session->services()));
@@ -122,6 +124,17 @@ TEST_F(StorageNoticesTest, ASaveThatDidNotLastIsSaidWithWhatItMeans) {
   fake.finishStore(StorageResult::FULL);
   step(1.0f / 60);
   EXPECT_EQ(shownMessages(), std::vector<std::string>{text("storage_full")}) << "full again after a save that worked";
+}
+
+// A problem found before the notices listen (the data folder checked at start) is said on
+// the first screen.
+TEST_F(StorageNoticesTest, AProblemKnownBeforeTheFirstScreenIsSaidThere) {
+  fake.finishLoad(StorageResult::OK);
+  engine::Director::getInstance()->getFileUtils()->getWritableStorage().report(StorageResult::READ_ONLY);
+  notices = std::make_unique<StorageNotices>();
+  director->runWithScene(MenuScreen::create(session->services()));
+  step(1.0f / 60);
+  EXPECT_EQ(shownMessages(), std::vector<std::string>{text("storage_read_only")});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/io/AssetAvailability.h"
+#include "support/ContentIndexText.h"
 #include "support/TemporaryContent.h"
 
 namespace {
@@ -21,7 +22,8 @@ class WebContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     content.write("MainMenuScene.csb", "<UILayout version=\"1\"><Node name=\"MainMenuScene\"/></UILayout>");
-    content.write("content.index", "# index\nMainMenuScene.csb\ndino/trex.png\n");
+    content.write("content.index",
+                  testsupport::contentIndexText(content.getFolder(), {"MainMenuScene.csb", "dino/trex.png"}));
     content.write(kGroupsFile, "group core\n60\tMainMenuScene.csb\n60\tcontent.index\ngroup main/trex\n900\tdino/trex.png\n");
   }
   // A new Director for the next case: the everything-is-there service and no content root.

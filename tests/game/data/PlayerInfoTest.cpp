@@ -193,7 +193,8 @@ TEST_F(PlayerInfoTest, AVersionZeroProfileIsMigrated) {
   EXPECT_EQ(player->getAvailableDinoIndex(), (std::vector<int>{1, 4}));
   EXPECT_EQ(player->getSelectedDino(), SIDEKICK_DIMORPHODON);
   EXPECT_EQ(player->getLevelIndex(), 1);
-  EXPECT_EQ(locks(player), (std::vector<bool>{false, false, true}));
+  // The catalogue's fourth level, newer than the profile, is added locked.
+  EXPECT_EQ(locks(player), (std::vector<bool>{false, false, true, true}));
   EXPECT_EQ(player->getSelectedMain(), MAIN_TREX);
   const DinoInfo* trex = player->getDinoInfo(MAIN_TREX);
   EXPECT_TRUE(trex->getOwned());
@@ -250,14 +251,19 @@ TEST_F(PlayerInfoTest, BuyingASidekickListsItAndSavesAtOnce) {
   EXPECT_EQ(restart()->getAvailableDinoIndex(), (std::vector<int>{1, 1}));
 }
 
-TEST_F(PlayerInfoTest, AddDiamondBuildsOnTheStoredValue) {
+// Diamonds picked up in a level are held in memory only; a reward or a price counts them.
+TEST_F(PlayerInfoTest, AddDiamondBuildsOnTheDiamondsHeldAndStoresThemAtOnce) {
   PlayerInfo* player = start();
-  player->setDiamond(500);  // not saved
+  player->setDiamond(500);  // picked up, not saved
   player->addDiamond(5);
-  EXPECT_EQ(player->getDiamond(), 15);
+  EXPECT_EQ(player->getDiamond(), 505);
   player->addDiamond(-12);
-  EXPECT_EQ(player->getDiamond(), 3);
-  EXPECT_EQ(restart()->getDiamond(), 3);
+  EXPECT_EQ(player->getDiamond(), 493);
+  EXPECT_EQ(restart()->getDiamond(), 493);
+  // A charge beyond what is held takes what there is.
+  player = session->profile.get();
+  player->addDiamond(-1000);
+  EXPECT_EQ(restart()->getDiamond(), 0);
 }
 
 TEST_F(PlayerInfoTest, DinoValuesFollowTheSelectedDinosaursLevels) {

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 #include "engine/app/Director.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <functional>
+#include <map>
 
 #include "game/data/DataTestSupport.h"
 #include "support/LogCapture.h"
 
 // A profile whose files were damaged or partly lost keeps everything that still reads.
 namespace {
+
+using engine::testing::TemporaryFolder;
 
 class ProfileRecoveryTest : public ProfileFixture {
  protected:
@@ -150,6 +157,158 @@ TEST_F(ProfileRecoveryTest, AMissingOrNewerVersionKeepsTheOwnedDinosaurs) {
     EXPECT_EQ(engine::Director::getInstance()->getUserDefault()->getIntegerForKey("version"),
               c.expectedVersion);
     EXPECT_NE(saves.read("SaveDino.xml").find("<Id>1</Id>"), std::string::npos);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The stored value of `key` in the settings file replaced by `element` (a whole element,
+// "<integer>lots</integer>").
+void replaceStoredValue(engine::testing::TemporaryFolder& saves, const std::string& key, const std::string& element) {
+  std::string text = saves.read("UserDefault.xml");
+  const std::size_t at = text.find("<key>" + key + "</key>");
+  ASSERT_NE(at, std::string::npos) << key;
+  const std::size_t start = text.find('<', at + key.size() + 11);
+  const std::size_t close = text.find('>', text.find("</", start));
+  text.replace(start, close + 1 - start, element);
+  saves.write("UserDefault.xml", text);
+}
+
+TEST_F(ProfileRecoveryTest, OneBadNumberCostsOnlyItsOwnValue) {
+  struct Case {
+    const char* gold;  // the stored element
+    Money read;
+    bool logged;     // said under "SAVE"
+    bool keptAside;  // the file as it was is copied beside it
+  };
+  const Case cases[] = {
+      // As the builds that counted money in floats or 32 bits wrote it.
+      {"<integer>1475</integer>", 1475, false, false},
+      {"<real>1475</real>", 1475, false, false},
+      {"<real>1475.9</real>", 1475, false, false},
+      {"<integer>2147483648</integer>", 2147483648, false, false},
+      // Out of range: clamped.
+      {"<integer>-2147475840</integer>", 0, true, false},
+      {"<real>1e30</real>", Wallet::kMaxMoney, true, false},
+      {"<real>inf</real>", Wallet::kMaxMoney, true, false},
+      {"<integer>9223372036854775808</integer>", Wallet::kMaxMoney, true, true},
+      // Not a number: the default.
+      {"<integer>lots</integer>", 0, true, true},
+      {"<real>some</real>", 0, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gold);
+    startOnANewDevice();
+    saveProgress();
+    session->profile->buyDino(SIDEKICK_TRICERATOPS);
+    session->profile.reset();
+    engine::Director::getInstance()->resetUserDefault();
+    replaceStoredValue(saves, "gold", c.gold);
+    const std::string damaged = saves.read("UserDefault.xml");
+
+    LogCapture log;
+    PlayerInfo* player = restart();
+    EXPECT_EQ(player->getGold(), c.read);
+    EXPECT_EQ(log.has("SAVE", "gold"), c.logged);
+    // Everything else of the profile stands.
+    EXPECT_TRUE(player->isAvailableDino(SIDEKICK_TRICERATOPS));
+    EXPECT_TRUE(player->getDinoInfo(MAIN_GIGANOTO)->getOwned());
+    EXPECT_EQ(player->getDiamond(), 10);
+    EXPECT_EQ(locks(player), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(saves.exists("UserDefault.xml.corrupt"), c.keptAside);
+    if (c.keptAside) {
+      EXPECT_EQ(saves.read("UserDefault.xml.corrupt"), damaged);
+    }
+    // And the money saved again reads back as it was read.
+    player->saveInfo();
+    EXPECT_EQ(restart()->getGold(), c.read);
+  }
+}
+
+TEST_F(ProfileRecoveryTest, LevelRecordsAreCompletedToTheCatalogueAndAnUnknownLockIsLocked) {
+  const auto level = [](const char* lock, int id) {
+    return std::string("<Level") + (lock ? std::string(" Lock=\"") + lock + "\"" : "") + "><Id>" +
+           std::to_string(id) + "</Id><Money>0</Money></Level>";
+  };
+  const struct {
+    std::string levels;
+    std::vector<bool> locks;
+  } files[] = {
+      {level("false", 1) + level("false", 7) + level("false", 3), {false, false, false, true}},
+      {level("false", 1), {false, true, true, true}},
+      {level("false", 1) + level("maybe", 7) + level("TRUE", 3), {false, true, true, true}},
+      {level(nullptr, 1) + level("0", 7) + level("1", 3) + level("false", 4), {false, false, true, false}},
+  };
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.levels);
+    startOnANewDevice();
+    saveProgress();
+    session->profile.reset();
+    engine::Director::getInstance()->resetUserDefault();
+    saves.write("SaveGame.xml", "<?xml version=\"1.0\"?><userDefaultRoot LevelIndex=\"0\">" + file.levels +
+                                    "</userDefaultRoot>");
+    PlayerInfo* player = restart();
+    EXPECT_EQ(locks(player), file.locks);
+    // The records added for the newer levels are kept by the next save.
+    player->saveGame();
+    EXPECT_EQ(locks(restart()), file.locks);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A file that is there but cannot be read (mode 000 for a user other than root, who reads
+// every file) is neither taken for an empty one nor saved over: the game plays from
+// defaults, and the file is whole once its owner mends the permission.
+TEST_F(ProfileRecoveryTest, AFileThatCannotBeReadIsKeptAndNotSavedOver) {
+  for (const char* name : {"UserDefault.xml", "SaveGame.xml", "SaveDino.xml"}) {
+    SCOPED_TRACE(name);
+    startOnANewDevice();
+    saveProgress();
+    session->profile.reset();
+    engine::Director::getInstance()->resetUserDefault();
+    std::map<std::string, std::string> before;
+    for (const char* file : {"UserDefault.xml", "SaveGame.xml", "SaveDino.xml"}) before[file] = saves.read(file);
+    ASSERT_EQ(chmod(saves.file(name).c_str(), 0), 0);
+    ASSERT_EQ(chmod(saves.path().c_str(), 0777), 0);
+    ASSERT_EQ(chmod(content.path().c_str(), 0755), 0);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Exit status: 0 when all held, else the number of the first that did not.
+      if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+      LogCapture log;
+      PlayerInfo* player = restart();
+      if (!log.has("SAVE", "cannot be read")) _exit(11);
+      if (log.has("SAVE", "corrupt")) _exit(12);
+      // It plays on what it could read: the progress is in all three files together.
+      if (player->getLevelStorages().empty()) _exit(13);
+      player->setGold(5);
+      player->saveInfo();
+      player->saveMoney();
+      player->addDiamond(3);
+      restart();
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    // Nothing was moved aside, and no file of the profile was written.
+    ASSERT_EQ(chmod(saves.file(name).c_str(), 0644), 0);
+    for (const auto& [file, text] : before) {
+      EXPECT_EQ(saves.read(file), text) << file;
+      EXPECT_FALSE(saves.exists(file + ".corrupt")) << file;
+    }
+    PlayerInfo* player = restart();
+    EXPECT_EQ(player->getGold(), 700);
+    EXPECT_TRUE(player->getDinoInfo(MAIN_GIGANOTO)->getOwned());
   }
 }
 

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "game/data/DataTestSupport.h"
 #include "support/FakeStorage.h"
 #include "support/LogCapture.h"
@@ -24,11 +26,7 @@ class SaveGroupTest : public ProfileFixture {
   }
 
   // Buys the giganoto for 800 gold, as the purchase pop-up does.
-  static void buyGiganoto(PlayerInfo* player) {
-    player->setGold(player->getGold() - 800);
-    player->getDinoInfo(MAIN_GIGANOTO)->setOwned(true);
-    player->saveDino();
-  }
+  static void buyGiganoto(PlayerInfo* player) { ASSERT_TRUE(player->buyMainDino(MAIN_GIGANOTO, Currency::GOLD, 800)); }
 
   // Runs the purchase in a child process that dies at `step` of the file ending in `suffix`.
   static void buyAndDieAt(PlayerInfo* player, FileUtils::WriteStep step, const std::string& suffix) {
@@ -91,6 +89,7 @@ TEST_F(SaveGroupTest, ACrashDuringAPurchaseKeepsGoldAndDinosaurTogether) {
     }
     expectNoStagedFiles();
     // And the profile saves normally again.
+    player->setGold(800);
     buyGiganoto(player);
     player = restart();
     EXPECT_TRUE(player->getDinoInfo(MAIN_GIGANOTO)->getOwned());
@@ -150,6 +149,123 @@ TEST_F(SaveGroupTest, AGroupIsDoneOnlyOnceStorageHoldsItAndACopyThatFailsKeepsTh
     const bool changed = saves.read("SaveDino.xml").find("SelectedDino=\"0\"/>") != std::string::npos;
     EXPECT_EQ(changed, c.kept) << "the folder as storage holds it";
     EXPECT_EQ(storage.held == before, !c.kept);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class FailedSaveTest : public ProfileFixture {
+ protected:
+  // A profile with 1475 gold and only the T-rex, saved.
+  PlayerInfo* startWithGold() {
+    PlayerInfo* player = start();
+    player->setGold(1475);
+    player->saveInfo();
+    return player;
+  }
+
+  // A nearly full disk: the dinosaur file's copy cannot be written (half of it reaches the
+  // disk), while the smaller settings file still could be.
+  static void fillTheDisk(bool full) {
+    FileUtils* files = engine::Director::getInstance()->getFileUtils();
+    if (!full) return files->setWriteFaultHook({});
+    files->setWriteFaultHook([](FileUtils::WriteStep step, const std::string& path) {
+      return step == FileUtils::WriteStep::WRITE_HALF && path.find("SaveDino.xml") != std::string::npos;
+    });
+  }
+
+  // What the files hold, read by a new start.
+  struct Saved {
+    Money gold;
+    bool giganoto;
+  };
+  Saved onDisk() {
+    PlayerInfo* player = restart();
+    return {player->getGold(), player->getDinoInfo(MAIN_GIGANOTO)->getOwned()};
+  }
+};
+
+// After a save that failed, every later write of the settings alone (a change of options, a
+// one-time flag, minimising, quitting) would put the money paid beside the dinosaurs of
+// the save before: none of them may write it alone.
+TEST_F(FailedSaveTest, AFailedSaveIsNeverCompletedHalfByALaterWrite) {
+  const struct {
+    const char* what;
+    std::function<void(PlayerInfo*)> write;
+  } laterWrites[] = {
+      {"the options saved", [](PlayerInfo* player) { player->saveConfig(); }},
+      {"a one-time flag", [](PlayerInfo* player) { player->onReview(); }},
+      {"the game minimised", [](PlayerInfo*) { (void)engine::Director::getInstance()->getUserDefault()->flush(); }},
+      {"the money saved", [](PlayerInfo* player) { player->saveMoney(); }},
+      {"nothing but quitting", [](PlayerInfo*) {}},
+  };
+  for (const auto& later : laterWrites) {
+    SCOPED_TRACE(later.what);
+    startOnANewDevice();
+    PlayerInfo* player = startWithGold();
+    fillTheDisk(true);
+    LogCapture log;
+    // Bought in memory, not on disk.
+    ASSERT_TRUE(player->buyMainDino(MAIN_GIGANOTO, Currency::GOLD, 1213));
+    EXPECT_TRUE(log.has("SAVE", "not saved"));
+    later.write(player);
+    const Saved saved = onDisk();
+    EXPECT_EQ(saved.gold, 1475);
+    EXPECT_FALSE(saved.giganoto);
+    fillTheDisk(false);
+  }
+}
+
+// Once the disk has room again, the next save of anything writes the whole profile.
+TEST_F(FailedSaveTest, TheNextSaveThatWorksWritesTheWholeProfile) {
+  PlayerInfo* player = startWithGold();
+  fillTheDisk(true);
+  ASSERT_TRUE(player->buyMainDino(MAIN_GIGANOTO, Currency::GOLD, 1213));
+  fillTheDisk(false);
+  player->saveConfig();
+  const Saved saved = onDisk();
+  EXPECT_EQ(saved.gold, 262);
+  EXPECT_TRUE(saved.giganoto);
+}
+
+// A purchase is one save: the price and what it bought are written in the same step, so no
+// crash can fall between them.
+TEST_F(FailedSaveTest, APurchaseIsOneSave) {
+  const struct {
+    const char* what;
+    std::function<bool(PlayerInfo*)> buy;
+    std::function<bool(PlayerInfo*)> owned;
+  } purchases[] = {
+      {"a sidekick for diamonds",
+       [](PlayerInfo* player) { return player->buySidekick(SIDEKICK_TRICERATOPS, Currency::DIAMOND, 7); },
+       [](PlayerInfo* player) { return player->isAvailableDino(SIDEKICK_TRICERATOPS); }},
+      {"a main dinosaur for diamonds",
+       [](PlayerInfo* player) { return player->buyMainDino(MAIN_SPINO, Currency::DIAMOND, 7); },
+       [](PlayerInfo* player) { return player->getDinoInfo(MAIN_SPINO)->getOwned(); }},
+  };
+  for (const auto& purchase : purchases) {
+    SCOPED_TRACE(purchase.what);
+    startOnANewDevice();
+    PlayerInfo* player = startWithGold();
+    int settingsWrites = 0;
+    engine::Director::getInstance()->getFileUtils()->setWriteFaultHook(
+        [&settingsWrites](FileUtils::WriteStep step, const std::string& path) {
+          if (step == FileUtils::WriteStep::RENAME && path.size() >= 15 &&
+              path.compare(path.size() - 15, 15, "UserDefault.xml") == 0)
+            ++settingsWrites;
+          return false;
+        });
+    ASSERT_TRUE(purchase.buy(player));
+    engine::Director::getInstance()->getFileUtils()->setWriteFaultHook({});
+    EXPECT_EQ(settingsWrites, 1);
+    player = restart();
+    EXPECT_TRUE(purchase.owned(player));
+    EXPECT_EQ(player->getDiamond(), 3);
+    // Not enough left for a second one: nothing is taken and nothing bought.
+    EXPECT_FALSE(purchase.buy(player));
+    EXPECT_EQ(player->getDiamond(), 3);
   }
 }
 

@@ -351,6 +351,23 @@ TEST_F(GS_GamePlayTest, MoneyIsCreditedAtOnceAndFliesToItsCounter) {
   EXPECT_EQ(services().profile->getDiamond(), 5);
 }
 
+// Quitting a level from the pause menu keeps what was picked up, gold and diamonds alike,
+// on disk at once.
+TEST_F(GS_GamePlayTest, MoneyPickedUpIsSavedWhenTheLevelIsQuit) {
+  services().profile->setGold(1000);
+  services().profile->setDiamond(3);
+  services().profile->saveMoney();
+  open();
+  screen->playMoneyEffect(0, 7, screen->getLevel()->getDino()->getPosition());
+  screen->playMoneyEffect(1, 2, screen->getLevel()->getDino()->getPosition());
+  screen->buttonQuitTouch(nullptr, engine::ui::Widget::TouchEventType::ENDED);
+  const engine::ValueMap stored = engine::Director::getInstance()->getFileUtils()->getValueMapFromFile(
+      engine::Director::getInstance()->getUserDefault()->getFilePath());
+  ASSERT_TRUE(stored.count("gold") && stored.count("diamond"));
+  EXPECT_EQ(stored.at("gold").asLongLong(), 1007);
+  EXPECT_EQ(stored.at("diamond").asLongLong(), 5);
+}
+
 TEST_F(GS_GamePlayTest, AWonLevelWithoutItsResultsLayoutStillUnlocksTheNextSavesAndReturnsToTheMenu) {
   open();
   const int rewardsBefore = services().catalogue->getNumGamePlayReward();

@@ -8,6 +8,7 @@
 #include "engine/app/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/IoTestSupport.h"
+#include "support/ContentIndexText.h"
 
 namespace {
 
@@ -46,9 +47,7 @@ class ContentSplitTest : public ::testing::Test {
   void TearDown() override { engine::Director::purgeDirector(); }
 
   void writeIndex(const std::vector<std::string>& names) {
-    std::string text = "# index\n";
-    for (const std::string& name : names) text += name + "\n";
-    folder.write("content.index", text);
+    folder.write("content.index", testsupport::contentIndexText(folder.path(), names));
   }
 
   static std::vector<std::string> namesOf(const engine::AssetGroup& group) {
