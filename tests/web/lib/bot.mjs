@@ -40,11 +40,15 @@ function decide(s, memory) {
   const fromLeft = dino.x < middle;
   const ahead = fromLeft ? left - dino.x : dino.x - right;
   if (memory.retreat) {
-    if (ahead < RETREAT_DISTANCE) {
+    // Backing off ends at the distance, or where the street's end stops the dinosaur.
+    const stopped = memory.lastX === dino.x;
+    memory.lastX = dino.x;
+    if (ahead < RETREAT_DISTANCE && !stopped) {
       want.walk = memory.retreat;
       return want;
     }
     memory.retreat = 0;
+    memory.lastX = null;
   }
   if (ahead <= 2) {
     memory.retreat = fromLeft ? -1 : 1;
