@@ -61,6 +61,12 @@ GS_GamePlay* GS_GamePlay::create(const Services& services) {
   return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
+GS_GamePlay* GS_GamePlay::createReplay(const Services& services, std::shared_ptr<const Replay> replay) {
+  auto* scene = new GS_GamePlay(services);
+  scene->recording.setPlayback(std::move(replay));
+  return engine::autoreleasedIfInitialised(scene, scene->init());
+}
+
 int GS_GamePlay::getReachedLevel(const Services& services) {
   const int catalogueSize = static_cast<int>(services.catalogue->getLevelInfos().size());
   // The catalogue closes with a placeholder that is never started from the menus.
@@ -102,6 +108,8 @@ bool GS_GamePlay::init() {
   engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboard,
                                                                                                 this);
 
+  // The generator is seeded before anything of the level exists.
+  recording.levelStarting(services);
   services.camera.reset();
   // Every level starts from a fresh object: one left by another screen was loaded already.
   services.level.reset();
@@ -116,6 +124,9 @@ bool GS_GamePlay::init() {
 
   initGame();
   levelIndex = services.catalogue->getLevelIndex();
+  // A replayed endless city starts with the hit points its run carried into it.
+  const Replay* replay = recording.getPlayback();
+  if (replay && replay->setup.startHp > 0 && levelLoaded) level->getDino()->setCurrentHp(replay->setup.startHp);
   return true;
 }
 
@@ -185,6 +196,7 @@ void GS_GamePlay::rebuildLevel() {
   mapLayer = nullptr;
   backdrop = {};
   services.camera.reset();
+  recording.levelStarting(services);
   level = services.level.get();
   level->setGSGamePlay(this);
   initGame();
@@ -198,7 +210,10 @@ void GS_GamePlay::initNextCity() {
   data->setNEndlessCity(data->getNEndlessCity() + 1);
   rebuildLevel();
   // Hit points carry over from city to city.
-  if (hitPoints > 0) level->getDino()->setCurrentHp(hitPoints);
+  if (hitPoints > 0) {
+    level->getDino()->setCurrentHp(hitPoints);
+    recording.setStartHp(hitPoints);
+  }
 }
 
 void GS_GamePlay::update(float dt) {
@@ -224,6 +239,10 @@ void GS_GamePlay::update(float dt) {
     onLevelEnd();
     return;
   }
+  if (recording.isPlaybackOver()) {
+    onReplayEnd(ReplayOutcome::UNFINISHED);
+    return;
+  }
   playFrame(dt);
   if (!screenShot) {
     startTimer += dt;
@@ -233,12 +252,20 @@ void GS_GamePlay::update(float dt) {
 
 void GS_GamePlay::playFrame(float dt) {
   LevelCommands commands(*level);
-  controls.step(dt, commands);
+  recording.stepCommands(dt, controls, commands);
   if (tutorial) tutorial->setUsesKeyboard(controls.getKeyboardDroveLast());
   level->update(dt);
 }
 
 void GS_GamePlay::onLevelEnd() {
+  const ReplayOutcome::Result result =
+      level->getEndGameType() == END_WIN ? ReplayOutcome::WON : ReplayOutcome::LOST;
+  if (recording.isPlayback()) {
+    onReplayEnd(result);
+    return;
+  }
+  recording.levelEnded(
+      LevelRecording::outcomeOf(services, *level, result, recording.getFrame(), recording.getReplay().setup));
   resultsShown = true;
   GameData* data = services.catalogue.get();
   data->setNumGamePlayReward(data->getNumGamePlayReward() + engine::random(1, 3));
@@ -252,6 +279,12 @@ void GS_GamePlay::onLevelEnd() {
     storeLevelRecords(*services.profile, outcome, levelIndex, *level->getDino());
   }
   loadEndGameLayer();
+}
+
+void GS_GamePlay::onReplayEnd(ReplayOutcome::Result result) {
+  resultsShown = true;
+  recording.levelEnded(
+      LevelRecording::outcomeOf(services, *level, result, recording.getFrame(), recording.getReplay().setup));
 }
 
 void GS_GamePlay::discardLevel() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Widget.h"
 #include "game/core/GameState.h"
 #include "game/play/GamePlayControls.h"
+#include "game/play/LevelRecording.h"
 #include "game/play/SheriffMarker.h"
 #include "game/play/Tutorial.h"
 #include "game/world/CityBackdrop.h"
@@ -43,6 +44,9 @@ struct LevelReward;
 class GS_GamePlay : public GameState {
  public:
   static GS_GamePlay* create(const Services& services);
+  // The screen playing `replay` back: its level, dinosaur and profile values, its commands
+  // in place of the player's; when it ends nothing is stored or paid.
+  static GS_GamePlay* createReplay(const Services& services, std::shared_ptr<const Replay> replay);
   // Opens the gameplay screen for level `index` of the catalogue, fading in (through the
   // screen navigator, which calls selectLevel and create).
   static void startLevel(const Services& services, int index);
@@ -117,6 +121,8 @@ class GS_GamePlay : public GameState {
   bool getIsPaused() const { return paused; }
   bool getIsResultsShown() const { return resultsShown; }
   GamePlayControls& getControls() { return controls; }
+  // The recording of the level being played, or the replay being played back.
+  const LevelRecording& getRecording() const { return recording; }
   const SheriffMarker& getSheriffMarker() const { return sheriffMarker; }
   engine::Layer* getInterfaceLayer() const { return interfaceLayer; }
   engine::Layer* getMapLayer() const { return mapLayer; }
@@ -142,6 +148,9 @@ class GS_GamePlay : public GameState {
   // The sheriff's marker follows him once he has come.
   void showSheriff();
   void onLevelEnd();
+  // A replay played back has ended (or run out of frames): its outcome is noted, nothing
+  // is stored, and the screen stays on the last frame.
+  void onReplayEnd(ReplayOutcome::Result result);
   // The window changed shape: the display, the backgrounds and the world camera follow.
   void onFrameSizeChanged() override;
   // The level has ended and there is nothing more to show: back to the menu.
@@ -210,6 +219,7 @@ class GS_GamePlay : public GameState {
   engine::RefPtr<engine::Sprite> screenShot;
 
   GamePlayControls controls;
+  LevelRecording recording;
   SheriffMarker sheriffMarker;
   // The running tutorial; the level holds it only until it has finished, the screen until
   // the next one starts (its overlay stays as last shown until the interface is emptied).

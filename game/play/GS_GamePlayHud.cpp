@@ -65,7 +65,9 @@ void GS_GamePlay::onDisplayLoaded() {
   level->getLevelMode()->initGUI(topBar);
 
   GameData* data = services.catalogue.get();
-  if (!data->getIsEndlessGame() && levelIndex == 0) {
+  if (recording.isPlayback()) {
+    // A replay is watched: no choice of scheme, no tutorial, the profile's flags untouched.
+  } else if (!data->getIsEndlessGame() && levelIndex == 0) {
     loadSelectController();
   } else if (!data->getIsEndlessGame() && levelIndex == 2) {
     startTutorial(1, controls.getControlType() == CONTROL_MODERN);
