@@ -1,5 +1,7 @@
 #include "game/app/ReplayPlayer.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +80,12 @@ int runHeadless(const LaunchOptions& options) {
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // The GL driver stays loaded to the end of the process: unloaded with the window, it
+  // would leave its own allocations behind (and the leak checker would report them).
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0) {
+    std::fprintf(stderr, "stompolis: no GL without a display: %s\n", SDL_GetError());
+    return 1;
+  }
   engine::Director* director = engine::Director::getInstance();
   const std::string executableFolder = engine::path::executableFolder();
   const std::string content = ContentFolder::locate(executableFolder);

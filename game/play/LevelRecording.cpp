@@ -96,6 +96,7 @@ bool LevelRecording::isPlaybackOver() const {
 
 std::string LevelRecording::levelEnded(const ReplayOutcome& outcome) {
   replay.outcome = outcome;
+  lastEnded = replay;
   if (playback) return {};
   return ReplayArchive().keepRecent(replay);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/play/GamePlayControls.h"
@@ -40,6 +41,9 @@ class LevelRecording {
   bool hasEnded() const { return replay.outcome.has_value(); }
   // The recording so far (or, in a playback, the replayed level as it went).
   const Replay& getReplay() const { return replay; }
+  // The last level run on this screen that ended, with its outcome (an endless city's
+  // stays here while the next city is recorded).
+  const std::optional<Replay>& getLastEnded() const { return lastEnded; }
 
   // How the running level stands now.
   static ReplayOutcome outcomeOf(const Services& services, const GameLevel& level, ReplayOutcome::Result result,
@@ -48,5 +52,6 @@ class LevelRecording {
  private:
   std::shared_ptr<const Replay> playback;
   Replay replay;
+  std::optional<Replay> lastEnded;
   int frame = 0;
 };

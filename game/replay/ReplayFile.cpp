@@ -35,6 +35,34 @@ std::vector<Run> runsOf(const std::vector<ReplayCommand>& commands) {
   return runs;
 }
 
+std::string hex(std::uint8_t command) {
+  char digits[3];
+  std::snprintf(digits, sizeof digits, "%02x", command);
+  return digits;
+}
+
+// The runs as the file writes them: "HH" one frame, "HHxN" N equal frames, and "HH/GGxN"
+// two single frames taking turns N times (a key tapped every other frame).
+std::vector<std::string> tokensOf(const std::vector<Run>& runs) {
+  std::vector<std::string> tokens;
+  for (std::size_t i = 0; i < runs.size();) {
+    std::size_t pairs = 0;
+    while (i + 2 * pairs + 1 < runs.size() && runs[i + 2 * pairs].count == 1 && runs[i + 2 * pairs + 1].count == 1 &&
+           runs[i + 2 * pairs].command == runs[i].command && runs[i + 2 * pairs + 1].command == runs[i + 1].command) {
+      ++pairs;
+    }
+    if (pairs >= 2) {
+      tokens.push_back(hex(runs[i].command) + "/" + hex(runs[i + 1].command) + "x" + std::to_string(pairs));
+      i += 2 * pairs;
+    } else {
+      tokens.push_back(runs[i].count == 1 ? hex(runs[i].command)
+                                          : hex(runs[i].command) + "x" + std::to_string(runs[i].count));
+      ++i;
+    }
+  }
+  return tokens;
+}
+
 // A whole decimal number within [low, high].
 bool parseNumber(const std::string& token, std::int64_t low, std::int64_t high, std::int64_t& value) {
   if (token.empty() || token.size() > 20) return false;
@@ -78,20 +106,33 @@ class Reader {
   bool runs(const std::vector<std::string>& fields) {
     for (std::size_t i = 1; i < fields.size(); ++i) {
       const std::string& token = fields[i];
-      const std::size_t times = token.find('x');
-      std::int64_t command = 0;
+      // HH, HHxN, HH/GGxN
+      const bool pair = token.size() >= 5 && token[2] == '/';
+      const std::size_t digitsEnd = pair ? 5 : 2;
+      std::int64_t first = 0;
+      std::int64_t second = 0;
       std::int64_t count = 1;
-      if (token.size() < 2 || !parseHex(token.substr(0, 2), command) || (times != std::string::npos && times != 2) ||
-          (times == std::string::npos && token.size() != 2) ||
-          (times != std::string::npos && !parseNumber(token.substr(3), 1, kMaxFrames, count))) {
-        return fail("command run \"" + token + "\" is not HH or HHxN");
-      }
-      const std::optional<ReplayCommand> unpacked = ReplayCommand::unpack(static_cast<std::uint8_t>(command));
-      if (!unpacked) return fail("command run \"" + token + "\" holds no command");
-      if (static_cast<std::int64_t>(result.replay.commands.size()) + count > kMaxFrames) {
+      const bool shaped =
+          token.size() >= digitsEnd && parseHex(token.substr(0, 2), first) &&
+          (!pair || parseHex(token.substr(3, 2), second)) &&
+          (token.size() == digitsEnd ? !pair
+                                     : token[digitsEnd] == 'x' && parseNumber(token.substr(digitsEnd + 1), 1, kMaxFrames, count));
+      if (!shaped) return fail("command run \"" + token + "\" is not HH, HHxN or HH/HHxN");
+      const std::optional<ReplayCommand> a = ReplayCommand::unpack(static_cast<std::uint8_t>(first));
+      const std::optional<ReplayCommand> b = ReplayCommand::unpack(static_cast<std::uint8_t>(second));
+      if (!a || (pair && !b)) return fail("command run \"" + token + "\" holds no command");
+      const std::int64_t frames = pair ? 2 * count : count;
+      if (static_cast<std::int64_t>(result.replay.commands.size()) + frames > kMaxFrames) {
         return fail("more than " + std::to_string(kMaxFrames) + " frames of commands");
       }
-      result.replay.commands.insert(result.replay.commands.end(), static_cast<std::size_t>(count), *unpacked);
+      for (std::int64_t n = 0; n < count; ++n) {
+        result.replay.commands.push_back(*a);
+        if (pair) result.replay.commands.push_back(*b);
+        if (!pair) {
+          result.replay.commands.insert(result.replay.commands.end(), static_cast<std::size_t>(count - 1), *a);
+          break;
+        }
+      }
     }
     return true;
   }
@@ -145,15 +186,10 @@ std::string write(const Replay& replay) {
   put(std::snprintf(line, sizeof line, "money %" PRId64 " %" PRId64 "\n", s.gold, s.diamonds));
   put(std::snprintf(line, sizeof line, "view %d %d\n", s.viewWidth, s.viewHeight));
   put(std::snprintf(line, sizeof line, "frames %zu\n", replay.commands.size()));
-  const std::vector<Run> runs = runsOf(replay.commands);
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    text += i % kRunsPerLine == 0 ? "c" : "";
-    if (runs[i].count == 1) {
-      put(std::snprintf(line, sizeof line, " %02x", runs[i].command));
-    } else {
-      put(std::snprintf(line, sizeof line, " %02xx%d", runs[i].command, runs[i].count));
-    }
-    if (i % kRunsPerLine == kRunsPerLine - 1 || i + 1 == runs.size()) text += "\n";
+  const std::vector<std::string> tokens = tokensOf(runsOf(replay.commands));
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    text += (i % kRunsPerLine == 0 ? "c " : " ") + tokens[i];
+    if (i % kRunsPerLine == kRunsPerLine - 1 || i + 1 == tokens.size()) text += "\n";
   }
   if (replay.outcome) {
     const ReplayOutcome& o = *replay.outcome;

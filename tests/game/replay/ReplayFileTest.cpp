@@ -30,7 +30,8 @@ Replay sampleReplay() {
     ReplayCommand command;
     command.move = i < 100 ? 1 : i < 200 ? -1 : 0;
     command.climb = i % 50 == 0 ? 1 : 0;
-    command.bite = i % 7 == 0;
+    // A bite tapped every other frame for a while, then every seventh.
+    command.bite = i >= 220 && i < 260 ? i % 2 == 0 : i % 7 == 0;
     command.jump = i == 150;
     command.skill = i == 299;
     replay.commands.push_back(command);
@@ -80,6 +81,11 @@ TEST(ReplayFileTest, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(*back.outcome, *replay.outcome);
 }
 
+TEST(ReplayFileTest, FramesTakingTurnsAreWrittenAsOneRun) {
+  const std::string text = replayfile::write(sampleReplay());
+  EXPECT_NE(text.find("/"), std::string::npos) << text;
+}
+
 TEST(ReplayFileTest, AMinuteOfHeldKeysTakesLittleRoom) {
   Replay replay = sampleReplay();
   replay.commands.clear();
@@ -117,6 +123,9 @@ TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheReason) {
       {replaced("frames 300", "frames 99999999999"), "frames"},
       {replaced("\nc ", "\nc zz "), "zz"},
       {replaced("\nc ", "\nc 03x5 "), "holds no command"},
+      {replaced("\nc ", "\nc 04/zzx3 "), "04/zzx3"},
+      {replaced("\nc ", "\nc 04/14 "), "04/14"},
+      {replaced("\nc ", "\nc 04/83x2 "), "holds no command"},
       {replaced("\nc ", "\nc 00x216000 "), "more than"},
       {replaced("end lost", "end maybe"), "maybe"},
       {replaced("view 1280 548", "view 0 548"), "view"},
