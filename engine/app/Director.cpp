@@ -306,11 +306,16 @@ void Director::mainLoop() {
   advanceRealTime(realSeconds);
 }
 
+void Director::setWorldSpeed(int times) {
+  worldSpeed = times < 1 ? 1 : times;
+  stepClock.setMaxStepsPerFrame(FixedStepClock::kDefaultMaxStepsPerFrame * worldSpeed);
+}
+
 void Director::advanceRealTime(double realSeconds) {
   lastLoopDrew = false;
   lastDeltaTime = static_cast<float>(realSeconds);
   stepClock.setStep(animationInterval);
-  const int steps = stepClock.advance(realSeconds);
+  const int steps = stepClock.advance(realSeconds * worldSpeed);
   if (steps == 0) return;
   const auto step = static_cast<float>(animationInterval);
   for (int i = 0; i < steps; ++i) {

@@ -130,6 +130,10 @@ class Director {
   void mainLoop();
   // mainLoop's work after `realSeconds` of real time (tests give uneven gaps by hand).
   void advanceRealTime(double realSeconds);
+  // The real-time loop runs the world this many times as fast (1 normally; a replay watched
+  // at 2× or 4×): more fixed steps a frame, never longer ones.
+  void setWorldSpeed(int times);
+  int getWorldSpeed() const { return worldSpeed; }
   // The dt of the last stepFrame, or the real time of the last mainLoop frame.
   float getDeltaTime() const { return lastDeltaTime; }
   std::uint64_t getTotalFrames() const { return totalFrames; }
@@ -209,6 +213,7 @@ class Director {
   std::uint64_t totalFrames = 0;
   std::int64_t lastLoopTicks = -1;
   FixedStepClock stepClock;
+  int worldSpeed = 1;
   // Whether the last frame (stepFrame or mainLoop) drew at all.
   bool lastLoopDrew = false;
   std::string languageCode = "en";

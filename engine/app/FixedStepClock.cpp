@@ -19,6 +19,11 @@ void FixedStepClock::setStep(double seconds) {
   step = seconds;
 }
 
+void FixedStepClock::setMaxStepsPerFrame(int steps) {
+  ENGINE_ASSERT(steps > 0, "a frame runs at least one step when one is due");
+  maxStepsPerFrame = steps;
+}
+
 int FixedStepClock::advance(double realSeconds) {
   if (realSeconds > 0) owed += realSeconds;
   const double early = step * kEarlyFraction;

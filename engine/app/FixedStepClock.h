@@ -22,6 +22,7 @@ class FixedStepClock {
   void setStep(double seconds);
   double getStep() const { return step; }
   int getMaxStepsPerFrame() const { return maxStepsPerFrame; }
+  void setMaxStepsPerFrame(int steps);
 
   // Adds `realSeconds` (negative counts as none) and returns how many steps are due now.
   int advance(double realSeconds);

@@ -8,9 +8,12 @@
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Scheduler.h"
 #include "game/app/GS_Loading.h"
+#include "game/app/ReplayPlayer.h"
 #include "game/app/ScreenBuilders.h"
 #include "game/core/ScreenSize.h"
 #include "game/menus/GS_MainMenu.h"
+#include "game/play/GS_GamePlay.h"
+#include "game/replay/Replay.h"
 
 namespace {
 // Where the engine has no view of its own (the desktop), the game opens this window.
@@ -18,6 +21,7 @@ constexpr const char* kWindowTitle = "My Game";
 constexpr int kWindowWidth = 1500;
 constexpr int kWindowHeight = 750;
 constexpr const char* kMenuWatchKey = "quit_at_menu";
+constexpr const char* kReplayWatchKey = "watch_replay";
 }  // namespace
 
 AppDelegate::AppDelegate(LaunchOptions options) : options(std::move(options)) {}
@@ -64,6 +68,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   installScreenBuilders(*session);
   director->runWithScene(GS_Loading::create(session->services()));
   if (options.quitAtMenu) quitOnceTheMenuIsDrawn();
+  if (!options.replayFile.empty()) watchReplayOnceTheMenuIsUp();
   return true;
 }
 
@@ -85,6 +90,27 @@ void AppDelegate::quitOnceTheMenuIsDrawn() {
         if (engine::Application* application = engine::Application::getInstance()) application->quit();
       },
       menuWatch.get(), 0, false, kMenuWatchKey);
+}
+
+void AppDelegate::watchReplayOnceTheMenuIsUp() {
+  replayWatch = engine::Node::create();
+  engine::Director::getInstance()->getScheduler()->schedule(
+      [this](float) {
+        engine::Director* director = engine::Director::getInstance();
+        if (!replayWatch || !dynamic_cast<GS_MainMenu*>(director->getRunningScene())) return;
+        // Once only: the watch goes with this frame.
+        engine::RefPtr<engine::Node> watch = std::move(replayWatch);
+        director->getScheduler()->unschedule(kReplayWatchKey, watch.get());
+        std::string error;
+        std::shared_ptr<const Replay> replay = replayplayer::open(options.replayFile, error);
+        if (!replay) {
+          engine::logError("REPLAY", "%s", error.c_str());
+          return;
+        }
+        if (GS_GamePlay* screen = replayplayer::createScreen(session->services(), std::move(replay)))
+          director->replaceScene(screen);
+      },
+      replayWatch.get(), 0, false, kReplayWatchKey);
 }
 
 void AppDelegate::applicationDidEnterBackground() {

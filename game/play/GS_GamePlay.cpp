@@ -22,6 +22,7 @@
 #include "game/menus/PauseMenu.h"
 #include "game/play/GameLevel.h"
 #include "game/play/LevelRecords.h"
+#include "game/play/ReplayWatchBar.h"
 #include "game/world/CityBackdrop.h"
 #include "game/world/ItemFactory.h"
 #include "game/world/MyCamera.h"
@@ -94,7 +95,13 @@ void GS_GamePlay::selectLevel(const Services& services, int index) {
   }
 }
 
-GS_GamePlay::~GS_GamePlay() { discardLevel(); }
+GS_GamePlay::~GS_GamePlay() {
+  discardLevel();
+  if (recording.isPlayback()) {
+    engine::Director::getInstance()->setWorldSpeed(1);
+    recording.restoreProfile(services);
+  }
+}
 
 bool GS_GamePlay::init() {
   if (!GameState::init()) return false;
@@ -141,6 +148,10 @@ void GS_GamePlay::initGame() {
   screenShotTarget = nullptr;
   mapLayer = engine::Layer::create();
   paused = false;
+  freeze.thaw();
+  // The interface is emptied when the display is built again.
+  watchBar = nullptr;
+  watchPaused = false;
   screenshotTime = static_cast<float>(engine::random(5, 7));
   startTimer = 0;
   displayLoaded = false;
@@ -231,7 +242,12 @@ void GS_GamePlay::update(float dt) {
     if (startTimer > kLoadingSeconds) onDisplayLoaded();
     return;
   }
-  if (paused || resultsShown) return;
+  if (watchBar) {
+    const Replay* replay = recording.getPlayback();
+    const float total = replay->commands.empty() ? 1.0f : static_cast<float>(replay->commands.size());
+    watchBar->setProgress(static_cast<float>(recording.getFrame()) / total, resultsShown);
+  }
+  if (paused || resultsShown || watchPaused) return;
 
   showSkillAndHealth();
   showSheriff();
@@ -279,6 +295,7 @@ void GS_GamePlay::onLevelEnd() {
     storeLevelRecords(*services.profile, outcome, levelIndex, *level->getDino());
   }
   loadEndGameLayer();
+  addSaveReplayButton();
 }
 
 void GS_GamePlay::onReplayEnd(ReplayOutcome::Result result) {

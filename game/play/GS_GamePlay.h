@@ -8,6 +8,7 @@
 #include "engine/ui/Widget.h"
 #include "game/core/GameState.h"
 #include "game/play/GamePlayControls.h"
+#include "game/play/LevelFreeze.h"
 #include "game/play/LevelRecording.h"
 #include "game/play/SheriffMarker.h"
 #include "game/play/Tutorial.h"
@@ -26,6 +27,7 @@ class Text;
 }  // namespace engine
 class GameLevel;
 class PauseMenu;
+class ReplayWatchBar;
 struct LevelReward;
 
 // The screen a level is played on. It builds the world's layers and backgrounds around the
@@ -151,6 +153,10 @@ class GS_GamePlay : public GameState {
   // A replay played back has ended (or run out of frames): its outcome is noted, nothing
   // is stored, and the screen stays on the last frame.
   void onReplayEnd(ReplayOutcome::Result result);
+  // The strip of a replay being watched, over the display.
+  void addWatchBar();
+  // "Save replay" on the results: keeps the level's replay for good.
+  void addSaveReplayButton();
   // The window changed shape: the display, the backgrounds and the world camera follow.
   void onFrameSizeChanged() override;
   // The level has ended and there is nothing more to show: back to the menu.
@@ -220,6 +226,11 @@ class GS_GamePlay : public GameState {
 
   GamePlayControls controls;
   LevelRecording recording;
+  // Everything on the screen stands still while the level is paused.
+  LevelFreeze freeze;
+  // A replay being watched: its strip, and whether the watcher paused it.
+  ReplayWatchBar* watchBar = nullptr;
+  bool watchPaused = false;
   SheriffMarker sheriffMarker;
   // The running tutorial; the level holds it only until it has finished, the screen until
   // the next one starts (its overlay stays as last shown until the interface is emptied).

@@ -67,6 +67,7 @@ void GS_GamePlay::onDisplayLoaded() {
   GameData* data = services.catalogue.get();
   if (recording.isPlayback()) {
     // A replay is watched: no choice of scheme, no tutorial, the profile's flags untouched.
+    addWatchBar();
   } else if (!data->getIsEndlessGame() && levelIndex == 0) {
     loadSelectController();
   } else if (!data->getIsEndlessGame() && levelIndex == 2) {

@@ -56,6 +56,10 @@ void LevelRecording::levelStarting(const Services& services) {
   replay.build = replayBuildIdentity();
   engine::Random& random = engine::Random::getInstance();
   if (playback) {
+    if (!beforePlayback) {
+      beforePlayback.emplace();
+      replayprofile::capture(*services.profile, *services.catalogue, *beforePlayback);
+    }
     replay.setup = playback->setup;
     replayprofile::apply(playback->setup, *services.profile, *services.catalogue);
   } else {
@@ -88,6 +92,12 @@ void LevelRecording::stepCommands(float dt, GamePlayControls& controls, ControlC
   }
   replay.commands.push_back(command);
   ++frame;
+}
+
+void LevelRecording::restoreProfile(const Services& services) {
+  if (!beforePlayback) return;
+  replayprofile::apply(*beforePlayback, *services.profile, *services.catalogue);
+  beforePlayback.reset();
 }
 
 bool LevelRecording::isPlaybackOver() const {

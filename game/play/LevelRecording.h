@@ -25,6 +25,8 @@ class LevelRecording {
 
   // Before anything of a level is built: seeds the shared generator and starts a recording.
   void levelStarting(const Services& services);
+  // A playback puts back the profile values it replaced (the player's own), once.
+  void restoreProfile(const Services& services);
   // An endless city starts with the hit points the last one left.
   void setStartHp(int hp) { replay.setup.startHp = hp; }
 
@@ -53,5 +55,7 @@ class LevelRecording {
   std::shared_ptr<const Replay> playback;
   Replay replay;
   std::optional<Replay> lastEnded;
+  // The player's own values, taken before a playback replaced them.
+  std::optional<ReplaySetup> beforePlayback;
   int frame = 0;
 };

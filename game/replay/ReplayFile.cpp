@@ -4,7 +4,9 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 #include "engine/app/Director.h"
 #include "engine/io/FileUtils.h"
@@ -317,15 +319,20 @@ bool save(const Replay& replay, const std::string& path) {
   return engine::Director::getInstance()->getFileUtils()->writeStringToFile(write(replay), path);
 }
 
-ReadResult load(const std::string& path) {
+ReadResult load(const std::string& given) {
+  // A path given on a command line is the file system's, from the working folder, not a
+  // name in the content folders.
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(given, error);
+  const std::string path = error ? given : absolute.string();
   engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   if (!files->isFileExist(path)) {
     ReadResult result;
-    result.error = "no file " + path;
+    result.error = "no file " + given;
     return result;
   }
   ReadResult result = read(files->getStringFromFile(path));
-  if (!result.ok) result.error = path + ": " + result.error;
+  if (!result.ok) result.error = given + ": " + result.error;
   return result;
 }
 

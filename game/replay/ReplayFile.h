@@ -32,7 +32,8 @@ ReadResult read(const std::string& text);
 // Whether this build can play the replay; when not, `why` says which build it needs.
 bool isPlayableHere(const Replay& replay, std::string& why);
 
-// Through the engine's file utilities: the save is an atomic replacement.
+// Through the engine's file utilities: the save is an atomic replacement. A relative path is
+// taken from the working folder.
 [[nodiscard]] bool save(const Replay& replay, const std::string& path);
 ReadResult load(const std::string& path);
 

@@ -207,6 +207,23 @@ TEST_F(DirectorTest, TheRealTimeLoopStepsTheWorldInWholeIntervals) {
   EXPECT_FALSE(director->wasLastFrameDrawn());
 }
 
+TEST_F(DirectorTest, AFasterWorldRunsMoreStepsOfTheSameLength) {
+  Scene* scene = runScene();
+  std::vector<float> steps;
+  scene->schedule([&steps](float dt) { steps.push_back(dt); }, "steps");
+  director->setWorldSpeed(4);
+  director->advanceRealTime(1.0 / 60);
+  EXPECT_EQ(steps, std::vector<float>(4, static_cast<float>(1.0 / 60)));
+  // A stall still runs at most the cap's worth, four times as many.
+  steps.clear();
+  director->advanceRealTime(1.0);
+  EXPECT_EQ(steps.size(), 16u);
+  director->setWorldSpeed(1);
+  steps.clear();
+  director->advanceRealTime(1.0 / 60);
+  EXPECT_EQ(steps.size(), 1u);
+}
+
 TEST_F(DirectorTest, SettingsKeepTheirValues) {
   EXPECT_EQ(director->getCurrentLanguageCode(), "en");
   director->setCurrentLanguageCode("fr-CA");

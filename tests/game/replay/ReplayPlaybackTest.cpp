@@ -14,13 +14,14 @@ TEST(ReplayPlaybackTest, AReplayPlaysTheSameWorldAtAnyDrawingRate) {
     MainDinoType main;
     DinoType sidekick;
     int level;
+    int pauseAfter;  // frames of play before the player pauses for a moment; 0: never
   };
-  const Case cases[] = {{"the first city with a Triceratops", MAIN_TREX, SIDEKICK_TRICERATOPS, 0},
-                        {"the second city, a giganoto alone", MAIN_GIGANOTO, SIDEKICK_NONE, 1}};
+  const Case cases[] = {{"the first city with a Triceratops", MAIN_TREX, SIDEKICK_TRICERATOPS, 0, 0},
+                        {"the second city, a giganoto alone, paused once", MAIN_GIGANOTO, SIDEKICK_NONE, 1, 600}};
   const int noUpgrades[5] = {};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const PlayedLevel recorded = recordWithTheBot(c.main, noUpgrades, c.sidekick, c.level);
+    const PlayedLevel recorded = recordWithTheBot(c.main, noUpgrades, c.sidekick, c.level, c.pauseAfter);
     ASSERT_TRUE(recorded.ended);
     ASSERT_GT(recorded.hashes.size(), 10u) << "the level lasted some seconds";
 

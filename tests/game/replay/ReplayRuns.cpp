@@ -29,7 +29,8 @@ void sampleEverySecond(GS_GamePlay* screen, PlayedLevel& run) {
 
 }  // namespace
 
-PlayedLevel recordWithTheBot(MainDinoType main, const int upgrades[5], DinoType sidekick, int levelIndex) {
+PlayedLevel recordWithTheBot(MainDinoType main, const int upgrades[5], DinoType sidekick, int levelIndex,
+                             int pauseAfter) {
   PlayedLevel run;
   GameHarness game;
   EXPECT_TRUE(game.reachMainMenu());
@@ -54,6 +55,14 @@ PlayedLevel recordWithTheBot(MainDinoType main, const int upgrades[5], DinoType 
   sampleEverySecond(screen, run);
   game.setDrawingOneFrameIn(8);
   LevelBot bot(game);
+  if (pauseAfter > 0) {
+    for (int i = 0; i < pauseAfter; ++i) bot.playFrame();
+    game.pressKey(SDLK_ESCAPE);
+    EXPECT_TRUE(screen->getIsPaused());
+    game.step(90);
+    game.pressKey(SDLK_ESCAPE);
+    EXPECT_FALSE(screen->getIsPaused());
+  }
   bot.playLevel(60 * 60 * 6);
   game.step(2);
   run.ended = screen->getRecording().hasEnded();

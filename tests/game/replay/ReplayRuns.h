@@ -18,8 +18,10 @@ struct PlayedLevel {
 };
 
 // The bot plays catalogue level `levelIndex` with the dinosaur, its upgrade levels and the
-// sidekick; the recording and its end.
-PlayedLevel recordWithTheBot(MainDinoType main, const int upgrades[5], DinoType sidekick, int levelIndex);
+// sidekick; the recording and its end. With `pauseAfter` > 0 the player opens the pause menu
+// after that many frames of play, waits a second and a half and resumes.
+PlayedLevel recordWithTheBot(MainDinoType main, const int upgrades[5], DinoType sidekick, int levelIndex,
+                             int pauseAfter = 0);
 
 enum class Pace {
   EVERY_FRAME_DRAWN,          // exactly 1/60 s a frame, every frame drawn
