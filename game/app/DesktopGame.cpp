@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
 #include "engine/app/FatalMessage.h"
+#include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Path.h"
 #include "game/app/AppDelegate.h"
@@ -67,6 +68,8 @@ int runDesktopGame(const LaunchOptions& options) {
   setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
   setenv("SDL_APP_NAME", "Stompolis", 0);
 
+  // A crash in a level leaves its replay for the bug report.
+  engine::sayLastWordsOnFatalSignals();
   AppDelegate game(options);
   int exitCode = 0;
   {

@@ -1,8 +1,10 @@
 #include "game/play/LevelRecording.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "engine/app/Director.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "game/core/Services.h"
 #include "game/data/GameData.h"
@@ -48,6 +50,10 @@ class RecordingCommands : public ControlCommands {
 
 }  // namespace
 
+LevelRecording::~LevelRecording() {
+  if (lastWords) engine::clearLastWords(lastWords);
+}
+
 void LevelRecording::setPlayback(std::shared_ptr<const Replay> value) { playback = std::move(value); }
 
 void LevelRecording::levelStarting(const Services& services) {
@@ -70,6 +76,11 @@ void LevelRecording::levelStarting(const Services& services) {
     replay.setup.viewWidth = static_cast<int>(view.width + 0.5f);
     replay.setup.viewHeight = static_cast<int>(view.height + 0.5f);
     replay.setup.recordedAt = static_cast<std::int64_t>(std::time(nullptr));
+    lastWords = engine::setLastWords([this] {
+      const std::string path = ReplayArchive().saveBugReport(replay);
+      std::fprintf(stderr, "REPLAY: the level's replay up to the error is in %s\n",
+                   path.empty() ? "(nothing: it could not be written)" : path.c_str());
+    });
   }
   random.seed(replay.setup.seed);
 }

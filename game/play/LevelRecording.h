@@ -18,12 +18,19 @@ class GameLevel;
 // its commands reach the level in place of the controls'.
 class LevelRecording {
  public:
+  LevelRecording() = default;
+  ~LevelRecording();
+  LevelRecording(const LevelRecording&) = delete;
+  LevelRecording& operator=(const LevelRecording&) = delete;
+
   // Plays `replay` back from the next level start on; none: records the player.
   void setPlayback(std::shared_ptr<const Replay> replay);
   bool isPlayback() const { return playback != nullptr; }
   const Replay* getPlayback() const { return playback.get(); }
 
   // Before anything of a level is built: seeds the shared generator and starts a recording.
+  // While the player's level runs, an error that ends the game saves its replay so far
+  // (ReplayArchive::saveBugReport) and says where.
   void levelStarting(const Services& services);
   // A playback puts back the profile values it replaced (the player's own), once.
   void restoreProfile(const Services& services);
@@ -57,5 +64,6 @@ class LevelRecording {
   std::optional<Replay> lastEnded;
   // The player's own values, taken before a playback replaced them.
   std::optional<ReplaySetup> beforePlayback;
+  int lastWords = 0;  // the handle of the bug report's last words, 0: none
   int frame = 0;
 };

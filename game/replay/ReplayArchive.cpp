@@ -74,6 +74,13 @@ std::string ReplayArchive::saveKept(const Replay& replay) {
   return replayfile::save(replay, path) ? path : std::string();
 }
 
+std::string ReplayArchive::saveBugReport(const Replay& replay) {
+  if (!makeFolder()) return {};
+  const std::string path =
+      folder + "crash-" + stamp(static_cast<std::int64_t>(std::time(nullptr)), "%Y%m%d-%H%M%S") + replayfile::kExtension;
+  return replayfile::save(replay, path) ? path : std::string();
+}
+
 std::vector<ReplayArchive::Entry> ReplayArchive::list() const {
   std::vector<Entry> entries;
   std::error_code error;

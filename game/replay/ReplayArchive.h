@@ -24,6 +24,10 @@ class ReplayArchive {
   // Saves it for good as "<date>_<time>_city-<n>_score-<s>.replay"; the path, or empty.
   std::string saveKept(const Replay& replay);
 
+  // Saves the replay of a level cut short by an error, "crash-<date>-<time>.replay", for a
+  // bug report; the path, or empty.
+  std::string saveBugReport(const Replay& replay);
+
   struct Entry {
     std::string path;
     std::string name;  // the file's name without its extension
