@@ -69,6 +69,8 @@ GS_DinoSelect::~GS_DinoSelect() {
 
 bool GS_DinoSelect::init() {
   if (!GameState::init()) return false;
+  // Reached from the results too, where the gameplay's music still plays.
+  services.sounds->playMenuMusic();
   PlayerInfo* player = services.profile.get();
   LanguageManager* texts = services.texts.get();
   readSidekickList(kSidekickFile, entries);
@@ -370,6 +372,10 @@ void GS_DinoSelect::onBackKey() {
 
 void GS_DinoSelect::buttonPowerUpTouch() {
   playClick(services);
+  openUpgrades();
+}
+
+void GS_DinoSelect::openUpgrades() {
   setEnable(false);
   services.profile->goDinosaurUpgrade();
   UpgradePopUp* popUp = UpgradePopUp::create(services);
