@@ -12,12 +12,16 @@
 //   campaign --levels N      the first N catalogue cities only
 //   campaign --seed N        another draw of the game's random numbers (1 by default), to
 //                            judge the bot over several runs rather than one
+//   campaign --record DIR    writes each level's replay into DIR (NN-city-C.replay) and
+//                            prints, as it ends, the line `stompolis --replay FILE --headless`
+//                            prints for it, so the two can be compared
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "ProcessMemory.h"
@@ -25,8 +29,10 @@
 #include "engine/scene/AnimationCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
+#include "game/play/GS_GamePlay.h"
 #include "game/play/harness/CampaignDriver.h"
 #include "game/play/harness/GameHarness.h"
+#include "game/replay/ReplayFile.h"
 
 namespace {
 
@@ -41,11 +47,12 @@ struct Arguments {
   int levels = -1;
   int drawEvery = 0;  // 0: the default, every frame (one in kSoakDrawInterval for a soak)
   std::uint32_t seed = 1;
+  std::string recordFolder;  // empty: replays are not written
 };
 
 void usage() {
   std::fprintf(stderr,
-               "usage: campaign [--no-upgrades] [--soak N] [--levels N] [--draw-every N] [--seed N]\n");
+               "usage: campaign [--no-upgrades] [--soak N] [--levels N] [--draw-every N] [--seed N] [--record DIR]\n");
   std::exit(2);
 }
 
@@ -67,6 +74,8 @@ Arguments parse(int argc, char** argv) {
       arguments.levels = positive(argv[++i]);
     } else if (std::strcmp(argv[i], "--draw-every") == 0 && i + 1 < argc) {
       arguments.drawEvery = positive(argv[++i]);
+    } else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc && argv[i + 1][0] != '\0') {
+      arguments.recordFolder = argv[++i];
     } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
       arguments.seed = static_cast<std::uint32_t>(positive(argv[++i]));
     } else {
@@ -74,6 +83,24 @@ Arguments parse(int argc, char** argv) {
     }
   }
   return arguments;
+}
+
+// Writes the replay of the level that just ended into the folder and prints its line.
+void recordReplay(GameHarness& game, const std::string& folder, int played) {
+  GS_GamePlay* screen = game.getGamePlay();
+  if (!screen || !screen->getRecording().getLastEnded()) {
+    std::printf("replay: none for level %d\n", played);
+    return;
+  }
+  const Replay& replay = *screen->getRecording().getLastEnded();
+  char name[64];
+  std::snprintf(name, sizeof name, "%02d-city-%d%s", played, replay.setup.levelIndex + 1, replayfile::kExtension);
+  const std::string path = (std::filesystem::path(folder) / name).string();
+  if (!replayfile::save(replay, path)) {
+    std::printf("replay: %s cannot be written\n", path.c_str());
+    return;
+  }
+  std::printf("replay=%s %s\n", path.c_str(), replay.outcome->describe().c_str());
 }
 
 int runCampaign(CampaignDriver& driver, const Arguments& arguments) {
@@ -160,6 +187,14 @@ int runSoak(CampaignDriver& driver, int levels, std::chrono::steady_clock::time_
 
 int main(int argc, char** argv) {
   const Arguments arguments = parse(argc, argv);
+  if (!arguments.recordFolder.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(arguments.recordFolder, error);
+    if (!std::filesystem::is_directory(arguments.recordFolder)) {
+      std::fprintf(stderr, "campaign: --record %s: not a folder\n", arguments.recordFolder.c_str());
+      return 2;
+    }
+  }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const auto start = std::chrono::steady_clock::now();
@@ -182,8 +217,9 @@ int main(int argc, char** argv) {
     if (arguments.soak > 0) {
       status = runSoak(driver, arguments.soak, start);
     } else {
-      driver.setReporter([](const CampaignLevelRun& run) {
+      driver.setReporter([&](const CampaignLevelRun& run) {
         std::printf("%s\n", run.describe().c_str());
+        if (!arguments.recordFolder.empty()) recordReplay(game, arguments.recordFolder, driver.getLevelsPlayed());
         std::fflush(stdout);
       });
       status = runCampaign(driver, arguments);

@@ -3,6 +3,7 @@
 
 #include "game/app/CommandLine.h"
 #include "game/app/DesktopGame.h"
+#include "game/app/ReplayPlayer.h"
 
 int main(int argc, char** argv) {
   const CommandLine line = CommandLine::parse(argc, argv);
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
       return CommandLine::kUsageError;
     case CommandLine::Action::RUN: break;
   }
+  if (line.options.headless) return replayplayer::runHeadless(line.options);
   return runDesktopGame(line.options);
 }

@@ -35,9 +35,6 @@ std::unique_ptr<Director>& instanceSlot() {
   return instance;
 }
 
-// Longest frame the real-time loop hands out, so a stall does not make the world jump.
-constexpr double kMaxLoopDelta = 0.25;
-
 }  // namespace
 
 Director* Director::getInstance() {
@@ -252,7 +249,7 @@ void Director::requestRedraw() {
   if (renderer) renderer->invalidate();
 }
 
-bool Director::wasLastFrameDrawn() const { return renderer && renderer->wasLastFrameDrawn(); }
+bool Director::wasLastFrameDrawn() const { return lastLoopDrew && renderer && renderer->wasLastFrameDrawn(); }
 
 void Director::pause() { paused = true; }
 
@@ -260,6 +257,13 @@ void Director::resume() { paused = false; }
 
 void Director::stepFrame(float dt) {
   lastDeltaTime = dt;
+  advanceWorld(dt);
+  drawScene();
+  lastLoopDrew = true;
+  AutoreleasePool::getInstance().clear();
+}
+
+void Director::advanceWorld(float dt) {
   // Input was pushed through the dispatcher before this call; then the functions other
   // threads queued, then the world.
   Scheduler* scheduler = getScheduler();
@@ -269,9 +273,7 @@ void Director::stepFrame(float dt) {
     getActionManager()->update(dt * scheduler->getTimeScale());
   }
   switchToNextScene();
-  drawScene();
   ++totalFrames;
-  AutoreleasePool::getInstance().clear();
 }
 
 void Director::drawScene() {
@@ -293,19 +295,43 @@ void Director::setDisplayStats(bool show) {
 }
 
 void Director::mainLoop() {
+  lastLoopDrew = false;
   if (!animating) {
     lastLoopTicks = -1;
     return;
   }
   auto now = static_cast<std::int64_t>(SDL_GetPerformanceCounter());
-  double dt = animationInterval;
+  // The first frame after a start or a stop runs one step.
+  double realSeconds = animationInterval;
   if (lastLoopTicks >= 0) {
-    dt = static_cast<double>(now - lastLoopTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
-    if (dt > kMaxLoopDelta) dt = kMaxLoopDelta;
-    if (dt < 0) dt = 0;
+    realSeconds = static_cast<double>(now - lastLoopTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
+  } else {
+    stepClock.reset();
   }
   lastLoopTicks = now;
-  stepFrame(static_cast<float>(dt));
+  advanceRealTime(realSeconds);
+}
+
+void Director::setWorldSpeed(int times) {
+  worldSpeed = times < 1 ? 1 : times;
+  stepClock.setMaxStepsPerFrame(FixedStepClock::kDefaultMaxStepsPerFrame * worldSpeed);
+}
+
+void Director::advanceRealTime(double realSeconds) {
+  lastLoopDrew = false;
+  lastDeltaTime = static_cast<float>(realSeconds);
+  stepClock.setStep(animationInterval);
+  const int steps = stepClock.advance(realSeconds * worldSpeed);
+  if (steps == 0) return;
+  const auto step = static_cast<float>(animationInterval);
+  for (int i = 0; i < steps; ++i) {
+    advanceWorld(step);
+    // What a step made and nothing kept goes before the next step, as after a whole frame.
+    if (i + 1 < steps) AutoreleasePool::getInstance().clear();
+  }
+  drawScene();
+  lastLoopDrew = true;
+  AutoreleasePool::getInstance().clear();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/FixedStepClock.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 
@@ -124,10 +125,19 @@ class Director {
   bool isAnimating() const { return animating; }
   // One frame with exactly this dt (see the class comment).
   void stepFrame(float dt);
-  // One frame of the real-time loop: the time since the last call, capped at a few frames
-  // (a debugger stop does not make the world jump); nothing while the animation is stopped.
+  // One frame of the real-time loop: the world advances in fixed steps of the animation
+  // interval, as many as the real time since the last call makes due (FixedStepClock: none
+  // on a fast display's in-between frames, a few after a slow one, capped after a stall),
+  // then the scene is drawn once; a frame that ran no step draws nothing. Nothing while
+  // the animation is stopped.
   void mainLoop();
-  // The dt of the last frame.
+  // mainLoop's work after `realSeconds` of real time (tests give uneven gaps by hand).
+  void advanceRealTime(double realSeconds);
+  // The real-time loop runs the world this many times as fast (1 normally; a replay watched
+  // at 2× or 4×): more fixed steps a frame, never longer ones.
+  void setWorldSpeed(int times);
+  int getWorldSpeed() const { return worldSpeed; }
+  // The dt of the last stepFrame, or the real time of the last mainLoop frame.
   float getDeltaTime() const { return lastDeltaTime; }
   std::uint64_t getTotalFrames() const { return totalFrames; }
   // Pauses the scheduler and actions (the game uses it for background/foreground).
@@ -175,6 +185,8 @@ class Director {
   Director();
   void updateWinSize();
   void switchToNextScene();
+  // One step of the world: the main-thread queue, updates, timers, actions, a scene switch.
+  void advanceWorld(float dt);
   void drawScene();
 
   // Declared in the order they are made: the services load through the file utilities.
@@ -204,6 +216,10 @@ class Director {
   float lastDeltaTime = 0;
   std::uint64_t totalFrames = 0;
   std::int64_t lastLoopTicks = -1;
+  FixedStepClock stepClock;
+  int worldSpeed = 1;
+  // Whether the last frame (stepFrame or mainLoop) drew at all.
+  bool lastLoopDrew = false;
   std::string languageCode = "en";
 };
 

@@ -1,7 +1,9 @@
 // The browser's frame loop: the page calls back once per animation frame (its display's
 // refresh), and nothing here may wait, since the page draws and takes input only between
-// callbacks. Frames are run at the Director's interval: on a display faster than that, the
-// callbacks that come before a frame is due return at once (the picture stays as it was).
+// callbacks. Every callback hands the Director the real time that passed; it runs the
+// world's fixed steps that time makes due and draws only when one ran, so on a display
+// faster than the Director's interval some callbacks return with the picture as it was,
+// and the world moves exactly as on the desktop.
 //
 // A page can lose its WebGL context (a phone reclaiming the graphics memory of a tab in the
 // background, a driver reset): no frames run until the page gives it back, then the
@@ -16,15 +18,10 @@ namespace engine {
 
 namespace {
 
-// The browser schedules the callbacks to the display, a little early or late: a frame due
-// within a quarter interval runs now rather than one callback later.
-constexpr double kEarlyFraction = 0.25;
-
 constexpr const char* kCanvas = "#canvas";
 
 struct BrowserLoop {
   Application* application = nullptr;
-  double nextDueMs = 0;
   bool contextLost = false;
 };
 
@@ -45,7 +42,6 @@ EM_BOOL onContextRestored(int, const void*, void* argument) {
 int Application::runMainLoop() {
   static BrowserLoop loop;
   loop.application = this;
-  loop.nextDueMs = emscripten_get_now();
   emscripten_set_webglcontextlost_callback(kCanvas, &loop, true, onContextLost);
   emscripten_set_webglcontextrestored_callback(kCanvas, &loop, true, onContextRestored);
   // simulate_infinite_loop: the call does not return; what follows runs in the callbacks.
@@ -58,17 +54,7 @@ int Application::runMainLoop() {
           emscripten_cancel_main_loop();
           return;
         }
-        const double now = emscripten_get_now();
-        if (state.contextLost || !application.isRunningFrames()) {
-          state.nextDueMs = now;
-          return;
-        }
-        const double intervalMs = Director::getInstance()->getAnimationInterval() * 1000.0;
-        if (now < state.nextDueMs - intervalMs * kEarlyFraction) return;
-        // The next frame is due one interval after this one was; after a stall (a hidden
-        // tab, a slow frame) counting starts afresh instead of racing through the missed ones.
-        state.nextDueMs =
-            now - state.nextDueMs > intervalMs ? now + intervalMs : state.nextDueMs + intervalMs;
+        if (state.contextLost || !application.isRunningFrames()) return;
         if (!application.runFrame()) emscripten_cancel_main_loop();
       },
       &loop, 0, true);

@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -73,8 +75,60 @@ void setLogSink(LogSink sink) {
   currentSink() = std::move(sink);
 }
 
+namespace {
+
+struct LastWordsSlot {
+  std::mutex mutex;
+  LastWords words;
+  int handle = 0;
+};
+
+LastWordsSlot& lastWordsSlot() {
+  static LastWordsSlot slot;
+  return slot;
+}
+
+void onFatalSignal(int signal) {
+  sayLastWords();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+}  // namespace
+
+int setLastWords(LastWords words) {
+  LastWordsSlot& slot = lastWordsSlot();
+  std::lock_guard<std::mutex> lock(slot.mutex);
+  slot.words = std::move(words);
+  return ++slot.handle;
+}
+
+void clearLastWords(int handle) {
+  LastWordsSlot& slot = lastWordsSlot();
+  std::lock_guard<std::mutex> lock(slot.mutex);
+  if (handle == slot.handle) slot.words = nullptr;
+}
+
+void sayLastWords() {
+  static std::atomic<bool> said{false};
+  if (said.exchange(true)) return;
+  LastWords words;
+  {
+    LastWordsSlot& slot = lastWordsSlot();
+    std::lock_guard<std::mutex> lock(slot.mutex);
+    words = slot.words;
+  }
+  // Best effort: after a bad access the heap may be broken, and the words may fail too.
+  if (words) words();
+}
+
+void sayLastWordsOnFatalSignals() {
+  for (int signal : {SIGSEGV, SIGFPE, SIGILL, SIGBUS, SIGABRT}) std::signal(signal, onFatalSignal);
+}
+
 void assertionFailed(const char* condition, const char* message, const char* file, int line) {
   std::fprintf(stderr, "ASSERT: %s (%s) at %s:%d\n", message, condition, file, line);
+  sayLastWords();
   std::abort();
 }
 

@@ -30,6 +30,18 @@ void logError(const char* tag, const char* format, ...) __attribute__((format(pr
 using LogSink = std::function<void(LogLevel, std::string_view tag, std::string_view message)>;
 void setLogSink(LogSink sink);
 
+// What the game saves before the process ends on a programmer error or a fatal signal (a
+// level's replay so far, for a bug report). Installing returns a handle; clearing with an
+// older handle does nothing, so the last installer wins.
+using LastWords = std::function<void()>;
+int setLastWords(LastWords words);
+void clearLastWords(int handle);
+// Runs the last words, once per process (assertionFailed does, and the fatal-signal handler).
+void sayLastWords();
+// Makes a crash (a bad access, an arithmetic fault, an abort) say the last words first,
+// then end as it would have. For the player's game; tests keep their sanitizers' handlers.
+void sayLastWordsOnFatalSignals();
+
 [[noreturn]] void assertionFailed(const char* condition, const char* message, const char* file, int line);
 
 }  // namespace engine

@@ -11,13 +11,20 @@ Random& Random::getInstance() {
 
 int Random::nextInt(int low, int high) {
   if (low > high) std::swap(low, high);
-  return std::uniform_int_distribution<int>(low, high)(generator);
+  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(high) - low) + 1;
+  constexpr std::uint64_t kOutputs = std::uint64_t{1} << 32;
+  if (span == kOutputs) return static_cast<int>(static_cast<std::int64_t>(low) + nextUint32());
+  // Outputs past the last whole multiple of the span are drawn again, so every value of
+  // the span is equally likely (a plain modulo would favour the low ones).
+  const std::uint64_t limit = kOutputs - kOutputs % span;
+  std::uint64_t output = nextUint32();
+  while (output >= limit) output = nextUint32();
+  return static_cast<int>(static_cast<std::int64_t>(low) + static_cast<std::int64_t>(output % span));
 }
 
 float Random::nextFraction() {
-  // generate_canonical may return exactly 1 for floats; keep the half-open range.
-  float value = std::generate_canonical<float, 24>(generator);
-  return value < 1.0f ? value : 0.0f;
+  constexpr float kStep = 1.0f / 16777216.0f;  // 2^-24
+  return static_cast<float>(nextUint32() >> 8) * kStep;
 }
 
 }  // namespace engine

@@ -7,14 +7,21 @@ namespace engine {
 
 // The one random generator the whole game draws from (a Mersenne Twister), so that a
 // seeded run repeats exactly. Main thread only.
+//
+// The draws are the engine's own arithmetic on the generator's 32-bit outputs, not the
+// standard library's distributions: those are free to differ between libraries, and a
+// replay recorded by one build must draw the same numbers in another (the browser's too).
 class Random {
  public:
   static Random& getInstance();
 
   void seed(std::uint32_t value) { generator.seed(value); }
+  // The generator's next 32-bit output (a fresh seed for a recorded run, say).
+  std::uint32_t nextUint32() { return static_cast<std::uint32_t>(generator()); }
   // Uniform integer in [low, high], both bounds included.
   int nextInt(int low, int high);
-  // Uniform fraction in [0, 1).
+  // Uniform fraction in [0, 1): the output × 2^-32, kept to a float's 24 bits so it never
+  // rounds up to 1.
   float nextFraction();
 
  private:

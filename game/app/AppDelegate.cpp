@@ -8,10 +8,13 @@
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Scheduler.h"
 #include "game/app/GS_Loading.h"
+#include "game/app/ReplayPlayer.h"
 #include "game/data/PlayerInfo.h"
 #include "game/app/ScreenBuilders.h"
 #include "game/core/ScreenSize.h"
 #include "game/menus/GS_MainMenu.h"
+#include "game/play/GS_GamePlay.h"
+#include "game/replay/Replay.h"
 
 namespace {
 // Where the engine has no view of its own (the desktop), the game opens this window.
@@ -19,6 +22,7 @@ constexpr const char* kWindowTitle = "My Game";
 constexpr int kWindowWidth = 1500;
 constexpr int kWindowHeight = 750;
 constexpr const char* kMenuWatchKey = "quit_at_menu";
+constexpr const char* kReplayWatchKey = "watch_replay";
 }  // namespace
 
 AppDelegate::AppDelegate(LaunchOptions options) : options(std::move(options)) {}
@@ -65,6 +69,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   installScreenBuilders(*session);
   director->runWithScene(GS_Loading::create(session->services()));
   if (options.quitAtMenu) quitOnceTheMenuIsDrawn();
+  if (!options.replayFile.empty()) watchReplayOnceTheMenuIsUp();
   return true;
 }
 
@@ -86,6 +91,27 @@ void AppDelegate::quitOnceTheMenuIsDrawn() {
         if (engine::Application* application = engine::Application::getInstance()) application->quit();
       },
       menuWatch.get(), 0, false, kMenuWatchKey);
+}
+
+void AppDelegate::watchReplayOnceTheMenuIsUp() {
+  replayWatch = engine::Node::create();
+  engine::Director::getInstance()->getScheduler()->schedule(
+      [this](float) {
+        engine::Director* director = engine::Director::getInstance();
+        if (!replayWatch || !dynamic_cast<GS_MainMenu*>(director->getRunningScene())) return;
+        // Once only: the watch goes with this frame.
+        engine::RefPtr<engine::Node> watch = std::move(replayWatch);
+        director->getScheduler()->unschedule(kReplayWatchKey, watch.get());
+        std::string error;
+        std::shared_ptr<const Replay> replay = replayplayer::open(options.replayFile, error);
+        if (!replay) {
+          engine::logError("REPLAY", "%s", error.c_str());
+          return;
+        }
+        if (GS_GamePlay* screen = replayplayer::createScreen(session->services(), std::move(replay)))
+          director->replaceScene(screen);
+      },
+      replayWatch.get(), 0, false, kReplayWatchKey);
 }
 
 void AppDelegate::applicationDidEnterBackground() {

@@ -35,11 +35,15 @@ class AppDelegate : public engine::ApplicationDelegate {
  private:
   // Ends the run in the frame after the main menu was first drawn.
   void quitOnceTheMenuIsDrawn();
+  // With LaunchOptions::replayFile: once the content has loaded and the main menu is up, the
+  // replay is watched instead (leaving it returns to the menu).
+  void watchReplayOnceTheMenuIsUp();
 
   LaunchOptions options;
   std::unique_ptr<GameSession> session;
   // The scheduler's handle for the watch of quitOnceTheMenuIsDrawn; never drawn (a node unschedules
   // itself when it goes).
   engine::RefPtr<engine::Node> menuWatch;
+  engine::RefPtr<engine::Node> replayWatch;
   std::shared_ptr<bool> menuShown;
 };

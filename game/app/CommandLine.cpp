@@ -99,6 +99,23 @@ const std::vector<Option>& optionTable() {
          line.options.frameLog = value;
          return true;
        }},
+      {"--replay",
+       "FILE",
+       "watch the replay FILE (a level played before) instead of playing",
+       {},
+       [](const std::string& value, CommandLine& line) {
+         if (value.empty()) {
+           line.error = "--replay takes a replay file";
+           return false;
+         }
+         line.options.replayFile = value;
+         return true;
+       }},
+      {"--headless",
+       nullptr,
+       "with --replay: play it without a window, as fast as it goes, and print how it ended",
+       [](CommandLine& line) { line.options.headless = true; },
+       {}},
       {"--quit-at-menu",
        nullptr,
        "quit once the main menu is shown (checks that the game starts)",
@@ -150,6 +167,9 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments) {
       return refused(name + " needs " + option->valueName);
     }
     if (!option->read(value, line)) return refused(line.error);
+  }
+  if (line.action == CommandLine::Action::RUN && line.options.headless && line.options.replayFile.empty()) {
+    return refused("--headless plays a replay: it needs --replay FILE");
   }
   return line;
 }

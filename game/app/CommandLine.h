@@ -18,6 +18,10 @@ struct LaunchOptions {
   bool quitAtMenu = false;
   // A file to write every frame's time to, in milliseconds, one a line; empty: none.
   std::string frameLog;
+  // A replay to watch instead of playing; empty: none.
+  std::string replayFile;
+  // With a replay: play it without a window as fast as it can and print how it ended.
+  bool headless = false;
 };
 
 // The desktop command line: GNU-style long options, each value either the next argument

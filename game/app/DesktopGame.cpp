@@ -18,6 +18,7 @@
 #include "engine/io/Path.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/ContentFolder.h"
+#include "game/app/ReplayPlayer.h"
 
 namespace {
 
@@ -83,11 +84,21 @@ int runDesktopGame(const LaunchOptions& options) {
     return 1;
   }
   files->setContentRoot(content);
+  if (!options.replayFile.empty()) {
+    // A replay that cannot be played is said before a window opens.
+    std::string error;
+    if (!replayplayer::open(options.replayFile, error)) {
+      engine::showFatalMessage("Stompolis cannot play the replay", error);
+      return 1;
+    }
+  }
 
   // What SDL tells the desktop and the sound server about the game, unless the user said otherwise.
   setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
   setenv("SDL_APP_NAME", "Stompolis", 0);
 
+  // A crash in a level leaves its replay for the bug report.
+  engine::sayLastWordsOnFatalSignals();
   AppDelegate game(options);
   int exitCode = 0;
   {

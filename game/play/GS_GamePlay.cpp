@@ -22,6 +22,7 @@
 #include "game/menus/PauseMenu.h"
 #include "game/play/GameLevel.h"
 #include "game/play/LevelRecords.h"
+#include "game/play/ReplayWatchBar.h"
 #include "game/world/CityBackdrop.h"
 #include "game/world/ItemFactory.h"
 #include "game/world/MyCamera.h"
@@ -61,6 +62,12 @@ GS_GamePlay* GS_GamePlay::create(const Services& services) {
   return engine::autoreleasedIfInitialised(scene, scene->init());
 }
 
+GS_GamePlay* GS_GamePlay::createReplay(const Services& services, std::shared_ptr<const Replay> replay) {
+  auto* scene = new GS_GamePlay(services);
+  scene->recording.setPlayback(std::move(replay));
+  return engine::autoreleasedIfInitialised(scene, scene->init());
+}
+
 int GS_GamePlay::getReachedLevel(const Services& services) {
   const int catalogueSize = static_cast<int>(services.catalogue->getLevelInfos().size());
   // The catalogue closes with a placeholder that is never started from the menus.
@@ -88,7 +95,13 @@ void GS_GamePlay::selectLevel(const Services& services, int index) {
   }
 }
 
-GS_GamePlay::~GS_GamePlay() { discardLevel(); }
+GS_GamePlay::~GS_GamePlay() {
+  discardLevel();
+  if (recording.isPlayback()) {
+    engine::Director::getInstance()->setWorldSpeed(1);
+    recording.restoreProfile(services);
+  }
+}
 
 bool GS_GamePlay::init() {
   if (!GameState::init()) return false;
@@ -102,6 +115,8 @@ bool GS_GamePlay::init() {
   engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboard,
                                                                                                 this);
 
+  // The generator is seeded before anything of the level exists.
+  recording.levelStarting(services);
   services.camera.reset();
   // Every level starts from a fresh object: one left by another screen was loaded already.
   services.level.reset();
@@ -116,6 +131,9 @@ bool GS_GamePlay::init() {
 
   initGame();
   levelIndex = services.catalogue->getLevelIndex();
+  // A replayed endless city starts with the hit points its run carried into it.
+  const Replay* replay = recording.getPlayback();
+  if (replay && replay->setup.startHp > 0 && levelLoaded) level->getDino()->setCurrentHp(replay->setup.startHp);
   return true;
 }
 
@@ -130,6 +148,10 @@ void GS_GamePlay::initGame() {
   screenShotTarget = nullptr;
   mapLayer = engine::Layer::create();
   paused = false;
+  freeze.thaw();
+  // The interface is emptied when the display is built again.
+  watchBar = nullptr;
+  watchPaused = false;
   screenshotTime = static_cast<float>(engine::random(5, 7));
   startTimer = 0;
   displayLoaded = false;
@@ -187,6 +209,7 @@ void GS_GamePlay::rebuildLevel() {
   mapLayer = nullptr;
   backdrop = {};
   services.camera.reset();
+  recording.levelStarting(services);
   level = services.level.get();
   level->setGSGamePlay(this);
   initGame();
@@ -200,7 +223,10 @@ void GS_GamePlay::initNextCity() {
   data->setNEndlessCity(data->getNEndlessCity() + 1);
   rebuildLevel();
   // Hit points carry over from city to city.
-  if (hitPoints > 0) level->getDino()->setCurrentHp(hitPoints);
+  if (hitPoints > 0) {
+    level->getDino()->setCurrentHp(hitPoints);
+    recording.setStartHp(hitPoints);
+  }
 }
 
 void GS_GamePlay::update(float dt) {
@@ -218,13 +244,22 @@ void GS_GamePlay::update(float dt) {
     if (startTimer > kLoadingSeconds) onDisplayLoaded();
     return;
   }
-  if (paused || resultsShown) return;
+  if (watchBar) {
+    const Replay* replay = recording.getPlayback();
+    const float total = replay->commands.empty() ? 1.0f : static_cast<float>(replay->commands.size());
+    watchBar->setProgress(static_cast<float>(recording.getFrame()) / total, resultsShown);
+  }
+  if (paused || resultsShown || watchPaused) return;
 
   showSkillAndHealth();
   showSheriff();
   keepDinoClearOfControls();
   if (level->getEndGameType() != END_NONE) {
     onLevelEnd();
+    return;
+  }
+  if (recording.isPlaybackOver()) {
+    onReplayEnd(ReplayOutcome::UNFINISHED);
     return;
   }
   playFrame(dt);
@@ -236,12 +271,20 @@ void GS_GamePlay::update(float dt) {
 
 void GS_GamePlay::playFrame(float dt) {
   LevelCommands commands(*level);
-  controls.step(dt, commands);
+  recording.stepCommands(dt, controls, commands);
   if (tutorial) tutorial->setUsesKeyboard(controls.getKeyboardDroveLast());
   level->update(dt);
 }
 
 void GS_GamePlay::onLevelEnd() {
+  const ReplayOutcome::Result result =
+      level->getEndGameType() == END_WIN ? ReplayOutcome::WON : ReplayOutcome::LOST;
+  if (recording.isPlayback()) {
+    onReplayEnd(result);
+    return;
+  }
+  recording.levelEnded(
+      LevelRecording::outcomeOf(services, *level, result, recording.getFrame(), recording.getReplay().setup));
   resultsShown = true;
   GameData* data = services.catalogue.get();
   data->setNumGamePlayReward(data->getNumGamePlayReward() + engine::random(1, 3));
@@ -255,6 +298,13 @@ void GS_GamePlay::onLevelEnd() {
     storeLevelRecords(*services.profile, outcome, levelIndex, *level->getDino());
   }
   loadEndGameLayer();
+  addSaveReplayButton();
+}
+
+void GS_GamePlay::onReplayEnd(ReplayOutcome::Result result) {
+  resultsShown = true;
+  recording.levelEnded(
+      LevelRecording::outcomeOf(services, *level, result, recording.getFrame(), recording.getReplay().setup));
 }
 
 void GS_GamePlay::discardLevel() {

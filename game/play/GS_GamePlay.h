@@ -8,6 +8,8 @@
 #include "engine/ui/Widget.h"
 #include "game/core/GameState.h"
 #include "game/play/GamePlayControls.h"
+#include "game/play/LevelFreeze.h"
+#include "game/play/LevelRecording.h"
 #include "game/play/SheriffMarker.h"
 #include "game/play/Tutorial.h"
 #include "game/world/CityBackdrop.h"
@@ -25,6 +27,7 @@ class Text;
 }  // namespace engine
 class GameLevel;
 class PauseMenu;
+class ReplayWatchBar;
 struct LevelReward;
 
 // The screen a level is played on. It builds the world's layers and backgrounds around the
@@ -43,6 +46,9 @@ struct LevelReward;
 class GS_GamePlay : public GameState {
  public:
   static GS_GamePlay* create(const Services& services);
+  // The screen playing `replay` back: its level, dinosaur and profile values, its commands
+  // in place of the player's; when it ends nothing is stored or paid.
+  static GS_GamePlay* createReplay(const Services& services, std::shared_ptr<const Replay> replay);
   // Opens the gameplay screen for level `index` of the catalogue, fading in (through the
   // screen navigator, which calls selectLevel and create).
   static void startLevel(const Services& services, int index);
@@ -117,6 +123,8 @@ class GS_GamePlay : public GameState {
   bool getIsPaused() const { return paused; }
   bool getIsResultsShown() const { return resultsShown; }
   GamePlayControls& getControls() { return controls; }
+  // The recording of the level being played, or the replay being played back.
+  const LevelRecording& getRecording() const { return recording; }
   const SheriffMarker& getSheriffMarker() const { return sheriffMarker; }
   engine::Layer* getInterfaceLayer() const { return interfaceLayer; }
   engine::Layer* getMapLayer() const { return mapLayer; }
@@ -142,6 +150,13 @@ class GS_GamePlay : public GameState {
   // The sheriff's marker follows him once he has come.
   void showSheriff();
   void onLevelEnd();
+  // A replay played back has ended (or run out of frames): its outcome is noted, nothing
+  // is stored, and the screen stays on the last frame.
+  void onReplayEnd(ReplayOutcome::Result result);
+  // The strip of a replay being watched, over the display.
+  void addWatchBar();
+  // "Save replay" on the results: keeps the level's replay for good.
+  void addSaveReplayButton();
   // The window changed shape: the display, the backgrounds and the world camera follow.
   void onFrameSizeChanged() override;
   // The level has ended and there is nothing more to show: back to the menu.
@@ -214,6 +229,12 @@ class GS_GamePlay : public GameState {
   engine::RefPtr<engine::Sprite> screenShot;
 
   GamePlayControls controls;
+  LevelRecording recording;
+  // Everything on the screen stands still while the level is paused.
+  LevelFreeze freeze;
+  // A replay being watched: its strip, and whether the watcher paused it.
+  ReplayWatchBar* watchBar = nullptr;
+  bool watchPaused = false;
   SheriffMarker sheriffMarker;
   // The running tutorial; the level holds it only until it has finished, the screen until
   // the next one starts (its overlay stays as last shown until the interface is emptied).

@@ -66,7 +66,10 @@ void GS_GamePlay::onDisplayLoaded() {
   placeDinoClearOfControls();
 
   GameData* data = services.catalogue.get();
-  if (!data->getIsEndlessGame() && levelIndex == 0) {
+  if (recording.isPlayback()) {
+    // A replay is watched: no choice of scheme, no tutorial, the profile's flags untouched.
+    addWatchBar();
+  } else if (!data->getIsEndlessGame() && levelIndex == 0) {
     loadSelectController();
   } else if (!data->getIsEndlessGame() && levelIndex == 2) {
     startTutorial(1, controls.getControlType() == CONTROL_MODERN);

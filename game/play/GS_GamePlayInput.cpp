@@ -65,6 +65,9 @@ void GS_GamePlay::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::
     if (event) event->stopPropagation();
     if (pauseMenu) {
       buttonResumeTouch(nullptr, Widget::TouchEventType::ENDED);
+    } else if (recording.isPlayback() && resultsShown) {
+      // A replay watched to its end: back to the menu.
+      leaveLevel();
     } else if (!paused && !resultsShown) {
       services.sounds->playEffect("click");
       openPauseMenu();

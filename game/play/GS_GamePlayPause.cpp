@@ -30,6 +30,8 @@ void GS_GamePlay::buttonPauseTouch(engine::Ref*, Widget::TouchEventType type) {
 void GS_GamePlay::openPauseMenu() {
   if (paused || resultsShown) return;
   paused = true;
+  // Before the menu is added: the menu's own buttons and slides keep moving.
+  freeze.freeze(this);
   loadPauseLayer();
 }
 
@@ -60,6 +62,7 @@ void GS_GamePlay::buttonResumeTouch(engine::Ref*, Widget::TouchEventType type) {
 
 void GS_GamePlay::resumePlay() {
   paused = false;
+  freeze.thaw();
   removePauseLayer();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/app/Director.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -187,6 +188,40 @@ TEST_F(DirectorTest, StoppedAnimationRunsNoFrames) {
   director->startAnimation();
   director->mainLoop();
   EXPECT_EQ(log, (std::vector<std::string>{"scene update"}));
+}
+
+TEST_F(DirectorTest, TheRealTimeLoopStepsTheWorldInWholeIntervals) {
+  Scene* scene = runScene();
+  std::vector<float> steps;
+  scene->schedule([&steps](float dt) { steps.push_back(dt); }, "steps");
+  director->mainLoop();
+  SDL_Delay(40);  // more than two intervals of real time
+  director->mainLoop();
+  ASSERT_GE(steps.size(), 3u);
+  for (float dt : steps) EXPECT_EQ(dt, static_cast<float>(1.0 / 60));
+  EXPECT_TRUE(director->wasLastFrameDrawn());
+  // A frame right after another is worth no step yet, and draws nothing.
+  const std::size_t before = steps.size();
+  director->mainLoop();
+  EXPECT_EQ(steps.size(), before);
+  EXPECT_FALSE(director->wasLastFrameDrawn());
+}
+
+TEST_F(DirectorTest, AFasterWorldRunsMoreStepsOfTheSameLength) {
+  Scene* scene = runScene();
+  std::vector<float> steps;
+  scene->schedule([&steps](float dt) { steps.push_back(dt); }, "steps");
+  director->setWorldSpeed(4);
+  director->advanceRealTime(1.0 / 60);
+  EXPECT_EQ(steps, std::vector<float>(4, static_cast<float>(1.0 / 60)));
+  // A stall still runs at most the cap's worth, four times as many.
+  steps.clear();
+  director->advanceRealTime(1.0);
+  EXPECT_EQ(steps.size(), 16u);
+  director->setWorldSpeed(1);
+  steps.clear();
+  director->advanceRealTime(1.0 / 60);
+  EXPECT_EQ(steps.size(), 1u);
 }
 
 TEST_F(DirectorTest, SettingsKeepTheirValues) {

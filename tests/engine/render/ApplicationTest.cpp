@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/Director.h"
+#include "engine/app/FixedStepClock.h"
 #include "engine/app/InputTranslator.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -84,7 +85,11 @@ TEST_F(ApplicationTest, LaunchesTheGameAndRunsFrames) {
   EXPECT_EQ(application->run(), 0);
   EXPECT_EQ(delegate.calls, (std::vector<std::string>{"attrs", "launched"}));
   EXPECT_EQ(application->getFramesRun(), 3u);
-  EXPECT_EQ(Director::getInstance()->getTotalFrames(), 3u);
+  // The world's steps follow the real time the frames took: the first frame runs one, a slow
+  // one catches up, within the loop's cap.
+  const std::uint64_t steps = Director::getInstance()->getTotalFrames();
+  EXPECT_GE(steps, 1u);
+  EXPECT_LE(steps, 3u * FixedStepClock::kDefaultMaxStepsPerFrame);
   ASSERT_TRUE(application->hasView());
   EXPECT_EQ(Director::getInstance()->getRenderDevice(), application->getRenderDevice());
   EXPECT_EQ(Director::getInstance()->getFrameSize(), Size(320, 180));

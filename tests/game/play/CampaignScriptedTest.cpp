@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/Director.h"
+#include "engine/base/Random.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/AnimationCache.h"
@@ -111,6 +112,10 @@ TEST(CampaignScriptedTest, ACityPlayedAgainLeavesTheEngineAsTheFirstPlayLeftIt) 
   ASSERT_TRUE(driver.start()) << driver.getFailure();
   std::vector<std::string> footprints;
   for (int play = 0; play < 2; ++play) {
+    // The same draws both times, so the second play is the first again (which pictures a
+    // level loads depends on what drops and what the bot meets): whatever it leaves beyond
+    // the first is left behind, not loaded for something new.
+    engine::Random::getInstance().seed(7);
     ASSERT_TRUE(driver.playCatalogue(0, 1)) << driver.getFailure();
     ASSERT_TRUE(driver.reachCityMap()) << driver.getFailure();
     footprints.push_back(engineFootprint(game));

@@ -134,16 +134,14 @@ TEST(SkillsAndSidekicksPlayTest, TheChosenSidekickStartsBehindTheDinosaurAndKeep
       game.keyUp(key);
       ASSERT_TRUE(atTheEnd());
       ASSERT_GT(std::abs(game.getDino()->getPosition().x - from), 1000) << "the dinosaur walked";
-      // Within 25 seconds it comes onto the screen beside the dinosaur.
-      bool seen = false;
-      for (int frame = 0; frame < 25 * 60 && !seen; ++frame) {
-        game.step();
-        seen = MyCamera::getInstance()->isViewable(sidekick->getUnitPosition(), 100, 300);
-      }
+      game.step(5 * 60);
       ASSERT_EQ(map->getBabyDinos().size(), 1u) << "it stays for the level";
-      EXPECT_TRUE(seen)
-          << "kind " << type << " keeps near the dinosaur: at " << sidekick->getUnitPosition().x << ", the dinosaur at "
-          << game.getDino()->getPosition().x;
+      // Its charges and rolls carry it far past the view and back, so it is looked for over
+      // the next twenty seconds rather than at one moment the random draws decide.
+      const int shown = game.stepUntil(
+          [&] { return MyCamera::getInstance()->isViewable(sidekick->getUnitPosition(), 100, 300); }, 20 * 60);
+      EXPECT_GE(shown, 0) << "kind " << type << " keeps near the dinosaur: at " << sidekick->getUnitPosition().x
+                          << ", the dinosaur at " << game.getDino()->getPosition().x;
     }
   }
 }
