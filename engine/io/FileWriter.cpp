@@ -64,7 +64,7 @@ void removeLeftoverTemporaries(const std::string& folder, const std::string& tar
 }  // namespace
 
 bool FileUtils::faultAt(WriteStep step, const std::string& path) const {
-  return writeFaultHook && writeFaultHook(step, path);
+  return settings.writeFaultHook && settings.writeFaultHook(step, path);
 }
 
 bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::string& target) {

@@ -336,7 +336,7 @@ void GS_ChooseLevel::onMiniGame() {
 }
 
 void GS_ChooseLevel::addMenuDino() {
-  if (!menuDino) menuDino = createMenuDino(this, kDinoPosition);
+  if (!menuDino) menuDino = createMenuDino(dinoServices, this, kDinoPosition);
 }
 
 void GS_ChooseLevel::removeMenuDino() { menuDino = nullptr; }

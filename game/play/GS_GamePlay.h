@@ -42,7 +42,7 @@ struct LevelReward;
 // leaves.
 class GS_GamePlay : public GameState {
  public:
-  static GS_GamePlay* create(const Services& services);
+  [[nodiscard]] static GS_GamePlay* create(const Services& services);
   // Opens the gameplay screen for level `index` of the catalogue, fading in (through the
   // screen navigator, which calls selectLevel and create).
   static void startLevel(const Services& services, int index);

@@ -1,8 +1,6 @@
 #include "game/world/ItemFactory.h"
 
 #include "engine/base/Random.h"
-#include "game/data/GameData.h"
-#include "game/data/PlayerInfo.h"
 #include "game/world/Item.h"
 
 namespace {
@@ -48,11 +46,10 @@ ItemKind ItemFactory::kindFor(int r2, int diamonds, int levelIndex) {
   return ITEM_ENERGY;
 }
 
-Item* ItemFactory::createRandomItem(int chance) {
+Item* ItemFactory::createRandomItem(int chance, int diamonds, int levelIndex) {
   if (engine::random(0, 100) > chance) return nullptr;
   const int r2 = engine::random(0, 100);
-  const int diamonds = static_cast<int>(PlayerInfo::getInstance()->getDiamond());
-  Item* item = createItem(kindFor(r2, diamonds, GameData::getInstance()->getLevelIndex()));
+  Item* item = createItem(kindFor(r2, diamonds, levelIndex));
   item->setMap(map);
   items.pushBack(item);
   return item;

@@ -285,7 +285,11 @@ TEST_F(VehicleTest, ABittenHelicopterRocksThenAWreckedOneFallsCrashesAndExplodes
   EXPECT_FALSE(helicopter->getIsHit()) << "half a second of rocking, then it flies on";
   EXPECT_FALSE(helicopter->getEnableGravity());
 
+  // A bite that leaves it one hit point is not its last.
+  helicopter->setCurrentHp(static_cast<int>(std::ceil(session.profile->getDinoPower())) + 1);
   helicopter->beAttacked();
+  EXPECT_EQ(helicopter->getCurrentHp(), 1);
+  EXPECT_FALSE(helicopter->getEnableGravity()) << "one hit point left: it flies on";
   for (int i = 0; i < 40; ++i) helicopter->update(kDt);
   helicopter->beAttacked();
   EXPECT_LT(helicopter->getCurrentHp(), 1);
@@ -347,9 +351,17 @@ TEST_F(VehicleTest, HelicoptersPlayTheirRotorAndGunSoundsWithElevenChancesInAHun
     session.sounds->setEffectListener([&heard](const std::string& name) { ++heard[name]; });
     MapObject* unit = c.spawn(*this, {3000, 500});
     unit->setController(nullptr);
+    // Falling, a helicopter still makes its noise but draws nothing else, so every draw is
+    // the sound's: the same draws made here tell exactly how often it must play.
+    unit->setIsAir(true);
+    engine::Random::getInstance().seed(30);
+    int hits = 0;
+    for (int i = 0; i < kDraws; ++i) hits += engine::random(0, 100) <= 10;
+    engine::Random::getInstance().seed(30);
     for (int i = 0; i < kDraws; ++i) c.act(*unit);
-    // About 218; the odds halved or doubled (either number) land beyond 30 % off.
-    EXPECT_NEAR(heard[c.effect], kExpected, 0.3 * kExpected) << c.name;
+    EXPECT_EQ(heard[c.effect], hits) << c.name;
+    // About 218.
+    EXPECT_NEAR(heard[c.effect], kExpected, 0.2 * kExpected) << c.name;
     unit->setIsDestroyed(true);
     stepMap(1);
   }

@@ -67,7 +67,7 @@ class ItemTest : public WorldFixture {
   TemporaryFolder saves;
   LogCapture log;
   FakeLevel level;
-  RecordingServices services;
+  RecordingServices services{session};
   MapGame map;
   engine::RefPtr<FakeDino> dino;
 };
@@ -109,7 +109,7 @@ TEST_F(ItemTest, ADropHappensWhenTheFirstRollIsWithinTheChance) {
       const int r1 = engine::random(0, 100);
       const int r2 = engine::random(0, 100);
       engine::Random::getInstance().seed(seed);
-      Item* item = session.items->createRandomItem(chance);
+      Item* item = session.items->createRandomItem(chance, 0, 0);
       ASSERT_EQ(item != nullptr, r1 <= chance) << "chance " << chance << ", roll " << r1;
       if (!item) continue;
       const ItemKind kind = ItemFactory::kindFor(r2, 0, 0);
