@@ -697,6 +697,45 @@ TEST_F(SidekickTest, AFlyerTurnsTowardsItsWaypointByATenthOfItsHeadingAStep) {
   }
 }
 
+// A wandering Velociraptor within 10 points of the view's edge (or beyond) turns towards the
+// dinosaur with one chance in 11 each frame; 15 points inside, it never does.
+TEST_F(SidekickTest, AVelociraptorAtTheViewsEdgeTurnsToTheDinosaurOneFrameInEleven) {
+  struct Case {
+    const char* what;
+    float insideRight;   // its x, this far inside the view's right edge (0: the view's middle)
+    float insideBottom;  // the street, this far above the view's bottom edge (0: as it is)
+    bool turns;
+  };
+  const engine::Vec2 corner = session.camera->getPosition();
+  const engine::Size view = session.camera->getViewSize();
+  constexpr int kTrials = 330;
+  for (const Case& c : {Case{"5 inside the right edge", 5, 0, true}, Case{"15 inside the right edge", 15, 0, false},
+                        Case{"5 above the bottom edge", 0, 5, true}, Case{"15 above the bottom edge", 0, 15, false}}) {
+    session.camera->setPosition(c.insideBottom > 0 ? engine::Vec2(corner.x, kStreet - c.insideBottom) : corner);
+    const float x = c.insideRight > 0 ? corner.x + view.width - c.insideRight : corner.x + view.width / 2;
+    // Facing away from the dinosaur, which stands at x 1000.
+    const MapObjectDirectionMove away = x > 1000 ? MO_DIR_RIGHT : MO_DIR_LEFT;
+    int turns = 0;
+    for (int trial = 0; trial < kTrials; ++trial) {
+      auto* raptor = addSidekick<DinoVelociraptor>(SIDEKICK_VELOCIRAPTOR, x);
+      raptor->setAttackTimer(100);
+      mapFramesUntil([] { return false; }, 31);  // it finds its feet
+      raptor->setUnitPosition({x, kStreet});
+      raptor->setDirectionMove(away);
+      mapFrame();
+      turns += raptor->getDirectionMove() != away;
+      raptor->setIsDestroyed(true);
+      map.removeDestroyedObject();
+    }
+    if (c.turns) {
+      EXPECT_NEAR(turns, kTrials / 11, 12) << c.what;
+    } else {
+      EXPECT_EQ(turns, 0) << c.what;
+    }
+  }
+  session.camera->setPosition(corner);
+}
+
 // A wandering Velociraptor turns round of its own accord only once it has walked more
 // than 300 points since it last landed.
 TEST_F(SidekickTest, AVelociraptorTurnsRoundOnlyAfterThreeHundredPoints) {

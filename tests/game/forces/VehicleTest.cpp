@@ -515,18 +515,25 @@ TEST_F(VehicleTest, EachShooterFiresFromItsMuzzleAndFlashesThere) {
   }
 }
 
-TEST_F(VehicleTest, ACarCarriesOneToThreePeople) {
-  std::set<int> seen;
-  for (int i = 0; i < 60; ++i) {
-    Car* car = spawn<Car>({3000, kStreet});
-    const int passengers = car->getNumberHuman();
-    EXPECT_GE(passengers, 1);
-    EXPECT_LE(passengers, 3);
-    seen.insert(passengers);
-    car->setIsDestroyed(true);
-    stepMap(1);
+TEST_F(VehicleTest, ACarAndAPoliceCarCarryOneToThreePeople) {
+  struct Case {
+    const char* name;
+    MapObject* (*spawn)(VehicleTest&, engine::Vec2);
+  };
+  for (const Case& c : {Case{"Car", spawnUnit<Car>}, Case{"PoliceCar", spawnUnit<PoliceCar>}}) {
+    std::set<int> seen;
+    for (int i = 0; i < 60; ++i) {
+      auto* car = dynamic_cast<Vehicle*>(c.spawn(*this, {3000, kStreet}));
+      ASSERT_NE(car, nullptr);
+      const int passengers = car->getNumberHuman();
+      EXPECT_GE(passengers, 1) << c.name;
+      EXPECT_LE(passengers, 3) << c.name;
+      seen.insert(passengers);
+      car->setIsDestroyed(true);
+      stepMap(1);
+    }
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3})) << c.name;
   }
-  EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
 }
 
 TEST_F(VehicleTest, AHelicopterTurnsToADinosaurMoreThanEightyPointsBehindAndMovesItsGun) {

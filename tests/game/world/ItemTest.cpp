@@ -123,6 +123,16 @@ TEST_F(ItemTest, ADropHappensWhenTheFirstRollIsWithinTheChance) {
   EXPECT_GT(session.items->getAllItems().size(), 0u);
 }
 
+// The two glows turn opposite ways, a whole turn every three seconds.
+TEST_F(ItemTest, APickupsGlowsTurnOppositeWaysOnceEveryThreeSeconds) {
+  Item* meat = drop(MeatItem::create());
+  ASSERT_NE(meat->getHardGlow(), nullptr);
+  ASSERT_NE(meat->getSoftGlow(), nullptr);
+  step(0.75f);
+  EXPECT_NEAR(meat->getHardGlow()->getRotation(), 90, 0.01f);
+  EXPECT_NEAR(meat->getSoftGlow()->getRotation(), -90, 0.01f);
+}
+
 TEST_F(ItemTest, APickupLiesStillForItsFirstSevenTenthsOfASecondEvenUnderTheDinosaur) {
   Item* meat = drop(MeatItem::create());
   dino->innerBox = engine::Rect(950, 150, 100, 100);  // right on it
