@@ -708,7 +708,7 @@ TEST_F(SidekickTest, AVelociraptorAtTheViewsEdgeTurnsToTheDinosaurOneFrameInElev
   };
   const engine::Vec2 corner = session.camera->getPosition();
   const engine::Size view = session.camera->getViewSize();
-  constexpr int kTrials = 330;
+  constexpr int kTrials = 660;
   for (const Case& c : {Case{"5 inside the right edge", 5, 0, true}, Case{"15 inside the right edge", 15, 0, false},
                         Case{"5 above the bottom edge", 0, 5, true}, Case{"15 above the bottom edge", 0, 15, false}}) {
     session.camera->setPosition(c.insideBottom > 0 ? engine::Vec2(corner.x, kStreet - c.insideBottom) : corner);
@@ -728,7 +728,8 @@ TEST_F(SidekickTest, AVelociraptorAtTheViewsEdgeTurnsToTheDinosaurOneFrameInElev
       map.removeDestroyedObject();
     }
     if (c.turns) {
-      EXPECT_NEAR(turns, kTrials / 11, 12) << c.what;
+      // About 60; one chance in 21 would give about 31.
+      EXPECT_NEAR(turns, kTrials / 11, 15) << c.what;
     } else {
       EXPECT_EQ(turns, 0) << c.what;
     }

@@ -197,6 +197,38 @@ TEST_F(VehicleTest, APoliceCarBrakesToRestAndLetsItsMenOutOnItsSill) {
   }
 }
 
+// Its men get out in the update after the one that brought it to rest: at 8/75 s a frame
+// the braking (1500 a second from 800) ends at exactly 0 in the 5th update.
+TEST_F(VehicleTest, APoliceCarThatHasJustStoppedLetsItsMenOutInTheNextUpdate) {
+  PoliceCar* car = spawn<PoliceCar>({3000, kStreet});
+  car->setController(nullptr);
+  car->setState(MO_ATTACK);
+  const float dt = 8.0f / 75.0f;
+  for (int i = 0; i < 5; ++i) car->update(dt);
+  ASSERT_GT(car->getNumberHuman(), 0) << "still braking";
+  const float rest = car->getUnitPosition().x;
+  car->update(dt);
+  EXPECT_EQ(car->getNumberHuman(), 0) << "its men are out";
+  EXPECT_EQ(car->getUnitPosition().x, rest) << "it does not roll on";
+}
+
+// A wreck goes up with one of two explosion sounds, either as likely.
+TEST_F(VehicleTest, AWreckExplodesWithEitherOfTwoSoundsAsLikely) {
+  session.profile->setIsSound(true);
+  std::map<std::string, int> heard;
+  session.sounds->setEffectListener([&heard](const std::string& name) { ++heard[name]; });
+  constexpr int kWrecks = 200;
+  for (int i = 0; i < kWrecks; ++i) {
+    Car* car = spawn<Car>({3000, kStreet});
+    car->destroying();
+    stepMap(1);
+  }
+  session.sounds->setEffectListener(nullptr);
+  EXPECT_EQ(heard["explosion_1"] + heard["explosion_2"], kWrecks);
+  EXPECT_NEAR(heard["explosion_1"], kWrecks / 2, kWrecks / 8);
+  EXPECT_NEAR(heard["explosion_2"], kWrecks / 2, kWrecks / 8);
+}
+
 TEST_F(VehicleTest, AJeepFiresBurstsAtADinosaurOutOfArmsReachOnly) {
   for (float distance : {90.0f, 400.0f}) {
     dino->setUnitPosition({3000 + distance, kStreet});
