@@ -348,6 +348,25 @@ TEST_F(ControllerTest, APoliceCarStopsOncePastTheDinosaurOrNearTheEndOfTheLevel)
           << (right ? "right" : "left") << ", " << e.beyond << " past the dinosaur's " << margin;
     }
   }
+  // With the dinosaur behind it, a car stops only once it is less than 500 points from the
+  // end of the level it drives towards (0 and 10000 here).
+  struct End {
+    MapObjectDirectionMove facing;
+    float x;
+    float dinoX;
+    bool stops;
+  };
+  for (const End& e : {End{MO_DIR_LEFT, 500, 100, false}, End{MO_DIR_LEFT, 499, 100, true},
+                       End{MO_DIR_RIGHT, 9500, 9900, false}, End{MO_DIR_RIGHT, 9501, 9900, true}}) {
+    dino->setUnitPosition({e.dinoX, dy});
+    for (int i = 0; i < 20; ++i) {
+      engine::RefPtr<ProbeObject> car = unitAt({e.x, dy}, AIPoliceCar::create(), {e.x, dy});
+      car->setDirectionMove(e.facing);
+      car->getController()->execute();
+      EXPECT_EQ(car->getState() == MO_ATTACK, e.stops) << "at " << e.x << ", the dinosaur at " << e.dinoX;
+    }
+  }
+  dino->setUnitPosition({dx, dy});
 }
 
 TEST_F(ControllerTest, WithoutALevelOrDinosaurAUnitKeepsItsTarget) {
