@@ -435,6 +435,14 @@ TEST_F(SidekickTest, AHatchlingLeavesInTheFirstUpdateAfterItsLifeTime) {
   EXPECT_FALSE(exact->getIsDestroyed()) << "a life of exactly one second";
   exact->update(0.25f);
   EXPECT_TRUE(exact->getIsDestroyed());
+
+  // A life time of 0, like none at all (-1, the bought sidekick's), sets no end.
+  for (float none : {0.0f, -1.0f}) {
+    auto* lasting = addSidekick<DinoVelociraptor>(SIDEKICK_VELOCIRAPTOR, 500);
+    lasting->setLifeTime(none);
+    for (int i = 0; i < 8; ++i) lasting->update(0.25f);
+    EXPECT_FALSE(lasting->getIsDestroyed()) << "life time " << none;
+  }
 }
 
 TEST_F(SidekickTest, AnEggHatchesOnceWhenItsTimeHasCome) {
