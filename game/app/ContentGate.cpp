@@ -8,6 +8,7 @@
 #include "game/content/AnimatePacker3.h"
 #include "game/content/ContentGroups.h"
 #include "game/content/SimpleSoundManager.h"
+#include "game/content/SoundMix.h"
 #include "game/core/Services.h"
 #include "game/data/GameData.h"
 #include "game/data/GameTypes.h"
@@ -75,8 +76,12 @@ std::vector<std::string> groupsFor(const Services& services, ScreenId screen, in
 std::vector<std::string> groupsAfter(const Services& services, ScreenId screen) {
   std::vector<std::string> groups;
   switch (screen) {
-    // Play leads to the city map, which shows the dinosaur, and on to the next city.
+    // Play leads to the city map, which shows the dinosaur, and on to the next city; the
+    // menus' own music comes last.
     case SCREEN_MAIN_MENU:
+      groups = {selectedMainGroup(services), content_groups::kWorld, cityGroup(services, kPlayChosenLevel),
+                gameplayMusic(), content_groups::music(sound_mix::kMenuMusic)};
+      break;
     case SCREEN_CHOOSE_LEVEL:
       groups = {selectedMainGroup(services), content_groups::kWorld, cityGroup(services, kPlayChosenLevel),
                 gameplayMusic()};
