@@ -101,6 +101,7 @@ void BM_MapUpdateAndCleanUp(benchmark::State& state) {
   {
     MapGame map;
     map.setLevel(&level);
+    map.setServices(&stage.services.units);
     map.setGroundLevel(120);
     engine::Vector<Building*> buildings;
     for (int b = 0; b < 10; ++b) {
@@ -188,6 +189,7 @@ void runForces(const char* name, int people, int armed, int projectiles, int veh
   {
     MapGame map;
     map.setLevel(&level);
+    map.setServices(&stage.services.units);
     map.setGroundLevel(120);
     map.setParent(layer);
     registerForceUnits(map.getUnitFactory());

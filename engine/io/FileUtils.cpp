@@ -71,16 +71,10 @@ FileUtils::FileUtils() {
   setContentRoot(executable.empty() ? std::string(kContentFolder) : executable + kContentFolder);
 }
 
-FileUtils::FileUtils(const FileUtils& other) { *this = other; }
+FileUtils::FileUtils(const FileUtils& other) : settings(other.settings) {}
 
 FileUtils& FileUtils::operator=(const FileUtils& other) {
-  contentRoot = other.contentRoot;
-  searchPaths = other.searchPaths;
-  writablePath = other.writablePath;
-  writablePathReady = other.writablePathReady;
-  writablePathExplicit = other.writablePathExplicit;
-  writableFolderName = other.writableFolderName;
-  writeFaultHook = other.writeFaultHook;
+  settings = other.settings;
   return *this;
 }
 
@@ -88,22 +82,22 @@ void FileUtils::setContentRoot(const std::string& folder) {
   // A relative root would make fullPathForFilename hand out relative paths, and a caller
   // that resolves such a path again (a sheet naming its texture beside it) would look for
   // it inside the root a second time.
-  contentRoot = path::withTrailingSlash(path::absolute(folder));
-  searchPaths = {contentRoot};
+  settings.contentRoot = path::withTrailingSlash(path::absolute(folder));
+  settings.searchPaths = {settings.contentRoot};
 }
 
 void FileUtils::addSearchPath(const std::string& folder, bool front) {
-  std::string full = path::withTrailingSlash(path::isAbsolute(folder) ? folder : contentRoot + folder);
+  std::string full = path::withTrailingSlash(path::isAbsolute(folder) ? folder : settings.contentRoot + folder);
   if (full.empty()) return;
   if (front) {
-    searchPaths.insert(searchPaths.begin(), full);
+    settings.searchPaths.insert(settings.searchPaths.begin(), full);
   } else {
-    searchPaths.push_back(full);
+    settings.searchPaths.push_back(full);
   }
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& folders) {
-  searchPaths.clear();
+  settings.searchPaths.clear();
   for (const std::string& folder : folders) addSearchPath(folder);
 }
 
@@ -115,7 +109,7 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     logWarning("CONTENT", "%s: refused, the name leaves the content folders", filename.c_str());
     return "";
   }
-  for (const std::string& folder : searchPaths) {
+  for (const std::string& folder : settings.searchPaths) {
     std::string candidate = folder + relative;
     if (isRegularFile(candidate)) return candidate;
   }
@@ -215,7 +209,7 @@ ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) {
 }
 
 std::string FileUtils::getWritablePath() const {
-  if (!writablePathReady) {
+  if (!settings.writablePathReady) {
     std::string base = userDataFolder();
     if (base.empty()) {
       logError("SAVE", "no home folder is known; saving next to the executable");
@@ -223,28 +217,28 @@ std::string FileUtils::getWritablePath() const {
     }
     // An application that never named itself saves under its executable's name.
     std::string name =
-        writableFolderName.empty() ? path::fileNameOf(path::executablePath()) : writableFolderName;
+        settings.writableFolderName.empty() ? path::fileNameOf(path::executablePath()) : settings.writableFolderName;
     if (name.empty()) name = "engine";
-    writablePath = path::withTrailingSlash(base + name);
-    writablePathReady = true;
+    settings.writablePath = path::withTrailingSlash(base + name);
+    settings.writablePathReady = true;
   }
   // Created on every call that finds it missing, so a folder removed while the game runs
   // comes back before the next save.
-  if (!isDirectory(writablePath)) makeFolders(writablePath);
-  return writablePath;
+  if (!isDirectory(settings.writablePath)) makeFolders(settings.writablePath);
+  return settings.writablePath;
 }
 
 void FileUtils::setWritableFolderName(const std::string& name) {
-  writableFolderName = name;
+  settings.writableFolderName = name;
   // Only a folder not set explicitly follows the name.
-  if (!writablePathExplicit) writablePathReady = false;
+  if (!settings.writablePathExplicit) settings.writablePathReady = false;
 }
 
 void FileUtils::setWritablePath(const std::string& folder) {
-  writablePathExplicit = true;
+  settings.writablePathExplicit = true;
   // Kept absolute: a relative path would be taken for a content name by the readers.
-  writablePath = path::withTrailingSlash(path::absolute(folder));
-  writablePathReady = true;
+  settings.writablePath = path::withTrailingSlash(path::absolute(folder));
+  settings.writablePathReady = true;
 }
 
 bool FileUtils::removeFile(const std::string& path) {

@@ -33,14 +33,14 @@ class FileUtils {
   FileUtils& operator=(const FileUtils& other);
 
   // The folder the default search path points at (always ends in '/').
-  std::string getContentRoot() const { return contentRoot; }
+  std::string getContentRoot() const { return settings.contentRoot; }
   // Replaces the content root; the search paths become just the new root. A relative
   // folder is taken from the working folder and kept as an absolute path.
   void setContentRoot(const std::string& folder);
   // A relative folder is taken inside the content root; an absolute one as it stands.
   void addSearchPath(const std::string& folder, bool front = false);
   void setSearchPaths(const std::vector<std::string>& folders);
-  const std::vector<std::string>& getSearchPaths() const { return searchPaths; }
+  const std::vector<std::string>& getSearchPaths() const { return settings.searchPaths; }
 
   // The absolute path of a content file: absolute names pass through unchanged; a relative
   // name gives the first search path holding a regular file of that name, or "" when none
@@ -99,7 +99,7 @@ class FileUtils {
   // would (WRITE_HALF fails after half of the bytes reached the temporary file). An empty
   // hook restores normal writing.
   using WriteFaultHook = std::function<bool(WriteStep step, const std::string& path)>;
-  void setWriteFaultHook(WriteFaultHook hook) { writeFaultHook = std::move(hook); }
+  void setWriteFaultHook(WriteFaultHook hook) { settings.writeFaultHook = std::move(hook); }
 
  private:
   bool writeBytes(const char* bytes, std::size_t size, const std::string& path);
@@ -113,13 +113,18 @@ class FileUtils {
   [[nodiscard]] Value readPropertyList(const std::string& filename, Value::Type topType,
                                        const char* topElement);
 
-  std::string contentRoot;
-  std::vector<std::string> searchPaths;
-  mutable std::string writablePath;
-  mutable bool writablePathReady = false;
-  bool writablePathExplicit = false;
-  std::string writableFolderName;
-  WriteFaultHook writeFaultHook;
+  // Everything a copy takes over: the folders and the write settings. The storage is not
+  // in it: it belongs to its own instance.
+  struct Settings {
+    std::string contentRoot;
+    std::vector<std::string> searchPaths;
+    mutable std::string writablePath;
+    mutable bool writablePathReady = false;
+    bool writablePathExplicit = false;
+    std::string writableFolderName;
+    WriteFaultHook writeFaultHook;
+  };
+  Settings settings;
   WritableStorage writableStorage{*this};
 };
 

@@ -70,7 +70,7 @@ void FileUtils::reportFailure(const std::string& target, int error) {
 }
 
 bool FileUtils::faultAt(WriteStep step, const std::string& path) const {
-  return writeFaultHook && writeFaultHook(step, path);
+  return settings.writeFaultHook && settings.writeFaultHook(step, path);
 }
 
 bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::string& target) {

@@ -56,6 +56,7 @@ int level(const std::uint8_t* data, std::size_t size) {
   {
     MapGame map;
     map.setLevel(&level);
+    map.setServices(&services.units);
     for (int type = OBJECT_HUMAN; type < OBJECT_ROCKET; ++type) {
       map.getUnitFactory().setCreator(static_cast<InfoObjectType>(type), [] { return PlainUnit::create(); });
     }

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scheduler.h"
 #include "game/core/GameState.h"
+#include "game/core/SessionSlot.h"
 #include "game/data/GameData.h"
 
 namespace {
@@ -79,10 +80,11 @@ void AndroidPlatformHelper::shareBitmapFb(const char* path) {
 
 void AndroidPlatformHelper::showRewardVideo(bool ready) {
   // The flag is read by the screens on the engine's thread; writing it there too keeps the
-  // host's thread out of the game's data.
+  // host's thread out of the game's data. It goes to the catalogue of the session running
+  // when the task runs.
   runOnMainThread([ready] {
     engine::logInfo("PLATFORM", "showRewardVideo %d", ready ? 1 : 0);
-    GameData::getInstance()->setHasRewardVideo(ready);
+    SessionSlot<GameData>::current()->setHasRewardVideo(ready);
   });
 }
 

@@ -67,7 +67,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director->setAnimationInterval(1.0 / 60);
   if (!session) session = std::make_unique<GameSession>();
   installScreenBuilders(*session);
-  director->runWithScene(GS_Loading::create(session->services()));
+  GS_Loading* loading = GS_Loading::create(session->services());
+  if (!loading) {
+    engine::logError("CONTENT", "the loading screen cannot be made; the game stops");
+    return false;
+  }
+  director->runWithScene(loading);
   if (options.quitAtMenu) quitOnceTheMenuIsDrawn();
   if (!options.replayFile.empty()) watchReplayOnceTheMenuIsUp();
   return true;

@@ -9,7 +9,7 @@
 #include "game/content/ContentGroups.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/content/SoundMix.h"
-#include "game/core/Singleton.h"
+#include "game/core/Services.h"
 #include "game/data/GameData.h"
 #include "game/data/GameTypes.h"
 #include "game/data/LevelInfo.h"
@@ -22,11 +22,13 @@ namespace {
 // are drawn before the network is asked for anything else.
 constexpr float kPrefetchDelay = 0.5f;
 
-std::string selectedMainGroup() { return content_groups::mainDino(PlayerInfo::getInstance()->getSelectedMain()); }
+std::string selectedMainGroup(const Services& services) {
+  return content_groups::mainDino(services.profile->getSelectedMain());
+}
 
 // The city the gameplay screen opened with `argument` plays.
-std::string cityGroup(int argument) {
-  GameData* data = GameData::getInstance();
+std::string cityGroup(const Services& services, int argument) {
+  const GameData* data = services.catalogue.get();
   if (argument == kPlayChosenLevel && data->getIsEndlessGame()) return content_groups::kEndlessCities;
   const int index = argument == kPlayChosenLevel ? data->getLevelIndex() : argument;
   const engine::Vector<LevelInfo*> levels = data->getLevelInfos();
@@ -35,18 +37,17 @@ std::string cityGroup(int argument) {
 }
 
 // A sidekick runs beside the dinosaur, or the Gigantoraptor's egg hatches one.
-bool levelHasSidekicks() {
-  PlayerInfo* player = PlayerInfo::getInstance();
+bool levelHasSidekicks(const Services& services) {
+  const PlayerInfo* player = services.profile.get();
   return player->getSelectedDino() != SIDEKICK_NONE || player->getSelectedMain() == MAIN_GIGANTORAPTOR;
 }
 
-void loadUnlessLoaded(const std::string& pack) {
-  AnimatePacker3* packer = Singleton<AnimatePacker3>::getInstance();
+void loadUnlessLoaded(AnimatePacker3& packer, const std::string& pack) {
   // A pack that does not read was reported when the loading scene tried it.
-  const std::vector<std::string> sheets = packer->getSheetFiles(pack.c_str());
+  const std::vector<std::string> sheets = packer.getSheetFiles(pack.c_str());
   if (sheets.empty() || engine::Director::getInstance()->getSpriteFrameCache()->isSpriteFramesWithFileLoaded(sheets.front()))
     return;
-  packer->loadAnimations(pack.c_str());
+  packer.loadAnimations(pack.c_str());
 }
 
 void dropEmpty(std::vector<std::string>& groups) { std::erase(groups, std::string()); }
@@ -55,16 +56,16 @@ std::string gameplayMusic() { return content_groups::music(SimpleSoundManager::k
 
 }  // namespace
 
-std::vector<std::string> groupsFor(ScreenId screen, int argument) {
+std::vector<std::string> groupsFor(const Services& services, ScreenId screen, int argument) {
   std::vector<std::string> groups;
   switch (screen) {
     case SCREEN_OPTION:
-    case SCREEN_CHOOSE_LEVEL: groups = {selectedMainGroup()}; break;
-    case SCREEN_MINI_GAME_JUMP: groups = {selectedMainGroup(), content_groups::kWorld}; break;
+    case SCREEN_CHOOSE_LEVEL: groups = {selectedMainGroup(services)}; break;
+    case SCREEN_MINI_GAME_JUMP: groups = {selectedMainGroup(services), content_groups::kWorld}; break;
     case SCREEN_DINO_SELECT: groups = {content_groups::kSidekicks}; break;
     case SCREEN_GAME_PLAY:
-      groups = {selectedMainGroup(), content_groups::kWorld, cityGroup(argument), gameplayMusic()};
-      if (levelHasSidekicks()) groups.push_back(content_groups::kSidekicks);
+      groups = {selectedMainGroup(services), content_groups::kWorld, cityGroup(services, argument), gameplayMusic()};
+      if (levelHasSidekicks(services)) groups.push_back(content_groups::kSidekicks);
       break;
     default: break;
   }
@@ -72,17 +73,18 @@ std::vector<std::string> groupsFor(ScreenId screen, int argument) {
   return groups;
 }
 
-std::vector<std::string> groupsAfter(ScreenId screen) {
+std::vector<std::string> groupsAfter(const Services& services, ScreenId screen) {
   std::vector<std::string> groups;
   switch (screen) {
     // Play leads to the city map, which shows the dinosaur, and on to the next city; the
     // menus' own music comes last.
     case SCREEN_MAIN_MENU:
-      groups = {selectedMainGroup(), content_groups::kWorld, cityGroup(kPlayChosenLevel), gameplayMusic(),
-                content_groups::music(sound_mix::kMenuMusic)};
+      groups = {selectedMainGroup(services), content_groups::kWorld, cityGroup(services, kPlayChosenLevel),
+                gameplayMusic(), content_groups::music(sound_mix::kMenuMusic)};
       break;
     case SCREEN_CHOOSE_LEVEL:
-      groups = {selectedMainGroup(), content_groups::kWorld, cityGroup(kPlayChosenLevel), gameplayMusic()};
+      groups = {selectedMainGroup(services), content_groups::kWorld, cityGroup(services, kPlayChosenLevel),
+                gameplayMusic()};
       break;
     default: break;
   }
@@ -90,27 +92,28 @@ std::vector<std::string> groupsAfter(ScreenId screen) {
   return groups;
 }
 
-void loadArrivedPacks() {
+void loadArrivedPacks(const Services& services) {
+  AnimatePacker3& packer = *services.animations;
   engine::AssetAvailability* assets = engine::Director::getInstance()->getAssets();
-  if (assets->isAvailable(content_groups::kWorld)) loadUnlessLoaded(content_groups::kWorldPack);
+  if (assets->isAvailable(content_groups::kWorld)) loadUnlessLoaded(packer, content_groups::kWorldPack);
   if (assets->isAvailable(content_groups::kSidekicks)) {
-    for (const char* pack : content_groups::kSidekickPacks) loadUnlessLoaded(pack);
+    for (const char* pack : content_groups::kSidekickPacks) loadUnlessLoaded(packer, pack);
   }
-  const int main = PlayerInfo::getInstance()->getSelectedMain();
+  const int main = services.profile->getSelectedMain();
   if (assets->isAvailable(content_groups::mainDino(main))) {
     const std::string pack = getMainDinoPackFile(main);
-    if (!pack.empty()) loadUnlessLoaded(pack);
+    if (!pack.empty()) loadUnlessLoaded(packer, pack);
   }
 }
 
 ScreenNavigator::Builder gated(const Services& services, ScreenId screen, ScreenNavigator::Builder builder) {
   return [&services, screen, builder = std::move(builder)](int argument) -> engine::Scene* {
     engine::AssetAvailability* assets = engine::Director::getInstance()->getAssets();
-    const std::vector<std::string> needs = groupsFor(screen, argument);
+    const std::vector<std::string> needs = groupsFor(services, screen, argument);
     if (!assets->areAvailable(needs)) return GS_Fetching::create(services, needs, screen, argument);
-    loadArrivedPacks();
+    loadArrivedPacks(services);
     engine::Scene* built = builder(argument);
-    const std::vector<std::string> next = groupsAfter(screen);
+    const std::vector<std::string> next = groupsAfter(services, screen);
     if (built && !assets->areAvailable(next)) {
       built->scheduleOnce([next](float) { engine::Director::getInstance()->getAssets()->requestAll(next); },
                           kPrefetchDelay, "content_gate.prefetch");

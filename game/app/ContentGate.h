@@ -19,16 +19,16 @@ namespace content_gate {
 // The groups `screen`, opened with `argument`, needs, for the profile's choices now: the
 // selected main dinosaur's sheets wherever it is shown, the sidekicks' sheets where they
 // are listed or can take part, the city a level is played in.
-std::vector<std::string> groupsFor(ScreenId screen, int argument);
+std::vector<std::string> groupsFor(const Services& services, ScreenId screen, int argument);
 
 // The groups worth fetching while `screen` is up, because the screen the player most
 // likely opens next needs them.
-std::vector<std::string> groupsAfter(ScreenId screen);
+std::vector<std::string> groupsAfter(const Services& services, ScreenId screen);
 
 // Loads the packs the loading scene left out because their sheets were not there yet:
 // the world's objects, the sidekicks' and the selected main dinosaur's, each once its
 // group is available and unless it is loaded already.
-void loadArrivedPacks();
+void loadArrivedPacks(const Services& services);
 
 // The navigator's builders, each made to wait for its screen's groups first (on a fetching
 // screen made with `services`, which must outlive the builder).

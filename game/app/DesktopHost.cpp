@@ -39,7 +39,7 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 // shows; once the countdown has run out a tap (or Enter, Space, Escape) closes it.
 class VideoOverlay : public engine::Node {
  public:
-  static VideoOverlay* create(SessionSlot<LanguageManager>& texts, std::function<void()> onWatched) {
+  [[nodiscard]] static VideoOverlay* create(SessionSlot<LanguageManager>& texts, std::function<void()> onWatched) {
     auto* overlay = new VideoOverlay(texts);
     overlay->onWatched = std::move(onWatched);
     return engine::autoreleasedIfInitialised(overlay, overlay->init());
@@ -185,9 +185,13 @@ void DesktopHost::showVideo() {
     engine::logWarning("PLATFORM", "desktop host: no rewarded video is ready to show");
     return;
   }
+  video = VideoOverlay::create(texts, [this] { videoClosed(true); });
+  if (!video) {
+    engine::logError("PLATFORM", "desktop host: the rewarded video cannot be shown");
+    return;
+  }
   state = VideoState::SHOWING;
   reportReady(false);
-  video = VideoOverlay::create(texts, [this] { videoClosed(true); });
   scene->addChild(video.get(), kOverlayZOrder);
   scheduler()->schedule([this](float) { watchVideo(); }, clock.get(), 0, false, kWatchTimer);
 }

@@ -6,13 +6,13 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "game/app/GS_Loading.h"
 #include "game/content/LanguageManager.h"
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenSize.h"
 #include "game/core/Services.h"
 
 namespace {
-constexpr const char* kSplashPicture = "gui/splashscreen.png";
 constexpr const char* kBarFrame = "gui/hud_bar_frame.png";
 constexpr const char* kBarFill = "gui/hud_bar_score.png";
 constexpr const char* kFont = "fonts/UTM Impact.ttf";
@@ -35,7 +35,7 @@ GS_Fetching::GS_Fetching(const Services& services, std::vector<std::string> grou
 bool GS_Fetching::init() {
   if (!GameState::init()) return false;
   engine::Director::getInstance()->getAssets()->requestAll(groups);
-  splash = engine::Sprite::create(kSplashPicture);
+  splash = engine::Sprite::create(GS_Loading::kSplashPicture);
   if (splash) {
     addChild(splash);
     coverVisibleArea(splash, designSize());

@@ -20,7 +20,7 @@ class Text;
 // said on the screen and tried again every few seconds; back returns to the main menu.
 class GS_Fetching : public GameState {
  public:
-  static GS_Fetching* create(const Services& services, std::vector<std::string> groups, ScreenId screen,
+  [[nodiscard]] static GS_Fetching* create(const Services& services, std::vector<std::string> groups, ScreenId screen,
                              int argument);
   void update(float dt) override;
   void onBackKey() override;
@@ -30,7 +30,7 @@ class GS_Fetching : public GameState {
 
  protected:
   GS_Fetching(const Services& services, std::vector<std::string> groups, ScreenId screen, int argument);
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void onFrameSizeChanged() override;
 
  private:

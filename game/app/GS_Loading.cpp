@@ -24,14 +24,12 @@
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenNavigator.h"
 #include "game/core/ScreenSize.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 
 bool loadFinished = false;
 
 namespace {
-constexpr const char* kSplashPicture = "gui/splashscreen.png";
 // The splash stays up at least this long after the frame that first showed it, so that it
 // is seen even when loading is quick.
 constexpr float kMinimumSplashSeconds = 0.5f;
@@ -156,7 +154,7 @@ void GS_Loading::loadEverything(const Services& services) {
 #ifndef __ANDROID__
   // No Java activity here: a host of our own offers the rewarded videos. Installing it now
   // also creates the bridge on the engine's thread, before any host callback can come.
-  AndroidPlatformHelper* bridge = Singleton<AndroidPlatformHelper>::getInstance();
+  AndroidPlatformHelper* bridge = services.hostBridge.get();
   if (!bridge->getLocalHost()) bridge->setLocalHost(createLocalHost(services.texts));
 #endif
 }

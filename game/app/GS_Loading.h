@@ -25,9 +25,11 @@ class GS_Loading : public GameState {
   static constexpr const char* kMainDinoPacks[] = {"dino/dino_trex.xml",       "dino/dino_giganoto.xml",
                                                    "dino/dino_spino.xml",      "dino/dino_acrocantho.xml",
                                                    "dino/dino_yutyrannus.xml", "dino/dino_gigantoraptor.xml"};
+  // The splash picture, which the fetching screen shows too.
+  static constexpr const char* kSplashPicture = "gui/splashscreen.png";
 
-  static GS_Loading* create(const Services& services);
-  bool init() override;
+  [[nodiscard]] static GS_Loading* create(const Services& services);
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
 
   // Everything the game needs before the main menu, in order (the loading frame's work).

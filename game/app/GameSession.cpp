@@ -20,7 +20,7 @@
 
 GameSession::GameSession()
     : handedDown{profile, catalogue, texts, sounds,    particles,   animations,
-                 items,   camera,    level, navigator, hostRequests} {}
+                 items,   camera,    level, navigator, hostRequests, hostBridge} {}
 
 GameSession::~GameSession() {
   // The host bridge first, while the scene its video shows over and the scheduler its

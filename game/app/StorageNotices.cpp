@@ -8,6 +8,7 @@
 #include "game/app/GS_Loading.h"
 #include "game/content/LanguageManager.h"
 #include "game/core/GameState.h"
+#include "game/core/Services.h"
 #include "game/menus/PopUpMessage.h"
 
 namespace {
@@ -53,10 +54,11 @@ void StorageNotices::showWaiting() {
   if (waiting.empty()) return;
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
   // Only over a screen of the game that is up: the transitions and the splash are none.
-  if (!dynamic_cast<GameState*>(scene) || dynamic_cast<GS_Loading*>(scene)) return;
+  auto* screen = dynamic_cast<GameState*>(scene);
+  if (!screen || dynamic_cast<GS_Loading*>(scene)) return;
   for (engine::StorageResult result : waiting) {
     PopUpMessage* message = PopUpMessage::create(false);
-    message->setMsg("", LanguageManager::getInstance()->getText(textKey(result)), 0);
+    message->setMsg("", screen->getServices().texts->getText(textKey(result)), 0);
     scene->addChild(message);
     message->setLocalZOrder(kNoticeZOrder);
   }

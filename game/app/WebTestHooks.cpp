@@ -14,6 +14,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
 #include "game/app/GS_Loading.h"
+#include "game/core/SessionSlot.h"
 #include "game/data/LevelStorage.h"
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
@@ -71,7 +72,8 @@ EMSCRIPTEN_KEEPALIVE const char* stompolis_test_state() {
                ",\"persisting\":" + (storage.isPersisting() ? "true" : "false") + "}";
   if (loadFinished) {
     // The profile as the game holds it: the levels open to play and the gold.
-    PlayerInfo* player = PlayerInfo::getInstance();
+    // A call from the page, outside any screen: the running session's profile.
+    PlayerInfo* player = SessionSlot<PlayerInfo>::current().get();
     int unlocked = 0;
     for (const LevelStorage* record : player->getLevelStorages()) unlocked += record->getLock() ? 0 : 1;
     append(stateText, ",\"unlocked\":%.0f,\"gold\":%.0f", unlocked, player->getGold());

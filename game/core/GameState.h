@@ -61,6 +61,9 @@ class GameState : public engine::Scene {
 
   static GameState* sCurrentGS;
 
+  // The services the screen was handed, for what works over whichever screen is up.
+  const Services& getServices() const { return services; }
+
  protected:
   explicit GameState(const Services& services);
 

@@ -2,6 +2,7 @@
 
 #include "game/core/SessionSlot.h"
 
+class AndroidPlatformHelper;
 class AnimatePacker3;
 class GameData;
 class GameLevel;
@@ -31,4 +32,6 @@ struct Services {
   SessionSlot<GameLevel>& level;
   ScreenNavigator& navigator;
   HostRequests& host;
+  // The bridge to the host's platform (its rewarded videos, sharing, rating).
+  SessionSlot<AndroidPlatformHelper>& hostBridge;
 };

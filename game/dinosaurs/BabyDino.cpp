@@ -8,13 +8,11 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/AnimationCache.h"
 #include "engine/scene/Sprite.h"
-#include "game/content/AnimatePacker3.h"
 #include "game/core/CameraMasks.h"
-#include "game/core/Singleton.h"
 #include "game/world/MapDino.h"
 #include "game/world/MapGame.h"
 #include "game/world/MapLevel.h"
-#include "game/world/MyCamera.h"
+#include "game/world/MapServices.h"
 
 namespace {
 constexpr int kSidekickSpriteDepth = 1;
@@ -37,11 +35,7 @@ bool BabyDino::init() {
   if (!GameUnit::init()) return false;
   hasTarget = false;
   enableGravity = true;
-  idleAnimation = "baby_dino_idle";
-  moveAnimation = "baby_dino_run";
-  setSprite(worldSprite());
-  sprite->setFlippedX(true);
-  zOrder = kSidekickSpriteDepth;
+  // The sprite, the animations and the depth come with the kind (initKind).
   isAttacking = false;
   isMoving = false;
   return true;
@@ -126,7 +120,8 @@ void BabyDino::wanderOnGround(float idleMarginX, float straying, float range, fl
 
 void BabyDino::runForever(const std::string& animation) {
   sprite->stopAllActions();
-  if (engine::Animate* animate = Singleton<AnimatePacker3>::getInstance()->getAnimate(animation.c_str())) {
+  MapServices* shared = getServices();
+  if (engine::Animate* animate = shared ? shared->getAnimate(animation) : nullptr) {
     sprite->runAction(engine::RepeatForever::create(animate));
   }
 }
@@ -134,7 +129,8 @@ void BabyDino::runForever(const std::string& animation) {
 void BabyDino::runOnce(const std::string& animation, std::function<void()> then) {
   sprite->stopAllActions();
   engine::CallFunc* call = engine::CallFunc::create(std::move(then));
-  if (engine::Animate* animate = Singleton<AnimatePacker3>::getInstance()->getAnimate(animation.c_str())) {
+  MapServices* shared = getServices();
+  if (engine::Animate* animate = shared ? shared->getAnimate(animation) : nullptr) {
     sprite->runAction(engine::Sequence::create(animate, call));
   } else {
     // Without its picture the attack still ends.
@@ -154,7 +150,8 @@ engine::Vec2 BabyDino::dinoPosition() const {
 }
 
 bool BabyDino::isViewable(engine::Vec2 point, float marginX, float marginY) const {
-  return MyCamera::getInstance()->isViewable(point, marginX, marginY);
+  MapServices* shared = getServices();
+  return shared && shared->isViewable(point, marginX, marginY);
 }
 
 engine::Rect BabyDino::spriteBox() const { return sprite ? sprite->getBoundingBox() : engine::Rect::ZERO; }

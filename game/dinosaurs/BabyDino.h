@@ -39,7 +39,7 @@ class BabyDino : public MapObject {
  protected:
   BabyDino();
 
-  // What each kind's init shares after the base: its animations, a fresh sprite, the
+  // What each kind's init shares after the base: its animations, its sprite, the
   // anchor, the timers.
   void initKind(const std::string& move, const std::string& idle, engine::Vec2 anchor, float firstAttack,
                 float rest);

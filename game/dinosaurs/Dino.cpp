@@ -1,6 +1,7 @@
 #include "game/dinosaurs/Dino.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -11,15 +12,12 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/AnimationCache.h"
 #include "engine/scene/Sprite.h"
-#include "game/content/AnimatePacker3.h"
-#include "game/content/ParticleManager.h"
-#include "game/content/SimpleSoundManager.h"
-#include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/DinoSkill.h"
 #include "game/dinosaurs/DinoSkillFactory.h"
 #include "game/world/Building.h"
+#include "game/world/MapServices.h"
 
 namespace {
 
@@ -64,7 +62,8 @@ Dino::~Dino() {
 bool Dino::init() {
   ENGINE_ASSERT(sprite, "the dinosaur is given its sprite before init");
   if (!GameUnit::init()) return false;
-  PlayerInfo* player = PlayerInfo::getInstance();
+  ENGINE_ASSERT(services, "the dinosaur is handed its services before init");
+  const PlayerInfo* player = &profile();
 
   isPassing = false;
   hitFlashTime = 0;
@@ -138,7 +137,7 @@ bool Dino::init() {
 }
 
 void Dino::initDinoType() {
-  const MainDinoType type = PlayerInfo::getInstance()->getSelectedMain();
+  const MainDinoType type = profile().getSelectedMain();
   const DinoKind kind = kindOf(type);
   sprite->setAnchorPoint(kind.anchor);
   skillRechargeRate = kind.skillRechargeRate;
@@ -246,8 +245,8 @@ void Dino::doAction(const std::string& action) {
 }
 
 engine::Animate* Dino::getAnimate(const std::string& action) {
-  const std::string name = PlayerInfo::getInstance()->getMainDinoName() + "_" + action;
-  engine::Animate* animate = Singleton<AnimatePacker3>::getInstance()->getAnimate(name.c_str());
+  const std::string name = profile().getMainDinoName() + "_" + action;
+  engine::Animate* animate = services->getAnimate(name);
   if (!animate) reportMissing(name);
   return animate;
 }
@@ -277,7 +276,7 @@ void Dino::runForever(const std::string& action) {
 void Dino::reportMissing(const std::string& name) {
   if (!reportedMissing.insert(name).second) return;
   engine::logError("CONTENT", "dino/dino_%s.xml: no animation \"%s\"",
-                   PlayerInfo::getInstance()->getMainDinoName().c_str(), name.c_str());
+                   profile().getMainDinoName().c_str(), name.c_str());
 }
 
 void Dino::maybeRoar() {
@@ -293,10 +292,15 @@ void Dino::queue(DinoState command) {
   queuedAction = command;
 }
 
-void Dino::playEffect(const std::string& name) { SimpleSoundManager::getInstance()->playEffect(name); }
+void Dino::playEffect(const std::string& name) { services->playEffect(name); }
+
+PlayerInfo& Dino::profile() const {
+  ENGINE_ASSERT(services, "the dinosaur is handed its services before it plays");
+  return services->getProfile();
+}
 
 void Dino::createParticleOnSprite(const std::string& file) {
   // Half-way across the picture, 100 points up: about the dinosaur's chest.
   const engine::Vec2 at(sprite->getContentSize().width / 2, 100);
-  ParticleManager::getInstance()->createParticle(at, sprite, file);
+  services->createParticle(at, sprite, file, std::nullopt);
 }

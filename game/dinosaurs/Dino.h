@@ -19,6 +19,7 @@ class DinoLevel;
 class DinoSkill;
 class Effect;
 class MapGame;
+class PlayerInfo;
 
 // The giant dinosaur the player steers. It is a unit whose sprite the owner gives it
 // (setSprite, then init) and which the running level advances once per frame. It carries
@@ -39,6 +40,8 @@ class Dino : public MapDino {
   [[nodiscard]] static Dino* create();
   ~Dino() override;
 
+  // Reads the chosen dinosaur and its upgrades from the services' profile: the owner hands
+  // the services (setServices) before.
   [[nodiscard]] bool init() override;
   void update(float dt) override;
   // The attack box, by situation: on a wall, in the air or on the ground.
@@ -206,6 +209,8 @@ class Dino : public MapDino {
   void reportMissing(const std::string& name);
   void playEffect(const std::string& name);
   void createParticleOnSprite(const std::string& file);
+  // The profile of the services the dinosaur was handed.
+  PlayerInfo& profile() const;
   // Lets go of the wall and falls.
   void letGo();
   // Landing on a roof breaks a block; on the street it knocks people up.

@@ -143,7 +143,7 @@ void Dino::powerUp() {
   damageRegistance = kPowerUpResistance;
   powerUpTime = kPowerUpTime;
   isPowerUp = true;
-  maxSpeed = PlayerInfo::getInstance()->getDinoSpeed() / 10 + kPowerUpExtraSpeed;
+  maxSpeed = profile().getDinoSpeed() / 10 + kPowerUpExtraSpeed;
 }
 
 void Dino::endPowerUp() {
@@ -159,7 +159,7 @@ void Dino::endPowerUp() {
   damageRegistance = 0;
   isPowerUp = false;
   // The walking speed itself comes down only when the dinosaur next stops.
-  maxSpeed = PlayerInfo::getInstance()->getDinoSpeed() / 10;
+  maxSpeed = profile().getDinoSpeed() / 10;
 }
 
 // Meat still flying to a dinosaur that has just died, or a person in its jaws, heals it
@@ -167,14 +167,14 @@ void Dino::endPowerUp() {
 void Dino::hpUp() {
   if (state == DINO_DIE) return;
   createParticleOnSprite(kHealParticles);
-  const int full = static_cast<int>(PlayerInfo::getInstance()->getDinoHeal());
+  const int full = static_cast<int>(profile().getDinoHeal());
   currentHp =
       std::min(full, static_cast<int>(static_cast<float>(full) * 0.2f + static_cast<float>(currentHp)));
 }
 
 void Dino::hpUp(int amount) {
   if (state == DINO_DIE) return;
-  const int full = static_cast<int>(PlayerInfo::getInstance()->getDinoHeal());
+  const int full = static_cast<int>(profile().getDinoHeal());
   currentHp = std::min(full, currentHp + amount);
 }
 

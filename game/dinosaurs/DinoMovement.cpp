@@ -12,7 +12,7 @@
 #include "game/world/Building.h"
 #include "game/world/KnockUpTarget.h"
 #include "game/world/MapGame.h"
-#include "game/world/MyCamera.h"
+#include "game/world/MapServices.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ void Dino::jump() {
 }
 
 void Dino::onHitGround() {
-  MyCamera::getInstance()->shake(25);
+  services->shakeCamera(25);
   if (state == DINO_DIE || dinoSkill->isLockMove()) return;
   // A jump pressed just before touch-down starts in this same update, without "land".
   if (queuedAction == DINO_JUMP && queuedActionTime > 0) {

@@ -1,14 +1,16 @@
 #include "game/dinosaurs/DinoSkill.h"
 
+#include <optional>
+
 #include "engine/scene/Sprite.h"
-#include "game/content/ParticleManager.h"
-#include "game/content/SimpleSoundManager.h"
 #include "game/data/PlayerInfo.h"
 #include "game/dinosaurs/Dino.h"
 #include "game/world/MapGame.h"
-#include "game/world/MyCamera.h"
+#include "game/world/MapServices.h"
 
-DinoSkill::DinoSkill(Dino* dino) : dino(dino), strength(PlayerInfo::getInstance()->getDinoSkill()) {}
+DinoSkill::DinoSkill(Dino* dino) : dino(dino) {
+  if (MapServices* shared = services()) strength = shared->getProfile().getDinoSkill();
+}
 
 bool DinoSkill::active() {
   if (isActive) return false;
@@ -36,13 +38,18 @@ float DinoSkill::facingSign() const { return dino->getSprite()->isFlippedX() ? -
 
 MapGame* DinoSkill::map() const { return dino ? dino->getMap() : nullptr; }
 
+MapServices* DinoSkill::services() const { return dino ? dino->getServices() : nullptr; }
+
 void DinoSkill::playEffect(const std::string& name) const {
-  SimpleSoundManager::getInstance()->playEffect(name);
+  if (MapServices* shared = services()) shared->playEffect(name);
 }
 
-void DinoSkill::shakeCamera(float value) const { MyCamera::getInstance()->shake(value); }
+void DinoSkill::shakeCamera(float value) const {
+  if (MapServices* shared = services()) shared->shakeCamera(value);
+}
 
 void DinoSkill::createParticle(const std::string& file, engine::Vec2 position) const {
-  if (MapGame* on = map(); on && on->getLayer())
-    ParticleManager::getInstance()->createParticle(position, on->getLayer(), file);
+  MapGame* on = map();
+  MapServices* shared = services();
+  if (on && on->getLayer() && shared) shared->createParticle(position, on->getLayer(), file, std::nullopt);
 }

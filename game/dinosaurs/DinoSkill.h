@@ -10,6 +10,7 @@ class Node;
 }
 class Dino;
 class MapGame;
+class MapServices;
 
 // The special skill of a main dinosaur: a timed action that the dinosaur starts with
 // `active()` once its cooldown has run out, advances every frame and ends itself. While it
@@ -54,6 +55,8 @@ class DinoSkill : public engine::Ref {
   float facingSign() const;
   // The dinosaur's map, or none outside a level.
   MapGame* map() const;
+  // The dinosaur's services, or none (no dinosaur, or one not handed any).
+  MapServices* services() const;
   void playEffect(const std::string& name) const;
   void shakeCamera(float strength) const;
   // A one-shot particle effect in the map's layer.

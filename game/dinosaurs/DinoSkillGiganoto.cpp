@@ -45,6 +45,7 @@ void DinoSkillGiganoto::dropAsteroid() {
   MapGame* on = map();
   if (!on) return;
   BulletAsteroid* asteroid = BulletAsteroid::create();
+  asteroid->setServices(services());
   if (!asteroid->init()) return;
   asteroid->setParent(on->getLayer());
   asteroid->setDirection(engine::Vec2(0, -1));

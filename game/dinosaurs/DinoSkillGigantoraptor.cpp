@@ -43,6 +43,7 @@ void DinoSkillGigantoraptor::layEgg() {
   MapGame* on = map();
   if (!on) return;
   Egg* egg = Egg::create();
+  egg->setServices(services());
   if (!egg->init()) return;
   egg->setEggAnimationName("gigantoraptor_egg");
   egg->setHatchTime(kHatchSeconds);

@@ -66,6 +66,7 @@ void DinoSkillSpino::shoot() {
   ball->setIsBurn(isFirstShot);
   ball->setWidth(fireWidth);
   ball->setDuration(fireDuration);
+  ball->setServices(services());
   if (!ball->init()) return;
   const engine::Vec2 at = dino->getPosition();
   ball->setParent(on->getLayer());

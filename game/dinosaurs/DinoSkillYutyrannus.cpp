@@ -1,12 +1,14 @@
 #include "game/dinosaurs/DinoSkillYutyrannus.h"
 
+#include <optional>
+
 #include "engine/app/Director.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
-#include "game/content/ParticleManager.h"
 #include "game/dinosaurs/Dino.h"
 #include "game/world/MapGame.h"
+#include "game/world/MapServices.h"
 
 namespace {
 constexpr float kRoarTime = 0.3f;
@@ -34,15 +36,16 @@ bool DinoSkillYutyrannus::active() {
   const engine::Vec2 at = dino->getPosition();
   createParticle("particles/particle_explosion_ice.plist", engine::Vec2(at.x, at.y + kChestHeight));
   engine::Director* director = engine::Director::getInstance();
-  if (engine::Scene* scene = director->getRunningScene()) {
+  MapServices* shared = services();
+  if (engine::Scene* scene = shared ? director->getRunningScene() : nullptr) {
     const engine::Vec2 centre =
         director->getVisibleOrigin() +
         engine::Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2);
     // The snow falls in front of everything, on the screen rather than in the city.
-    engine::ParticleSystem* snow =
-        ParticleManager::getInstance()->createParticle(centre, scene, "particles/particle_snow.plist");
-    snow->setDuration(freezeDuration);
-    snow->setCameraMask(static_cast<unsigned short>(engine::CameraFlag::DEFAULT), true);
+    if (engine::ParticleSystem* snow =
+            shared->createParticle(centre, scene, "particles/particle_snow.plist", freezeDuration)) {
+      snow->setCameraMask(static_cast<unsigned short>(engine::CameraFlag::DEFAULT), true);
+    }
   }
   playEffect("dino_roar");
   return true;

@@ -4,9 +4,8 @@
 #include "engine/base/Random.h"
 #include "engine/scene/AnimationCache.h"
 #include "engine/scene/Sprite.h"
-#include "game/content/AnimatePacker3.h"
-#include "game/core/Singleton.h"
 #include "game/world/MapGame.h"
+#include "game/world/MapServices.h"
 
 namespace {
 constexpr float kStep = 8;
@@ -24,8 +23,9 @@ DinoVelociraptor* DinoVelociraptor::create() {
 
 bool DinoVelociraptor::init() {
   // It brings its own pack; once loaded, a hatchling's birth does not read it again.
-  if (!engine::Director::getInstance()->getAnimationCache()->getAnimation("velociraptor_run")) {
-    Singleton<AnimatePacker3>::getInstance()->loadAnimations("dino/velociraptor.xml");
+  MapServices* shared = getServices();
+  if (shared && !engine::Director::getInstance()->getAnimationCache()->getAnimation("velociraptor_run")) {
+    shared->loadAnimations("dino/velociraptor.xml");
   }
   if (!BabyDino::init()) return false;
   initKind("velociraptor_run", "baby_dino_idle", engine::Vec2(0.55f, 0.15f), 3, 3);

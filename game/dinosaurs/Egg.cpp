@@ -1,10 +1,9 @@
 #include "game/dinosaurs/Egg.h"
+#include "game/world/MapServices.h"
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animate.h"
 #include "engine/scene/Sprite.h"
-#include "game/content/AnimatePacker3.h"
-#include "game/core/Singleton.h"
 
 Egg* Egg::create() {
   auto* egg = new Egg();
@@ -14,8 +13,8 @@ Egg* Egg::create() {
 
 void Egg::createNewInstance() {
   MapObject::createNewInstance();
-  if (engine::Animate* animate =
-          Singleton<AnimatePacker3>::getInstance()->getAnimate(eggAnimationName.c_str())) {
+  MapServices* shared = getServices();
+  if (engine::Animate* animate = shared ? shared->getAnimate(eggAnimationName) : nullptr) {
     sprite->runAction(engine::RepeatForever::create(animate));
   }
   sprite->setAnchorPoint(engine::Vec2(0.5f, 0.3f));

@@ -6,7 +6,6 @@
 #include "engine/actions/ActionRotate.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
-#include "game/data/PlayerInfo.h"
 #include "game/forces/ForcesEffects.h"
 #include "game/forces/NormalBullet.h"
 #include "game/world/MapDino.h"
@@ -86,8 +85,8 @@ void Aircraft::placeSprite() {
   sprite->setPosition(engine::Vec2(hoverPosition.x, hoverPosition.y + bobOffset));
 }
 
-void Aircraft::maybePlayGunSound() {
-  if (engine::random(0, kSoundChanceTop) <= kSoundChanceHits) forces::playEffect("helicopter_gun");
+void Aircraft::maybePlayGunSound() const {
+  if (engine::random(0, kSoundChanceTop) <= kSoundChanceHits) forces::playEffect(getServices(), "helicopter_gun");
 }
 
 void Aircraft::waitingFire() {
@@ -96,7 +95,7 @@ void Aircraft::waitingFire() {
 }
 
 void Aircraft::move() {
-  if (engine::random(0, kSoundChanceTop) <= kSoundChanceHits) forces::playEffect("helicopter_hovering");
+  if (engine::random(0, kSoundChanceTop) <= kSoundChanceHits) forces::playEffect(getServices(), "helicopter_hovering");
   if (isDestroyed || isAir) return;
   if (MapDino* dino = getLevelDino()) {
     const float behind = dino->getUnitPosition().x - hoverPosition.x;
@@ -132,7 +131,7 @@ bool Aircraft::hover(float dt) {
 void Aircraft::beAttacked() {
   if (isFrozen) unFreeze();
   if (isHit) return;
-  currentHp = static_cast<int>(static_cast<float>(currentHp) - PlayerInfo::getInstance()->getDinoPower());
+  currentHp = static_cast<int>(static_cast<float>(currentHp) - forces::biteStrength(getServices()));
   if (currentHp < 1) {
     if (sprite) {
       sprite->runAction(
@@ -308,10 +307,11 @@ void PoliceHelicopter::fire() {
   if (muzzleFlash) {
     muzzleFlash->setPosition(
         engine::Vec2(right ? 0.75f * size.width : 0.25f * size.width, size.height - kPoliceShotBelowTop));
-    forces::flashOnce(muzzleFlash.get(), "bullet_flash");
+    forces::flashOnce(getServices(), muzzleFlash.get(), "bullet_flash");
   }
   NormalBullet* bullet = NormalBullet::create();
   bullet->setDamage(kPoliceDamage);
+  bullet->setServices(getServices());
   if (!bullet->init()) return;
   bullet->setParent(getParentLayer());
   const engine::Vec2 at = sprite->getPosition();

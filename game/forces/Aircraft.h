@@ -37,7 +37,7 @@ class Aircraft : public Vehicle {
   // Draws the sprite at the hover point, bobbing.
   void placeSprite();
   // The sound of the gun, now and then.
-  static void maybePlayGunSound();
+  void maybePlayGunSound() const;
 
   engine::RefPtr<engine::Sprite> muzzleFlash;
   float fireTimer = 0;

@@ -112,7 +112,7 @@ void ArmouredVehicle::move() {
   if (isDestroyed || isAir || !sprite) return;
   if (state != MO_MOVE) {
     sprite->stopAllActions();
-    if (!moveAnimation.empty()) forces::playAnimation(sprite, moveAnimation, true);
+    if (!moveAnimation.empty()) forces::playAnimation(getServices(), sprite, moveAnimation, true);
   }
   state = MO_MOVE;
   engine::Vec2 at = getUnitPosition();
@@ -133,7 +133,7 @@ bool ArmouredVehicle::aim() {
 }
 
 void ArmouredVehicle::fire() {
-  if (profile->shotSound) forces::playEffect(profile->shotSound);
+  if (profile->shotSound) forces::playEffect(getServices(), profile->shotSound);
   if (isDestroyed || isAir || !sprite) return;
   sprite->stopAllActions();
   NormalBullet* bullet = turret.fire(*this, profile->damage, profile->cannon, profile->flashAnimation);

@@ -11,7 +11,8 @@
 // projectiles against the dinosaur and the street, the player's against map objects).
 //
 // Whoever fires one sets it up in this order, since init reads the kind's settings:
-// the kind's setters (setIsCannon, setIsFlipped, setWidth…), setDamage, init(),
+// the kind's setters (setIsCannon, setIsFlipped, setWidth…), setDamage, setServices (the
+// shooter's: its sounds, particles and camera), init(),
 // setParent(layer), position, rotation, setDirection; then hands it to the map with
 // MapGame::pushBullet or pushDinoBullet, which removes it once it is destroyed.
 //

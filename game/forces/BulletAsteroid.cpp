@@ -3,7 +3,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/forces/ForcesEffects.h"
 #include "game/forces/ProjectileFiles.h"
-#include "game/world/MyCamera.h"
+#include "game/world/MapServices.h"
 
 namespace {
 constexpr float kHitShake = 10;
@@ -36,11 +36,11 @@ void BulletAsteroid::update(float dt) {
 void BulletAsteroid::hit() {
   Bullet::hit();
   if (!sprite) return;
-  forces::showParticle(parentLayer, getPosition(), kSmallExplosionParticle);
-  forces::shakeIfViewable(getPosition(), kHearing, kBurstShake);
+  forces::showParticle(getServices(), parentLayer, getPosition(), kSmallExplosionParticle);
+  forces::shakeIfViewable(getServices(), getPosition(), kHearing, kBurstShake);
 }
 
 void BulletAsteroid::hitObject(GameUnit* unit) {
   if (!attackPersonOrVehicle(unit)) return;
-  MyCamera::getInstance()->shake(kHitShake);
+  if (MapServices* shared = getServices()) shared->shakeCamera(kHitShake);
 }

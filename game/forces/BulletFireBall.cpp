@@ -53,7 +53,7 @@ void BulletFireBall::hit() {
   sprite->setOpacity(0);
   const engine::Size size = sprite->getContentSize();
   if (engine::ParticleSystem* fire =
-          forces::showParticle(sprite, engine::Vec2(size.width / 2, kFlameHeight), kAreaFireParticle)) {
+          forces::showParticle(getServices(), sprite, engine::Vec2(size.width / 2, kFlameHeight), kAreaFireParticle)) {
     fire->setPosVar(engine::Vec2(width / 2, 0));
   }
 }

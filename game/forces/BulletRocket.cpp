@@ -25,8 +25,7 @@ bool BulletRocket::init() {
   createSprite("rocket.png");
   speed = kSpeed;
   const engine::Size size = sprite->getContentSize();
-  if (engine::ParticleSystem* smoke = forces::showParticle(
-          sprite, engine::Vec2(std::trunc(size.width), size.height / 2), kTrailingSmokeParticle)) {
+  if (engine::ParticleSystem* smoke = forces::showParticle(getServices(), sprite, engine::Vec2(std::trunc(size.width), size.height / 2), kTrailingSmokeParticle)) {
     smoke->setScale(kSmokeScale);
   }
   sprite->setVisible(false);
@@ -49,6 +48,6 @@ void BulletRocket::hit() {
   Bullet::hit();
   if (!sprite) return;
   const engine::Vec2 at = getPosition();
-  forces::showParticle(parentLayer, at, kSmallExplosionParticle);
-  if (forces::shakeIfViewable(at, kHearing, kShake)) forces::playEffect("explosion_1");
+  forces::showParticle(getServices(), parentLayer, at, kSmallExplosionParticle);
+  if (forces::shakeIfViewable(getServices(), at, kHearing, kShake)) forces::playEffect(getServices(), "explosion_1");
 }

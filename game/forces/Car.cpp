@@ -58,6 +58,7 @@ void releasePassengers(Vehicle& vehicle, const std::function<Human*()>& createPe
   const engine::Vec2 at = vehicle.getUnitPosition();
   for (int i = 0; map && i < vehicle.getNumberHuman(); ++i) {
     Human* person = createPerson();
+    person->setServices(vehicle.getServices());
     person->createNewInstance();
     const engine::Vec2 out(at.x + engine::rand_0_1() * width / 2, at.y + rise);
     person->setUnitPosition(out);

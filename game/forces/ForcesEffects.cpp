@@ -1,34 +1,40 @@
 #include "game/forces/ForcesEffects.h"
 
+#include <optional>
+
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animate.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "game/content/AnimatePacker3.h"
-#include "game/content/ParticleManager.h"
-#include "game/content/SimpleSoundManager.h"
 #include "game/core/CameraMasks.h"
-#include "game/core/Singleton.h"
-#include "game/world/MyCamera.h"
+#include "game/data/PlayerInfo.h"
+#include "game/world/MapServices.h"
 
 namespace forces {
 
-void playEffect(const std::string& name) { SimpleSoundManager::getInstance()->playEffect(name); }
+void playEffect(MapServices* services, const std::string& name) {
+  if (services) services->playEffect(name);
+}
 
-engine::ParticleSystem* showParticle(engine::Node* parent, engine::Vec2 position, const std::string& file) {
-  if (!parent) return nullptr;
-  engine::ParticleSystem* effect = ParticleManager::getInstance()->createParticle(position, parent, file);
-  effect->setCameraMask(kWorldCameraMask, true);
+engine::ParticleSystem* showParticle(MapServices* services, engine::Node* parent, engine::Vec2 position,
+                                     const std::string& file) {
+  if (!parent || !services) return nullptr;
+  engine::ParticleSystem* effect = services->createParticle(position, parent, file, std::nullopt);
+  if (effect) effect->setCameraMask(kWorldCameraMask, true);
   return effect;
 }
 
-bool shakeIfViewable(engine::Vec2 position, float margin, float strength) {
-  MyCamera* camera = MyCamera::getInstance();
-  if (!camera->isViewable(position, margin, margin)) return false;
-  camera->shake(strength);
+bool shakeIfViewable(MapServices* services, engine::Vec2 position, float margin, float strength) {
+  if (!services || !services->isViewable(position, margin, margin)) return false;
+  services->shakeCamera(strength);
   return true;
+}
+
+float biteStrength(MapServices* services) {
+  ENGINE_ASSERT(services, "a unit is handed its services before it can be bitten");
+  return services->getProfile().getDinoPower();
 }
 
 engine::Sprite* createFrameSprite(const std::string& frame) {
@@ -41,8 +47,8 @@ engine::Sprite* createFrameSprite(const std::string& frame) {
   return sprite;
 }
 
-engine::Animate* findAnimation(const std::string& name) {
-  return Singleton<AnimatePacker3>::getInstance()->getAnimate(name.c_str());
+engine::Animate* findAnimation(MapServices* services, const std::string& name) {
+  return services ? services->getAnimate(name) : nullptr;
 }
 
 engine::Sprite* createMuzzleFlash() {
@@ -52,21 +58,21 @@ engine::Sprite* createMuzzleFlash() {
   return flash;
 }
 
-void flashOnce(engine::Sprite* flash, const std::string& animation) {
+void flashOnce(MapServices* services, engine::Sprite* flash, const std::string& animation) {
   if (!flash) return;
   flash->stopAllActions();
   flash->setVisible(true);
-  if (engine::Animate* animate = findAnimation(animation)) {
+  if (engine::Animate* animate = findAnimation(services, animation)) {
     flash->runAction(engine::Sequence::create(animate, engine::Hide::create()));
   } else {
     flash->setVisible(false);
   }
 }
 
-void playAnimation(engine::Sprite* sprite, const std::string& name, bool forever) {
+void playAnimation(MapServices* services, engine::Sprite* sprite, const std::string& name, bool forever) {
   if (!sprite) return;
   sprite->stopAllActions();
-  engine::Animate* animate = findAnimation(name);
+  engine::Animate* animate = findAnimation(services, name);
   if (!animate) return;
   if (forever) {
     sprite->runAction(engine::RepeatForever::create(animate));

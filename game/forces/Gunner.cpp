@@ -110,7 +110,7 @@ void Gunner::fire(MapObject& unit) {
     return;
   }
   if (profile->sometimesSound && engine::random(0, kSoundChanceTop) <= kSoundChanceHits) {
-    forces::playEffect("solider_shoot");
+    forces::playEffect(unit.getServices(), "solider_shoot");
   }
   forces::faceTowards(unit, dinoAt.x);
   const bool wasShooting = unit.getState() == MO_ATTACK;
@@ -122,9 +122,9 @@ void Gunner::fire(MapObject& unit) {
   // seen whole rather than frozen on its first frame.
   engine::Sprite* sprite = unit.getSprite();
   if (profile->loopFireAnimation) {
-    if (!wasShooting) forces::playAnimation(sprite, fireAnimation, true);
+    if (!wasShooting) forces::playAnimation(unit.getServices(), sprite, fireAnimation, true);
   } else if (!wasShooting || sprite->getNumberOfRunningActions() == 0) {
-    forces::playAnimation(sprite, fireAnimation, false);
+    forces::playAnimation(unit.getServices(), sprite, fireAnimation, false);
   }
   if (fireTimer < 0) shoot(unit, aim, aimDegrees);
 }
@@ -138,13 +138,14 @@ void Gunner::shoot(MapObject& unit, engine::Vec2 aim, float aimDegrees) {
   if (muzzleFlash) {
     muzzleFlash->setPosition(engine::Vec2(right ? size.width - profile->flashInset : profile->flashInset,
                                           size.height + profile->flashAboveTop));
-    forces::flashOnce(muzzleFlash.get(), profile->flashAnimation);
+    forces::flashOnce(unit.getServices(), muzzleFlash.get(), profile->flashAnimation);
   }
 
   NormalBullet* bullet = NormalBullet::create();
   bullet->setIsCannon(profile->cannon);
   if (profile->cannon) bullet->setIsFlipped(right);
   bullet->setDamage(damage);
+  bullet->setServices(unit.getServices());
   if (!bullet->init()) return;
   bullet->setParent(unit.getParentLayer());
   const engine::Vec2 at = unit.getUnitPosition();
@@ -153,7 +154,7 @@ void Gunner::shoot(MapObject& unit, engine::Vec2 aim, float aimDegrees) {
   if (profile->cannon) bullet->setRotation(right ? aimDegrees + 90 : aimDegrees - 90);
   bullet->setDirection(aim);
   if (MapGame* map = unit.getMap()) map->pushBullet(bullet);
-  if (profile->shotSound) forces::playEffect(profile->shotSound);
+  if (profile->shotSound) forces::playEffect(unit.getServices(), profile->shotSound);
 }
 
 void Gunner::waitingFire() {

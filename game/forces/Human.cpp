@@ -107,7 +107,7 @@ void Human::throwIntoMouth(MapDino& dino) {
     forces::knockAway(*this);
     return;
   }
-  forces::playEffect(isMale ? "man_yell_1" : "woman_yell");
+  forces::playEffect(getServices(), isMale ? "man_yell_1" : "woman_yell");
   setUnitPosition(engine::Vec2(x, dinoAt.y + kThrowAboveDino));
   velocityY = kThrowSpeedUp;
   velocityX = kThrowSideFactor * r;

@@ -21,7 +21,7 @@ bool NormalBullet::init() {
     const engine::Size size = sprite->getContentSize();
     const engine::Vec2 tail =
         isFlipped ? engine::Vec2(0, size.height / 2) : engine::Vec2(size.width, size.height / 2);
-    if (engine::ParticleSystem* smoke = forces::showParticle(sprite, tail, kTrailingSmokeParticle)) {
+    if (engine::ParticleSystem* smoke = forces::showParticle(getServices(), sprite, tail, kTrailingSmokeParticle)) {
       if (isFlipped) smoke->setScaleX(-1);
     }
   }
@@ -30,5 +30,5 @@ bool NormalBullet::init() {
 
 void NormalBullet::hit() {
   Bullet::hit();
-  if (isCannon && sprite) forces::showParticle(parentLayer, getPosition(), kSmallExplosionParticle);
+  if (isCannon && sprite) forces::showParticle(getServices(), parentLayer, getPosition(), kSmallExplosionParticle);
 }

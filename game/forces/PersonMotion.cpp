@@ -25,7 +25,7 @@ void walkTowardsTarget(MapObject& unit, const std::string& moveAnimation) {
   const MapObjectState state = unit.getState();
   if (unit.getIsDestroyed() || unit.getIsAir() || state == MO_THROWN || state == MO_DEAD) return;
   if (!unit.getSprite()) return;
-  if (state != MO_MOVE) playAnimation(unit.getSprite(), moveAnimation, true);
+  if (state != MO_MOVE) playAnimation(unit.getServices(), unit.getSprite(), moveAnimation, true);
   engine::Vec2 at = unit.getUnitPosition();
   const bool right = unit.getTargetPosition().x > at.x;
   faceTowards(unit, right ? at.x + 1 : at.x - 1);
@@ -37,7 +37,7 @@ void walkTowardsTarget(MapObject& unit, const std::string& moveAnimation) {
 void startFalling(MapObject& unit, const std::string& fallAnimation) {
   engine::Sprite* sprite = unit.getSprite();
   if (!sprite) return;
-  playAnimation(sprite, fallAnimation, true);
+  playAnimation(unit.getServices(), sprite, fallAnimation, true);
   const MapObjectState state = unit.getState();
   if (state == MO_THROWN || state == MO_DEAD) {
     sprite->runAction(engine::RotateBy::create(kTumbleSeconds, 360));

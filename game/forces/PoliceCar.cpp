@@ -42,7 +42,7 @@ bool PoliceCar::init() {
     light->setPosition(engine::Vec2(size.width / 2, size.height - kLightBelowTop));
     sprite->addChild(light.get());
   }
-  forces::playAnimation(light.get(), "police_light", true);
+  forces::playAnimation(getServices(), light.get(), "police_light", true);
   speed = kPoliceCarSpeed;
   brakeSpeed = kStartBrakeSpeed;
   directionMove = sprite && sprite->isFlippedX() ? MO_DIR_LEFT : MO_DIR_RIGHT;

@@ -57,12 +57,13 @@ NormalBullet* TurretGun::fire(const MapObject& shooter, int damage, bool cannon,
 
   muzzleFlash->setPosition(engine::Vec2(
       mirrored ? gun->getContentSize().width + profile->flashOut : -profile->flashOut, kFlashHeight));
-  forces::flashOnce(muzzleFlash.get(), flashAnimation);
+  forces::flashOnce(shooter.getServices(), muzzleFlash.get(), flashAnimation);
 
   NormalBullet* bullet = NormalBullet::create();
   bullet->setIsCannon(cannon);
   if (cannon) bullet->setIsFlipped(mirrored);
   bullet->setDamage(damage);
+  bullet->setServices(shooter.getServices());
   if (!bullet->init()) return nullptr;
   engine::Node* layer = shooter.getParentLayer();
   bullet->setParent(layer);

@@ -8,7 +8,6 @@
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "game/data/PlayerInfo.h"
 #include "game/forces/ForcesEffects.h"
 #include "game/world/MapGame.h"
 #include "game/world/MapLevel.h"
@@ -94,7 +93,7 @@ void Vehicle::flipOver() {
 void Vehicle::beAttacked() {
   if (isFrozen) unFreeze();
   if (isHit || currentHp <= 0) return;
-  currentHp = static_cast<int>(static_cast<float>(currentHp) - PlayerInfo::getInstance()->getDinoPower());
+  currentHp = static_cast<int>(static_cast<float>(currentHp) - forces::biteStrength(getServices()));
   if (currentHp < 1) {
     flipOver();
     velocityY = static_cast<float>(engine::random(400, 600));
@@ -118,7 +117,7 @@ void Vehicle::onHitGround() {
   startRocking(kRockAmplitude, kRockDecay);
   if (currentHp > 0) return;
   if (engine::ParticleSystem* smoke =
-          forces::showParticle(getParentLayer(), getUnitPosition(), "SmokeParticle.plist")) {
+          forces::showParticle(getServices(), getParentLayer(), getUnitPosition(), "SmokeParticle.plist")) {
     smoke->setScale(kSmokeScale);
   }
   if (sprite) {
@@ -134,11 +133,11 @@ void Vehicle::onHitGround() {
 void Vehicle::destroying() {
   if (isDestroyed) return;
   if (engine::ParticleSystem* blast =
-          forces::showParticle(getParentLayer(), getUnitPosition(), "explosion.plist")) {
+          forces::showParticle(getServices(), getParentLayer(), getUnitPosition(), "explosion.plist")) {
     blast->setScale(kExplosionScale);
   }
   isDestroyed = true;
-  forces::playEffect(engine::random(0, 1) == 0 ? "explosion_1" : "explosion_2");
+  forces::playEffect(getServices(), engine::random(0, 1) == 0 ? "explosion_1" : "explosion_2");
 }
 
 void Vehicle::updateVehicle(float dt) {

@@ -19,7 +19,7 @@ class DinoInfoPopUp : public engine::Node {
   using Answer = std::function<void(int index, int price)>;
 
   // `index` is what is offered (the owner's numbering), `text` the words shown; autoreleased.
-  static DinoInfoPopUp* create(const Services& services, int index, const std::string& animation, int price,
+  [[nodiscard]] static DinoInfoPopUp* create(const Services& services, int index, const std::string& animation, int price,
                                const std::string& text);
 
   void setCallback(Answer value) { callback = std::move(value); }

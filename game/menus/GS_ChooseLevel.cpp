@@ -377,7 +377,7 @@ void GS_ChooseLevel::onMiniGame() {
 
 void GS_ChooseLevel::addMenuDino() {
   if (menuDino) return;
-  menuDino = createMenuDino(this, kDinoPosition);
+  menuDino = createMenuDino(dinoServices, this, kDinoPosition);
   keepMenuDinoUnder(menuDino.get(), engine::ui::Helper::seekNodeByName(this, "Image_Page_Back"), kDinoClearance);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventKeyboard.h"
 #include "game/core/GameState.h"
+#include "game/world/SessionMapServices.h"
 
 namespace engine {
 class Node;
@@ -34,7 +35,7 @@ class GS_ChooseLevel : public GameState {
   static constexpr const char* kLayoutFile = "ChooseLevelScene.csb";
   static constexpr int kGiftDiamonds = 10;
 
-  static GS_ChooseLevel* create(const Services& services);
+  [[nodiscard]] static GS_ChooseLevel* create(const Services& services);
   ~GS_ChooseLevel() override;
   [[nodiscard]] bool init() override;
   void update(float dt) override;
@@ -88,6 +89,8 @@ class GS_ChooseLevel : public GameState {
   engine::ui::Button* endlessButton = nullptr;
   engine::ui::Button* giftButton = nullptr;
   MenuFocus* focus = nullptr;
+  // What the shown dinosaur plays and reads; declared before it, so that it outlives it.
+  SessionMapServices dinoServices{services};
   engine::RefPtr<Dino> menuDino;
   bool scrollPending = false;
 };

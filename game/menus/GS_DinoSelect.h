@@ -37,7 +37,7 @@ class GS_DinoSelect : public GameState {
   static constexpr const char* kSidekickFile = "listDino.plist";
   static constexpr int kGiftDiamonds = 10;
 
-  static GS_DinoSelect* create(const Services& services);
+  [[nodiscard]] static GS_DinoSelect* create(const Services& services);
   ~GS_DinoSelect() override;
   [[nodiscard]] bool init() override;
 

@@ -7,8 +7,8 @@
 // key does nothing here. Play opens the level selection, options the options screen.
 class GS_MainMenu : public GameState {
  public:
-  static GS_MainMenu* create(const Services& services);
-  bool init() override;
+  [[nodiscard]] static GS_MainMenu* create(const Services& services);
+  [[nodiscard]] bool init() override;
 
   // The buttons' actions (also reachable by tests).
   void onPlay();

@@ -102,7 +102,7 @@ bool GS_Option::init() {
   showControl(knownControl(services.profile->getControlType()), false);
   resize(root);
 
-  menuDino = createMenuDino(root, kDinoPosition, kDinoDepth);
+  menuDino = createMenuDino(dinoServices, root, kDinoPosition, kDinoDepth);
   timer = 0;
   started = false;
 

@@ -3,6 +3,7 @@
 #include "engine/base/RefPtr.h"
 #include "game/core/GameState.h"
 #include "game/data/GameTypes.h"
+#include "game/world/SessionMapServices.h"
 
 namespace engine {
 class Node;
@@ -24,8 +25,8 @@ class GS_Option : public GameState {
  public:
   static constexpr const char* kLayoutFile = "OptionScene.csb";
 
-  static GS_Option* create(const Services& services);
-  bool init() override;
+  [[nodiscard]] static GS_Option* create(const Services& services);
+  [[nodiscard]] bool init() override;
   void update(float dt) override;
   void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
 
@@ -59,6 +60,8 @@ class GS_Option : public GameState {
   engine::ui::Text* controlTipText = nullptr;
   engine::Node* soundMark = nullptr;
   engine::Node* musicMark = nullptr;
+  // What the shown dinosaur plays and reads; declared before it, so that it outlives it.
+  SessionMapServices dinoServices{services};
   engine::RefPtr<Dino> menuDino;
   float timer = 0;
   bool started = false;

@@ -7,8 +7,9 @@
 #include "game/core/GameState.h"
 #include "game/dinosaurs/Dino.h"
 
-Dino* createMenuDino(engine::Node* parent, engine::Vec2 position, int zOrder) {
+Dino* createMenuDino(MapServices& services, engine::Node* parent, engine::Vec2 position, int zOrder) {
   Dino* dino = Dino::create();
+  dino->setServices(&services);
   engine::Sprite* sprite = engine::Sprite::create();
   dino->setSprite(sprite);
   if (!dino->init()) return nullptr;

@@ -46,11 +46,11 @@ void flyDiamond(const Services& services, engine::Node* moneyPanel, engine::Node
 
 // The free gift's question: watch the host's rewarded video for `diamonds`? `answered` runs
 // on either answer; a yes then hides `giftButton` and starts the video.
-PopUpMessage* createGiftQuestion(const Services& services, int diamonds, engine::Node* giftButton,
+[[nodiscard]] PopUpMessage* createGiftQuestion(const Services& services, int diamonds, engine::Node* giftButton,
                                  std::function<void()> answered);
 // A watched video's reward: the gift counter starts again, the diamonds are paid and the
 // message says so; `closed` runs when it is closed.
-PopUpMessage* createVideoReward(const Services& services, int amount, std::function<void()> closed);
+[[nodiscard]] PopUpMessage* createVideoReward(const Services& services, int amount, std::function<void()> closed);
 
 // Grey for what cannot be chosen yet.
 void tintLocked(engine::Node* node);

@@ -48,7 +48,7 @@ class UpgradePopUp : public engine::Node {
   static constexpr int kSelectedPictureTag = 9991;
   static constexpr int kOfferTag = 9992;
 
-  static UpgradePopUp* create(const Services& services);
+  [[nodiscard]] static UpgradePopUp* create(const Services& services);
 
   void buttonCloseTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   void buttonUpgradeTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
@@ -81,7 +81,7 @@ class UpgradePopUp : public engine::Node {
 
   // The game session's, which outlive the pop-up.
   const Services& services;
-  bool init() override;
+  [[nodiscard]] bool init() override;
 
  private:
   struct Track {

@@ -117,6 +117,7 @@ bool GS_MiniGameJump::init() {
   hudLayer = engine::Layer::create();
   addChild(hudLayer, 1);
   dino = Dino::create();
+  dino->setServices(&runServices);
   if (!initGame()) return false;
   isPaused = false;
   gameOverCount = 1;
@@ -282,6 +283,7 @@ void GS_MiniGameJump::updateStreet() {
     // Now and then a car comes with the new stretch of street.
     if (engine::random(0, kCarChanceTop) == 0) {
       Car* car = Car::create();
+      car->setServices(&runServices);
       car->createNewInstance();
       car->setZOrder(kCarDepth);
       if (car->getSprite()) car->getSprite()->setLocalZOrder(kCarDepth);
@@ -337,7 +339,7 @@ void GS_MiniGameJump::updateCars(float) {
     }
     if (car->getCurrentHp() > 0 && carBox(car->getUnitPosition()).intersectsRect(box)) {
       if (engine::ParticleSystem* blast =
-              forces::showParticle(worldLayer, car->getUnitPosition(), "explosion.plist")) {
+              forces::showParticle(&runServices, worldLayer, car->getUnitPosition(), "explosion.plist")) {
         blast->setScale(0.5f);
       }
       services.sounds->playEffect(engine::random(0, 1) == 0 ? "explosion_1" : "explosion_2");

@@ -9,6 +9,7 @@
 #include "game/menus/PauseMenu.h"
 #include "game/minigame/Wall.h"
 #include "game/world/CityBackdrop.h"
+#include "game/world/SessionMapServices.h"
 
 namespace engine {
 class Layer;
@@ -33,7 +34,7 @@ class Dino;
 // up, which it is until the first jump or for a few seconds.
 class GS_MiniGameJump : public GameState {
  public:
-  static GS_MiniGameJump* create(const Services& services);
+  [[nodiscard]] static GS_MiniGameJump* create(const Services& services);
   ~GS_MiniGameJump() override;
 
   [[nodiscard]] bool init() override;
@@ -90,6 +91,8 @@ class GS_MiniGameJump : public GameState {
   void refreshEndMoney();
   void showReward(engine::Node* reward);
 
+  // What the runner and the cars play and read; declared before them, so that it outlives them.
+  SessionMapServices runServices{services};
   bool hudDirty = true;
   float speedLevel = 11;
   std::vector<engine::RefPtr<engine::Sprite>> groundTiles;

@@ -45,10 +45,10 @@ struct LevelReward;
 // leaves.
 class GS_GamePlay : public GameState {
  public:
-  static GS_GamePlay* create(const Services& services);
+  [[nodiscard]] static GS_GamePlay* create(const Services& services);
   // The screen playing `replay` back: its level, dinosaur and profile values, its commands
   // in place of the player's; when it ends nothing is stored or paid.
-  static GS_GamePlay* createReplay(const Services& services, std::shared_ptr<const Replay> replay);
+  [[nodiscard]] static GS_GamePlay* createReplay(const Services& services, std::shared_ptr<const Replay> replay);
   // Opens the gameplay screen for level `index` of the catalogue, fading in (through the
   // screen navigator, which calls selectLevel and create).
   static void startLevel(const Services& services, int index);

@@ -105,7 +105,7 @@ bool GameLevel::chooseLevel(const GameData& catalogue, Choice& choice) {
 
 bool GameLevel::initGame(const Services& handed) {
   services = &handed;
-  mapServices.setServices(services);
+  mapServices.emplace(handed);
   tutorial = nullptr;
   Choice choice;
   if (!chooseLevel(*services->catalogue, choice)) return false;
@@ -117,7 +117,7 @@ bool GameLevel::initGame(const Services& handed) {
   }
 
   mapGame->setLevel(this);
-  mapGame->setServices(&mapServices);
+  mapGame->setServices(&*mapServices);
   services->items->setMap(mapGame.get());
   // The street level, the buildings, the placed sprites (the dinosaur's among them) and
   // the waves, in that order.
@@ -132,6 +132,7 @@ bool GameLevel::initGame(const Services& handed) {
   endTimer = 0;
   isFinished = false;
   if (!mapGame->initMap()) return false;
+  dino->setServices(&*mapServices);
   if (!dino->init()) return false;
   dino->setZOrder(kDinoDepthBase - mapGame->getGroundLevel());
   dino->setInvincible(false);

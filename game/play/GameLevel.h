@@ -2,16 +2,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/RefPtr.h"
 #include "game/dinosaurs/Dino.h"
 #include "game/dinosaurs/DinoLevel.h"
 #include "game/play/LevelMode.h"
-#include "game/play/LevelServices.h"
 #include "game/play/LevelTypes.h"
 #include "game/play/RocketStorm.h"
 #include "game/world/MapLevel.h"
+#include "game/world/SessionMapServices.h"
 
 namespace engine {
 class Node;
@@ -55,7 +56,7 @@ class GameLevel : public MapLevel, public DinoLevel {
   void setParent(engine::Node* layer) { parentLayer = layer; }
   // Chooses, loads and starts the level. False (logged) when its file cannot be loaded;
   // the level then holds no map content and must not be played.
-  bool initGame(const Services& services);
+  [[nodiscard]] bool initGame(const Services& services);
   // One frame of play, while the level has not ended.
   void update(float dt);
 
@@ -94,7 +95,7 @@ class GameLevel : public MapLevel, public DinoLevel {
   void finish();
 
   // Declared first so that it outlives the map and the dinosaur, which use it.
-  LevelServices mapServices;
+  std::optional<SessionMapServices> mapServices;
   // The gameplay screen's, handed at initGame; they outlive the level.
   const Services* services = nullptr;
   GS_GamePlay* gsGamePlay = nullptr;

@@ -16,6 +16,7 @@ void installLevelForces(GameLevel& level) {
   registerForceUnits(map->getUnitFactory());
   level.setRocketCreator([map](const RocketShot& shot, int groundLevel) -> MapBullet* {
     BulletRocket* rocket = BulletRocket::create();
+    rocket->setServices(map->getServices());
     if (!rocket->init()) return nullptr;
     rocket->setParent(map->getLayer());
     rocket->setRotation(kRocketRotation);

@@ -12,7 +12,6 @@
 #include "game/core/CameraMasks.h"
 #include "game/data/GameData.h"
 #include "game/world/MapServices.h"
-#include "game/world/MyCamera.h"
 
 namespace {
 
@@ -93,8 +92,10 @@ void Block::beAttacked() {
     spawnDust();
     return;
   }
-  GameData* data = GameData::getInstance();
-  if (!data->getIsEndlessGame() && data->getLevelIndex() == kMarkedLevelIndex) addBrokenMark();
+  if (services) {
+    const GameData& catalogue = services->getCatalogue();
+    if (!catalogue.getIsEndlessGame() && catalogue.getLevelIndex() == kMarkedLevelIndex) addBrokenMark();
+  }
   setFrame(3);
   spawnDust();
   createItemIfNeed();

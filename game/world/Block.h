@@ -4,7 +4,6 @@
 
 #include "game/world/MapObject.h"
 
-class MapServices;
 
 // One block of a building. It takes three hits, showing a more damaged frame after each,
 // may drop a pickup when it breaks, shakes for half a second when its building is hit,
@@ -42,8 +41,6 @@ class Block : public MapObject {
 
   float getShakeAmplitude() const { return shakeAmplitude; }
   bool getCanDropItem() const { return canDropItem; }
-  // The sound, particle and pickup services (not owned; the map's owner keeps them alive).
-  void setServices(MapServices* value) { services = value; }
 
   // The frame names derived from an intact frame's name.
   static std::string damageFrameName(const std::string& textureName, int level);
@@ -63,5 +60,4 @@ class Block : public MapObject {
   float shakeDecay = 0;
   bool isDown = false;
   bool canDropItem = true;
-  MapServices* services = nullptr;
 };

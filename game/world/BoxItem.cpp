@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/scene/Sprite.h"
-#include "game/content/ParticleManager.h"
 #include "game/core/CameraMasks.h"
 #include "game/world/Item.h"
 #include "game/world/MapGame.h"
@@ -85,8 +84,8 @@ void BoxItem::createItemIfNeed() {
 void BoxItem::catchFire() {
   if (!sprite) return;
   const engine::Vec2 at(sprite->getContentSize().width / 2, kFireHeight);
-  // The particle manager's effect removes itself when done and its particles follow the box.
-  ParticleManager::getInstance()->createParticle(at, sprite, kFireParticle);
+  // The effect removes itself when done and its particles follow the box.
+  if (MapServices* shared = getServices()) shared->createParticle(at, sprite, kFireParticle, std::nullopt);
 }
 
 BoxTNT* BoxTNT::create() {

@@ -6,7 +6,6 @@
 #include "engine/scene/Sprite.h"
 #include "game/world/Block.h"
 #include "game/world/MapServices.h"
-#include "game/world/MyCamera.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ void Building::update(float /*dt*/) {
   }
   if (!isCollapsing) return;
   if (!isAllBlockDidFallToGround()) {
-    MyCamera::getInstance()->shake(kCollapseShake);
+    if (services) services->shakeCamera(kCollapseShake);
     return;
   }
   isDestroyed = true;

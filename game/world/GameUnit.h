@@ -7,6 +7,7 @@ namespace engine {
 class Node;
 class Sprite;
 }  // namespace engine
+class MapServices;
 
 // The kind of a unit, fixed at construction. The value 3 is not used.
 enum UnitType {
@@ -88,6 +89,11 @@ class GameUnit : public engine::Ref {
   bool getIsAddedToLayer() const { return isAddedToLayer; }
   // The layer the sprite was added to (not owned: the map owns its layer and outlives its units).
   engine::Node* getParentLayer() const { return parentLayer; }
+  // The sounds, particles, animations, camera and profile the unit uses; none, and the
+  // unit shows and plays nothing, until it is handed them (not owned: whoever hands them
+  // keeps them alive for as long as the unit). Map objects fall back on their map's.
+  virtual MapServices* getServices() const { return services; }
+  void setServices(MapServices* value) { services = value; }
 
  protected:
   explicit GameUnit(UnitType type) : unitType(type) {}
@@ -112,4 +118,5 @@ class GameUnit : public engine::Ref {
   bool isAirDrop = false;
   int unitType = UNIT_OTHER;
   int zOrder = 0;
+  MapServices* services = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "game/world/MapDino.h"
 #include "game/world/MapGame.h"
 #include "game/world/MapLevel.h"
+#include "game/world/MapServices.h"
 
 namespace {
 
@@ -141,7 +142,8 @@ void MoneyItem::onActivate() {
 }
 
 void MoneyItem::onEffect() {
-  playMoneyEffect(kMoneyEffectGold, amountFor(PlayerInfo::getInstance()->getLevelIndex()));
+  MapServices* shared = getServices();
+  playMoneyEffect(kMoneyEffectGold, amountFor(shared ? shared->getProfile().getLevelIndex() : 0));
   Item::onEffect();
 }
 

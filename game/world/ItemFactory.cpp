@@ -1,11 +1,6 @@
 #include "game/world/ItemFactory.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "engine/base/Random.h"
-#include "game/data/GameData.h"
-#include "game/data/PlayerInfo.h"
 #include "game/world/Item.h"
 
 namespace {
@@ -51,11 +46,10 @@ ItemKind ItemFactory::kindFor(int r2, int diamonds, int levelIndex) {
   return ITEM_ENERGY;
 }
 
-Item* ItemFactory::createRandomItem(int chance) {
+Item* ItemFactory::createRandomItem(int chance, int diamonds, int levelIndex) {
   if (engine::random(0, 100) > chance) return nullptr;
   const int r2 = engine::random(0, 100);
-  const int diamonds = static_cast<int>(std::min<Money>(PlayerInfo::getInstance()->getDiamond(), INT_MAX));
-  Item* item = createItem(kindFor(r2, diamonds, GameData::getInstance()->getLevelIndex()));
+  Item* item = createItem(kindFor(r2, diamonds, levelIndex));
   item->setMap(map);
   items.pushBack(item);
   return item;

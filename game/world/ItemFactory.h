@@ -24,7 +24,7 @@ class ItemFactory : public GameUnit {
 
   // A new pickup with `chance` in 100 (drawn from the shared generator), listed, or none.
   // Its finder places it with Item::addToLayer.
-  [[nodiscard]] Item* createRandomItem(int chance);
+  [[nodiscard]] Item* createRandomItem(int chance, int diamonds, int levelIndex);
   // The pickup of the roll `r2` (0..100) for a player with `diamonds` in the level with
   // catalogue index `levelIndex`: the poorer in diamonds, the likelier a diamond.
   static ItemKind kindFor(int r2, int diamonds, int levelIndex);

@@ -43,6 +43,7 @@ void MapGame::setMapObjects(const engine::Vector<MapObject*>& value) {
 
 void MapGame::setServices(MapServices* value) {
   services = value;
+  unitFactory.setServices(value);
   for (Building* building : buildings) building->setServices(value);
   for (MapObject* object : mapObjects) {
     if (auto* block = dynamic_cast<Block*>(object)) block->setServices(value);
@@ -178,13 +179,15 @@ void MapGame::pushDinoBullet(MapBullet* bullet) {
 
 MapObject* MapGame::addBabyDino(int type, engine::Vec2 position) {
   MapObject* sidekick = unitFactory.createSidekick(type);
-  if (!sidekick || !sidekick->init()) return nullptr;
+  if (!sidekick) return nullptr;
+  // On its map before init, which may read the map's services (a sidekick's own pack).
+  sidekick->setMap(this);
+  if (!sidekick->init()) return nullptr;
   sidekick->setUnitPosition(position);
   sidekick->setGroundLevel(static_cast<float>(groundLevel));
   sidekick->setRealTimeZOder(false);
   sidekick->setZOrder(kSidekickDepthBase - groundLevel);
   sidekick->setParent(layer.get());
-  sidekick->setMap(this);
   babyDinos.pushBack(sidekick);
   return sidekick;
 }

@@ -9,15 +9,12 @@
 #include "engine/actions/Animate.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
-#include "game/content/AnimatePacker3.h"
 #include "game/core/CameraMasks.h"
-#include "game/core/Singleton.h"
 #include "game/world/Block.h"
 #include "game/world/MapDino.h"
 #include "game/world/MapGame.h"
 #include "game/world/MapLevel.h"
 #include "game/world/MapServices.h"
-#include "game/world/MyCamera.h"
 
 namespace {
 
@@ -106,7 +103,7 @@ void MapGame::updateBullet(float dt) {
 
 void MapGame::showBulletFlash(engine::Vec2 position) {
   if (!layer) return;
-  engine::Animate* animate = Singleton<AnimatePacker3>::getInstance()->getAnimate("bullet_explode");
+  engine::Animate* animate = services ? services->getAnimate("bullet_explode") : nullptr;
   if (!animate) return;
   engine::Sprite* flash = engine::Sprite::create();
   flash->setPosition(position);
@@ -241,11 +238,10 @@ void MapGame::removeDestroyedObject() {
 
 void MapGame::explode(engine::Vec2 position, float radius) {
   if (services && layer) services->createParticle(position, layer.get(), kExplosionParticle, std::nullopt);
-  MyCamera* camera = MyCamera::getInstance();
   const float hearing = radius + kExplosionHearing;
-  if (camera->isViewable(position, hearing, hearing)) {
+  if (services && services->isViewable(position, hearing, hearing)) {
     playEffect("explosion_1");
-    camera->shake(kExplosionShake);
+    services->shakeCamera(kExplosionShake);
   }
   for (std::size_t i = 0; i < mapObjects.size(); ++i) {
     MapObject* object = mapObjects[i];

@@ -3,13 +3,11 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animate.h"
 #include "engine/scene/Sprite.h"
-#include "game/content/AnimatePacker3.h"
 #include "game/core/CameraMasks.h"
-#include "game/core/Singleton.h"
 #include "game/world/AIMapObject.h"
 #include "game/world/MapGame.h"
 #include "game/world/MapLevel.h"
-#include "game/world/MyCamera.h"
+#include "game/world/MapServices.h"
 
 namespace {
 // The world camera draws what carries this flag.
@@ -41,6 +39,11 @@ void MapObject::setController(AIMapObject* value) {
 
 void MapObject::update(float dt) { updateMapObject(dt); }
 
+MapServices* MapObject::getServices() const {
+  if (services) return services;
+  return map ? map->getServices() : nullptr;
+}
+
 MapDino* MapObject::getLevelDino() const {
   MapLevel* level = map ? map->getLevel() : nullptr;
   return level ? level->getDino() : nullptr;
@@ -64,8 +67,8 @@ void MapObject::idle() {
   if (!sprite) return;
   sprite->stopAllActions();
   state = MO_IDLE;
-  if (engine::Animate* animate =
-          Singleton<AnimatePacker3>::getInstance()->getAnimate(idleAnimation.c_str())) {
+  MapServices* shared = getServices();
+  if (engine::Animate* animate = shared ? shared->getAnimate(idleAnimation) : nullptr) {
     sprite->runAction(engine::RepeatForever::create(animate));
   }
 }

@@ -82,6 +82,8 @@ class MapObject : public GameUnit {
   void setMap(MapGame* value) { map = value; }
   // The running level's dinosaur, through the map; none off a map or without a level.
   MapDino* getLevelDino() const;
+  // The services the unit was handed, else its map's.
+  MapServices* getServices() const override;
 
  protected:
   explicit MapObject(UnitType type);

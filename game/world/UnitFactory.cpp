@@ -35,7 +35,11 @@ MapObject* UnitFactory::createSheriff() const {
 }
 
 MapObject* UnitFactory::createWith(const Creator& creator, bool& reported, const char* what) const {
-  if (creator) return creator();
+  if (creator) {
+    MapObject* unit = creator();
+    if (unit) unit->setServices(services);
+    return unit;
+  }
   if (!reported) {
     reported = true;
     engine::logWarning("WORLD", "no unit class builds %s yet; none is placed", what);

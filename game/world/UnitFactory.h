@@ -7,6 +7,7 @@
 #include "game/world/InfoObjectType.h"
 
 class MapObject;
+class MapServices;
 
 // Builds the units that the map places but that other subsystems define: the kinds of
 // the spawn rules (people and vehicles of the forces subsystem, aircraft), the sidekicks of
@@ -22,6 +23,9 @@ class UnitFactory {
   void setCreator(InfoObjectType type, Creator creator);
   void setSidekickCreator(DinoType type, Creator creator);
   void setSheriffCreator(Creator creator);
+  // The services every unit made from now on is handed before it is set up (not owned; the
+  // map's, see MapGame::setServices).
+  void setServices(MapServices* value) { services = value; }
 
   // A new unit of the kind, or none (OBJECT_NONE, OBJECT_ROCKET and kinds without a creator).
   [[nodiscard]] MapObject* createUnit(int type) const;
@@ -35,6 +39,7 @@ class UnitFactory {
   std::array<Creator, INFO_OBJECT_TYPE_COUNT> unitCreators;
   std::array<Creator, SIDEKICK_COUNT> sidekickCreators;
   Creator sheriffCreator;
+  MapServices* services = nullptr;
   mutable std::array<bool, INFO_OBJECT_TYPE_COUNT> reportedUnits{};
   mutable std::array<bool, SIDEKICK_COUNT> reportedSidekicks{};
   mutable bool reportedSheriff = false;

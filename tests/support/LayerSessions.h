@@ -9,6 +9,7 @@
 #include "game/data/PlayerInfo.h"
 #include "game/world/ItemFactory.h"
 #include "game/world/MyCamera.h"
+#include "game/world/SessionMapServices.h"
 
 // One test case's share of the game session, for the suites of the layers below the screens:
 // the services of the layers the suite links, made with the fixture and dropped with it,
@@ -26,7 +27,9 @@ struct ContentSession : DataSession {
   SessionSlot<AnimatePacker3> animations;
 };
 
+// With the map's services over those slots, for the maps and units a suite makes.
 struct WorldSession : ContentSession {
   SessionSlot<MyCamera> camera;
   SessionSlot<ItemFactory> items;
+  SessionMapServices units{profile, catalogue, sounds, particles, animations, camera, items};
 };

@@ -98,12 +98,12 @@ class GS_LoadingTest : public EngineFixture {
     session.emplace();
   }
 
+  // The session ends first, while the engine it saves through is there; the engine's own
+  // tear-down purges the Director.
   void TearDown() override {
     session.reset();
-    engine::Director::purgeDirector();
     EngineFixture::TearDown();
     content.reset();
-    engine::Director::purgeDirector();
   }
 
   // Quits the game (its session ends: pending settings are written) and starts it again.
@@ -320,7 +320,7 @@ TEST_F(StreamedLoadingTest, EachScreenWaitsForWhatItShows) {
     player->setSelectedDino(c.sidekick);
     player->setSelectedMain(static_cast<MainDinoType>(c.main));
     GameData::getInstance()->setIsEndlessGame(c.endless);
-    EXPECT_EQ(content_gate::groupsFor(c.screen, c.argument), c.groups) << "screen " << c.screen;
+    EXPECT_EQ(content_gate::groupsFor(session->services(), c.screen, c.argument), c.groups) << "screen " << c.screen;
   }
 }
 

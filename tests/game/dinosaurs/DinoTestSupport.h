@@ -163,6 +163,7 @@ class DinoFixture : public EngineFixture {
     engine::Random::getInstance().seed(9);
     level.dino = nullptr;
     map.setLevel(&level);
+    map.setServices(&session.units);
     map.setGroundLevel(static_cast<int>(kStreet));
     map.setParent(layer);
   }
@@ -181,6 +182,7 @@ class DinoFixture : public EngineFixture {
     dino->setSprite(engine::Sprite::create());
     dino->getSprite()->setPosition(engine::Vec2(x, kStreet));
     dino->setGroundLevel(kStreet);
+    dino->setServices(&session.units);
     EXPECT_TRUE(dino->init());
     // The level sets the ground from the map at every frame (init lowers it by 10).
     dino->setGroundLevel(kStreet);

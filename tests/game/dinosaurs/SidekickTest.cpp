@@ -178,6 +178,34 @@ TEST_F(SidekickTest, TheVelociraptorForgetsAPersonEatenMeanwhileAndSeeksTheNext)
   EXPECT_EQ(first->hits, 0);
 }
 
+// It keeps chasing a person who has left the view by up to 200 points across or 300 up, and
+// forgets one further away.
+TEST_F(SidekickTest, TheVelociraptorKeepsAPersonJustOutOfViewAndForgetsOneFurther) {
+  struct Case {
+    engine::Vec2 beyond;  // past the view's right edge and above its top
+    bool kept;
+  };
+  const engine::Vec2 corner = session.camera->getPosition();
+  const engine::Size view = session.camera->getViewSize();
+  for (const Case& c : {Case{{150, -400}, true}, Case{{250, -400}, false}, Case{{-600, 250}, true},
+                        Case{{-600, 350}, false}}) {
+    auto* raptor = addSidekick<DinoVelociraptor>(SIDEKICK_VELOCIRAPTOR, 500);
+    Target* person = add(UNIT_HUMAN, engine::Vec2(900, kStreet));
+    raptor->setAttackTimer(0);
+    mapFramesUntil([&] { return raptor->getState() == MO_SEEK; }, 60);
+    ASSERT_EQ(raptor->getTargetMapObject(), person);
+    // Across: beside the view at the street's height; up: above it over the view's middle.
+    const float x = c.beyond.x > 0 ? corner.x + view.width + c.beyond.x : corner.x + view.width / 2;
+    const float y = c.beyond.y > 0 ? corner.y + view.height + c.beyond.y : kStreet;
+    person->setUnitPosition({x, y});
+    mapFrame();
+    EXPECT_EQ(raptor->getTargetMapObject() == person, c.kept) << c.beyond.x << ", " << c.beyond.y;
+    raptor->setIsDestroyed(true);
+    person->setIsDestroyed(true);
+    map.removeDestroyedObject();
+  }
+}
+
 TEST_F(SidekickTest, TheAnkylosaurusStrikesABuildingOnlyFromRightBesideItsMiddle) {
   Building* building = addBuilding(600, 3);  // its middle at x 700
   struct Case {
@@ -278,6 +306,53 @@ TEST_F(SidekickTest, TheStegosaurusStrikesEachBuildingOncePerRollAndVehiclesOnly
   EXPECT_FLOAT_EQ(stego->getAttackTimer(), 8);
 }
 
+// On an open street a roll goes 15 points a frame until it has gone more than 1200, then the
+// Stegosaurus stands and waits its rest.
+TEST_F(SidekickTest, TheStegosaurusRollsMoreThanTwelveHundredPointsOnAnOpenStreet) {
+  auto* stego = addSidekick<DinoStegosaurus>(SIDEKICK_STEGOSAURUS, 300);
+  stego->setAttackTimer(0);
+  ASSERT_GT(mapFramesUntil([&] { return stego->getState() == MO_ATTACK; }, 10), 0);
+  const float start = stego->getUnitPosition().x - 15;  // the first step is taken as the roll begins
+  int steps = 1;
+  while (stego->getState() == MO_ATTACK && steps < 600) {
+    mapFrame();
+    ++steps;
+  }
+  EXPECT_EQ(stego->getState(), MO_IDLE);
+  EXPECT_EQ(steps, 81) << "80 steps make exactly 1200 points: one more";
+  EXPECT_FLOAT_EQ(stego->getUnitPosition().x - start, 81 * 15) << "towards the dinosaur, on its right";
+  EXPECT_FLOAT_EQ(stego->getAttackTimer(), 8);
+}
+
+// Its strike (30 to 130 points above its feet) must meet the walls proper: a building's top
+// 40 points are eaves and roof, so a building 60 high is rolled past and one 100 high struck.
+TEST_F(SidekickTest, TheStegosaurusRollMissesTheEavesAndRoofOfALowBuilding) {
+  for (const auto& [height, struck] : {std::pair{60.0f, false}, {100.0f, true}}) {
+    Building* building = Building::create();
+    building->init(engine::Vec2(500, kStreet), engine::Size(200, height));
+    Block* block = Block::create();
+    block->setTextureName("tower_a.png");
+    block->setSprite(engine::Sprite::create());
+    block->getSprite()->setPosition(engine::Vec2(600, kStreet + height / 2));
+    block->setBounding(engine::Rect(-100, -height / 2, 200, height));
+    ASSERT_TRUE(block->init());
+    building->pushBlock(block);
+    map.pushMapObject(block);
+    engine::Vector<Building*> buildings;
+    buildings.pushBack(building);
+    map.setBuildings(buildings);
+    building->setParent(layer);
+    auto* stego = addSidekick<DinoStegosaurus>(SIDEKICK_STEGOSAURUS, 300);
+    stego->setAttackTimer(0);
+    mapFramesUntil([&] { return stego->getUnitPosition().x > 800 || stego->getState() == MO_IDLE; }, 120);
+    EXPECT_EQ(stego->getHitBuildings().size(), struck ? 1u : 0u) << "a building " << height << " high";
+    stego->setIsDestroyed(true);
+    block->setIsDestroyed(true);
+    map.removeDestroyedObject();
+    map.setBuildings(engine::Vector<Building*>());
+  }
+}
+
 TEST_F(SidekickTest, TheStegosaurusRollStrikesFromThirtyToAHundredAndThirtyPointsUp) {
   // Its strike reaches from 30 to 130 points above its feet: what lies lower or higher is
   // rolled under or over, the car after them is struck.
@@ -351,6 +426,23 @@ TEST_F(SidekickTest, AHatchlingLeavesInTheFirstUpdateAfterItsLifeTime) {
   EXPECT_NEAR(frames, 20 * 60 + 1, 1);
   map.removeDestroyedObject();
   EXPECT_TRUE(map.getBabyDinos().empty());
+
+  // Exactly at its life time it is still there (quarter seconds add up without rounding).
+  auto* exact = addSidekick<DinoVelociraptor>(SIDEKICK_VELOCIRAPTOR, 500);
+  exact->setLifeTime(1);
+  for (int i = 0; i < 4; ++i) exact->update(0.25f);
+  ASSERT_EQ(exact->getAge(), 1.0f);
+  EXPECT_FALSE(exact->getIsDestroyed()) << "a life of exactly one second";
+  exact->update(0.25f);
+  EXPECT_TRUE(exact->getIsDestroyed());
+
+  // A life time of 0, like none at all (-1, the bought sidekick's), sets no end.
+  for (float none : {0.0f, -1.0f}) {
+    auto* lasting = addSidekick<DinoVelociraptor>(SIDEKICK_VELOCIRAPTOR, 500);
+    lasting->setLifeTime(none);
+    for (int i = 0; i < 8; ++i) lasting->update(0.25f);
+    EXPECT_FALSE(lasting->getIsDestroyed()) << "life time " << none;
+  }
 }
 
 TEST_F(SidekickTest, AnEggHatchesOnceWhenItsTimeHasCome) {
@@ -491,6 +583,34 @@ TEST_F(SidekickTest, AWalkerSetsOffNearTheViewsEdgeAndTurnsBackOnceItHasStrayed)
   }
 }
 
+// Strayed more than 200 points, a walker turns back once it is out of the view enlarged by
+// 200 points up and down: the street 300 below the view is out of it, 100 below is not.
+TEST_F(SidekickTest, AWalkerBelowTheViewTurnsBackOnlyWhenMoreThanTwoHundredPointsBelow) {
+  for (const auto& [below, turnsBack] : {std::pair{300.0f, true}, {100.0f, false}}) {
+    session.camera->setPosition(engine::Vec2(0, kStreet + below));
+    auto* walker = dynamic_cast<BabyDino*>(map.addBabyDino(SIDEKICK_TRICERATOPS, engine::Vec2(700, kStreet)));
+    ASSERT_NE(walker, nullptr);
+    walker->setAttackTimer(100);
+    walker->setState(MO_MOVE);
+    walker->setDirectionMove(MO_DIR_LEFT);  // away from the dinosaur at 1000
+    int away = 0;
+    float x = walker->getUnitPosition().x;
+    for (int i = 0; i < 180 && walker->getState() == MO_MOVE; ++i) {
+      mapFrame();
+      if (walker->getUnitPosition().x > x) break;
+      x = walker->getUnitPosition().x;
+      ++away;
+    }
+    if (turnsBack) {
+      EXPECT_EQ(away, static_cast<int>(200 / 3) + 1) << below << " below: back after 200 points";
+    } else {
+      EXPECT_GT(away, static_cast<int>(200 / 3) + 1) << below << " below: it walks on";
+    }
+    walker->setIsDestroyed(true);
+    map.removeDestroyedObject();
+  }
+}
+
 // A flyer's first waypoint lies near the player's dinosaur (the Pteranodon's within 700 to
 // either side and up to 600 above it, the Dimorphodon's within 400 and 100 to 500 above,
 // never lower than 200 above the street); the Dimorphodon flies 20 points an update far
@@ -570,10 +690,59 @@ TEST_F(SidekickTest, AFlyerTurnsTowardsItsWaypointByATenthOfItsHeadingAStep) {
       mapFrame();
       const engine::Vec2 step = (flyer->getUnitPosition() - from).getNormalized();
       EXPECT_NEAR(std::atan2(step.y, step.x), std::atan2(expected.y, expected.x), 0.01f) << "step " << i;
+      EXPECT_EQ(flyer->getDirectionMove(), MO_DIR_RIGHT) << "still heading right, step " << i;
+      EXPECT_FALSE(flyer->getSprite()->isFlippedX()) << "its picture faces right, step " << i;
     }
+    // A waypoint far behind turns it round, and it faces the way it now flies.
+    flyer->setWaypoint(flyer->getUnitPosition() + engine::Vec2(-3000, 0));
+    for (int i = 0; i < 60 && flyer->getHeading().x > 0; ++i) mapFrame();
+    ASSERT_LT(flyer->getHeading().x, 0);
+    mapFrame();
+    EXPECT_EQ(flyer->getDirectionMove(), MO_DIR_LEFT);
+    EXPECT_TRUE(flyer->getSprite()->isFlippedX());
     flyer->setIsDestroyed(true);
     map.removeDestroyedObject();
   }
+}
+
+// A wandering Velociraptor within 10 points of the view's edge (or beyond) turns towards the
+// dinosaur with one chance in 11 each frame; 15 points inside, it never does.
+TEST_F(SidekickTest, AVelociraptorAtTheViewsEdgeTurnsToTheDinosaurOneFrameInEleven) {
+  struct Case {
+    const char* what;
+    float insideRight;   // its x, this far inside the view's right edge (0: the view's middle)
+    float insideBottom;  // the street, this far above the view's bottom edge (0: as it is)
+    bool turns;
+  };
+  const engine::Vec2 corner = session.camera->getPosition();
+  const engine::Size view = session.camera->getViewSize();
+  constexpr int kTrials = 660;
+  for (const Case& c : {Case{"5 inside the right edge", 5, 0, true}, Case{"15 inside the right edge", 15, 0, false},
+                        Case{"5 above the bottom edge", 0, 5, true}, Case{"15 above the bottom edge", 0, 15, false}}) {
+    session.camera->setPosition(c.insideBottom > 0 ? engine::Vec2(corner.x, kStreet - c.insideBottom) : corner);
+    const float x = c.insideRight > 0 ? corner.x + view.width - c.insideRight : corner.x + view.width / 2;
+    // Facing away from the dinosaur, which stands at x 1000.
+    const MapObjectDirectionMove away = x > 1000 ? MO_DIR_RIGHT : MO_DIR_LEFT;
+    int turns = 0;
+    for (int trial = 0; trial < kTrials; ++trial) {
+      auto* raptor = addSidekick<DinoVelociraptor>(SIDEKICK_VELOCIRAPTOR, x);
+      raptor->setAttackTimer(100);
+      mapFramesUntil([] { return false; }, 31);  // it finds its feet
+      raptor->setUnitPosition({x, kStreet});
+      raptor->setDirectionMove(away);
+      mapFrame();
+      turns += raptor->getDirectionMove() != away;
+      raptor->setIsDestroyed(true);
+      map.removeDestroyedObject();
+    }
+    if (c.turns) {
+      // About 60; one chance in 21 would give about 31.
+      EXPECT_NEAR(turns, kTrials / 11, 15) << c.what;
+    } else {
+      EXPECT_EQ(turns, 0) << c.what;
+    }
+  }
+  session.camera->setPosition(corner);
 }
 
 // A wandering Velociraptor turns round of its own accord only once it has walked more

@@ -7,6 +7,9 @@
 #include "DinoTestSupport.h"
 #include "engine/app/Director.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "game/dinosaurs/BabyDino.h"
 #include "game/dinosaurs/DinoSkill.h"
 #include "game/dinosaurs/DinoSkillAcrocantho.h"
@@ -269,6 +272,36 @@ TEST_F(SkillsTest, TheAcrocanthosaurusWaveFlingsWhatStandsInFrontWithinItsReach)
   EXPECT_FALSE(dino->getIsAttack());
 }
 
+// While the roar builds up, the wave's picture goes out once more than 0.12 s have passed
+// and again whenever more than 0.07 s have passed since the last: in the skill's 8th and 13th
+// frames, before the blast in its 16th ends it.
+TEST_F(SkillsTest, TheAcrocanthosaurusSendsItsWavePictureInTheEighthAndThirteenthFrames) {
+  const std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);
+  engine::SpriteFrameCache* frames = engine::Director::getInstance()->getSpriteFrameCache();
+  frames->addSpriteFrame(
+      engine::SpriteFrame::createWithTexture(engine::Texture2D::createWithRGBA(pixels.data(), 4, 4), {0, 0, 4, 4}),
+      "sonic.png");
+  engine::SpriteFrame* sonic = frames->getSpriteFrameByName("sonic.png");
+  makeMain(MAIN_ACROCANTHO);
+  const auto pictures = [&] {
+    int n = 0;
+    for (engine::Node* child : map.getLayer()->getChildren()) {
+      auto* sprite = dynamic_cast<engine::Sprite*>(child);
+      n += sprite && sprite->isFrameDisplayed(sonic);
+    }
+    return n;
+  };
+  ASSERT_TRUE(dino->skill());
+  std::vector<int> sent;
+  for (int frame = 1; frame <= 20; ++frame) {
+    const int before = pictures();
+    levelFrame();
+    if (pictures() > before) sent.push_back(frame);
+  }
+  EXPECT_EQ(sent, (std::vector<int>{8, 13}));
+  EXPECT_FALSE(dino->getSkill()->getIsActive());
+}
+
 TEST_F(SkillsTest, TheAcrocanthosaurusFlingsAPersonOnTheStreetForwardAndUp) {
   makeMain(MAIN_ACROCANTHO);
   Target* person = add(UNIT_HUMAN, dino->getPosition() + engine::Vec2(200, 0));
@@ -297,6 +330,9 @@ TEST_F(SkillsTest, TheYutyrannusFreezesEveryPersonAndVehicleAliveOrDeadAndNothin
   auto* snow = dynamic_cast<engine::ParticleSystem*>(scene->getChildren().back());
   ASSERT_NE(snow, nullptr);
   EXPECT_FLOAT_EQ(snow->getDuration(), 5.2f);
+  const engine::Size visible = director->getVisibleSize();
+  EXPECT_EQ(snow->getPosition(), director->getVisibleOrigin() + engine::Vec2(visible.width / 2, visible.height / 2))
+      << "it falls from the middle of the screen";
   EXPECT_NEAR(levelFramesUntil([&] { return !dino->getSkill()->getIsActive(); }), 18, 1);
 }
 

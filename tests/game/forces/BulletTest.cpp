@@ -25,6 +25,7 @@ class BulletTest : public ForcesFixture {
  protected:
   NormalBullet* fire(bool cannon, engine::Vec2 from, engine::Vec2 direction) {
     NormalBullet* bullet = NormalBullet::create();
+    bullet->setServices(&session.units);
     bullet->setIsCannon(cannon);
     bullet->setDamage(3);
     EXPECT_TRUE(bullet->init());
@@ -57,8 +58,29 @@ TEST_F(BulletTest, ACannonShellTrailsSmokeAndBurstsWhereverItEnds) {
   EXPECT_EQ(particleChildren(layer), 1);
 }
 
+// The smoke leaves the shell's back end: its right end when it flies left (unflipped), its
+// left end, mirrored, when it flies right.
+TEST_F(BulletTest, AShellsSmokeTrailsFromItsBackEndMirroredWithIt) {
+  for (bool flipped : {false, true}) {
+    engine::RefPtr<NormalBullet> shell = NormalBullet::create();
+    shell->setServices(&session.units);
+    shell->setIsCannon(true);
+    shell->setIsFlipped(flipped);
+    ASSERT_TRUE(shell->init());
+    engine::ParticleSystem* smoke = nullptr;
+    for (engine::Node* child : shell->getSprite()->getChildren()) {
+      if (auto* particles = dynamic_cast<engine::ParticleSystem*>(child)) smoke = particles;
+    }
+    ASSERT_NE(smoke, nullptr) << flipped;
+    const engine::Size size = shell->getSprite()->getContentSize();
+    EXPECT_EQ(smoke->getPosition(), engine::Vec2(flipped ? 0 : size.width, size.height / 2)) << flipped;
+    EXPECT_FLOAT_EQ(smoke->getScaleX(), flipped ? -1.0f : 1.0f) << flipped;
+  }
+}
+
 TEST_F(BulletTest, ARocketWaitsHiddenAndStillForItsDelayThenFallsAndExplodesOnTheStreet) {
   engine::RefPtr<BulletRocket> rocket = BulletRocket::create();
+  rocket->setServices(&session.units);
   ASSERT_TRUE(rocket->init());
   rocket->setParent(layer);
   rocket->setDirection(engine::Vec2(-1, -1).getNormalized());
@@ -83,6 +105,7 @@ class FireBallTest : public BulletTest {
  protected:
   BulletFireBall* throwBall(bool burn) {
     BulletFireBall* ball = BulletFireBall::create();
+    ball->setServices(&session.units);
     ball->setWidth(200);
     ball->setDuration(3);
     ball->setIsBurn(burn);
@@ -165,6 +188,7 @@ TEST_F(FireBallTest, AnAsteroidPloughsThroughThreeCarsInARowAndSpins) {
   ProbeObject* block = ProbeObject::create(2, UNIT_OBSTACLE, {2100, kStreet + 20});
   map.pushMapObject(block);
   engine::RefPtr<BulletAsteroid> asteroid = BulletAsteroid::create();
+  asteroid->setServices(&session.units);
   ASSERT_TRUE(asteroid->init());
   asteroid->setParent(layer);
   asteroid->setUnitPosition({1000, kStreet + 20});
@@ -207,6 +231,7 @@ TEST_F(FireBallTest, AnAsteroidHitsWhatComesWithinItsBox) {
     ProbeObject* car = ProbeObject::create(6, UNIT_VEHICLE, {1000 + c.ahead, kStreet + 200 + c.above});
     map.pushMapObject(car);
     engine::RefPtr<BulletAsteroid> asteroid = BulletAsteroid::create();
+    asteroid->setServices(&session.units);
     ASSERT_TRUE(asteroid->init());
     asteroid->setParent(layer);
     asteroid->setUnitPosition({1000, kStreet + 200});
@@ -228,21 +253,23 @@ TEST_F(BulletTest, ABurstShakesTheViewOnlyWithinFiftyPointsOfIt) {
     std::function<Bullet*()> make;
   };
   const std::vector<Case> cases = {{"rocket",
-                                    [] {
+                                    [this] {
                                       BulletRocket* rocket = BulletRocket::create();
+                                      rocket->setServices(&session.units);
                                       EXPECT_TRUE(rocket->init());
                                       return rocket;
                                     }},
-                                   {"asteroid", [] {
+                                   {"asteroid", [this] {
                                       BulletAsteroid* asteroid = BulletAsteroid::create();
+                                      asteroid->setServices(&session.units);
                                       EXPECT_TRUE(asteroid->init());
                                       return asteroid;
                                     }}};
   for (const Case& c : cases) {
     for (float outside : {40.0f, 60.0f}) {
       SCOPED_TRACE(std::string(c.what) + " " + std::to_string(outside) + " left of the view");
-      MyCamera::destroyInstance();
-      MyCamera* camera = MyCamera::getInstance();
+      session.camera.reset();
+      MyCamera* camera = session.camera.get();
       camera->setLimit(0, 0, 10000, 2000);
       const engine::Vec2 view = camera->getPosition();
       engine::RefPtr<Bullet> bullet = c.make();
@@ -256,6 +283,7 @@ TEST_F(BulletTest, ABurstShakesTheViewOnlyWithinFiftyPointsOfIt) {
 
 TEST_F(BulletTest, ARocketTrailsSmokeTwiceTheUsualSizeFromTheRightEndOfItsPictureHalfwayUp) {
   engine::RefPtr<BulletRocket> rocket = BulletRocket::create();
+  rocket->setServices(&session.units);
   ASSERT_TRUE(rocket->init());
   engine::ParticleSystem* smoke = nullptr;
   for (engine::Node* child : rocket->getSprite()->getChildren()) {

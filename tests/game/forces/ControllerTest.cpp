@@ -193,16 +193,23 @@ TEST_F(ControllerTest, ACivilianTurnsBackFromTheEdgesAndFleesTheDinosaur) {
   struct Case {
     const char* what;
     float x;
-    int side;  // where it runs: -1 left, +1 right, 0 either
+    int side;  // where it runs: -1 left, +1 right, 0 either way, both seen
   };
+  // Within 100 points of the dinosaur a person runs either way; from 100 on it flees.
   const std::vector<Case> cases = {
       {"50 from the left bound", 50, +1},
       {"50 from the right bound", 9950, -1},
       {"dinosaur 300 to the right", dx - 300, -1},
       {"dinosaur 300 to the left", dx + 300, +1},
-      {"dinosaur on top", dx + 50, 0},
+      {"dinosaur 100 to the right", dx - 100, -1},
+      {"dinosaur 150 to the left", dx + 150, +1},
+      {"dinosaur 99 to the right", dx - 99, 0},
+      {"dinosaur 60 to the left", dx + 60, 0},
+      {"dinosaur on top", dx + 10, 0},
   };
   for (const Case& c : cases) {
+    bool ranLeft = false;
+    bool ranRight = false;
     for (engine::Vec2 target : decisions<AIHuman>({c.x, dy + 5}, {c.x, dy}, 100)) {
       const float run = target.x - c.x;
       EXPECT_GE(std::fabs(run), 500) << c.what;
@@ -210,7 +217,12 @@ TEST_F(ControllerTest, ACivilianTurnsBackFromTheEdgesAndFleesTheDinosaur) {
       if (c.side != 0) {
         EXPECT_EQ(run > 0 ? 1 : -1, c.side) << c.what;
       }
+      ranLeft = ranLeft || run < 0;
+      ranRight = ranRight || run > 0;
       EXPECT_EQ(target.y, dy + 5) << "it keeps its own height";
+    }
+    if (c.side == 0) {
+      EXPECT_TRUE(ranLeft && ranRight) << c.what << ": either way";
     }
   }
   // Still 101 points from its last target: no new plan, whatever the dinosaur does.
@@ -314,6 +326,47 @@ TEST_F(ControllerTest, APoliceCarStopsOncePastTheDinosaurOrNearTheEndOfTheLevel)
       EXPECT_EQ(car->getState() == MO_ATTACK, c.stops) << c.what;
     }
   }
+  // The point it stops past is the dinosaur moved by a margin drawn at each decision: a car
+  // exactly there drives on, a point further it stops.
+  struct Edge {
+    MapObjectDirectionMove facing;
+    float beyond;  // points past the stopping point, the way the car drives
+    bool stops;
+  };
+  for (const Edge& e : {Edge{MO_DIR_RIGHT, 0, false}, Edge{MO_DIR_RIGHT, 1, true}, Edge{MO_DIR_LEFT, 0, false},
+                        Edge{MO_DIR_LEFT, 1, true}}) {
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+      engine::Random::getInstance().seed(seed);
+      const float margin = static_cast<float>(engine::random(-200, 200));
+      const bool right = e.facing == MO_DIR_RIGHT;
+      const float x = right ? dx + margin + e.beyond : dx - margin - e.beyond;
+      engine::RefPtr<ProbeObject> car = unitAt({x, dy}, AIPoliceCar::create(), {x, dy});
+      car->setDirectionMove(e.facing);
+      engine::Random::getInstance().seed(seed);
+      car->getController()->execute();
+      EXPECT_EQ(car->getState() == MO_ATTACK, e.stops)
+          << (right ? "right" : "left") << ", " << e.beyond << " past the dinosaur's " << margin;
+    }
+  }
+  // With the dinosaur behind it, a car stops only once it is less than 500 points from the
+  // end of the level it drives towards (0 and 10000 here).
+  struct End {
+    MapObjectDirectionMove facing;
+    float x;
+    float dinoX;
+    bool stops;
+  };
+  for (const End& e : {End{MO_DIR_LEFT, 500, 100, false}, End{MO_DIR_LEFT, 499, 100, true},
+                       End{MO_DIR_RIGHT, 9500, 9900, false}, End{MO_DIR_RIGHT, 9501, 9900, true}}) {
+    dino->setUnitPosition({e.dinoX, dy});
+    for (int i = 0; i < 20; ++i) {
+      engine::RefPtr<ProbeObject> car = unitAt({e.x, dy}, AIPoliceCar::create(), {e.x, dy});
+      car->setDirectionMove(e.facing);
+      car->getController()->execute();
+      EXPECT_EQ(car->getState() == MO_ATTACK, e.stops) << "at " << e.x << ", the dinosaur at " << e.dinoX;
+    }
+  }
+  dino->setUnitPosition({dx, dy});
 }
 
 TEST_F(ControllerTest, WithoutALevelOrDinosaurAUnitKeepsItsTarget) {

@@ -33,6 +33,7 @@ class ForcesFixture : public WorldFixture {
     level.minX = 0;
     level.maxX = 10000;
     map.setLevel(&level);
+    map.setServices(&session.units);
     map.setGroundLevel(static_cast<int>(kStreet));
     map.setParent(layer);
     session.camera->setLimit(0, 0, 10000, 2000);

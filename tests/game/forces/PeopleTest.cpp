@@ -359,6 +359,8 @@ TEST_F(ArmedPeopleTest, TheSheriffKilledLiesForEverAndCountsAsDead) {
   MapObject* sheriff = map.getSheriff();
   ASSERT_NE(dynamic_cast<Sheriff*>(sheriff), nullptr);
   EXPECT_EQ(sheriff->getSprite()->getTag(), Sheriff::kTag);
+  // He is struck within 100 points square, 50 to either side of his feet and 100 up.
+  EXPECT_EQ(sheriff->getBounding(), engine::Rect(-50, 0, 100, 100));
   EXPECT_EQ(sheriff->getPower(), 10);
   EXPECT_EQ(map.getEnemyPower(), 10);
   placeDino({3000, kStreet}, MOVE_RIGHT, DINO_PRE_EAT);

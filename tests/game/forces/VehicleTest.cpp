@@ -269,6 +269,41 @@ TEST_F(VehicleTest, APoliceCarBrakesToRestAndLetsItsMenOutOnItsSill) {
   }
 }
 
+// Its men get out in the update after the one that brought it to rest: at 8/75 s a frame
+// the braking (1500 a second from 800) ends at exactly 0 in the 5th update.
+TEST_F(VehicleTest, APoliceCarThatHasJustStoppedLetsItsMenOutInTheNextUpdate) {
+  PoliceCar* car = spawn<PoliceCar>({3000, kStreet});
+  car->setController(nullptr);
+  car->setState(MO_ATTACK);
+  const float dt = 8.0f / 75.0f;
+  for (int i = 0; i < 5; ++i) car->update(dt);
+  ASSERT_GT(car->getNumberHuman(), 0) << "still braking";
+  const float rest = car->getUnitPosition().x;
+  car->update(dt);
+  EXPECT_EQ(car->getNumberHuman(), 0) << "its men are out";
+  EXPECT_EQ(car->getUnitPosition().x, rest) << "it does not roll on";
+}
+
+// A wreck goes up with one of two explosion sounds, either as likely.
+TEST_F(VehicleTest, AWreckExplodesWithEitherOfTwoSoundsAsLikely) {
+  session.profile->setIsSound(true);
+  std::map<std::string, int> heard;
+  session.sounds->setEffectListener([&heard](const std::string& name) { ++heard[name]; });
+  constexpr int kWrecks = 200;
+  for (int i = 0; i < kWrecks; ++i) {
+    Car* car = spawn<Car>({3000, kStreet});
+    car->destroying();
+    // Each sound over before the next frame: one copy of a sound starts a frame.
+    engine::AudioEngine::getInstance()->stopAllEffects();
+    step(kDt);
+    stepMap(1);
+  }
+  session.sounds->setEffectListener(nullptr);
+  EXPECT_EQ(heard["explosion_1"] + heard["explosion_2"], kWrecks);
+  EXPECT_NEAR(heard["explosion_1"], kWrecks / 2, kWrecks / 8);
+  EXPECT_NEAR(heard["explosion_2"], kWrecks / 2, kWrecks / 8);
+}
+
 TEST_F(VehicleTest, AJeepFiresBurstsAtADinosaurOutOfArmsReachOnly) {
   for (float distance : {90.0f, 400.0f}) {
     dino->setUnitPosition({3000 + distance, kStreet});
@@ -357,7 +392,11 @@ TEST_F(VehicleTest, ABittenHelicopterRocksThenAWreckedOneFallsCrashesAndExplodes
   EXPECT_FALSE(helicopter->getIsHit()) << "half a second of rocking, then it flies on";
   EXPECT_FALSE(helicopter->getEnableGravity());
 
+  // A bite that leaves it one hit point is not its last.
+  helicopter->setCurrentHp(static_cast<int>(std::ceil(session.profile->getDinoPower())) + 1);
   helicopter->beAttacked();
+  EXPECT_EQ(helicopter->getCurrentHp(), 1);
+  EXPECT_FALSE(helicopter->getEnableGravity()) << "one hit point left: it flies on";
   for (int i = 0; i < 40; ++i) helicopter->update(kDt);
   helicopter->beAttacked();
   EXPECT_LT(helicopter->getCurrentHp(), 1);
@@ -456,6 +495,13 @@ TEST_F(VehicleTest, HelicoptersPlayTheirRotorAndGunSoundsWithElevenChancesInAHun
     session.sounds->setEffectListener([&heard](const std::string& name) { ++heard[name]; });
     MapObject* unit = c.spawn(*this, {3000, 500});
     unit->setController(nullptr);
+    // Falling, a helicopter still makes its noise but draws nothing else, so every draw is
+    // the sound's: the same draws made here tell exactly how often it must play.
+    unit->setIsAir(true);
+    engine::Random::getInstance().seed(30);
+    int hits = 0;
+    for (int i = 0; i < kDraws; ++i) hits += engine::random(0, 100) <= 10;
+    engine::Random::getInstance().seed(30);
     // One draw a frame, each sound over before the next: the sound manager starts one copy
     // of a sound a frame and caps how many play at once.
     for (int i = 0; i < kDraws; ++i) {
@@ -463,8 +509,9 @@ TEST_F(VehicleTest, HelicoptersPlayTheirRotorAndGunSoundsWithElevenChancesInAHun
       engine::AudioEngine::getInstance()->stopAllEffects();
       step(kDt);
     }
-    // About 218; the odds halved or doubled (either number) land beyond 30 % off.
-    EXPECT_NEAR(heard[c.effect], kExpected, 0.3 * kExpected) << c.name;
+    EXPECT_EQ(heard[c.effect], hits) << c.name;
+    // About 218.
+    EXPECT_NEAR(heard[c.effect], kExpected, 0.2 * kExpected) << c.name;
     unit->setIsDestroyed(true);
     stepMap(1);
   }
@@ -624,18 +671,25 @@ TEST_F(VehicleTest, EachShooterFiresFromItsMuzzleAndFlashesThere) {
   }
 }
 
-TEST_F(VehicleTest, ACarCarriesOneToThreePeople) {
-  std::set<int> seen;
-  for (int i = 0; i < 60; ++i) {
-    Car* car = spawn<Car>({3000, kStreet});
-    const int passengers = car->getNumberHuman();
-    EXPECT_GE(passengers, 1);
-    EXPECT_LE(passengers, 3);
-    seen.insert(passengers);
-    car->setIsDestroyed(true);
-    stepMap(1);
+TEST_F(VehicleTest, ACarAndAPoliceCarCarryOneToThreePeople) {
+  struct Case {
+    const char* name;
+    MapObject* (*spawn)(VehicleTest&, engine::Vec2);
+  };
+  for (const Case& c : {Case{"Car", spawnUnit<Car>}, Case{"PoliceCar", spawnUnit<PoliceCar>}}) {
+    std::set<int> seen;
+    for (int i = 0; i < 60; ++i) {
+      auto* car = dynamic_cast<Vehicle*>(c.spawn(*this, {3000, kStreet}));
+      ASSERT_NE(car, nullptr);
+      const int passengers = car->getNumberHuman();
+      EXPECT_GE(passengers, 1) << c.name;
+      EXPECT_LE(passengers, 3) << c.name;
+      seen.insert(passengers);
+      car->setIsDestroyed(true);
+      stepMap(1);
+    }
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3})) << c.name;
   }
-  EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
 }
 
 TEST_F(VehicleTest, AHelicopterTurnsToADinosaurMoreThanEightyPointsBehindAndMovesItsGun) {

@@ -171,7 +171,7 @@ TEST(PickupsPlayTest, BrokenBlocksDropPickupsThatPayOrHealAndGoAtTheNextLevelSta
   // A restart drops whatever lies about.
   bot.playFrame();
   if (items->getAllItems().empty()) {
-    Item* item = items->createRandomItem(100);
+    Item* item = items->createRandomItem(100, 0, 0);
     item->addToLayer(game.getGamePlay()->getMapLayer(), game.getDino()->getPosition());
   }
   game.getGamePlay()->resetGame();

@@ -53,7 +53,7 @@ class BoxItemTest : public WorldFixture {
 
   LogCapture log;
   FakeLevel level;
-  RecordingServices services;
+  RecordingServices services{session};
   MapGame map;
   ProbeObject* person = nullptr;
 };
@@ -127,12 +127,15 @@ TEST_F(BoxItemTest, AnExplosiveBoxHitInTheAirExplodesAboutASecondLaterWhenItLand
 TEST_F(BoxItemTest, AnExplosiveBoxBurnsFromTheMiddleOfItsPictureAHundredPointsUp) {
   BoxTNT* box = carried<BoxTNT>();
   engine::Sprite* picture = box->getSprite();
-  const std::size_t before = picture->getChildrenCount();
   box->beAttacked();
-  ASSERT_EQ(picture->getChildrenCount(), before + 1) << "the fire rides on the box";
-  const engine::Node* fire = picture->getChildren().back();
+  const RecordingServices::Particle* fire = nullptr;
+  for (const auto& particle : services.particles)
+    if (particle.file == "particles/particle_fire.plist") fire = &particle;
+  ASSERT_NE(fire, nullptr) << "the box catches fire";
+  EXPECT_EQ(fire->parent, picture) << "the fire rides on the box";
   ASSERT_GT(picture->getContentSize().width, 0);
-  EXPECT_EQ(fire->getPosition(), engine::Vec2(picture->getContentSize().width / 2, 100));
+  EXPECT_EQ(fire->position, engine::Vec2(picture->getContentSize().width / 2, 100));
+  EXPECT_FALSE(fire->duration) << "it burns for the file's time";
 }
 
 TEST_F(BoxItemTest, AnExplosiveBoxHitAndLeftBurningExplodesAfterTwoSeconds) {

@@ -53,7 +53,7 @@ class BuildingTest : public WorldFixture {
     }
   }
 
-  RecordingServices services;
+  RecordingServices services{session};
 };
 
 TEST_F(BuildingTest, EachHitShowsTheNextDamageFrameAndTheFallShowsRubble) {

@@ -67,7 +67,7 @@ class ItemTest : public WorldFixture {
   TemporaryFolder saves;
   LogCapture log;
   FakeLevel level;
-  RecordingServices services;
+  RecordingServices services{session};
   MapGame map;
   engine::RefPtr<FakeDino> dino;
 };
@@ -109,7 +109,7 @@ TEST_F(ItemTest, ADropHappensWhenTheFirstRollIsWithinTheChance) {
       const int r1 = engine::random(0, 100);
       const int r2 = engine::random(0, 100);
       engine::Random::getInstance().seed(seed);
-      Item* item = session.items->createRandomItem(chance);
+      Item* item = session.items->createRandomItem(chance, 0, 0);
       ASSERT_EQ(item != nullptr, r1 <= chance) << "chance " << chance << ", roll " << r1;
       if (!item) continue;
       const ItemKind kind = ItemFactory::kindFor(r2, 0, 0);
@@ -121,6 +121,16 @@ TEST_F(ItemTest, ADropHappensWhenTheFirstRollIsWithinTheChance) {
     }
   }
   EXPECT_GT(session.items->getAllItems().size(), 0u);
+}
+
+// The two glows turn opposite ways, a whole turn every three seconds.
+TEST_F(ItemTest, APickupsGlowsTurnOppositeWaysOnceEveryThreeSeconds) {
+  Item* meat = drop(MeatItem::create());
+  ASSERT_NE(meat->getHardGlow(), nullptr);
+  ASSERT_NE(meat->getSoftGlow(), nullptr);
+  step(0.75f);
+  EXPECT_NEAR(meat->getHardGlow()->getRotation(), 90, 0.01f);
+  EXPECT_NEAR(meat->getSoftGlow()->getRotation(), -90, 0.01f);
 }
 
 TEST_F(ItemTest, APickupLiesStillForItsFirstSevenTenthsOfASecondEvenUnderTheDinosaur) {

@@ -54,7 +54,7 @@ class MapGameTest : public WorldFixture {
 
   engine::RefPtr<FakeDino> dino;
   FakeLevel level;
-  RecordingServices services;
+  RecordingServices services{session};
   MapGame map;
 };
 

@@ -178,7 +178,7 @@ TEST_F(ShippedLevelsTest, AWreckedBuildingOfTheFirstCityFallsAndCounts) {
   engine::RefPtr<FakeDino> dino = FakeDino::create();
   FakeLevel fake;
   fake.dino = dino;
-  RecordingServices services;
+  RecordingServices services{session};
   MapGame map;
   map.setLevel(&fake);
   map.setServices(&services);

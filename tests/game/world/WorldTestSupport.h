@@ -18,6 +18,7 @@
 #include "game/world/MapLevel.h"
 #include "game/world/MapObject.h"
 #include "game/world/MapServices.h"
+#include "game/world/SessionMapServices.h"
 #include "game/world/MyCamera.h"
 #include "support/EngineFixture.h"
 #include "support/LayerSessions.h"
@@ -25,7 +26,12 @@
 
 // Doubles of what the world asks of the subsystems above it, and small helpers.
 
-struct RecordingServices : MapServices {
+// The session's map services with the sounds, particles and drops recorded instead of played,
+// shown and made.
+struct RecordingServices : SessionMapServices {
+  explicit RecordingServices(WorldSession& session)
+      : SessionMapServices(session.profile, session.catalogue, session.sounds, session.particles,
+                           session.animations, session.camera, session.items) {}
   struct Particle {
     engine::Vec2 position;
     engine::Node* parent;
@@ -38,9 +44,10 @@ struct RecordingServices : MapServices {
     engine::Vec2 position;
   };
   void playEffect(const std::string& name) override { sounds.push_back(name); }
-  void createParticle(engine::Vec2 position, engine::Node* parent, const std::string& file,
-                      std::optional<float> duration) override {
+  engine::ParticleSystem* createParticle(engine::Vec2 position, engine::Node* parent, const std::string& file,
+                                         std::optional<float> duration) override {
     particles.push_back({position, parent, file, duration});
+    return nullptr;
   }
   void dropRandomItem(int chance, engine::Node* layer, engine::Vec2 position) override {
     drops.push_back({chance, layer, position});
