@@ -65,7 +65,7 @@ void removeLeftoverTemporaries(const std::string& folder, const std::string& tar
 
 void FileUtils::reportFailure(const std::string& target, int error) {
   // Only the player's progress is the storage's business, not a tool's or a test's files.
-  if (writablePathReady && target.compare(0, writablePath.size(), writablePath) == 0)
+  if (settings.writablePathReady && target.compare(0, settings.writablePath.size(), settings.writablePath) == 0)
     writableStorage.report(storageResultOfError(error));
 }
 
