@@ -78,8 +78,8 @@ KeyCode InputTranslator::keyForControllerButton(int button) {
   }
 }
 
-void InputTranslator::key(KeyCode code, bool pressed) {
-  if (code != KeyCode::KEY_NONE) dispatcher->handleKey(code, pressed);
+void InputTranslator::key(KeyCode code, bool pressed, bool fromController) {
+  if (code != KeyCode::KEY_NONE) dispatcher->handleKey(code, pressed, fromController);
 }
 
 void InputTranslator::stickAxis(int axis, int value) {
@@ -95,8 +95,8 @@ void InputTranslator::stickAxis(int axis, int value) {
     wanted = KeyCode::KEY_NONE;
   }
   if (wanted == held) return;
-  key(held, false);
-  key(wanted, true);
+  key(held, false, true);
+  key(wanted, true, true);
   held = wanted;
 }
 
@@ -172,7 +172,7 @@ bool InputTranslator::handle(const SDL_Event& event) {
 
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      key(keyForControllerButton(event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN);
+      key(keyForControllerButton(event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN, true);
       return true;
     case SDL_CONTROLLERAXISMOTION:
       if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {

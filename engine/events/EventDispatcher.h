@@ -60,7 +60,7 @@ class EventDispatcher {
   void handleTouchMoved(int id, Vec2 location);
   void handleTouchEnded(int id, Vec2 location);
   void handleTouchCancelled(int id, Vec2 location);
-  void handleKey(EventKeyboard::KeyCode keyCode, bool isPressed);
+  void handleKey(EventKeyboard::KeyCode keyCode, bool isPressed, bool fromController = false);
   // The mouse wheel, with the pointer at `location` (design points).
   void handleMouseScroll(Vec2 location, float scrollX, float scrollY);
 

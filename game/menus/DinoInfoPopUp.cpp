@@ -14,6 +14,7 @@
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenSize.h"
 #include "game/data/PlayerInfo.h"
+#include "game/menus/MenuFocus.h"
 #include "game/menus/PopUpSlide.h"
 
 namespace {
@@ -46,6 +47,12 @@ bool DinoInfoPopUp::initWithOffer(int offerIndex, const std::string& animation, 
   if (auto* cancel = findInLayout<engine::ui::Button>(panel, "Button_Cancel", kLayoutFile))
     cancel->addTouchEventListener(
         [this](engine::Ref* sender, Type type) { buttonCancelTouch(sender, type); });
+  // The back key cancels.
+  MenuFocus::listenForBack(this, [this] {
+    if (closing) return false;
+    buttonCancelTouch(nullptr, Type::ENDED);
+    return true;
+  });
   if (auto* priceText = findInLayout<engine::ui::Text>(panel, "Text_Price", kLayoutFile)) {
     char number[16];
     std::snprintf(number, sizeof number, "%d", price);

@@ -490,6 +490,24 @@ void LevelBot::apply(const Want& want) {
     holdKey(SDLK_SPACE, want.skill && !keys[SDLK_SPACE]);
     return;
   }
+  if (input == Input::CONTROLLER) {
+    holdButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, want.walk < 0);
+    holdButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, want.walk > 0);
+    holdButton(SDL_CONTROLLER_BUTTON_DPAD_UP, want.climb > 0);
+    holdButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, want.climb < 0);
+    holdButton(SDL_CONTROLLER_BUTTON_B, bite);
+    holdButton(SDL_CONTROLLER_BUTTON_A, want.jump && !buttons[SDL_CONTROLLER_BUTTON_A]);
+    holdButton(SDL_CONTROLLER_BUTTON_Y, want.skill && !buttons[SDL_CONTROLLER_BUTTON_Y]);
+    return;
+  }
+  if (input == Input::MOUSE && (bite || want.jump || want.skill)) {
+    // One pointer: the pad is let go for the click.
+    aimPad(0, 0);
+    if (bite) tapButton("Button_Bite");
+    if (want.jump) tapButton("Button_Jump");
+    if (want.skill) tapButton("Button_Skill");
+    return;
+  }
   aimPad(want.walk, want.climb);
   if (bite) tapButton("Button_Bite");
   if (want.jump) tapButton("Button_Jump");
@@ -509,18 +527,30 @@ void LevelBot::holdKey(SDL_Keycode key, bool down) {
   }
 }
 
+void LevelBot::holdButton(int button, bool down) {
+  bool& held = buttons[button];
+  if (held == down) return;
+  held = down;
+  harness.virtualButton(button, down);
+}
+
 void LevelBot::aimPad(int walk, int climb) {
   GS_GamePlay* screen = harness.getGamePlay();
   if (!screen) return;
   const engine::Vec2 centre = screen->getControls().getPadCentre();
+  const bool mouse = input == Input::MOUSE;
   if (walk == 0 && climb == 0) {
-    if (padHeld) harness.touchEnded(kPadFinger, padAim);
+    if (padHeld && mouse) harness.mouseUp(padAim);
+    if (padHeld && !mouse) harness.touchEnded(kPadFinger, padAim);
     padHeld = false;
     return;
   }
   const engine::Vec2 aim =
       centre + engine::Vec2(kPadLean * static_cast<float>(walk), kPadLean * static_cast<float>(climb));
-  if (!padHeld) {
+  if (mouse) {
+    harness.mouseMove(aim);
+    if (!padHeld) harness.mouseDown(aim);
+  } else if (!padHeld) {
     harness.touchBegan(kPadFinger, aim);
   } else if (aim != padAim) {
     harness.touchMoved(kPadFinger, aim);
@@ -534,6 +564,11 @@ void LevelBot::tapButton(const char* name) {
   if (!button) return;
   // The finger lands on the button now and lifts after the frame has seen it.
   const engine::Vec2 at = GameHarness::centreOf(button);
+  if (input == Input::MOUSE) {
+    harness.mouseMove(at);
+    harness.click(at);
+    return;
+  }
   harness.touchBegan(kButtonFinger, at);
   harness.step();
   harness.touchEnded(kButtonFinger, at);
