@@ -292,6 +292,9 @@ void GameHarness::controllerButton(int button, bool down) {
 
 bool GameHarness::attachVirtualController() {
   if (virtualJoystick) return true;
+  // The offscreen window never has the keyboard's focus, and SDL keeps a controller's
+  // events from a window without it unless told otherwise.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
   virtualIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                            SDL_CONTROLLER_BUTTON_MAX, 0);

@@ -480,24 +480,31 @@ void LevelBot::apply(const Want& want) {
   biteDown = bite;
   if (bite) ++bitesPressed;
   if (want.jump) ++jumpsPressed;
-  if (input == Input::KEYBOARD) {
-    holdKey(SDLK_LEFT, want.walk < 0);
-    holdKey(SDLK_RIGHT, want.walk > 0);
-    holdKey(SDLK_UP, want.climb > 0);
-    holdKey(SDLK_DOWN, want.climb < 0);
-    holdKey(SDLK_x, bite);
-    holdKey(SDLK_z, want.jump && !keys[SDLK_z]);
-    holdKey(SDLK_SPACE, want.skill && !keys[SDLK_SPACE]);
-    return;
-  }
-  if (input == Input::CONTROLLER) {
-    holdButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, want.walk < 0);
-    holdButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, want.walk > 0);
-    holdButton(SDL_CONTROLLER_BUTTON_DPAD_UP, want.climb > 0);
-    holdButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, want.climb < 0);
-    holdButton(SDL_CONTROLLER_BUTTON_B, bite);
-    holdButton(SDL_CONTROLLER_BUTTON_A, want.jump && !buttons[SDL_CONTROLLER_BUTTON_A]);
-    holdButton(SDL_CONTROLLER_BUTTON_Y, want.skill && !buttons[SDL_CONTROLLER_BUTTON_Y]);
+  if (input == Input::KEYBOARD || input == Input::CONTROLLER) {
+    const bool keyboard = input == Input::KEYBOARD;
+    // Jump and skill are pressed for one frame and let go in the next.
+    const bool jumpHeld = keyboard ? keys[SDLK_z] : buttons[SDL_CONTROLLER_BUTTON_A];
+    const bool skillHeld = keyboard ? keys[SDLK_SPACE] : buttons[SDL_CONTROLLER_BUTTON_Y];
+    const struct {
+      bool down;
+      SDL_Keycode key;
+      int button;
+    } holds[] = {
+        {want.walk < 0, SDLK_LEFT, SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+        {want.walk > 0, SDLK_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+        {want.climb > 0, SDLK_UP, SDL_CONTROLLER_BUTTON_DPAD_UP},
+        {want.climb < 0, SDLK_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+        {bite, SDLK_x, SDL_CONTROLLER_BUTTON_B},
+        {want.jump && !jumpHeld, SDLK_z, SDL_CONTROLLER_BUTTON_A},
+        {want.skill && !skillHeld, SDLK_SPACE, SDL_CONTROLLER_BUTTON_Y},
+    };
+    for (const auto& hold : holds) {
+      if (keyboard) {
+        holdKey(hold.key, hold.down);
+      } else {
+        holdButton(hold.button, hold.down);
+      }
+    }
     return;
   }
   if (input == Input::MOUSE && (bite || want.jump || want.skill)) {
