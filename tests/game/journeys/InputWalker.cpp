@@ -63,6 +63,10 @@ void InputWalker::arrow(engine::Vec2 direction) {
                      : direction.x > 0 ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT
                      : direction.y > 0 ? SDL_CONTROLLER_BUTTON_DPAD_UP
                                        : SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+  tapControllerButton(button);
+}
+
+void InputWalker::tapControllerButton(int button) {
   game.virtualButton(button, true);
   game.step();
   game.virtualButton(button, false);
@@ -72,12 +76,9 @@ void InputWalker::arrow(engine::Vec2 direction) {
 void InputWalker::confirm() {
   if (kind == Kind::KEYBOARD) {
     game.pressKey(SDLK_RETURN);
-    return;
+  } else {
+    tapControllerButton(SDL_CONTROLLER_BUTTON_A);
   }
-  game.virtualButton(SDL_CONTROLLER_BUTTON_A, true);
-  game.step();
-  game.virtualButton(SDL_CONTROLLER_BUTTON_A, false);
-  game.step();
 }
 
 void InputWalker::pointAt(engine::Vec2 point) {
@@ -140,12 +141,7 @@ bool InputWalker::focusOn(engine::Node* node) {
 bool InputWalker::back(const std::string& pointerButton) {
   switch (kind) {
     case Kind::KEYBOARD: game.pressKey(SDLK_ESCAPE); return true;
-    case Kind::CONTROLLER:
-      game.virtualButton(SDL_CONTROLLER_BUTTON_B, true);
-      game.step();
-      game.virtualButton(SDL_CONTROLLER_BUTTON_B, false);
-      game.step();
-      return true;
+    case Kind::CONTROLLER: tapControllerButton(SDL_CONTROLLER_BUTTON_B); return true;
     case Kind::MOUSE:
     case Kind::TOUCH: return press(pointerButton);
   }
@@ -155,12 +151,7 @@ bool InputWalker::back(const std::string& pointerButton) {
 void InputWalker::pause() {
   switch (kind) {
     case Kind::KEYBOARD: game.pressKey(SDLK_ESCAPE); return;
-    case Kind::CONTROLLER:
-      game.virtualButton(SDL_CONTROLLER_BUTTON_START, true);
-      game.step();
-      game.virtualButton(SDL_CONTROLLER_BUTTON_START, false);
-      game.step();
-      return;
+    case Kind::CONTROLLER: tapControllerButton(SDL_CONTROLLER_BUTTON_START); return;
     case Kind::MOUSE:
     case Kind::TOUCH: press("Button_Pause"); return;
   }

@@ -44,6 +44,7 @@ class InputWalker {
 
  private:
   void arrow(engine::Vec2 direction);
+  void tapControllerButton(int button);
   void confirm();
   void pointAt(engine::Vec2 point);
 
