@@ -28,6 +28,8 @@ class EventDispatcher;
 //   B and X bite (X), Y the skill (Space), Start and Back the back key; its keys say that
 //   a controller made them (the menus take B for the back key).
 //
+// Each touch, click and key press tells the dispatcher what the player last pressed with.
+//
 // Window points are converted to design points by the function it is given (the
 // Director's convertToGL), with the window's size in points for the fingers, whose SDL
 // coordinates are fractions of the window.

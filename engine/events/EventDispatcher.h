@@ -69,6 +69,12 @@ class EventDispatcher {
   void setInputBlocked(bool blocked);
   bool isInputBlocked() const { return inputBlocked; }
 
+  // What the player last pressed with, for the words the game shows ("tap", "click",
+  // "press"): the window's input translation says so at every touch, click and key press.
+  enum class InputSource { TOUCH, MOUSE, KEYS };
+  void setLastInputSource(InputSource value) { lastInputSource = value; }
+  InputSource getLastInputSource() const { return lastInputSource; }
+
   // A master switch: when disabled nothing at all is dispatched.
   void setEnabled(bool value) { enabled = value; }
   bool isEnabled() const { return enabled; }
@@ -94,6 +100,7 @@ class EventDispatcher {
   bool needsCompaction = false;
   bool inputBlocked = false;
   bool enabled = true;
+  InputSource lastInputSource = InputSource::TOUCH;
   std::map<int, RefPtr<Touch>> activeTouches;
 };
 

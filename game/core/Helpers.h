@@ -26,3 +26,7 @@ std::string intToString(int value);
 std::string floatToString(float value);
 // Thousands separated by commas: 1234567 gives "1,234,567", -1000 gives "-1,000".
 std::string formatString(long value);
+
+// Of three text keys for one hint, the one in the words of what the player last pressed
+// with: a finger taps, the mouse clicks, the keyboard and a controller press.
+const char* byLastInput(const char* tapKey, const char* clickKey, const char* pressKey);
