@@ -22,6 +22,7 @@
 #include "game/menus/UpgradePopUp.h"
 #include "game/play/GS_GamePlay.h"
 #include "game/play/GameLevel.h"
+#include "game/play/Tutorial.h"
 #include "game/play/harness/GameHarness.h"
 
 namespace {
@@ -122,6 +123,10 @@ class WholePathTest : public ::testing::TestWithParam<Kind> {
     ASSERT_EQ(play->getSelectController(), nullptr);
     ASSERT_EQ(play->getControls().getControlType(), CONTROL_CLASSIC);
     ASSERT_NE(game.getLevel()->getTutorial(), nullptr) << "the lessons begin";
+    auto* lessons = dynamic_cast<Tutorial*>(game.getLevel()->getTutorial());
+    ASSERT_NE(lessons, nullptr);
+    EXPECT_EQ(lessons->getUsesKeyboard(), walker.usesFocus())
+        << "the lessons speak of the keys or of the pad, as the question was answered";
 
     if (GetParam() == Kind::MOUSE) swipeAndTapWithTheMouse();
     if (HasFatalFailure()) return;

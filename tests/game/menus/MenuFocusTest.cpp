@@ -12,6 +12,7 @@
 #include "game/menus/GS_Option.h"
 #include "game/menus/PopUpMessage.h"
 #include "game/menus/UpgradePopUp.h"
+#include "game/minigame/GS_MiniGameJump.h"
 #include "game/play/GS_GamePlay.h"
 
 namespace {
@@ -208,6 +209,24 @@ TEST(MenuFocusTest, TheMainMenuAsksBeforeItQuits) {
   game.pressKey(SDLK_RIGHT);
   game.pressKey(SDLK_RETURN);
   EXPECT_TRUE(game.getApplication().isQuitRequested());
+}
+
+TEST(MenuFocusTest, TheMiniGamesPauseMenuTakesTheKeysAndARunTakesThemBack) {
+  GameHarness game;
+  reachMainMenu(game);
+  auto* run = open<GS_MiniGameJump>(game, SCREEN_MINI_GAME_JUMP);
+  ASSERT_NE(run, nullptr);
+  game.pressKey(SDLK_ESCAPE);
+  ASSERT_NE(run->getPauseLayer(), nullptr);
+  MenuFocus* focus = childOf<MenuFocus>(run);
+  ASSERT_NE(focus, nullptr);
+  game.pressKey(SDLK_DOWN);
+  EXPECT_TRUE(isInside(focus->getFocused(), run->getPauseLayer()));
+  game.pressKey(SDLK_UP);
+  EXPECT_EQ(focus->getFocused(), find(game, "Button_Resume"));
+  game.pressKey(SDLK_RETURN);
+  EXPECT_EQ(run->getPauseLayer(), nullptr);
+  EXPECT_EQ(focus->getFocused(), nullptr) << "running, the keys jump again";
 }
 
 }  // namespace

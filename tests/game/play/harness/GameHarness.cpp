@@ -76,7 +76,7 @@ GameHarness::~GameHarness() { shutDown(); }
 
 void GameHarness::boot(const Options& options) {
   writableFolder.emplace("stompolis-play");
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_VIDEODRIVER", options.videoDriver.c_str(), 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   // The GL driver stays loaded for the whole process: unloading it with the last window
   // would orphan the driver's own allocations, and the leak checker would report them.

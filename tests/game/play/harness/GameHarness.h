@@ -43,6 +43,8 @@ class GameHarness {
     std::uint32_t seed = 1;
     // The content folder; empty: the build's.
     std::string contentFolder;
+    // SDL's video driver: no display by default; "x11" shows the window (under Xvfb too).
+    std::string videoDriver = "offscreen";
   };
 
   static constexpr float kFrame = 1.0f / 60;
