@@ -92,7 +92,8 @@ void GS_MiniGameJump::loadEndGameLayer() {
   panelBox = engine::ui::Helper::seekNodeByName(endLayer, "Panel_box");
   if (panelBox) panelBox->setVisible(false);
   textTip = find<engine::ui::Text>(endLayer, "Text_tip");
-  if (textTip) textTip->setString(services.texts->getText(byLastInput("tap_the_box", "click_the_box", "press_the_box")));
+  if (textTip)
+    textTip->setString(services.texts->getText(byLastInput("tap_the_box", "click_the_box", "press_the_box")));
   buttonBox = find<engine::ui::Button>(endLayer, "Button_Box");
   if (buttonBox) {
     buttonBox->setVisible(false);
