@@ -77,6 +77,7 @@ class Application {
   int run();
   // Ends run() after the current frame.
   void quit() { quitRequested = true; }
+  bool isQuitRequested() const { return quitRequested; }
   // Ends run() after this many frames (0: no limit); for smoke runs without a display.
   void setFrameLimit(std::uint64_t frames) { frameLimit = frames; }
   std::uint64_t getFramesRun() const { return framesRun; }

@@ -78,8 +78,10 @@ KeyCode InputTranslator::keyForControllerButton(int button) {
   }
 }
 
-void InputTranslator::key(KeyCode code, bool pressed) {
-  if (code != KeyCode::KEY_NONE) dispatcher->handleKey(code, pressed);
+void InputTranslator::key(KeyCode code, bool pressed, bool fromController) {
+  if (code == KeyCode::KEY_NONE) return;
+  if (pressed) dispatcher->setLastInputSource(EventDispatcher::InputSource::KEYS);
+  dispatcher->handleKey(code, pressed, fromController);
 }
 
 void InputTranslator::stickAxis(int axis, int value) {
@@ -95,8 +97,8 @@ void InputTranslator::stickAxis(int axis, int value) {
     wanted = KeyCode::KEY_NONE;
   }
   if (wanted == held) return;
-  key(held, false);
-  key(wanted, true);
+  key(held, false, true);
+  key(wanted, true, true);
   held = wanted;
 }
 
@@ -107,6 +109,7 @@ bool InputTranslator::handle(const SDL_Event& event) {
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
       mouseDown = true;
       pointer = toDesign(Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+      dispatcher->setLastInputSource(EventDispatcher::InputSource::MOUSE);
       dispatcher->handleTouchBegan(0, pointer);
       return true;
     case SDL_MOUSEMOTION:
@@ -152,6 +155,7 @@ bool InputTranslator::handle(const SDL_Event& event) {
         int id = 1;
         while (inUse(id)) ++id;
         fingerIds[event.tfinger.fingerId] = id;
+        dispatcher->setLastInputSource(EventDispatcher::InputSource::TOUCH);
         dispatcher->handleTouchBegan(id, point);
       } else if (known != fingerIds.end()) {
         if (event.type == SDL_FINGERMOTION) {
@@ -172,7 +176,7 @@ bool InputTranslator::handle(const SDL_Event& event) {
 
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      key(keyForControllerButton(event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN);
+      key(keyForControllerButton(event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN, true);
       return true;
     case SDL_CONTROLLERAXISMOTION:
       if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {

@@ -25,7 +25,10 @@ class EventDispatcher;
 // - The mouse wheel scrolls where the pointer is (SDL's flipped wheels turned back, so up is
 //   always away from the player).
 // - A game controller's D-pad (and left stick) gives the arrow keys, A jump (Z),
-//   B and X bite (X), Y the skill (Space), Start and Back the back key.
+//   B and X bite (X), Y the skill (Space), Start and Back the back key; its keys say that
+//   a controller made them (the menus take B for the back key).
+//
+// Each touch, click and key press tells the dispatcher what the player last pressed with.
 //
 // Window points are converted to design points by the function it is given (the
 // Director's convertToGL), with the window's size in points for the fingers, whose SDL
@@ -50,7 +53,7 @@ class InputTranslator {
   static EventKeyboard::KeyCode keyForControllerButton(int button);
 
  private:
-  void key(EventKeyboard::KeyCode code, bool pressed);
+  void key(EventKeyboard::KeyCode code, bool pressed, bool fromController = false);
   void stickAxis(int axis, int value);
 
   EventDispatcher* dispatcher;

@@ -323,9 +323,9 @@ void EventDispatcher::handleTouchCancelled(int id, Vec2 location) {
   if (!inputBlocked) dispatchTouch(EventTouch::EventCode::CANCELLED, id, location);
 }
 
-void EventDispatcher::handleKey(EventKeyboard::KeyCode keyCode, bool isPressed) {
+void EventDispatcher::handleKey(EventKeyboard::KeyCode keyCode, bool isPressed, bool fromController) {
   if (inputBlocked) return;
-  EventKeyboard event(keyCode, isPressed);
+  EventKeyboard event(keyCode, isPressed, fromController);
   dispatchEvent(&event);
 }
 

@@ -60,7 +60,7 @@ class EventDispatcher {
   void handleTouchMoved(int id, Vec2 location);
   void handleTouchEnded(int id, Vec2 location);
   void handleTouchCancelled(int id, Vec2 location);
-  void handleKey(EventKeyboard::KeyCode keyCode, bool isPressed);
+  void handleKey(EventKeyboard::KeyCode keyCode, bool isPressed, bool fromController = false);
   // The mouse wheel, with the pointer at `location` (design points).
   void handleMouseScroll(Vec2 location, float scrollX, float scrollY);
 
@@ -68,6 +68,12 @@ class EventDispatcher {
   // progress are cancelled. Custom events still go through.
   void setInputBlocked(bool blocked);
   bool isInputBlocked() const { return inputBlocked; }
+
+  // What the player last pressed with, for the words the game shows ("tap", "click",
+  // "press"): the window's input translation says so at every touch, click and key press.
+  enum class InputSource { TOUCH, MOUSE, KEYS };
+  void setLastInputSource(InputSource value) { lastInputSource = value; }
+  InputSource getLastInputSource() const { return lastInputSource; }
 
   // A master switch: when disabled nothing at all is dispatched.
   void setEnabled(bool value) { enabled = value; }
@@ -94,6 +100,7 @@ class EventDispatcher {
   bool needsCompaction = false;
   bool inputBlocked = false;
   bool enabled = true;
+  InputSource lastInputSource = InputSource::TOUCH;
   std::map<int, RefPtr<Touch>> activeTouches;
 };
 

@@ -89,15 +89,18 @@ class EventKeyboard : public Event {
     KEY_ENTER = 164,
   };
 
-  EventKeyboard(KeyCode keyCode, bool isPressed)
-      : Event(Type::KEYBOARD), keyCode(keyCode), pressed(isPressed) {}
+  EventKeyboard(KeyCode keyCode, bool isPressed, bool fromController = false)
+      : Event(Type::KEYBOARD), keyCode(keyCode), pressed(isPressed), controller(fromController) {}
 
   KeyCode getKeyCode() const { return keyCode; }
   bool isPressed() const { return pressed; }
+  // A game controller's button made this key (its buttons arrive as the keys they stand for).
+  bool isFromController() const { return controller; }
 
  private:
   KeyCode keyCode;
   bool pressed;
+  bool controller;
 };
 
 // Lets the game write `keyCode == 6` as it does.

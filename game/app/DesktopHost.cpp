@@ -22,6 +22,7 @@
 #include "engine/scene/Scheduler.h"
 #include "game/app/NativeCallbacks.h"
 #include "game/content/LanguageManager.h"
+#include "game/core/Helpers.h"
 
 namespace {
 
@@ -75,7 +76,9 @@ class VideoOverlay : public engine::Node {
     keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
       event->stopPropagation();
       using Key = engine::EventKeyboard::KeyCode;
-      if (key == Key::KEY_ENTER || key == Key::KEY_SPACE || key == Key::KEY_ESCAPE) closeIfDone();
+      // Z is also the controller's A.
+      if (key == Key::KEY_ENTER || key == Key::KEY_SPACE || key == Key::KEY_ESCAPE || key == Key::KEY_Z)
+        closeIfDone();
     };
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
@@ -103,7 +106,8 @@ class VideoOverlay : public engine::Node {
       counter->setString(std::to_string(static_cast<int>(remaining + 0.999f)));
     } else {
       caption->setString(texts->getText("host_reward_earned"));
-      counter->setString(texts->getText("host_tap_to_close"));
+      counter->setString(
+          texts->getText(byLastInput("host_tap_to_close", "host_click_to_close", "host_press_to_close")));
       counter->setScale(0.4f);
     }
   }

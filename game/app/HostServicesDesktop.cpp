@@ -7,3 +7,5 @@ std::unique_ptr<PlatformHost> createLocalHost(SessionSlot<LanguageManager>& text
 }
 
 void openSaveStorage() {}
+
+bool hostLetsPlayerQuit() { return true; }

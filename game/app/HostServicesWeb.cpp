@@ -14,3 +14,6 @@ void openSaveStorage() {
   engine::FileUtils* files = engine::Director::getInstance()->getFileUtils();
   files->getWritableStorage().open(engine::createBrowserStorage(), files->getWritablePath());
 }
+
+// A page is left by closing its tab; a game that stopped itself would leave a dead page.
+bool hostLetsPlayerQuit() { return false; }

@@ -1,8 +1,11 @@
 #include "game/app/ScreenBuilders.h"
 
+#include "engine/app/Application.h"
+
 #include "game/app/AndroidPlatformHelper.h"
 #include "game/app/ContentGate.h"
 #include "game/app/GameSession.h"
+#include "game/app/HostServices.h"
 #include "game/menus/GS_ChooseLevel.h"
 #include "game/menus/GS_DinoSelect.h"
 #include "game/menus/GS_MainMenu.h"
@@ -20,6 +23,10 @@ void installHostRequests(GameSession& session) {
       [&bridge] { bridge->showVideo(); },
       [&bridge] { bridge->ratingGame(); },
       [&bridge](const std::string& path) { bridge->shareBitmapFb(path.c_str()); },
+      hostLetsPlayerQuit() ? std::function<void()>([] {
+        if (engine::Application* application = engine::Application::getInstance()) application->quit();
+      })
+                           : std::function<void()>(),
   });
 }
 

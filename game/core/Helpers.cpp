@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/app/Director.h"
 #include "engine/base/Angles.h"
+#include "engine/events/EventDispatcher.h"
 
 float GetAbsDegree(float degrees) {
   float r = degrees - std::trunc(degrees / 360.0f) * 360.0f;
@@ -62,4 +64,14 @@ std::string formatString(std::int64_t value, const std::string& separator) {
     digits.insert(position, separator);
   }
   return digits;
+}
+
+const char* byLastInput(const char* tapKey, const char* clickKey, const char* pressKey) {
+  using Source = engine::EventDispatcher::InputSource;
+  switch (engine::Director::getInstance()->getEventDispatcher()->getLastInputSource()) {
+    case Source::MOUSE: return clickKey;
+    case Source::KEYS: return pressKey;
+    case Source::TOUCH: break;
+  }
+  return tapKey;
 }

@@ -28,3 +28,7 @@ std::string floatToString(float value);
 // Thousands separated by `separator` (a comma unless a language asks for its own):
 // 1234567 gives "1,234,567", -1000 gives "-1,000"; with "." 1234567 gives "1.234.567".
 std::string formatString(std::int64_t value, const std::string& separator = ",");
+
+// Of three text keys for one hint, the one in the words of what the player last pressed
+// with: a finger taps, the mouse clicks, the keyboard and a controller press.
+const char* byLastInput(const char* tapKey, const char* clickKey, const char* pressKey);

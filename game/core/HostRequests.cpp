@@ -15,3 +15,7 @@ void HostRequests::ratingGame() const {
 void HostRequests::shareBitmap(const std::string& path) const {
   if (handlers.shareBitmap) handlers.shareBitmap(path);
 }
+
+void HostRequests::quitGame() const {
+  if (handlers.quitGame) handlers.quitGame();
+}

@@ -12,6 +12,7 @@
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/LayoutLookup.h"
 #include "game/data/PlayerInfo.h"
+#include "game/menus/MenuFocus.h"
 #include "game/menus/PopUpPlacement.h"
 #include "game/menus/PopUpSlide.h"
 
@@ -44,6 +45,12 @@ bool DinoInfoPopUp::initWithOffer(int offerIndex, const std::string& animation, 
   if (auto* cancel = findInLayout<engine::ui::Button>(panel, "Button_Cancel", kLayoutFile))
     cancel->addTouchEventListener(
         [this](engine::Ref* sender, Type type) { buttonCancelTouch(sender, type); });
+  // The back key cancels.
+  MenuFocus::listenForBack(this, [this] {
+    if (closing) return false;
+    buttonCancelTouch(nullptr, Type::ENDED);
+    return true;
+  });
   if (auto* priceText = findInLayout<engine::ui::Text>(panel, "Text_Price", kLayoutFile)) {
     char number[16];
     std::snprintf(number, sizeof number, "%d", price);

@@ -13,8 +13,10 @@
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenNavigator.h"
+#include "game/core/HostRequests.h"
 #include "game/core/ScreenSize.h"
 #include "game/menus/MenuFocus.h"
+#include "game/menus/PopUpMessage.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ constexpr const char* kLayoutFile = "MainMenuScene.csb";
 constexpr const char* kTitlePicture = "tittle.png";
 const engine::Vec2 kTitlePosition(370, 540);
 constexpr float kTitleScale = 0.9f;
-// Both buttons sit this far from where the layout puts them.
+// The buttons sit this far from where the layout puts them.
 const engine::Vec2 kButtonShift(30, -60);
 // The menu's dinosaur keeps this far from the screen's sides.
 constexpr float kDinoMargin = 16;
@@ -69,6 +71,11 @@ bool GS_MainMenu::init() {
 
   wireButton(root, "Button_Play", "play", &GS_MainMenu::onPlay);
   wireButton(root, "Button_Option", "option", &GS_MainMenu::onOption);
+  if (services.host.canQuitGame()) {
+    wireButton(root, "Button_Quit", "quit", &GS_MainMenu::onQuit);
+  } else if (engine::Node* quit = engine::ui::Helper::seekWidgetByName(root, "Button_Quit")) {
+    quit->setVisible(false);
+  }
   resize(root);
 
   // The keyboard and the controller: the focus starts on play.
@@ -98,3 +105,23 @@ void GS_MainMenu::wireButton(engine::Node* root, const char* name, const char* t
 void GS_MainMenu::onPlay() { services.navigator.open(SCREEN_CHOOSE_LEVEL); }
 
 void GS_MainMenu::onOption() { services.navigator.open(SCREEN_OPTION); }
+
+void GS_MainMenu::onQuit() {
+  if (!services.host.canQuitGame()) return;
+  PopUpMessage* question = PopUpMessage::create(true);
+  if (!question) return;
+  question->setMsg("", services.texts->getText("quit_confirm"), 0);
+  const Services& session = services;
+  question->setCallback([&session](bool yes) {
+    if (yes) session.host.quitGame();
+  });
+  addChild(question);
+}
+
+void GS_MainMenu::onBackKey() {
+  // Where the host lets the player quit, the back key asks to (the question's own back key
+  // answers no); elsewhere it leaves the player on the menu.
+  if (!services.host.canQuitGame()) return;
+  services.sounds->playEffect("click");
+  onQuit();
+}

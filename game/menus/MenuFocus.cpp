@@ -19,7 +19,11 @@ using KeyCode = engine::EventKeyboard::KeyCode;
 constexpr int kFocusTouchId = 1000;
 constexpr float kFrameMargin = 6;
 constexpr float kFrameWidth = 4;
-const engine::Color4F kFrameColour(1.0f, 0.85f, 0.2f, 1.0f);
+// Ice blue on a dark edge: unlike the menus' gold marks of what is chosen (the language,
+// the sidekick), so the frame never reads as a choice, and seen on light and dark boards.
+const engine::Color4F kFrameColour(0.45f, 0.9f, 1.0f, 1.0f);
+constexpr float kEdgeWidth = 9;
+const engine::Color4F kEdgeColour(0.05f, 0.08f, 0.14f, 1.0f);
 // Moving sideways away from the arrow's line counts this much more than moving along it.
 constexpr float kAcrossWeight = 2.5f;
 
@@ -35,6 +39,13 @@ void collectButtons(engine::Node* node, std::vector<engine::Node*>& found) {
   if (!node->isVisible()) return;
   if (isUsableButton(node)) found.push_back(node);
   for (engine::Node* child : node->getChildren()) collectButtons(child, found);
+}
+
+bool isShownInTree(const engine::Node* node) {
+  for (; node; node = node->getParent()) {
+    if (!node->isVisible()) return false;
+  }
+  return true;
 }
 
 bool isInside(const engine::Node* node, const engine::Node* root) {
@@ -76,6 +87,14 @@ bool MenuFocus::init() {
   return true;
 }
 
+void MenuFocus::listenForBack(engine::Node* owner, std::function<bool()> back) {
+  auto* keys = engine::EventListenerKeyboard::create();
+  keys->onKeyReleased = [back = std::move(back)](KeyCode key, engine::Event* event) {
+    if (key == KeyCode::KEY_BACK && back() && event) event->stopPropagation();
+  };
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, owner);
+}
+
 void MenuFocus::addRegion(Region region) { regions.push_back(std::move(region)); }
 
 engine::Rect MenuFocus::worldBox(const engine::Node* node) {
@@ -94,7 +113,26 @@ engine::Rect MenuFocus::worldBox(const engine::Node* node) {
   return engine::Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
+std::vector<engine::Node*> MenuFocus::collectIn(engine::Node* root) const {
+  std::vector<engine::Node*> found;
+  collectButtons(root, found);
+  for (const Region& region : regions) {
+    if (region.area && region.area->isVisibleInTree() && isInside(region.area, root))
+      found.push_back(region.area);
+  }
+  return found;
+}
+
 std::vector<engine::Node*> MenuFocus::collectElements() const {
+  if (dialogs) {
+    const std::vector<engine::Node*> open = dialogs();
+    for (auto dialog = open.rbegin(); dialog != open.rend(); ++dialog) {
+      if (!*dialog || !isShownInTree(*dialog)) continue;
+      std::vector<engine::Node*> found = collectIn(*dialog);
+      if (!found.empty()) return found;
+    }
+    return {};
+  }
   engine::Node* screen = getParent();
   if (!screen) return {};
   // The front-most child with anything to press: a pop-up over the screen's layout.
@@ -102,12 +140,7 @@ std::vector<engine::Node*> MenuFocus::collectElements() const {
   std::vector<engine::Node*> elements;
   for (engine::Node* child : screen->getChildren()) {
     if (child == this || !child->isVisible()) continue;
-    std::vector<engine::Node*> found;
-    collectButtons(child, found);
-    for (const Region& region : regions) {
-      if (region.area && region.area->isVisibleInTree() && isInside(region.area, child))
-        found.push_back(region.area);
-    }
+    std::vector<engine::Node*> found = collectIn(child);
     if (found.empty()) continue;
     if (!front || child->getLocalZOrder() > front->getLocalZOrder() ||
         (child->getLocalZOrder() == front->getLocalZOrder() &&
@@ -117,6 +150,31 @@ std::vector<engine::Node*> MenuFocus::collectElements() const {
     }
   }
   return elements;
+}
+
+engine::Node* MenuFocus::firstInReadingOrder(const std::vector<engine::Node*>& elements) const {
+  // The top row is the elements level with the highest one (its middle within their
+  // height); of that row, the left-most.
+  engine::Node* top = nullptr;
+  engine::Rect topBox;
+  for (engine::Node* element : elements) {
+    const engine::Rect box = frameOf(element);
+    if (!top || box.getMaxY() > topBox.getMaxY()) {
+      top = element;
+      topBox = box;
+    }
+  }
+  engine::Node* chosen = top;
+  float left = topBox.getMinX();
+  for (engine::Node* element : elements) {
+    const engine::Rect box = frameOf(element);
+    const bool sameRow = box.getMinY() <= topBox.getMidY() && topBox.getMidY() <= box.getMaxY();
+    if (sameRow && box.getMinX() < left) {
+      chosen = element;
+      left = box.getMinX();
+    }
+  }
+  return chosen;
 }
 
 const MenuFocus::Region* MenuFocus::regionOf(const engine::Node* element) const {
@@ -138,7 +196,8 @@ engine::Node* MenuFocus::ensureFocused(const std::vector<engine::Node*>& element
     return nullptr;
   }
   if (std::find(elements.begin(), elements.end(), focused) != elements.end()) return focused;
-  focused = std::find(elements.begin(), elements.end(), first) != elements.end() ? first : elements.front();
+  focused = std::find(elements.begin(), elements.end(), first) != elements.end() ? first
+                                                                                 : firstInReadingOrder(elements);
   return focused;
 }
 
@@ -186,6 +245,17 @@ void MenuFocus::onKeyPressed(KeyCode key, engine::Event* event) {
     case KeyCode::KEY_DOWN_ARROW: direction = engine::Vec2(0, -1); break;
     case KeyCode::KEY_ENTER:
     case KeyCode::KEY_Z: break;
+    case KeyCode::KEY_X: {
+      // The controller's B, as the back key: the screen and its pop-ups hear it as they hear
+      // Escape, on its release. (The keyboard's X is no back key.)
+      const auto* keyboard = dynamic_cast<const engine::EventKeyboard*>(event);
+      if (!keyboard || !keyboard->isFromController() || collectElements().empty()) return;
+      if (event) event->stopPropagation();
+      engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+      dispatcher->handleKey(KeyCode::KEY_BACK, true);
+      dispatcher->handleKey(KeyCode::KEY_BACK, false);
+      return;
+    }
     default: return;
   }
   const std::vector<engine::Node*> elements = collectElements();
@@ -197,6 +267,8 @@ void MenuFocus::onKeyPressed(KeyCode key, engine::Event* event) {
   if (direction == engine::Vec2()) {
     drawFrame();
     press(current);
+    // The press may have closed what it pressed (a dialog that answers goes at once).
+    ensureFocused(collectElements());
   } else if (wasShown) {
     const Region* region = regionOf(current);
     if (region && direction.y == 0 && region->onStep) {
@@ -226,5 +298,6 @@ void MenuFocus::drawFrame() {
   const engine::Vec2 high = convertToNodeSpace(engine::Vec2(frame.getMaxX(), frame.getMaxY())) +
                             engine::Vec2(kFrameMargin, kFrameMargin);
   const engine::Vec2 corners[] = {low, engine::Vec2(high.x, low.y), high, engine::Vec2(low.x, high.y)};
+  for (int i = 0; i < 4; ++i) outline->drawLine(corners[i], corners[(i + 1) % 4], kEdgeColour, kEdgeWidth);
   for (int i = 0; i < 4; ++i) outline->drawLine(corners[i], corners[(i + 1) % 4], kFrameColour, kFrameWidth);
 }

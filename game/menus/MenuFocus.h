@@ -23,7 +23,11 @@ class Widget;
 //
 // The elements are the usable buttons (visible, enabled, taking touches, not scrolled out
 // of their view) of the front-most child of the screen that has any: while a pop-up is
-// open, only the pop-up's. A screen adds regions too (a page view, a list): inside one,
+// open, only the pop-up's. A screen whose own display keeps the keys (the gameplay screen)
+// names its dialogs instead; while none of them has anything to press, every key goes on
+// to the screen. The focus starts on the first element in reading order (top to bottom,
+// then left to right) unless the screen names one. The controller's B (which arrives as X)
+// is the back key wherever the focus has something to press. A screen adds regions too (a page view, a list): inside one,
 // left and right step through it and Enter does what the region says; up and down leave it.
 //
 // The frame appears with the first arrow or Enter and goes when the mouse or a finger
@@ -46,8 +50,13 @@ class MenuFocus : public engine::Node {
   [[nodiscard]] bool init() override;
 
   void addRegion(Region region);
-  // The element the focus starts on (a button or a region's area); the first found if unset.
+  // The element the focus starts on (a button or a region's area); the first in reading
+  // order if unset.
   void setFirst(engine::Node* element) { first = element; }
+  // The nodes whose buttons take the focus, the front-most last, in place of the screen's
+  // children (each one's lifetime is its screen's; the list is asked for anew each time).
+  using Dialogs = std::function<std::vector<engine::Node*>()>;
+  void setDialogs(Dialogs value) { dialogs = std::move(value); }
 
   // What has the focus now (a button or a region's area), or none while hidden.
   engine::Node* getFocused() const { return shown ? focused : nullptr; }
@@ -61,12 +70,19 @@ class MenuFocus : public engine::Node {
   // The box of a node in world points.
   static engine::Rect worldBox(const engine::Node* node);
 
+  // The back key (Escape, the controller's B) on a pop-up: `back` runs when the key is let
+  // go and says whether it took it; a key it took goes no further, to the screen below.
+  // The listener lives as long as `owner` does.
+  static void listenForBack(engine::Node* owner, std::function<bool()> back);
+
  protected:
   MenuFocus() = default;
 
  private:
   // The usable buttons and regions, in tree order.
   std::vector<engine::Node*> collectElements() const;
+  std::vector<engine::Node*> collectIn(engine::Node* root) const;
+  engine::Node* firstInReadingOrder(const std::vector<engine::Node*>& elements) const;
   const Region* regionOf(const engine::Node* element) const;
   engine::Rect frameOf(engine::Node* element) const;
   // Moves to the nearest element in the direction (dx, dy); stays when there is none.
@@ -77,6 +93,7 @@ class MenuFocus : public engine::Node {
   void drawFrame();
 
   std::vector<Region> regions;
+  Dialogs dialogs;
   engine::Node* first = nullptr;    // in the screen's tree
   engine::Node* focused = nullptr;  // in the screen's tree while shown
   bool shown = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/LayoutLookup.h"
 #include "game/core/ScreenSize.h"
+#include "game/menus/MenuFocus.h"
 #include "game/menus/PopUpPlacement.h"
 
 namespace {
@@ -39,6 +40,12 @@ bool PopUpMessage::initWithMode(bool yesNo) {
   for (engine::ui::Button* button : {buttonYes, buttonNo, buttonOk}) {
     if (button) button->addClickEventListener([this](engine::Ref* sender) { onClickBtn(sender); });
   }
+  // The back key answers no to a question and closes a message.
+  MenuFocus::listenForBack(this, [this, yesNo] {
+    if (answered) return false;
+    onClickBtn(yesNo ? buttonNo : buttonOk);
+    return true;
+  });
   textTitle = findInLayout<engine::ui::Text>(panel, "Text_tittle", kLayoutFile);
   textMessage = findInLayout<engine::ui::Text>(panel, "Text_msg", kLayoutFile);
   textMoney = findInLayout<engine::ui::Text>(panel, "Text_money", kLayoutFile);

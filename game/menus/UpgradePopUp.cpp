@@ -21,6 +21,7 @@
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
 #include "game/menus/DinoInfoPopUp.h"
+#include "game/menus/MenuFocus.h"
 #include "game/menus/PopUpMessage.h"
 #include "game/menus/PopUpPlacement.h"
 #include "game/menus/PopUpSlide.h"
@@ -117,6 +118,12 @@ bool UpgradePopUp::init() {
   engine::Node* board = findInLayout(nodePopUp, "Panel_1", kLayoutFile);
   if (auto* close = findInLayout<engine::ui::Button>(board, "Button_1", kLayoutFile))
     close->addTouchEventListener([this](engine::Ref* sender, Type type) { buttonCloseTouch(sender, type); });
+  // The back key closes it as its close button does.
+  MenuFocus::listenForBack(this, [this] {
+    if (closing) return false;
+    buttonCloseTouch(nullptr, Type::ENDED);
+    return true;
+  });
   for (int type = 0; type < UPGRADE_TYPE_COUNT; ++type) {
     Track& track = tracks[type];
     track.row = findInLayout(board, kTrackRows[type].panel, kLayoutFile);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -26,6 +27,7 @@
 #include "game/content/LanguageManager.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/CameraMasks.h"
+#include "game/core/Helpers.h"
 #include "game/core/ScreenNavigator.h"
 #include "game/core/ScreenSize.h"
 #include "game/data/GameData.h"
@@ -33,6 +35,7 @@
 #include "game/dinosaurs/Dino.h"
 #include "game/forces/Car.h"
 #include "game/forces/ForcesEffects.h"
+#include "game/menus/MenuFocus.h"
 #include "game/world/MyCamera.h"
 
 namespace {
@@ -116,6 +119,13 @@ bool GS_MiniGameJump::init() {
   addChild(parallaxNode);
   hudLayer = engine::Layer::create();
   addChild(hudLayer, 1);
+  // The keyboard's and the controller's way through the pause menu and the run's end; while
+  // running, the keys jump.
+  focus = MenuFocus::create();
+  if (focus) {
+    addChild(focus, MenuFocus::kDepth);
+    focus->setDialogs([this] { return std::vector<engine::Node*>{getPauseLayer(), endLayer}; });
+  }
   dino = Dino::create();
   dino->setServices(&runServices);
   if (!initGame()) return false;
@@ -392,7 +402,7 @@ void GS_MiniGameJump::loadHudLayer() {
   panelTop = engine::ui::Helper::seekNodeByName(hud, "Panel_top");
   textTap = dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(hud, "Text_tap"));
   if (textTap) {
-    textTap->setString(services.texts->getText("tap_to_jump"));
+    textTap->setString(services.texts->getText(byLastInput("tap_to_jump", "click_to_jump", "press_to_jump")));
     textTap->setVisible(tapHintShown);
   }
   placeHud();

@@ -24,6 +24,7 @@ class Text;
 
 class Car;
 class Dino;
+class MenuFocus;
 
 // The jump mini game: the player's dinosaur runs right by itself over an endless street and
 // jumps at a tap (or Space, Z, a click). It must clear the brick walls — touching one ends
@@ -113,6 +114,7 @@ class GS_MiniGameJump : public GameState {
   engine::Node* boxIcon = nullptr;
   std::unique_ptr<PauseMenu> pauseMenu;
   engine::Node* endLayer = nullptr;
+  MenuFocus* focus = nullptr;  // a child of the screen
   engine::Node* panelBox = nullptr;
   engine::ui::Button* buttonBox = nullptr;
   engine::ui::Text* endTextBox = nullptr;

@@ -25,6 +25,7 @@
 #include "game/core/LayoutResize.h"
 #include "game/core/ScreenNavigator.h"
 #include "game/data/PlayerInfo.h"
+#include "game/menus/MenuFocus.h"
 #include "game/menus/MenuWidgets.h"
 #include "game/minigame/GS_MiniGameJump.h"
 
@@ -91,11 +92,14 @@ void GS_MiniGameJump::loadEndGameLayer() {
   panelBox = engine::ui::Helper::seekNodeByName(endLayer, "Panel_box");
   if (panelBox) panelBox->setVisible(false);
   textTip = find<engine::ui::Text>(endLayer, "Text_tip");
-  if (textTip) textTip->setString(services.texts->getText("tap_the_box"));
+  if (textTip)
+    textTip->setString(services.texts->getText(byLastInput("tap_the_box", "click_the_box", "press_the_box")));
   buttonBox = find<engine::ui::Button>(endLayer, "Button_Box");
   if (buttonBox) {
     buttonBox->setVisible(false);
     boxRest = buttonBox->getPosition();
+    // While a box waits to be opened, the keyboard's frame starts on it.
+    if (focus) focus->setFirst(buttonBox);
   }
   setTitle(services, endLayer, "Button_replay", "replay");
   setTitle(services, endLayer, "Button_quit", "quit");

@@ -128,6 +128,7 @@ bool GS_GamePlay::init() {
   interfaceLayer = engine::Layer::create();
   interfaceLayer->setName("gui");
   addChild(interfaceLayer, kInterfaceDepth);
+  addDialogFocus();
 
   initGame();
   levelIndex = services.catalogue->getLevelIndex();

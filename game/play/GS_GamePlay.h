@@ -26,6 +26,7 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 class GameLevel;
+class MenuFocus;
 class PauseMenu;
 class ReplayWatchBar;
 struct LevelReward;
@@ -135,6 +136,7 @@ class GS_GamePlay : public GameState {
   // The pause menu's layout while it shows, else none.
   engine::Node* getPauseLayer() const;
   engine::Node* getEndGameLayer() const { return endGameLayer; }
+  MenuFocus* getFocus() const { return focus; }
   engine::Sprite* getScreenShot() const { return screenShot.get(); }
 
   // The display's tag, and that of its bottom bar.
@@ -181,6 +183,12 @@ class GS_GamePlay : public GameState {
   void startTutorial(int kind, bool modern);
   engine::Vec2 worldToInterface(engine::Vec2 worldPosition) const;
   void pressButton(GamePlayControls::Command& command, engine::ui::Widget::TouchEventType type);
+  // The keyboard's and the controller's way through the dialogs over the level (the choice
+  // of scheme, the pause menu, the results and any pop-up); in play the keys are the controls'.
+  void addDialogFocus();
+  // The back key on the results: the sheet goes on to the results' menu, the menu to the
+  // level selection.
+  void backFromResults();
   // Rebuilds the level and its layers (a restart or the next city).
   void rebuildLevel();
   // Destroys the level this screen runs, its pickups and the camera; nothing runs after.
@@ -203,6 +211,7 @@ class GS_GamePlay : public GameState {
   engine::ParallaxNode* parallaxNode = nullptr;  // children of the scene from here on
   engine::Layer* mapLayer = nullptr;
   engine::Layer* interfaceLayer = nullptr;
+  MenuFocus* focus = nullptr;  // a child of the screen
   engine::Node* hud = nullptr;
   engine::Node* selectController = nullptr;
   engine::Node* topBar = nullptr;

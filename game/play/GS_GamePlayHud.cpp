@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Label.h"
@@ -251,6 +252,9 @@ void GS_GamePlay::buttonSelectControllerTouch(engine::Ref* sender, Widget::Touch
     return;
   }
   services.sounds->playEffect("click");
+  // Answered with Enter or a controller, the lessons speak of keys from the start.
+  controls.setKeyboardDroveLast(engine::Director::getInstance()->getEventDispatcher()->getLastInputSource() ==
+                                engine::EventDispatcher::InputSource::KEYS);
   startTutorial(0, choice == CONTROL_MODERN);
   PlayerInfo* player = services.profile.get();
   player->setControlType(choice);

@@ -1,9 +1,16 @@
 // The gameplay screen's input: touches that no button took, the display's buttons and the
 // keyboard. What they hold is kept by the controls; the frame turns it into commands.
 
+#include <vector>
+
 #include "engine/events/Event.h"
 #include "engine/events/Touch.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/ParallaxNode.h"
+#include "engine/ui/Helper.h"
 #include "game/content/SimpleSoundManager.h"
+#include "game/core/ScreenNavigator.h"
+#include "game/menus/MenuFocus.h"
 #include "game/menus/PauseMenu.h"
 #include "game/play/GS_GamePlay.h"
 
@@ -51,6 +58,31 @@ void GS_GamePlay::buttonSkillTouch(engine::Ref*, Widget::TouchEventType type) {
   pressButton(controls.getSkill(), type);
 }
 
+void GS_GamePlay::addDialogFocus() {
+  focus = MenuFocus::create();
+  if (!focus) return;
+  addChild(focus, MenuFocus::kDepth);
+  focus->setDialogs([this] {
+    // Front-most last: the scheme's question, the pause menu over it, the results, then
+    // whatever pop-up was added over the screen.
+    std::vector<engine::Node*> open = {selectController, getPauseLayer(), endGameLayer};
+    for (engine::Node* child : getChildren()) {
+      if (child != parallaxNode && child != interfaceLayer && child != focus) open.push_back(child);
+    }
+    return open;
+  });
+}
+
+void GS_GamePlay::backFromResults() {
+  engine::Node* sheet = engine::ui::Helper::seekNodeByName(endGameLayer, "Panel_Record");
+  if (sheet && sheet->isVisible()) {
+    buttonNextTouch(nullptr, Widget::TouchEventType::ENDED);
+    return;
+  }
+  services.sounds->playEffect("click");
+  services.navigator.open(SCREEN_CHOOSE_LEVEL);
+}
+
 void GS_GamePlay::onKeyPressed(engine::EventKeyboard::KeyCode keyCode, engine::Event*) {
   // Paused or over, the level takes no new input.
   if (paused || resultsShown) return;
@@ -68,7 +100,9 @@ void GS_GamePlay::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::
     } else if (recording.isPlayback() && resultsShown) {
       // A replay watched to its end: back to the menu.
       leaveLevel();
-    } else if (!paused && !resultsShown) {
+    } else if (resultsShown) {
+      if (endGameLayer && endGameLayer->isVisible()) backFromResults();
+    } else if (!paused) {
       services.sounds->playEffect("click");
       openPauseMenu();
     }

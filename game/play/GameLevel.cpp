@@ -162,7 +162,11 @@ void GameLevel::update(float dt) {
   dino->update(dt);
   dino->setGroundLevel(mapGame->getGroundLevelAt(dino->getPosition()));
   if (!dino->getIsClimbing() && dino->isAbleToClimb()) {
-    dino->setTarget(mapGame->getBuildingToClimb(dino->getPosition()));
+    // The wall in front is offered only once the dinosaur is off the ground: a wall offered
+    // while standing in the strip in front of it would count as already seen and never be
+    // grabbed, so a jump from right beside a wall, facing it, grabs it as well as one that
+    // reaches the strip in the air.
+    dino->setTarget(dino->getIsAir() ? mapGame->getBuildingToClimb(dino->getPosition()) : nullptr);
   }
   mapGame->update(dt);
   if (tutorial) {

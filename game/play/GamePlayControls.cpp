@@ -35,7 +35,7 @@ void runDown(float& timer, GamePlayControls::Command& command, float dt) {
 }  // namespace
 
 bool GamePlayControls::Command::consume() {
-  if (!held || !triggered) return false;
+  if (!triggered) return false;
   triggered = false;
   return true;
 }

@@ -24,22 +24,22 @@ class ControlCommands {
 // modern scheme's swipes and taps, and the keyboard (which a game controller drives too).
 // It keeps what is held; `step` turns that into the level's commands once per frame.
 //
-// A command button gives one command per press, and only if the press is still held when
-// the next frame looks: both its held and triggered flags must be set, and the command
-// clears the trigger. A modern tap or swipe holds its bite or jump for 0.2 seconds, so it
-// always reaches a frame.
+// A command button gives one command per press: the press is latched until the next frame
+// acts on it, so a tap that is pressed and let go between two frames (a quick key tap, a
+// short click) still counts; the command clears the latch. A modern tap or swipe holds its
+// bite or jump for 0.2 seconds.
 //
 // Touch positions are in the screen's design points; the pad centre is where the pad's
 // knob rests.
 class GamePlayControls {
  public:
-  // A button's state: pressed and not yet released, and not yet acted on.
+  // A button's state: pressed and not yet released, and pressed but not yet acted on.
   struct Command {
     bool held = false;
     bool triggered = false;
     void press() { held = triggered = true; }
     void release() { held = false; }
-    // True once per press that is still held; clears the trigger.
+    // True once per press, held still or not; clears the trigger.
     bool consume();
   };
 

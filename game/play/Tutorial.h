@@ -50,6 +50,7 @@ class Tutorial : public LevelTutorial {
   // Whether the keyboard drove the player's last command: the instruction then names the
   // keys instead of the pad and buttons. Changing it rewrites the instruction at once.
   void setUsesKeyboard(bool value);
+  bool getUsesKeyboard() const { return usesKeyboard; }
 
   // Enters step `step` (nothing when it is the current one; outside the kind's steps the
   // tutorial is finished).

@@ -326,5 +326,42 @@ TEST_F(InputTranslatorTest, AControllerPlaysLikeTheKeyboard) {
                                       "press " + std::to_string(right), "release " + std::to_string(right)}));
 }
 
+TEST_F(InputTranslatorTest, EachPressSaysWhatThePlayerPressedWithAndAControllersKeysSaySo) {
+  bool fromController = true;
+  auto* keys = EventListenerKeyboard::create();
+  keys->onKeyPressed = [&fromController](KeyCode, Event* event) {
+    fromController = static_cast<EventKeyboard*>(event)->isFromController();
+  };
+  dispatcher.addEventListenerWithFixedPriority(keys, 2);
+  using Source = EventDispatcher::InputSource;
+  SDL_Event button{};
+  button.type = SDL_CONTROLLERBUTTONDOWN;
+  button.cbutton.button = SDL_CONTROLLER_BUTTON_B;
+  struct Case {
+    const char* what;
+    SDL_Event event;
+    Source source;
+    bool controller;
+  };
+  const Case cases[] = {
+      {"a click", mouse(SDL_MOUSEBUTTONDOWN, 10, 20), Source::MOUSE, false},
+      {"a key", key(SDL_KEYDOWN, SDLK_z), Source::KEYS, false},
+      {"a finger", finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), Source::TOUCH, false},
+      {"a controller's button", button, Source::KEYS, true},
+  };
+  for (const Case& c : cases) {
+    fromController = !c.controller;
+    input.handle(c.event);
+    EXPECT_EQ(dispatcher.getLastInputSource(), c.source) << c.what;
+    if (c.event.type != SDL_MOUSEBUTTONDOWN && c.event.type != SDL_FINGERDOWN) {
+      EXPECT_EQ(fromController, c.controller) << c.what;
+    }
+  }
+  // Letting go and moving say nothing new.
+  input.handle(mouse(SDL_MOUSEMOTION, 30, 40));
+  input.handle(key(SDL_KEYUP, SDLK_z));
+  EXPECT_EQ(dispatcher.getLastInputSource(), Source::KEYS);
+}
+
 }  // namespace
 }  // namespace engine::testing

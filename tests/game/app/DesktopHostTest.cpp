@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,40 @@ TEST_F(DesktopHostTest, AVideoIsReadyShortlyAfterStartUpAndPaysTenOnceWatchedToT
   // The next video loads by itself.
   seconds(DesktopHost::kPreloadSeconds + 0.1f);
   EXPECT_TRUE(videoReady());
+}
+
+// Every text a node and its children show.
+void collectTexts(const engine::Node* node, std::vector<std::string>& texts) {
+  if (auto* label = dynamic_cast<const engine::Label*>(node)) texts.push_back(label->getString());
+  for (const engine::Node* child : node->getChildren()) collectTexts(child, texts);
+}
+
+TEST_F(DesktopHostTest, TheEndOfAVideoSaysTapClickOrPressAsThePlayerLastDid) {
+  using Source = engine::EventDispatcher::InputSource;
+  const struct {
+    Source source;
+    const char* key;
+  } cases[] = {{Source::TOUCH, "host_tap_to_close"},
+               {Source::MOUSE, "host_click_to_close"},
+               {Source::KEYS, "host_press_to_close"}};
+  LanguageManager* texts = session->services().texts.get();
+  texts->loadLanguage(LANG_EN);
+  EXPECT_NE(texts->getText("host_tap_to_close"), texts->getText("host_click_to_close"));
+  EXPECT_NE(texts->getText("host_click_to_close"), texts->getText("host_press_to_close"));
+  for (const auto& c : cases) {
+    seconds(DesktopHost::kPreloadSeconds + 0.1f);
+    ASSERT_TRUE(videoReady()) << c.key;
+    director->getEventDispatcher()->setLastInputSource(c.source);
+    bridge()->showVideo();
+    ASSERT_TRUE(host->isShowingVideo()) << c.key;
+    seconds(DesktopHost::kVideoSeconds + 0.1f);
+    std::vector<std::string> shown;
+    collectTexts(host->getVideoNode(), shown);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), texts->getText(c.key)), shown.end()) << c.key;
+    tap();
+    step(1.0f / 60);
+    EXPECT_FALSE(host->isShowingVideo()) << c.key;
+  }
 }
 
 TEST_F(DesktopHostTest, AVideoTornDownWithItsScreenPaysNothingAndTheNextOneLoads) {

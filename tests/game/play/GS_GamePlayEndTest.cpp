@@ -59,7 +59,7 @@ class GS_GamePlayEndTest : public PlayFixture {
       session->getNavigator().install(id, [id](int argument) { return StandIn::create(id, argument); });
     }
     session->getHostRequests().install(
-        HostRequests::Handlers{{}, {}, {}, [this](const std::string& path) { shared.push_back(path); }});
+        HostRequests::Handlers{{}, {}, {}, [this](const std::string& path) { shared.push_back(path); }, {}});
     // Three levels; the first two pay 500 and 700 when won.
     engine::Vector<LevelInfo*> levels;
     engine::Vector<LevelStorage*> records;

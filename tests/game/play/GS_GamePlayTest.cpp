@@ -215,21 +215,13 @@ TEST_F(GS_GamePlayTest, TheFirstLevelAsksForTheSchemeAndStoresTheChoice) {
   EXPECT_FALSE(widget("Button_Bite")->isVisible());
 }
 
-TEST_F(GS_GamePlayTest, ABiteButtonTouchThatEndsBeforeTheNextFrameIssuesNoBite) {
+TEST_F(GS_GamePlayTest, ABiteButtonTapThatEndsBeforeTheNextFrameStillBites) {
   open();
   Dino* dino = screen->getLevel()->getDino();
   step(kDt, 40);  // past the dinosaur's first bite interval
   tapOn("Button_Bite");
   step(kDt);
-  EXPECT_NE(dino->getState(), DINO_ATTACK);
-  EXPECT_NE(dino->getState(), DINO_PRE_EAT);
-
-  engine::Node* bite = widget("Button_Bite");
-  const engine::Vec2 at = bite->convertToWorldSpace(engine::Vec2(bite->getContentSize().width / 2, 40));
-  input()->handleTouchBegan(6, at);
-  step(kDt);
-  EXPECT_EQ(dino->getState(), DINO_ATTACK);
-  input()->handleTouchEnded(6, at);
+  EXPECT_TRUE(dino->getState() == DINO_ATTACK || dino->getState() == DINO_PRE_EAT) << dino->getState();
 }
 
 TEST_F(GS_GamePlayTest, ThePadTakesALeftHalfTouchAndWalksTheDinosaur) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/Sprite.h"
@@ -269,6 +270,46 @@ TEST_F(GameLevelTest, ADinosaurThatDiesInTheAirBesideAWallFallsPastItAndLoses) {
   EXPECT_FALSE(dino->getIsClimbing()) << "the dead do not hold on to walls";
   EXPECT_EQ(level->getEndGameType(), END_LOSE);
 }
+
+struct WallGrabCase {
+  const char* name;
+  float fromWall;      // the start, from the wall (negative: left of it)
+  bool fromRightWall;  // measured from the right wall instead of the left
+  DirectionMove facing;
+  bool grabs;
+};
+
+class WallGrabTest : public PlayFixture, public ::testing::WithParamInterface<WallGrabCase> {};
+
+TEST_P(WallGrabTest, AJumpFromTheStripInFrontOfAWallFacingItGrabsTheWall) {
+  const WallGrabCase& c = GetParam();
+  GameLevel* level = startLevel(LevelFileBuilder().building(1500, 6));
+  Dino* dino = level->getDino();
+  Building* building = level->getMapGame()->getBuildings()[0];
+  const float wall = building->getPosition().x + (c.fromRightWall ? building->getSize().width : 0);
+  frame(level);
+  // Standing on the street in the strip for a while first, as a player walking up to the
+  // wall does.
+  dino->setPosition(engine::Vec2(wall + c.fromWall, dino->getGroundLevel()));
+  dino->setMoveState(c.facing);
+  for (int i = 0; i < 10; ++i) frame(level);
+  ASSERT_FALSE(dino->getIsAir());
+  level->dinoJump();
+  ASSERT_GT(framesUntil(level, [&] { return dino->getIsClimbing() || !dino->getIsAir(); }, 200), 0);
+  EXPECT_EQ(dino->getIsClimbing(), c.grabs);
+  if (c.grabs) {
+    EXPECT_EQ(dino->getTargetBuilding(), building);
+    EXPECT_FLOAT_EQ(dino->getPosition().x, wall + (c.fromRightWall ? 20.0f : -20.0f));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, WallGrabTest,
+    ::testing::Values(WallGrabCase{"BesideTheLeftWallFacingIt", -10, false, MOVE_RIGHT, true},
+                      WallGrabCase{"BesideTheRightWallFacingIt", 10, true, MOVE_LEFT, true},
+                      WallGrabCase{"BesideTheLeftWallFacingAway", -10, false, MOVE_LEFT, false},
+                      WallGrabCase{"OutsideTheStrip", -40, false, MOVE_RIGHT, false}),
+    [](const ::testing::TestParamInfo<WallGrabCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameLevelTest, AClearedEndlessCityEndsWhenTheDinosaurHasWalkedOffTheScreen) {
   services().catalogue->setIsEndlessGame(true);

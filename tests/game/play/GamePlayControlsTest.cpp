@@ -114,7 +114,9 @@ TEST(GamePlayControlsTest, TheAlternativeJumpIsReleasedByATouchEndingInTheRightH
   GamePlayControls controls = makeControls(CONTROL_ALTERNATIVE);
   controls.touchBegan(4, engine::Vec2(900, 300));
   controls.touchEnded(4, engine::Vec2(900, 300));
-  // Pressed and released before the frame looked: no jump.
+  EXPECT_FALSE(controls.getJump().held);
+  // Pressed and released before the frame looked: the press still jumps, once.
+  EXPECT_EQ(frame(controls).jumps, 1);
   EXPECT_EQ(frame(controls).jumps, 0);
   controls.touchBegan(5, engine::Vec2(900, 300));
   EXPECT_EQ(frame(controls).jumps, 1);
@@ -122,10 +124,27 @@ TEST(GamePlayControlsTest, TheAlternativeJumpIsReleasedByATouchEndingInTheRightH
   EXPECT_EQ(frame(controls).jumps, 0);
 }
 
-TEST(GamePlayControlsTest, AButtonPressThatEndsBeforeTheNextFrameIssuesNoCommand) {
+TEST(GamePlayControlsTest, APressThatEndsBeforeTheNextFrameStillGivesItsCommandOnce) {
+  // A 12 ms key tap: down and up between two frames.
+  struct Case {
+    Key key;
+    int FrameCommands::*count;
+  };
+  for (const Case& c : {Case{Key::KEY_Z, &FrameCommands::jumps}, Case{Key::KEY_X, &FrameCommands::bites},
+                        Case{Key::KEY_SPACE, &FrameCommands::skills}}) {
+    GamePlayControls controls = makeControls(CONTROL_CLASSIC);
+    controls.keyPressed(c.key);
+    controls.keyReleased(c.key);
+    EXPECT_EQ(frame(controls).*c.count, 1) << static_cast<int>(c.key);
+    EXPECT_EQ(frame(controls).*c.count, 0) << static_cast<int>(c.key);
+  }
+}
+
+TEST(GamePlayControlsTest, AButtonGivesOneCommandPerPress) {
   GamePlayControls controls = makeControls(CONTROL_CLASSIC);
   controls.getBite().press();
   controls.getBite().release();
+  EXPECT_EQ(frame(controls).bites, 1);
   EXPECT_EQ(frame(controls).bites, 0);
   controls.getBite().press();
   EXPECT_EQ(frame(controls).bites, 1);

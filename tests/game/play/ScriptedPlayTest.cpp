@@ -189,6 +189,7 @@ TEST(ScriptedPlayTest, TheBotPlaysTheFirstLevelToItsEndWithTheKeyboard) {
   reachMenu(game);
   startFirstLevel(game);
   game.setDrawing(false);
+  game.pressKey(SDLK_RETURN);  // the scheme's question: its first answer, classic
   LevelBot bot(game);
   EXPECT_EQ(bot.playLevel(60 * 60 * 5), END_WIN);
   EXPECT_TRUE(game.getMap()->getBuildings().empty());
@@ -199,6 +200,11 @@ TEST(ScriptedPlayTest, AGameControllerWalksAndJumpsTheDinosaur) {
   GameHarness game;
   reachMenu(game);
   startFirstLevel(game);
+  // The scheme's question takes the controller first: A answers it.
+  game.controllerButton(SDL_CONTROLLER_BUTTON_A, true);
+  game.step();
+  game.controllerButton(SDL_CONTROLLER_BUTTON_A, false);
+  ASSERT_EQ(game.getGamePlay()->getSelectController(), nullptr);
   Dino* dino = game.getDino();
   const float x = dino->getPosition().x;
   game.controllerButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
@@ -215,6 +221,7 @@ TEST(ScriptedPlayTest, TheWindowCanBeResizedOrMadeFullscreenDuringPlay) {
   GameHarness game;
   reachMenu(game);
   startFirstLevel(game);
+  game.pressKey(SDLK_RETURN);  // the scheme's question: its first answer, classic
   GameLevel* level = game.getLevel();
   LevelBot bot(game);
   for (int i = 0; i < 120; ++i) bot.playFrame();

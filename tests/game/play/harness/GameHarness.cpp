@@ -76,7 +76,7 @@ GameHarness::~GameHarness() { shutDown(); }
 
 void GameHarness::boot(const Options& options) {
   writableFolder.emplace("stompolis-play");
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_VIDEODRIVER", options.videoDriver.c_str(), 1);
   setenv("SDL_AUDIODRIVER", options.audioDriver.c_str(), 1);
   // The GL driver stays loaded for the whole process: unloading it with the last window
   // would orphan the driver's own allocations, and the leak checker would report them.
@@ -99,6 +99,13 @@ void GameHarness::boot(const Options& options) {
 }
 
 void GameHarness::shutDown() {
+  if (virtualJoystick) {
+    SDL_JoystickClose(virtualJoystick);
+    SDL_JoystickDetachVirtual(virtualIndex);
+    pumpEvents();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    virtualJoystick = nullptr;
+  }
   // The game's session ends while the engine still runs (the host bridge, then the screens,
   // then every service of the game), so that the next boot is a first start again, with a
   // host that loads its first video anew.
@@ -174,15 +181,32 @@ bool GameHarness::saveScreenshot(const std::string& path) {
 // --- input ---
 
 void GameHarness::touchBegan(int id, engine::Vec2 point) {
+  if (touchesThroughWindow) return sendFinger(SDL_FINGERDOWN, id, point);
   engine::Director::getInstance()->getEventDispatcher()->handleTouchBegan(id, point);
 }
 
 void GameHarness::touchMoved(int id, engine::Vec2 point) {
+  if (touchesThroughWindow) return sendFinger(SDL_FINGERMOTION, id, point);
   engine::Director::getInstance()->getEventDispatcher()->handleTouchMoved(id, point);
 }
 
 void GameHarness::touchEnded(int id, engine::Vec2 point) {
+  if (touchesThroughWindow) return sendFinger(SDL_FINGERUP, id, point);
   engine::Director::getInstance()->getEventDispatcher()->handleTouchEnded(id, point);
+}
+
+void GameHarness::sendFinger(Uint32 type, int id, engine::Vec2 point) {
+  // SDL gives a finger's place as fractions of the window.
+  const SDL_Point at = toWindow(point);
+  const engine::Size frame = engine::Director::getInstance()->getFrameSize();
+  SDL_Event event{};
+  event.type = type;
+  event.tfinger.touchId = 1;
+  event.tfinger.fingerId = id;
+  event.tfinger.x = static_cast<float>(at.x) / frame.width;
+  event.tfinger.y = static_cast<float>(at.y) / frame.height;
+  event.tfinger.pressure = type == SDL_FINGERUP ? 0.0f : 1.0f;
+  application->handleEvent(event);
 }
 
 SDL_Point GameHarness::toWindow(engine::Vec2 point) const {
@@ -264,6 +288,47 @@ void GameHarness::controllerButton(int button, bool down) {
   event.cbutton.button = static_cast<Uint8>(button);
   event.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
   application->handleEvent(event);
+}
+
+bool GameHarness::attachVirtualController() {
+  if (virtualJoystick) return true;
+  // The offscreen window never has the keyboard's focus, and SDL keeps a controller's
+  // events from a window without it unless told otherwise.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
+  virtualIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                           SDL_CONTROLLER_BUTTON_MAX, 0);
+  if (virtualIndex < 0) {
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    return false;
+  }
+  virtualJoystick = SDL_JoystickOpen(virtualIndex);
+  if (!virtualJoystick) {
+    SDL_JoystickDetachVirtual(virtualIndex);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    return false;
+  }
+  // The game hears of the new controller as the loop would tell it, and opens it.
+  pumpEvents();
+  return true;
+}
+
+void GameHarness::virtualButton(int button, bool down) {
+  if (!virtualJoystick) return;
+  SDL_JoystickSetVirtualButton(virtualJoystick, button, down ? 1 : 0);
+  pumpEvents();
+}
+
+void GameHarness::virtualAxis(int axis, int value) {
+  if (!virtualJoystick) return;
+  SDL_JoystickSetVirtualAxis(virtualJoystick, axis, static_cast<Sint16>(value));
+  pumpEvents();
+}
+
+void GameHarness::pumpEvents() {
+  if (!application) return;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) application->handleEvent(event);
 }
 
 void GameHarness::resizeWindow(int width, int height) {

@@ -46,6 +46,9 @@ class GameHarness {
     // SDL's audio driver: silent by default; "disk" records the output (SDL_DISKAUDIOFILE).
     std::string audioDriver = "dummy";
 
+    // SDL's video driver: no display by default; "x11" shows the window (under Xvfb too).
+    std::string videoDriver = "offscreen";
+
     // A game in a window of that size.
     static Options window(int width, int height) {
       Options options;
@@ -94,10 +97,13 @@ class GameHarness {
   bool saveScreenshot(const std::string& path);
 
   // --- input, in design points ---
-  // Touches with ids of their own, straight to the engine's dispatcher (a touch screen).
+  // Touches with ids of their own, straight to the engine's dispatcher (a touch screen), or,
+  // with setTouchesThroughWindow, as SDL's finger events through the window's input
+  // translation (the id is SDL's finger id).
   void touchBegan(int id, engine::Vec2 point);
   void touchMoved(int id, engine::Vec2 point);
   void touchEnded(int id, engine::Vec2 point);
+  void setTouchesThroughWindow(bool on) { touchesThroughWindow = on; }
   // The desktop's mouse, as SDL events through the window's input translation.
   void mouseDown(engine::Vec2 point);
   void mouseMove(engine::Vec2 point);
@@ -112,6 +118,15 @@ class GameHarness {
   void pressKey(SDL_Keycode key, int heldFrames = 1);
   // A game controller's button (SDL_GameControllerButton), as SDL events.
   void controllerButton(int button, bool down);
+  // A game controller of SDL's own (a virtual joystick with a controller's buttons and
+  // axes), plugged in: the game opens it as it opens any controller, and from then on
+  // `virtualButton` and `virtualAxis` work it. False when SDL cannot make one. It is
+  // unplugged when the harness goes.
+  bool attachVirtualController();
+  void virtualButton(int button, bool down);
+  void virtualAxis(int axis, int value);
+  // Hands every event waiting in SDL's queue to the application, as its loop does.
+  void pumpEvents();
   // The window changes size (the desktop's resize), or goes fullscreen and back.
   void resizeWindow(int width, int height);
   void toggleFullscreen();
@@ -159,6 +174,7 @@ class GameHarness {
   void shutDown();
   void sendMouseButton(Uint32 type, engine::Vec2 point);
   void sendKey(Uint32 type, SDL_Keycode key);
+  void sendFinger(Uint32 type, int id, engine::Vec2 point);
   SDL_Point toWindow(engine::Vec2 point) const;
 
   AppDelegate delegate;
@@ -172,4 +188,7 @@ class GameHarness {
   int drawInterval = 1;
   bool keepingFrameTimes = false;
   std::vector<double> frameTimes;
+  bool touchesThroughWindow = false;
+  int virtualIndex = -1;
+  SDL_Joystick* virtualJoystick = nullptr;  // the harness's own handle on the virtual controller
 };

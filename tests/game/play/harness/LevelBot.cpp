@@ -480,14 +480,39 @@ void LevelBot::apply(const Want& want) {
   biteDown = bite;
   if (bite) ++bitesPressed;
   if (want.jump) ++jumpsPressed;
-  if (input == Input::KEYBOARD) {
-    holdKey(SDLK_LEFT, want.walk < 0);
-    holdKey(SDLK_RIGHT, want.walk > 0);
-    holdKey(SDLK_UP, want.climb > 0);
-    holdKey(SDLK_DOWN, want.climb < 0);
-    holdKey(SDLK_x, bite);
-    holdKey(SDLK_z, want.jump && !keys[SDLK_z]);
-    holdKey(SDLK_SPACE, want.skill && !keys[SDLK_SPACE]);
+  if (input == Input::KEYBOARD || input == Input::CONTROLLER) {
+    const bool keyboard = input == Input::KEYBOARD;
+    // Jump and skill are pressed for one frame and let go in the next.
+    const bool jumpHeld = keyboard ? keys[SDLK_z] : buttons[SDL_CONTROLLER_BUTTON_A];
+    const bool skillHeld = keyboard ? keys[SDLK_SPACE] : buttons[SDL_CONTROLLER_BUTTON_Y];
+    const struct {
+      bool down;
+      SDL_Keycode key;
+      int button;
+    } holds[] = {
+        {want.walk < 0, SDLK_LEFT, SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+        {want.walk > 0, SDLK_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+        {want.climb > 0, SDLK_UP, SDL_CONTROLLER_BUTTON_DPAD_UP},
+        {want.climb < 0, SDLK_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+        {bite, SDLK_x, SDL_CONTROLLER_BUTTON_B},
+        {want.jump && !jumpHeld, SDLK_z, SDL_CONTROLLER_BUTTON_A},
+        {want.skill && !skillHeld, SDLK_SPACE, SDL_CONTROLLER_BUTTON_Y},
+    };
+    for (const auto& hold : holds) {
+      if (keyboard) {
+        holdKey(hold.key, hold.down);
+      } else {
+        holdButton(hold.button, hold.down);
+      }
+    }
+    return;
+  }
+  if (input == Input::MOUSE && (bite || want.jump || want.skill)) {
+    // One pointer: the pad is let go for the click.
+    aimPad(0, 0);
+    if (bite) tapButton("Button_Bite");
+    if (want.jump) tapButton("Button_Jump");
+    if (want.skill) tapButton("Button_Skill");
     return;
   }
   aimPad(want.walk, want.climb);
@@ -509,18 +534,30 @@ void LevelBot::holdKey(SDL_Keycode key, bool down) {
   }
 }
 
+void LevelBot::holdButton(int button, bool down) {
+  bool& held = buttons[button];
+  if (held == down) return;
+  held = down;
+  harness.virtualButton(button, down);
+}
+
 void LevelBot::aimPad(int walk, int climb) {
   GS_GamePlay* screen = harness.getGamePlay();
   if (!screen) return;
   const engine::Vec2 centre = screen->getControls().getPadCentre();
+  const bool mouse = input == Input::MOUSE;
   if (walk == 0 && climb == 0) {
-    if (padHeld) harness.touchEnded(kPadFinger, padAim);
+    if (padHeld && mouse) harness.mouseUp(padAim);
+    if (padHeld && !mouse) harness.touchEnded(kPadFinger, padAim);
     padHeld = false;
     return;
   }
   const engine::Vec2 aim =
       centre + engine::Vec2(kPadLean * static_cast<float>(walk), kPadLean * static_cast<float>(climb));
-  if (!padHeld) {
+  if (mouse) {
+    harness.mouseMove(aim);
+    if (!padHeld) harness.mouseDown(aim);
+  } else if (!padHeld) {
     harness.touchBegan(kPadFinger, aim);
   } else if (aim != padAim) {
     harness.touchMoved(kPadFinger, aim);
@@ -534,6 +571,11 @@ void LevelBot::tapButton(const char* name) {
   if (!button) return;
   // The finger lands on the button now and lifts after the frame has seen it.
   const engine::Vec2 at = GameHarness::centreOf(button);
+  if (input == Input::MOUSE) {
+    harness.mouseMove(at);
+    harness.click(at);
+    return;
+  }
   harness.touchBegan(kButtonFinger, at);
   harness.step();
   harness.touchEnded(kButtonFinger, at);

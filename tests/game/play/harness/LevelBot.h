@@ -27,14 +27,15 @@ LevelModeType levelModeOf(const GameLevel& level);
 // most dangerous unit near first (helicopters by jumping at them, from a wall too; armour
 // close to a wall by coming down for it), and when low wrecks buildings for the meat their
 // blocks drop. The skill is spent on a shooter ahead. It plays through the game's
-// own input: the keyboard (any control scheme) or the classic scheme's touches (the pad
-// held by one finger, the jump and bite buttons tapped by another), so what it does a
-// player can do.
+// own input: the keyboard (any control scheme), the harness's virtual game controller
+// (D-pad, A jump, B bite, Y skill), the classic scheme's touches (the pad held by one
+// finger, the jump and bite buttons tapped by another) or the mouse alone (the pad dragged,
+// let go to click a button), so what it does a player can do.
 //
 // The tool for soak tests and balancing: it plays as long as the level lasts.
 class LevelBot {
  public:
-  enum class Input { KEYBOARD, CLASSIC_TOUCHES };
+  enum class Input { KEYBOARD, CONTROLLER, CLASSIC_TOUCHES, MOUSE };
 
   explicit LevelBot(GameHarness& harness, Input input = Input::KEYBOARD);
 
@@ -90,7 +91,9 @@ class LevelBot {
 
   // Keyboard input: only changes are sent.
   void holdKey(SDL_Keycode key, bool down);
-  // Classic touches: the pad finger and the button finger.
+  // The virtual controller: only changes are sent.
+  void holdButton(int button, bool down);
+  // Classic touches: the pad finger and the button finger; or the mouse for both, one at a time.
   void aimPad(int walk, int climb);
   void tapButton(const char* name);
 
@@ -103,6 +106,7 @@ class LevelBot {
   bool biteDown = false;
   bool feeding = false;  // hunting people for hit points instead of wrecking
   std::map<SDL_Keycode, bool> keys;
+  std::map<int, bool> buttons;
   bool padHeld = false;
   engine::Vec2 padAim;
   int bitesPressed = 0;
