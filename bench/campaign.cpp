@@ -12,6 +12,9 @@
 //   campaign --levels N      the first N catalogue cities only
 //   campaign --seed N        another draw of the game's random numbers (1 by default), to
 //                            judge the bot over several runs rather than one
+//   campaign --fair          the bot knows only what the window shows, 200 ms late (the
+//                            bot every balance figure is taken with); without it the expert
+//                            bot, who knows the whole city at once, plays
 
 #include <chrono>
 #include <cstdint>
@@ -37,6 +40,7 @@ constexpr int kSoakDrawInterval = 8;
 
 struct Arguments {
   bool upgrades = true;
+  bool fair = false;
   int soak = 0;
   int levels = -1;
   int drawEvery = 0;  // 0: the default, every frame (one in kSoakDrawInterval for a soak)
@@ -45,7 +49,7 @@ struct Arguments {
 
 void usage() {
   std::fprintf(stderr,
-               "usage: campaign [--no-upgrades] [--soak N] [--levels N] [--draw-every N] [--seed N]\n");
+               "usage: campaign [--no-upgrades] [--fair] [--soak N] [--levels N] [--draw-every N] [--seed N]\n");
   std::exit(2);
 }
 
@@ -61,6 +65,8 @@ Arguments parse(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--no-upgrades") == 0) {
       arguments.upgrades = false;
+    } else if (std::strcmp(argv[i], "--fair") == 0) {
+      arguments.fair = true;
     } else if (std::strcmp(argv[i], "--soak") == 0 && i + 1 < argc) {
       arguments.soak = positive(argv[++i]);
     } else if (std::strcmp(argv[i], "--levels") == 0 && i + 1 < argc) {
@@ -170,6 +176,7 @@ int main(int argc, char** argv) {
     GameHarness game(gameOptions);
     CampaignDriver::Options options;
     options.upgrades = arguments.upgrades;
+    if (arguments.fair) options.perception = BotPerception::fair();
     // The soak plays a lost city again itself: each of its lines is one level played.
     if (arguments.soak > 0) options.retries = 0;
     const int defaultDrawing = arguments.soak > 0 ? kSoakDrawInterval : 1;

@@ -157,7 +157,7 @@ EndGameType CampaignDriver::playAttempt(CampaignLevelRun& run) {
   GameData* data = harness.services().catalogue.get();
   const bool endless = data->getIsEndlessGame();
   const int cityAtStart = data->getNEndlessCity();
-  LevelBot bot(harness);
+  LevelBot bot(harness, LevelBot::Input::KEYBOARD, options.perception);
   PlayerInfo* player = harness.services().profile.get();
   if (DinoInfo* info = player->getDinoInfo(player->getSelectedMain())) {
     for (int track = 0; track < 5; ++track) run.upgrades[track] = upgradeLevel(*info, track);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/play/LevelTypes.h"
+#include "game/play/harness/BotSight.h"
 
 class GameHarness;
 class UpgradePopUp;
@@ -44,6 +45,7 @@ class CampaignDriver {
     bool upgrades = true;           // false: nothing is ever bought
     int retries = 3;                // plays of a lost city after the first
     int frameLimit = 60 * 60 * 15;  // an attempt longer than this is given up as lost
+    BotPerception perception = BotPerception::expert();  // what the bot knows of a city
   };
 
   CampaignDriver(GameHarness& harness, const Options& options);

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <functional>
 #include <map>
 
 #include "engine/base/Geometry.h"
+#include "game/play/harness/BotSight.h"
 #include "game/play/LevelTypes.h"
 
 class Building;
@@ -29,14 +31,16 @@ LevelModeType levelModeOf(const GameLevel& level);
 // blocks drop. The skill is spent on a shooter ahead. It plays through the game's
 // own input: the keyboard (any control scheme) or the classic scheme's touches (the pad
 // held by one finger, the jump and bite buttons tapped by another), so what it does a
-// player can do.
+// player can do. What it knows of the units and the fire is its perception's: the whole
+// city for the expert, what the window shows a reaction time late for the fair bot.
 //
 // The tool for soak tests and balancing: it plays as long as the level lasts.
 class LevelBot {
  public:
   enum class Input { KEYBOARD, CLASSIC_TOUCHES };
 
-  explicit LevelBot(GameHarness& harness, Input input = Input::KEYBOARD);
+  explicit LevelBot(GameHarness& harness, Input input = Input::KEYBOARD,
+                    const BotPerception& perception = BotPerception::expert());
 
   // Decides this frame's input, then steps the game one frame.
   void playFrame();
@@ -96,6 +100,9 @@ class LevelBot {
 
   GameHarness& harness;
   Input input;
+  BotSight sight;
+  // Decisions on their way to the keys, oldest first (the perception's reaction time).
+  std::deque<Want> pending;
   Building* target = nullptr;  // the map's; forgotten when it collapses
   int retreat = 0;             // walking away from a wall that was overshot
   int backOff = 0;             // frames left walking away from prey too close to turn to
