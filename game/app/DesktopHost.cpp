@@ -28,6 +28,8 @@ namespace {
 constexpr const char* kFont = "fonts/UTM Impact.ttf";
 // Above every layer and pop-up of the game's screens.
 constexpr int kOverlayZOrder = 1 << 20;
+constexpr float kNoticeMargin = 24;
+constexpr float kNoticeShare = 0.4f;  // of the screen's width, at its right
 constexpr const char* kLoadTimer = "desktop_host_load";
 constexpr const char* kWatchTimer = "desktop_host_watch";
 
@@ -126,14 +128,20 @@ class VideoOverlay : public engine::Node {
   std::function<void()> onWatched;
 };
 
-// A line of text at the bottom of the screen that fades away by itself.
+// A line of text at the bottom right of the screen that fades away by itself. The results
+// keep their framed picture and its share button on the left, so the notice of a shared
+// picture stays in the right part of the screen, wrapped to it.
 void showNotice(const std::string& text) {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
   if (!scene) return;
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   engine::Label* notice = engine::Label::createWithTTF(text, kFont, 26);
   notice->enableOutline(engine::Color4B(0, 0, 0, 255), 2);
-  notice->setPosition(engine::Vec2(visible.width / 2, 40));
+  notice->setMaxLineWidth(visible.width * kNoticeShare - 2 * kNoticeMargin);
+  notice->setAlignment(engine::TextHAlignment::RIGHT);
+  notice->setAnchorPoint(engine::Vec2(1, 0));
+  notice->setPosition(engine::Vec2(visible.width - kNoticeMargin, kNoticeMargin));
+  notice->setName("hostNotice");
   scene->addChild(notice, kOverlayZOrder);
   notice->runAction(engine::Sequence::create(engine::DelayTime::create(4), engine::FadeOut::create(0.5f),
                                              engine::RemoveSelf::create()));

@@ -39,8 +39,8 @@ void installScreenBuilders(GameSession& session) {
   install(SCREEN_CHOOSE_LEVEL, [&services](int) { return GS_ChooseLevel::create(services); });
   install(SCREEN_DINO_SELECT, [&services](int argument) {
     GS_DinoSelect* screen = GS_DinoSelect::create(services);
-    // The results' menu button: the screen opens with the upgrades showing.
-    if (screen && argument == DINO_SELECT_WITH_UPGRADES) screen->buttonPowerUpTouch();
+    // The results' upgrade button: the screen opens with the upgrades showing.
+    if (screen && argument == DINO_SELECT_WITH_UPGRADES) screen->openUpgrades();
     return screen;
   });
   install(SCREEN_GAME_PLAY, [&services](int levelIndex) {

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/io/FileUtils.h"
+#include "game/core/Helpers.h"
 
 LanguageManager* LanguageManager::getInstance() { return SessionSlot<LanguageManager>::current().get(); }
 
@@ -49,4 +50,10 @@ std::string LanguageManager::getText(const std::string& key) const {
                        fileName.empty() ? "localize" : fileName.c_str(), key.c_str());
   }
   return std::string();
+}
+
+std::string LanguageManager::formatNumber(long value) const {
+  // A table without its own separator groups as English does.
+  constexpr const char* kSeparatorKey = "thousands_separator";
+  return hasText(kSeparatorKey) ? formatString(value, getText(kSeparatorKey)) : formatString(value);
 }

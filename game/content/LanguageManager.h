@@ -35,6 +35,11 @@ class LanguageManager {
   bool hasText(const std::string& key) const { return texts.count(key) != 0; }
   std::size_t getTextCount() const { return texts.size(); }
 
+  // A gold or diamond count grouped by thousands the way the current language writes it:
+  // its table's "thousands_separator" (a comma in English, a point in German, a no-break
+  // space in French); a table without one groups with commas.
+  std::string formatNumber(long value) const;
+
  private:
   friend class SessionSlot<LanguageManager>;
   LanguageManager() = default;

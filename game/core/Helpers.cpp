@@ -53,13 +53,13 @@ std::string floatToString(float value) {
   return out.str();
 }
 
-std::string formatString(long value) {
+std::string formatString(long value, const std::string& separator) {
   std::string digits = std::to_string(value);
   // The sign is not a digit: it must not get a separator of its own ("-,100").
   std::size_t firstDigit = (value < 0) ? 1 : 0;
   for (std::size_t position = digits.size(); position > firstDigit + 3;) {
     position -= 3;
-    digits.insert(position, ",");
+    digits.insert(position, separator);
   }
   return digits;
 }

@@ -24,5 +24,6 @@ std::string convertTime(int seconds);
 std::string intToString(int value);
 // Six significant digits without trailing zeros, as a standard stream writes it.
 std::string floatToString(float value);
-// Thousands separated by commas: 1234567 gives "1,234,567", -1000 gives "-1,000".
-std::string formatString(long value);
+// Thousands separated by `separator` (a comma unless a language asks for its own):
+// 1234567 gives "1,234,567", -1000 gives "-1,000"; with "." 1234567 gives "1.234.567".
+std::string formatString(long value, const std::string& separator = ",");

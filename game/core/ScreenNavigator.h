@@ -20,7 +20,7 @@ enum ScreenId {
 };
 
 // The dinosaur selection's argument that opens it with its upgrade pop-up showing (the
-// results' menu button asks for it); 0 opens it plainly.
+// results' upgrade button asks for it); 0 opens it plainly.
 constexpr int DINO_SELECT_WITH_UPGRADES = 1;
 
 // The gameplay screen's argument when the menus have already chosen what to play (a level

@@ -38,6 +38,13 @@ constexpr float kScrollThreshold = 50;
 constexpr int kMiniGameFromPage = 4;
 constexpr int kEndlessFromPage = 10;
 
+// A locked city: its card greyed with a lock over it, its name still easy to read.
+const engine::Color3B kLockedName(214, 214, 214);
+const engine::Color4B kNameOutline(36, 25, 26, 255);
+constexpr int kNameOutlineSize = 3;
+constexpr const char* kLockPicture = "gui/icon_lock.png";
+const engine::Vec2 kLockPosition(190, 150);
+
 const char* modeIcon(int gameMode) {
   switch (gameMode) {
     case 1: return "gui/gui_icon_mode_wave.png";
@@ -193,6 +200,7 @@ void GS_ChooseLevel::buildPages() {
     auto* text = engine::ui::Text::create(name, kFont, 36);
     text->setName("Text_City");
     text->setPosition(engine::Vec2(190, 25));
+    text->enableOutline(kNameOutline, kNameOutlineSize);
     page->addChild(text);
 
     engine::Sprite* mode = createPicture(modeIcon(i < levels.size() ? levels[i]->getGameMode() : 0));
@@ -203,20 +211,22 @@ void GS_ChooseLevel::buildPages() {
     }
     pageView->addPage(page);
 
-    if (records[i]->getLock()) {
+    // The catalogue closes with a placeholder that cannot be played.
+    const bool placeholder = i + 1 == pageCount;
+    if (records[i]->getLock() || placeholder) {
       tintLocked(city);
-      tintLocked(text);
       tintLocked(mode);
+      text->setColor(kLockedName);
+      if (engine::Sprite* lock = createPicture(kLockPicture)) {
+        lock->setName("Lock_City");
+        lock->setPosition(kLockPosition);
+        page->addChild(lock);
+      }
     } else {
       miniGameOpen = miniGameOpen || static_cast<int>(i) >= kMiniGameFromPage;
       endlessOpen = endlessOpen || static_cast<int>(i) >= kEndlessFromPage;
     }
-    // The catalogue closes with a placeholder that cannot be played.
-    if (i + 1 == pageCount) {
-      tintLocked(city);
-      tintLocked(text);
-      text->setString("COMING SOON");
-    }
+    if (placeholder) text->setString("COMING SOON");
   }
 
   if (miniGameButton) {
@@ -255,9 +265,16 @@ void GS_ChooseLevel::onStart() {
   const engine::Vector<LevelStorage*> records = player->getLevelStorages();
   const engine::Vector<LevelInfo*> levels = data->getLevelInfos();
   if (page < 0 || page >= static_cast<int>(records.size()) || page >= static_cast<int>(levels.size())) return;
-  if (records[static_cast<std::size_t>(page)]->getLock()) return;
   data->setIsEndlessGame(false);
-  if (page + 1 == pageView->getPageCount()) return;
+  // A city that cannot be started says why.
+  if (page + 1 == pageView->getPageCount()) {
+    showWhyLocked("city_coming_soon");
+    return;
+  }
+  if (records[static_cast<std::size_t>(page)]->getLock()) {
+    showWhyLocked("city_locked");
+    return;
+  }
 
   data->setLevelIndex(page);
   player->setLevelIndex(page);
@@ -273,6 +290,17 @@ void GS_ChooseLevel::onStart() {
   } else {
     services.navigator.open(SCREEN_DINO_SELECT);
   }
+}
+
+void GS_ChooseLevel::showWhyLocked(const char* key) {
+  // One message at a time: a second Enter behind it does not stack another.
+  if (cover && cover->isVisible()) return;
+  PopUpMessage* message = PopUpMessage::create(false);
+  if (!message) return;
+  showCover(true);
+  message->setMsg("", services.texts->getText(key), 0);
+  message->setCallback([this](bool) { showCover(false); });
+  addChild(message);
 }
 
 void GS_ChooseLevel::onEndless() {

@@ -15,9 +15,9 @@ class Text;
 class Dino;
 class MenuFocus;
 
-// The city map, from "ChooseLevelScene.csb": one page per level (its city, its name and
-// the icon of its objective; grey while locked; the catalogue's closing placeholder says
-// "COMING SOON"), with the buttons to page, start the level shown, open the upgrade pop-up,
+// The city map, from "ChooseLevelScene.csb": one page per level (its own city card, its
+// name and the icon of its objective; grey under a lock while locked, and starting one says
+// why; the catalogue's closing placeholder says "COMING SOON"), with the buttons to page, start the level shown, open the upgrade pop-up,
 // play the jump mini game (from the fifth level), enter the endless city (from the
 // eleventh) and take the free gift of diamonds for a rewarded video. The player's gold and
 // diamonds are shown, and the selected main dinosaur stands in front.
@@ -71,6 +71,8 @@ class GS_ChooseLevel : public GameState {
   void addMenuDino();
   void removeMenuDino();
   void showCover(bool shown);
+  // A message, in the player's language, of why the city shown cannot be started.
+  void showWhyLocked(const char* key);
   void refreshMoney();
   void flyRewardDiamond();
 

@@ -370,6 +370,10 @@ void GS_DinoSelect::onBackKey() {
 
 void GS_DinoSelect::buttonPowerUpTouch() {
   playClick(services);
+  openUpgrades();
+}
+
+void GS_DinoSelect::openUpgrades() {
   setEnable(false);
   services.profile->goDinosaurUpgrade();
   UpgradePopUp* popUp = UpgradePopUp::create(services);

@@ -49,8 +49,10 @@ class GS_DinoSelect : public GameState {
   void buttonBackTouch();
   void buttonRatingTouch();
   void buttonGiftTouch();
-  // Also called by the results screen's menu button, to enter with the upgrades open.
   void buttonPowerUpTouch();
+  // Opens the upgrade pop-up without a click of its own: the results' upgrade button
+  // enters this screen so, and has clicked already.
+  void openUpgrades();
   // The list's choice: only the end of a selection of an unlocked entry counts.
   void selectedDino(engine::Ref* sender, engine::ui::ListView::EventType type);
   // Chooses entry `index` as a tap on its item would.

@@ -48,8 +48,8 @@ engine::Action* createGiftBounce() {
 
 void showMoney(const Services& services, engine::ui::Text* goldText, engine::ui::Text* diamondText) {
   PlayerInfo* player = services.profile.get();
-  if (goldText) goldText->setString(formatString(static_cast<long>(player->getGold())));
-  if (diamondText) diamondText->setString(formatString(static_cast<long>(player->getDiamond())));
+  if (goldText) goldText->setString(services.texts->formatNumber(static_cast<long>(player->getGold())));
+  if (diamondText) diamondText->setString(services.texts->formatNumber(static_cast<long>(player->getDiamond())));
 }
 
 void flyDiamond(const Services& services, engine::Node* moneyPanel, engine::Node* target,
@@ -63,8 +63,8 @@ void flyDiamond(const Services& services, engine::Node* moneyPanel, engine::Node
   diamond->setPosition(target->getPosition() + kDiamondStartOffset);
   moneyPanel->addChild(diamond, kDiamondDepth);
   // The label is written as the diamond arrives, before it goes: a removed node runs nothing more.
-  auto* arrive = engine::CallFunc::create([diamondText, diamonds] {
-    if (diamondText) diamondText->setString(formatString(diamonds));
+  auto* arrive = engine::CallFunc::create([diamondText, text = services.texts->formatNumber(diamonds)] {
+    if (diamondText) diamondText->setString(text);
   });
   diamond->runAction(engine::Sequence::create(
       engine::ScaleTo::create(0.1f, 1.5f), engine::ScaleTo::create(0.2f, 1.0f),

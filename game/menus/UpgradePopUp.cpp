@@ -267,7 +267,8 @@ void UpgradePopUp::updateUI() {
   if (page < 0) return;
   const MainDinoEntry& entry = entries[static_cast<std::size_t>(page)];
   if (textName) textName->setString(entry.name);
-  if (textSkill) textSkill->setString(entry.skillName);
+  // The list names the skill in English; the player's language has its own name for it.
+  if (textSkill) textSkill->setString(services.texts->getText(std::string("skillname_") + getMainDinoNameString(page)));
   if (spriteSkill && !entry.skillSprite.empty()) showPicture(spriteSkill, entry.skillSprite);
   const DinoInfo* info = infoOfPage(page);
   for (int type = 0; type < UPGRADE_TYPE_COUNT; ++type) showTrack(type, info, entry);

@@ -60,8 +60,12 @@ constexpr float kFirstTileX = -596;
 // Tiles, walls and cars are made this far ahead of the runner and dropped this far behind.
 constexpr float kAhead = 1000;
 constexpr float kBehind = 400;
-const engine::Vec2 kFirstWall(1300, 210);
 constexpr float kWallY = 210;
+// The first wall comes this far ahead of the runner once the grace is over (about two
+// seconds at the starting speed, and off the screen's right edge).
+constexpr float kFirstWallAhead = 1300;
+// Without a jump the hint, and the grace, end after this long.
+constexpr float kTapHintSeconds = 3;
 
 constexpr float kCarY = 200;
 constexpr int kCarDepth = 25;
@@ -123,6 +127,8 @@ bool GS_MiniGameJump::initGame() {
   hudDirty = true;
   distance = 0;
   deadTime = 0;
+  tapHintTime = 0;
+  tapHintShown = true;
   worldLayer = engine::Layer::create();
   dino->setSprite(engine::Sprite::create());
   isPaused = false;
@@ -145,7 +151,6 @@ bool GS_MiniGameJump::initGame() {
   camera->trackingUnit(dino.get());
 
   for (int k = 0; k < kStartTiles; ++k) addGroundTile(kFirstTileX + kTileWidth * static_cast<float>(k), 0);
-  walls.push_back(std::make_unique<Wall>(kFirstWall, worldLayer));
 
   if (!dino->init()) return false;
   dino->setZOrder(kDinoDepth);
@@ -171,6 +176,7 @@ void GS_MiniGameJump::resetGame() {
   if (endLayer) {
     endLayer->removeFromParent();
     endLayer = nullptr;
+    textTip = nullptr;
   }
   // The same dinosaur was set up when the screen was built, so setting it up again holds.
   [[maybe_unused]] const bool restarted = initGame();
@@ -216,6 +222,7 @@ void GS_MiniGameJump::update(float dt) {
     hudLayer->removeAllChildren();
     pauseMenu.reset();
     endLayer = nullptr;
+    textTip = nullptr;
     loadHudLayer();
     hudDirty = false;
   }
@@ -232,6 +239,11 @@ void GS_MiniGameJump::update(float dt) {
   distance += dino->getSpeed() * dt;
   speedLevel = maxSpeedStart + distance / 1000 * (maxSpeedTop - maxSpeedStart);
   if (textScore) textScore->setString(std::to_string(static_cast<int>(distance)) + "m");
+
+  if (tapHintShown) {
+    tapHintTime += dt;
+    if (tapHintTime > kTapHintSeconds) hideTapHint();
+  }
 
   for (Car* car : cars) car->update(dt);
   services.camera->updateFix(dt);
@@ -289,6 +301,9 @@ void GS_MiniGameJump::updateStreet() {
 
 void GS_MiniGameJump::updateWalls() {
   const engine::Vec2 at = dino->getUnitPosition();
+  if (walls.empty() && !tapHintShown) {
+    walls.push_back(std::make_unique<Wall>(engine::Vec2(at.x + kFirstWallAhead, kWallY), worldLayer));
+  }
   if (!walls.empty()) {
     const int last = static_cast<int>(walls.back()->getPosition().x);
     if (static_cast<float>(last) < at.x + kAhead) {
@@ -338,6 +353,11 @@ void GS_MiniGameJump::updateCars(float) {
 void GS_MiniGameJump::jump() {
   if (hudDirty || isPaused) return;
   dino->jump();
+  hideTapHint();
+}
+
+void GS_MiniGameJump::hideTapHint() {
+  tapHintShown = false;
   if (textTap) textTap->setVisible(false);
 }
 
@@ -369,7 +389,10 @@ void GS_MiniGameJump::loadHudLayer() {
   hudLayer->addChild(hud, kHudDepth, "hudLayer");
   panelTop = engine::ui::Helper::seekNodeByName(hud, "Panel_top");
   textTap = dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(hud, "Text_tap"));
-  if (textTap) textTap->setString(services.texts->getText("tap_to_jump"));
+  if (textTap) {
+    textTap->setString(services.texts->getText("tap_to_jump"));
+    textTap->setVisible(tapHintShown);
+  }
   placeHud();
   textBox = dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekWidgetByName(hud, "Text_box"));
   if (textBox) textBox->setString(std::to_string(services.profile->getNumberOfBox()));

@@ -29,7 +29,8 @@ class Dino;
 // the run — and it smashes the cars that drive towards it, each earning a box. The distance
 // run, in metres, is the score, with a stored best; at the end the boxes collected are
 // opened one tap each for gold or, rarely, a diamond. The walls come further apart as the
-// run speeds up.
+// run speeds up. A run starts with a moment of grace: no wall is laid while "Tap to jump" is
+// up, which it is until the first jump or for a few seconds.
 class GS_MiniGameJump : public GameState {
  public:
   static GS_MiniGameJump* create(const Services& services);
@@ -84,6 +85,8 @@ class GS_MiniGameJump : public GameState {
   void removePauseLayer();
   void buttonPauseTouch();
   void jump();
+  // The "Tap to jump" hint goes, and with it the grace: the first wall is laid ahead.
+  void hideTapHint();
   void refreshEndMoney();
   void showReward(engine::Node* reward);
 
@@ -99,6 +102,9 @@ class GS_MiniGameJump : public GameState {
   engine::Node* hud = nullptr;
   engine::Node* panelTop = nullptr;
   engine::ui::Text* textTap = nullptr;
+  float tapHintTime = 0;  // seconds the hint of this run has been up
+  bool tapHintShown = true;
+  engine::ui::Text* textTip = nullptr;  // the box panel's "Tap the box to open it"
   engine::ui::Text* textBox = nullptr;
   engine::ui::Text* textScore = nullptr;
   engine::Node* boxIcon = nullptr;

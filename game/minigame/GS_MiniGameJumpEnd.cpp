@@ -90,9 +90,8 @@ void GS_MiniGameJump::loadEndGameLayer() {
 
   panelBox = engine::ui::Helper::seekNodeByName(endLayer, "Panel_box");
   if (panelBox) panelBox->setVisible(false);
-  if (auto* tip = find<engine::ui::Text>(endLayer, "Text_tip")) {
-    tip->setString(services.texts->getText("tap_the_box"));
-  }
+  textTip = find<engine::ui::Text>(endLayer, "Text_tip");
+  if (textTip) textTip->setString(services.texts->getText("tap_the_box"));
   buttonBox = find<engine::ui::Button>(endLayer, "Button_Box");
   if (buttonBox) {
     buttonBox->setVisible(false);
@@ -116,6 +115,8 @@ void GS_MiniGameJump::loadEndGameLayer() {
   onButtonClick(services, find<engine::ui::Button>(endLayer, "Button_next"), [this, panelScore] {
     if (panelScore) panelScore->setVisible(false);
     if (panelBox) panelBox->setVisible(true);
+    // The tip is for the first box; without one there is nothing to tap.
+    if (textTip) textTip->setVisible(services.profile->getNumberOfBox() > 0);
     playBoxEffect(0);
   });
   onButtonClick(services, find<engine::ui::Button>(endLayer, "Button_replay"), [this] { resetGame(); });
@@ -125,6 +126,7 @@ void GS_MiniGameJump::loadEndGameLayer() {
     buttonBox->addTouchEventListener([this](engine::Ref*, Widget::TouchEventType type) {
       if (type != Widget::TouchEventType::BEGAN || !buttonBox->isVisible()) return;
       services.sounds->playEffect("dino_attack_1");
+      if (textTip) textTip->setVisible(false);
       buttonBox->setVisible(false);
       buttonBox->stopAllActions();
       engine::Node* parent = buttonBox->getParent();
@@ -142,8 +144,8 @@ void GS_MiniGameJump::loadEndGameLayer() {
 void GS_MiniGameJump::refreshEndMoney() {
   PlayerInfo* player = services.profile.get();
   // The money is kept as a float; it is shown as the whole number it is, as on the level's display.
-  if (endTextDiamond) endTextDiamond->setString(formatString(static_cast<long>(player->getDiamond())));
-  if (endTextMoney) endTextMoney->setString(formatString(static_cast<long>(player->getGold())));
+  if (endTextDiamond) endTextDiamond->setString(services.texts->formatNumber(static_cast<long>(player->getDiamond())));
+  if (endTextMoney) endTextMoney->setString(services.texts->formatNumber(static_cast<long>(player->getGold())));
 }
 
 void GS_MiniGameJump::playBoxEffect(float delay) {

@@ -202,8 +202,8 @@ void GS_GamePlay::showSkillAndHealth() {
 
 void GS_GamePlay::showMoney() {
   PlayerInfo* player = services.profile.get();
-  if (goldText) goldText->setString(formatString(static_cast<long>(player->getGold())));
-  if (diamondText) diamondText->setString(formatString(static_cast<long>(player->getDiamond())));
+  if (goldText) goldText->setString(services.texts->formatNumber(static_cast<long>(player->getGold())));
+  if (diamondText) diamondText->setString(services.texts->formatNumber(static_cast<long>(player->getDiamond())));
 }
 
 void GS_GamePlay::loadSelectController() {

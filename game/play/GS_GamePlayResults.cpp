@@ -32,6 +32,9 @@ constexpr int kEndGameDepth = 30;
 // The next button comes up from below the screen.
 constexpr float kNextButtonDrop = 800;
 constexpr float kNextButtonRise = 0.3f;
+// The headline: gold for a win, red for a loss.
+const engine::Color4B kWonColour(255, 216, 74, 255);
+const engine::Color4B kLostColour(255, 96, 72, 255);
 
 using engine::ui::Widget;
 
@@ -39,16 +42,10 @@ bool ended(Widget::TouchEventType type) { return type == Widget::TouchEventType:
 
 void playClick(const Services& services) { services.sounds->playEffect("click"); }
 
-std::string number(int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%d", value);
-  return text;
-}
-
-// "3X2       =": the count, the letter X, the gold per unit, seven spaces and "=".
+// "3 × 2 =": the count times the gold each unit pays.
 std::string countTimes(int count, int each) {
   char text[48];
-  std::snprintf(text, sizeof text, "%dX%d       =", count, each);
+  std::snprintf(text, sizeof text, "%d \u00d7 %d =", count, each);
   return text;
 }
 
@@ -58,6 +55,12 @@ void setText(engine::Node* root, const char* name, const std::string& value) {
 
 int recordCount(const Services& services) {
   return static_cast<int>(services.profile->getLevelStorages().size());
+}
+
+// The list of levels closes with a placeholder city that cannot be played, so a win
+// moves on only to a level before it.
+bool hasPlayableLevelAfter(const Services& services, int index) {
+  return index + 1 < recordCount(services) - 1;
 }
 
 }  // namespace
@@ -98,7 +101,7 @@ void GS_GamePlay::loadEndGameLayer() {
   }
 
   restartLevelIndex = played;
-  if (!outcome.endless && outcome.outcome == END_WIN && played < recordCount(services) - 1)
+  if (!outcome.endless && outcome.outcome == END_WIN && hasPlayableLevelAfter(services, played))
     selectLevel(services, played + 1);
   player->saveGame();
   if (!endGameLayer) leaveLevel();
@@ -107,6 +110,7 @@ void GS_GamePlay::loadEndGameLayer() {
 void GS_GamePlay::showReward(const LevelReward& reward) {
   engine::Node* sheet = findInLayout(endGameLayer, "Panel_Record", kEndGameFile);
   LanguageManager* texts = services.texts.get();
+  const bool won = level && level->getEndGameType() == END_WIN;
   const struct {
     const char* title;
     const char* key;
@@ -126,16 +130,21 @@ void GS_GamePlay::showReward(const LevelReward& reward) {
   for (const auto& row : rows) {
     setText(sheet, row.title, texts->getText(row.key));
     setText(sheet, row.count, countTimes(row.units, row.each));
-    setText(sheet, row.total, number(row.sum));
+    setText(sheet, row.total, texts->formatNumber(row.sum));
   }
   setText(sheet, "Text_Reward_Title", texts->getText("reward"));
-  setText(sheet, "Text_Reward_Total", number(reward.reward));
+  setText(sheet, "Text_Reward_Total", texts->formatNumber(reward.reward));
   setText(sheet, "Text_Total_Title", texts->getText("total"));
-  setText(sheet, "Text_Total_Total", number(reward.total()));
+  setText(sheet, "Text_Total_Total", texts->formatNumber(reward.total()));
+  // The sheet and the menu after it look alike whatever happened: the headline says it.
+  if (auto* headline = findInLayout<engine::ui::Text>(endGameLayer, "Text_Result", kEndGameFile)) {
+    headline->setString(texts->getText(won ? "result_won" : "result_lost"));
+    headline->setTextColor(won ? kWonColour : kLostColour);
+  }
 
   PlayerInfo* player = services.profile.get();
-  setText(endGameLayer, "Text_Coin", formatString(static_cast<long>(player->getGold())));
-  setText(endGameLayer, "Text_Diamond", formatString(static_cast<long>(player->getDiamond())));
+  setText(endGameLayer, "Text_Coin", texts->formatNumber(static_cast<long>(player->getGold())));
+  setText(endGameLayer, "Text_Diamond", texts->formatNumber(static_cast<long>(player->getDiamond())));
 
   if (auto* next = findInLayout<engine::ui::Button>(sheet, "Button_Next", kEndGameFile)) {
     next->setTitleText(texts->getText("next"));
@@ -197,26 +206,29 @@ void GS_GamePlay::buttonRestartTouch(engine::Ref*, Widget::TouchEventType type) 
   startTimer = 0.5f;
 }
 
+// Each button goes where its label says: "Upgrade" to the upgrades (over the dinosaur
+// selection), "Menu" to the city map.
 void GS_GamePlay::buttonUpgradeTouch(engine::Ref* sender, Widget::TouchEventType type) {
-  if (!ended(type)) return;
-  if (auto* button = dynamic_cast<Widget*>(sender)) button->setEnabled(false);
-  playClick(services);
-  services.navigator.open(SCREEN_CHOOSE_LEVEL);
-}
-
-void GS_GamePlay::buttonMenuTouch(engine::Ref* sender, Widget::TouchEventType type) {
   if (!ended(type)) return;
   if (auto* button = dynamic_cast<Widget*>(sender)) button->setEnabled(false);
   playClick(services);
   services.navigator.open(SCREEN_DINO_SELECT, DINO_SELECT_WITH_UPGRADES);
 }
 
+void GS_GamePlay::buttonMenuTouch(engine::Ref* sender, Widget::TouchEventType type) {
+  if (!ended(type)) return;
+  if (auto* button = dynamic_cast<Widget*>(sender)) button->setEnabled(false);
+  playClick(services);
+  services.navigator.open(SCREEN_CHOOSE_LEVEL);
+}
+
 void GS_GamePlay::buttonNextLevelTouch(engine::Ref* sender, Widget::TouchEventType type) {
   if (!ended(type)) return;
   if (auto* button = dynamic_cast<Widget*>(sender)) button->setEnabled(false);
   playClick(services);
-  // The index has moved on to the next level already; the last one goes to the map.
-  if (services.catalogue->getLevelIndex() < recordCount(services) - 1) {
+  // A win has moved the index on to the next level already; where there is none to play
+  // (the last city, or a loss) the map is the way on.
+  if (services.catalogue->getLevelIndex() != restartLevelIndex) {
     services.navigator.open(SCREEN_DINO_SELECT);
   } else {
     services.navigator.open(SCREEN_CHOOSE_LEVEL);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "engine/app/Director.h"
 #include "engine/io/FileUtils.h"
@@ -32,6 +33,26 @@ const engine::Vec2 kFramePosition(400, 360);
 constexpr float kFrameRotation = -10;
 // The shared picture is the framed part alone, drawn from its middle.
 const engine::Vec2 kSharedMiddle(252, 227.5f);
+// The paper under the snapshot holds the caption on the left and the share button on the
+// right, side by side, so neither covers the other.
+const engine::Vec2 kCaptionPlace(28, 54);
+constexpr float kCaptionWidth = 290;
+constexpr float kCaptionSize = 24;
+const engine::Color4B kCaptionInk(106, 90, 106, 255);
+const engine::Vec2 kSharePlace(436, 54);
+constexpr float kShareScale = 0.8f;
+
+// The postcard's greeting, in the player's language, shrunk to its room when it is long.
+void addCaption(engine::Node* frame, const std::string& words) {
+  engine::Label* caption = engine::Label::createWithTTF(words, kFont, kCaptionSize);
+  caption->setTextColor(kCaptionInk);
+  caption->setAnchorPoint(engine::Vec2(0, 0.5f));
+  caption->setPosition(kCaptionPlace);
+  caption->setName("photoCaption");
+  const float width = caption->getContentSize().width;
+  if (width > kCaptionWidth) caption->setScale(kCaptionWidth / width);
+  frame->addChild(caption);
+}
 
 }  // namespace
 
@@ -106,6 +127,7 @@ void GS_GamePlay::showScreenShot() {
     cities->setName("endlessCities");
     screenShot->addChild(cities);
   }
+  addCaption(frame, services.texts->getText("photo_caption"));
   addShareButton(frame);
 }
 
@@ -116,7 +138,8 @@ void GS_GamePlay::addShareButton(engine::Node* frame) {
   share->setTitleText(services.texts->getText("share"));
   share->setTitleColor(engine::Color3B::WHITE);
   share->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-  share->setPosition(engine::Vec2(250, 50));
+  share->setPosition(kSharePlace);
+  share->setScale(kShareScale);
   share->setName("Button_Share");
   share->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
     buttonShareTouch(sender, type);

@@ -243,7 +243,9 @@ void GameLevel::dinoJump() {
   if (tutorial) tutorial->jump();
 }
 
-void GameLevel::dinoSkill() { dino->skill(); }
+void GameLevel::dinoSkill() {
+  if (dino->skill() && tutorial) tutorial->skill();
+}
 
 void GameLevel::rocketStorm(int count) {
   const std::vector<RocketShot> shots =

@@ -13,6 +13,8 @@ class LevelTutorial {
   virtual void climb() = 0;
   virtual void jump() = 0;
   virtual void bite() = 0;
+  // The dinosaur's skill went off (a press while it recharges is not told).
+  virtual void skill() = 0;
   virtual void update(float dt) = 0;
   virtual bool getIsFinished() const = 0;
 };

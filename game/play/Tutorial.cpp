@@ -1,5 +1,7 @@
 #include "game/play/Tutorial.h"
 
+#include <cstdint>
+
 #include "engine/actions/ActionFade.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -20,25 +22,33 @@ constexpr float kMinimumStepSeconds = 1;
 constexpr float kCommandsToCount = 5;
 constexpr int kFirstKindLastStep = 3;
 constexpr int kSecondKindFirstStep = 4;
-constexpr int kSecondKindLastStep = 7;
+constexpr int kSecondKindLastStep = 8;
+constexpr int kSkillStep = 7;
+// The send-off ("Now wreck the city!") is read, then fades away.
+constexpr float kSendOffSeconds = 4;
+constexpr float kSendOffFadeSeconds = 0.5f;
 
 // The instruction of each step, indexed by step; step 3 has none (the instruction hides).
-constexpr const char* kStepKeys[] = {"intruction_1", "intruction_2", "intruction_7", nullptr,
-                                     "intruction_3", "intruction_4", "intruction_5", "intruction_6"};
+constexpr const char* kStepKeys[] = {"intruction_1", "intruction_2", "intruction_7",
+                                     nullptr,        "intruction_3", "intruction_4",
+                                     "intruction_5", "intruction_8", "intruction_6"};
 
 // Which hints a step shows, in the classic scheme and in the modern one (where jumping and
-// biting are gestures, so no button is pointed at).
+// biting are gestures, so no button is pointed at; the skill keeps its button in both).
 struct StepHints {
-  bool move, jump, bite, jumpPicture;
+  bool move, jump, bite, jumpPicture, skill;
 };
-constexpr StepHints kClassicHints[] = {{true, false, false, false}, {false, true, false, false},
-                                       {false, false, true, false}, {false, false, false, false},
-                                       {false, false, false, true}, {true, false, false, false},
-                                       {false, false, true, false}, {false, false, false, false}};
-constexpr StepHints kModernHints[] = {{true, false, false, false},  {false, false, false, false},
-                                      {false, false, false, false}, {false, false, false, false},
-                                      {false, false, false, true},  {true, false, false, false},
-                                      {false, false, false, false}, {false, false, false, false}};
+constexpr StepHints kClassicHints[] = {
+    {true, false, false, false, false},  {false, true, false, false, false}, {false, false, true, false, false},
+    {false, false, false, false, false}, {false, false, false, true, false}, {true, false, false, false, false},
+    {false, false, true, false, false},  {false, false, false, false, true}, {false, false, false, false, false}};
+constexpr StepHints kModernHints[] = {
+    {true, false, false, false, false},  {false, false, false, false, false}, {false, false, false, false, false},
+    {false, false, false, false, false}, {false, false, false, true, false},  {true, false, false, false, false},
+    {false, false, false, false, false}, {false, false, false, false, true},  {false, false, false, false, false}};
+static_assert(sizeof kStepKeys / sizeof kStepKeys[0] == kSecondKindLastStep + 1);
+static_assert(sizeof kClassicHints / sizeof kClassicHints[0] == kSecondKindLastStep + 1);
+static_assert(sizeof kModernHints / sizeof kModernHints[0] == kSecondKindLastStep + 1);
 
 engine::Action* blink() {
   return engine::RepeatForever::create(engine::Sequence::create(engine::FadeIn::create(kBlinkSeconds),
@@ -69,13 +79,14 @@ void Tutorial::init(int last, int first) {
   moveHint = engine::ui::Helper::seekNodeByName(layer.get(), "tut_d_pad");
   biteHint = engine::ui::Helper::seekNodeByName(layer.get(), "tut_bite");
   jumpHint = engine::ui::Helper::seekNodeByName(layer.get(), "tut_jump");
+  skillHint = engine::ui::Helper::seekNodeByName(layer.get(), "tut_skill");
   instruction = dynamic_cast<engine::ui::Text*>(engine::ui::Helper::seekNodeByName(layer.get(), "Text_tut"));
   jumpPicture = engine::ui::Helper::seekNodeByName(layer.get(), "img_jump");
   // Each hint blinks on its own copy; the layout draws them adding light.
-  for (engine::Node* hint : {moveHint, biteHint, jumpHint}) {
+  for (engine::Node* hint : {moveHint, biteHint, jumpHint, skillHint}) {
     if (hint) hint->runAction(blink());
   }
-  for (engine::Node* hidden : {biteHint, jumpHint, jumpPicture}) {
+  for (engine::Node* hidden : {biteHint, jumpHint, jumpPicture, skillHint}) {
     if (hidden) hidden->setVisible(false);
   }
   // The first step is entered once the creator has said which scheme is in force.
@@ -131,6 +142,7 @@ void Tutorial::applyStep() {
   showHint(jumpHint, hints.jump);
   showHint(biteHint, hints.bite);
   showHint(jumpPicture, hints.jumpPicture);
+  showHint(skillHint, hints.skill);
   if (!instruction) return;
   const std::string key = instructionKey();
   instruction->setVisible(!key.empty());
@@ -162,9 +174,13 @@ void Tutorial::bite() {
   if (currentStep == 2 || (currentStep == 6 && isDinoClimbing())) stepDone = true;
 }
 
+void Tutorial::skill() {
+  if (currentStep == kSkillStep) stepDone = true;
+}
+
 void Tutorial::update(float dt) {
   if (currentStep >= lastStep) {
-    finished = true;
+    updateLastStep(dt);
     return;
   }
   stepTime += dt;
@@ -179,6 +195,18 @@ void Tutorial::update(float dt) {
     }
   }
   if (stepTime > kMinimumStepSeconds && stepDone) setStep(currentStep + 1);
+}
+
+void Tutorial::updateLastStep(float dt) {
+  stepTime += dt;
+  if (!instruction || !instruction->isVisible() || stepTime >= kSendOffSeconds + kSendOffFadeSeconds) {
+    // Nothing of the lessons stays behind over the rest of the level.
+    if (instruction) instruction->setVisible(false);
+    finished = true;
+    return;
+  }
+  const float fade = (stepTime - kSendOffSeconds) / kSendOffFadeSeconds;
+  if (fade > 0) instruction->setOpacity(static_cast<std::uint8_t>(255 * (1 - fade)));
 }
 
 bool Tutorial::isDinoClimbing() const {

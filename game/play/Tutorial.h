@@ -16,8 +16,10 @@ class Text;
 
 // The overlay that teaches the controls in two levels: one instruction at a time with a
 // blinking hint picture. The first kind (steps 0–3: move, jump, bite) runs in the first
-// level once the player has chosen a control scheme; the second kind (steps 4–7: climb a
-// building, move on it, bite from it) in the level with index 2.
+// level once the player has chosen a control scheme; the second kind (steps 4–8: climb a
+// building, move on it, bite from it, use the skill, then a send-off) in the level with
+// index 2. The send-off stays up a few seconds, fades and goes; only then is the tutorial
+// finished.
 //
 // The level passes it the commands the dinosaur receives and a step per frame, and forgets
 // it once it is finished. A step moves on when its task is done and it has been shown for
@@ -26,7 +28,7 @@ class Text;
 // it); on the desktop the texts name the keys while the keyboard drove the last command.
 class Tutorial : public LevelTutorial {
  public:
-  // kind 0: the first kind (steps 0–3); kind 1: the second kind (steps 4–7).
+  // kind 0: the first kind (steps 0–3); kind 1: the second kind (steps 4–8).
   Tutorial(const Services& services, int kind);
   ~Tutorial() override = default;
 
@@ -41,6 +43,7 @@ class Tutorial : public LevelTutorial {
   void climb() override;
   void jump() override;
   void bite() override;
+  void skill() override;
   void update(float dt) override;
   bool getIsFinished() const override { return finished; }
 
@@ -64,6 +67,8 @@ class Tutorial : public LevelTutorial {
   std::string instructionKey() const;
   void showHint(engine::Node* hint, bool visible);
   void countCommand();
+  // The last step: its instruction, if any, stays up, fades, then the tutorial finishes.
+  void updateLastStep(float dt);
 
   const Services& services;  // the gameplay screen's, which outlive the tutorial
   float stepTime = 0;
@@ -76,6 +81,7 @@ class Tutorial : public LevelTutorial {
   engine::Node* moveHint = nullptr;  // these four and the text belong to `layer`
   engine::Node* biteHint = nullptr;
   engine::Node* jumpHint = nullptr;
+  engine::Node* skillHint = nullptr;
   engine::ui::Text* instruction = nullptr;
   engine::Node* jumpPicture = nullptr;
   bool finished = false;

@@ -94,7 +94,10 @@ std::vector<Shown> shownByScreens() {
   auto levels = [] { return names("level/levelinfo.plist", "levels", "name"); };
   auto sidekicks = [] { return names("listDino.plist", "listDino", "name"); };
   auto mainDinosaurs = [] { return names("listMainDino.plist", "listDino", "name"); };
-  auto skills = [] { return names("listMainDino.plist", "listDino", "skillname"); };
+  auto skills = [] {
+    return texts({"skillname_trex", "skillname_giganoto", "skillname_spino", "skillname_acrocantho",
+                  "skillname_yutyrannus", "skillname_gigantoraptor"});
+  };
   auto controls = [] {
     return texts({"option_jump_classic", "option_jump_alternative", "option_jump_modern"});
   };
@@ -111,7 +114,7 @@ std::vector<Shown> shownByScreens() {
                        "intruction_4",   "intruction_4_m", "intruction_5",   "intruction_5_m",
                        "intruction_6",   "intruction_6_m", "intruction_1_k", "intruction_2_k",
                        "intruction_7_k", "intruction_3_k", "intruction_4_k", "intruction_5_k",
-                       "intruction_6_k"});
+                       "intruction_6_k", "intruction_8",   "intruction_8_m", "intruction_8_k"});
        }},
       {"LayerMessage.csb", "Text_msg",
        [] {

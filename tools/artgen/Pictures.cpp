@@ -335,13 +335,8 @@ void drawFrame(cairo_t* cr, int w, int h) {
         cr, [](cairo_t* k) { cairo_rectangle(k, -42, -12, 84, 24); }, hex(0xf2e6b8), weight::detail, 0.85);
     cairo_restore(cr);
   }
-  Lettering l;
-  l.height = 19;
-  l.outline = 0;
-  l.weight = 0.2;
-  l.fill = hex(0x6a5a6a);
-  l.slant = 0.15;
-  drawTextCentred(cr, "GREETINGS FROM STOMPOLIS", (w - 10) / 2.0, h - 48, l);
+  // The strip of paper under the picture is left blank: the game writes the greeting there
+  // in the player's language, beside its share button.
 }
 
 void drawSeal(cairo_t* cr, int size) {

@@ -153,6 +153,7 @@ std::vector<Expected> expectations() {
       {"PauseScene.csb", "Button_Control_Modern", Kind::BUTTON, kAnywhere},
       // Results.
       {"EndGameScene.csb", "Panel_Record", Kind::PANEL, kRoot},
+      {"EndGameScene.csb", "Text_Result", Kind::TEXT, kRoot},
       {"EndGameScene.csb", "Text_Human_Title", Kind::TEXT, "Panel_Record"},
       {"EndGameScene.csb", "Text_Human_Number", Kind::TEXT, "Panel_Record"},
       {"EndGameScene.csb", "Text_Human_Total", Kind::TEXT, "Panel_Record"},
@@ -180,6 +181,7 @@ std::vector<Expected> expectations() {
       {"LayerTutorial.csb", "tut_jump", Kind::PICTURE, kAnywhere},
       {"LayerTutorial.csb", "Text_tut", Kind::TEXT, kAnywhere},
       {"LayerTutorial.csb", "img_jump", Kind::PICTURE, kAnywhere},
+      {"LayerTutorial.csb", "tut_skill", Kind::PICTURE, kAnywhere},
       // Main menu and options.
       {"MainMenuScene.csb", "Sprite_1", Kind::SPRITE, kRoot},
       {"MainMenuScene.csb", "Button_Play", Kind::BUTTON, kAnywhere},

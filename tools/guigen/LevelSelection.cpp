@@ -150,6 +150,29 @@ void addLevelSelection(Catalogue& gui) {
         },
         11, ui::glowGold, 3.5);
   });
+
+  // The padlock over a city not yet won: a steel shackle over a gold body with its keyhole.
+  gui.frame("gui/icon_lock.png", 96, 112, [](cairo_t* cr) {
+    pictogramStroke(
+        cr,
+        [](cairo_t* c) {
+          cairo_move_to(c, 26, 58);
+          cairo_line_to(c, 26, 36);
+          cairo_arc(c, 48, 36, 22, M_PI, 2 * M_PI);
+          cairo_line_to(c, 70, 58);
+        },
+        11, ui::steel, 3.5);
+    paint(
+        cr, [](cairo_t* c) { roundRect(c, 12, 52, 72, 54, 12); }, ui::glowGold, 4);
+    paint(
+        cr,
+        [](cairo_t* c) {
+          cairo_arc(c, 48, 72, 8, 0, 2 * M_PI);
+          cairo_close_path(c);
+          artgen::polyPath(c, {{44, 76}, {52, 76}, {55, 94}, {41, 94}});
+        },
+        ui::slot, 0);
+  });
 }
 
 }  // namespace guigen

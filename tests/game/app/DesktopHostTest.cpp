@@ -134,6 +134,15 @@ TEST_F(DesktopHostTest, RatingAndSharingSayWhatTheyWouldDo) {
   bridge()->shareBitmapFb("/home/player/.local/share/Stompolis/screenshot.jpg");
   EXPECT_TRUE(log.has("PLATFORM", "/home/player/.local/share/Stompolis/screenshot.jpg"));
   EXPECT_EQ(screen->getChildrenCount(), before + 1) << "the player is told where the picture is";
+  // The results keep their framed picture and its share button on the left half: the notice
+  // stays on the right half, on the screen, however long the path.
+  engine::Node* notice = screen->getChildByName("hostNotice");
+  ASSERT_NE(notice, nullptr);
+  const engine::Rect box = notice->getBoundingBox();
+  const engine::Size visible = director->getVisibleSize();
+  EXPECT_GE(box.getMinX(), visible.width / 2);
+  EXPECT_LE(box.getMaxX(), visible.width);
+  EXPECT_GE(box.getMinY(), 0);
   seconds(5);
   EXPECT_EQ(screen->getChildrenCount(), before) << "the notice goes away by itself";
 }

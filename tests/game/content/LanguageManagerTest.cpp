@@ -89,6 +89,28 @@ TEST_F(LanguageManagerTest, ProblemsAreLoggedWithTheFileAndTheKey) {
   }
 }
 
+// Gold and diamonds grouped as each language writes thousands; the no-break space keeps a
+// number on one line.
+TEST(ShippedTextsTest, NumbersAreGroupedByEachLanguagesThousandsSeparator) {
+  ContentSession session;
+  engine::Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_ASSETS_DIR);
+  struct Case {
+    LanguageTypez language;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {LANG_EN, "1,234,567"},           {LANG_DE, "1.234.567"},           {LANG_ES, "1.234.567"},
+      {LANG_PT, "1.234.567"},           {LANG_VI, "1.234.567"},           {LANG_FR, "1\u00a0234\u00a0567"},
+      {LANG_RU, "1\u00a0234\u00a0567"}, {LANG_PL, "1\u00a0234\u00a0567"},
+  };
+  for (const Case& c : cases) {
+    session.texts->loadLanguage(c.language);
+    EXPECT_EQ(session.texts->formatNumber(1234567), c.expected) << getLanguageCode(c.language);
+    EXPECT_EQ(session.texts->formatNumber(999), "999") << getLanguageCode(c.language);
+  }
+  engine::Director::purgeDirector();
+}
+
 // The shipped tables, checked where they are written.
 TEST(ShippedTextsTest, EveryLanguageHoldsTheSameNonEmptyTexts) {
   ContentSession session;
@@ -128,6 +150,8 @@ TEST(ShippedTextsTest, EveryLanguageHoldsTheSameNonEmptyTexts) {
   // written in Cyrillic (the two-byte UTF-8 lead bytes 0xD0 and 0xD1).
   session.texts->loadLanguage(LANG_RU);
   for (const std::string& key : englishKeys) {
+    // A mark of punctuation, in no script.
+    if (key == "thousands_separator") continue;
     const std::string text = session.texts->getText(key);
     bool cyrillic = false;
     for (char byte : text)

@@ -51,6 +51,8 @@ TEST(NumberFormatTest, LabelsReadAsThePlayerExpects) {
       {formatString(999), "999"},      {formatString(1234567), "1,234,567"},
       {formatString(0), "0"},          {formatString(-100), "-100"},
       {formatString(-1000), "-1,000"}, {formatString(100000), "100,000"},
+      {formatString(1234567, "."), "1.234.567"}, {formatString(-1000, "\u00a0"), "-1\u00a0000"},
+      {formatString(999, "."), "999"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
 }

@@ -8,6 +8,7 @@
 #include "engine/app/Director.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
 #include "game/app/AndroidPlatformHelper.h"
 #include "game/app/DesktopHost.h"
 #include "game/content/LanguageManager.h"
@@ -44,9 +45,15 @@ TEST(GS_ChooseLevelTest, ANewProfileShowsTheFirstCityOpenAndTheOthersGreyUpToCom
   const engine::Vector<LevelInfo*> levels = game.services().catalogue->getLevelInfos();
   EXPECT_EQ(textOf(pagePart(map, 0, "Text_City")), levels[0]->getName());
   EXPECT_FALSE(isGrey(pagePart(map, 0, "Button_City")));
+  EXPECT_EQ(pagePart(map, 0, "Lock_City"), nullptr);
   for (int page = 1; page < pages; ++page) {
     EXPECT_TRUE(isGrey(pagePart(map, page, "Button_City"))) << page;
-    EXPECT_TRUE(isGrey(pagePart(map, page, "Text_City"))) << page;
+    EXPECT_NE(pagePart(map, page, "Lock_City"), nullptr) << page;
+    // Locked, the name stays light on its dark outline, easy to read.
+    auto* name = dynamic_cast<engine::ui::Text*>(pagePart(map, page, "Text_City"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_GE(name->getColor().r, 200) << page;
+    EXPECT_GT(name->getOutlineSize(), 0) << page;
   }
   EXPECT_EQ(textOf(pagePart(map, pages - 1, "Text_City")), "COMING SOON");
   EXPECT_NE(pagePart(map, 0, "Mode_City"), nullptr);
@@ -101,12 +108,22 @@ TEST(GS_ChooseLevelTest, StartPlaysTheFirstCityAloneAndTakesTheOthersThroughTheD
   unlockLevels(game, 3);
   game.services().profile->setSelectedDino(SIDEKICK_TRICERATOPS);
 
-  // A locked city does nothing.
+  // A locked city is not started; the player is told why, once however often pressed.
   GS_ChooseLevel* map = openMap(game);
   map->getPageView()->setCurrentPageIndex(3);
   ASSERT_TRUE(game.clickNode("Button_Start"));
+  game.step(2);
+  map->onStart();
   game.step(5);
   EXPECT_EQ(game.getScreenAs<GS_ChooseLevel>(), map);
+  ASSERT_NE(childOf<PopUpMessage>(map), nullptr);
+  EXPECT_TRUE(game.findText(game.services().texts->getText("city_locked")).has_value());
+  int messages = 0;
+  for (engine::Node* child : map->getChildren()) messages += dynamic_cast<PopUpMessage*>(child) != nullptr;
+  EXPECT_EQ(messages, 1);
+  ASSERT_TRUE(game.clickNode("Button_ok"));
+  game.step(2);
+  EXPECT_FALSE(isShown(map->getCover()));
 
   // The second city: through the dinosaur selection, chosen in the catalogue and the profile.
   map->getPageView()->setCurrentPageIndex(1);
@@ -139,6 +156,8 @@ TEST(GS_ChooseLevelTest, TheComingSoonPageCannotBeStartedEvenWhenOpen) {
   game.step(5);
   EXPECT_EQ(game.getScreenAs<GS_ChooseLevel>(), map);
   EXPECT_TRUE(map->getButton("Button_Start")->isEnabled());
+  EXPECT_NE(childOf<PopUpMessage>(map), nullptr);
+  EXPECT_TRUE(game.findText(game.services().texts->getText("city_coming_soon")).has_value());
 }
 
 TEST(GS_ChooseLevelTest, TheEndlessCityGoesThroughTheDinosaurSelectionFromItsFirstCity) {

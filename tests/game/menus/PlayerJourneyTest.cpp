@@ -53,7 +53,7 @@ TEST(PlayerJourneyTest, FromTheFirstStartThroughTwoCitiesAndTheFirstSidekick) {
   // The results lead back to the map, which shows the second city now.
   ASSERT_TRUE(game.clickNode("Button_Next"));
   game.step(5);
-  ASSERT_TRUE(game.clickNode("Button_Upgrade"));
+  ASSERT_TRUE(game.clickNode("Button_Menu"));
   map = waitFor<GS_ChooseLevel>(game);
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->getPageView()->getCurrentPageIndex(), 1);

@@ -105,7 +105,8 @@ class PopUpFixture : public EngineFixture {
     content->write("localize/en.plist", R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
       <key>not_enough</key><string>Not enough diamonds</string><key>buy</key><string>BUY</string>
       <key>buy_dinosaurs</key><string>Buy a dinosaur</string><key>speed</key><string>Speed</string>
-      <key>upgrade_power</key><string>Upgrades</string></dict></plist>)");
+      <key>upgrade_power</key><string>Upgrades</string>
+      <key>skillname_trex</key><string>Rampage Charge</string></dict></plist>)");
     services().texts->loadLanguage(LANG_EN);
     registerFrame("test_frame.png", 255);
     registerFrame("gui/UpgradePopup/gui_upgrade_fill.png", 200);

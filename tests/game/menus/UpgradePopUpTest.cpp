@@ -65,6 +65,21 @@ class UpgradePopUpTest : public PopUpFixture {
   int moneyEvents = 0;
 };
 
+TEST_F(UpgradePopUpTest, NamesTheSkillInThePlayersLanguage) {
+  struct Case {
+    LanguageTypez language;
+    const char* skill;
+  };
+  content->write("localize/de.plist", R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
+      <key>skillname_trex</key><string>Wutangriff</string></dict></plist>)");
+  for (const Case& c : {Case{LANG_EN, "Rampage Charge"}, Case{LANG_DE, "Wutangriff"}}) {
+    services().texts->loadLanguage(c.language);
+    open();
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(find(popUp, "Text_Skill"))->getString(), c.skill);
+    popUp->removeFromParent();
+  }
+}
+
 TEST_F(UpgradePopUpTest, OpensOnTheSelectedDinosaurWithOnePagePerEntry) {
   services().profile->setSelectedMain(static_cast<MainDinoType>(7));  // a damaged profile
   open();

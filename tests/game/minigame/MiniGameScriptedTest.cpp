@@ -69,10 +69,13 @@ TEST(MiniGameScriptedTest, ARunJumpsWallsSmashesCarsForBoxesAndEndsOnAWall) {
   ASSERT_NE(score, nullptr);
   EXPECT_EQ(score->getString(), std::to_string(static_cast<int>(distance)) + "m");
 
-  // The boxes, one tap each, until none is left.
+  // The boxes, one tap each, until none is left; the tip goes with the first.
   ASSERT_TRUE(game.clickNode("Button_next"));
   const int boxes = player->getNumberOfBox();
   ASSERT_GE(boxes, 1);
+  engine::Node* tip = game.findNode("Text_tip");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->isVisible());
   // What one box may hold: nothing, gold 1..5, 5 × 2..5, 10 × 5..10, or one diamond.
   auto goldABoxMayHold = [](int gold) {
     return gold == 0 || (gold >= 1 && gold <= 5) || (gold % 5 == 0 && gold >= 10 && gold <= 25) ||
@@ -91,6 +94,7 @@ TEST(MiniGameScriptedTest, ARunJumpsWallsSmashesCarsForBoxesAndEndsOnAWall) {
         << "box " << opened;
     ASSERT_TRUE(game.clickNode("Button_Box"));
     game.step();
+    EXPECT_FALSE(tip->isVisible()) << "the tip goes once a box was opened";
     EXPECT_EQ(player->getNumberOfBox(), boxes - opened - 1);
     const int goldWon = player->getGold() - gold;
     const int diamondsWon = player->getDiamond() - diamonds;
@@ -114,6 +118,49 @@ TEST(MiniGameScriptedTest, ARunJumpsWallsSmashesCarsForBoxesAndEndsOnAWall) {
   game.step(2);
   EXPECT_FALSE(screen->getEndShown());
   EXPECT_LT(screen->getDistance(), 1) << "counted from 0 again";
+}
+
+// No wall is laid while "Tap to jump" is up: until the first jump, or for three seconds
+// without one. The first wall then comes well ahead of the runner.
+TEST(MiniGameScriptedTest, TheRunStartsWithAMomentOfGraceWhileTheHintIsUp) {
+  struct Case {
+    int tapFrame;  // -1: no tap
+    int hintGoneBy;
+  };
+  for (const Case& c : {Case{30, 31}, Case{-1, 3 * 60 + 2}}) {
+    SCOPED_TRACE(c.tapFrame);
+    GameHarness game;
+    GS_MiniGameJump* screen = openMiniGame(game);
+    ASSERT_NE(screen, nullptr);
+    engine::Node* hint = game.findNode("Text_tap");
+    ASSERT_NE(hint, nullptr);
+    int frame = 0;
+    for (; hint->isVisible() && frame < 60 * 10; ++frame) {
+      EXPECT_TRUE(screen->getWalls().empty()) << "frame " << frame;
+      if (frame == c.tapFrame) game.pressKey(SDLK_SPACE);
+      game.step();
+    }
+    EXPECT_LE(frame, c.hintGoneBy);
+    EXPECT_GT(frame, c.hintGoneBy - 3);
+    game.step();
+    ASSERT_FALSE(screen->getWalls().empty());
+    EXPECT_GE(screen->getWalls().front()->getPosition().x - screen->getDino()->getUnitPosition().x, 1200);
+  }
+}
+
+// A run that earned no box has no box to tap, and no tip to tap it.
+TEST(MiniGameScriptedTest, WithoutBoxesTheBoxPanelShowsNoTip) {
+  GameHarness game;
+  GS_MiniGameJump* screen = openMiniGame(game);
+  ASSERT_NE(screen, nullptr);
+  game.services().profile->setNumberOfBox(0);
+  screen->getDino()->setCurrentHp(0);
+  ASSERT_GT(game.stepUntil([&] { return screen->getEndShown(); }, 60 * 3), 0);
+  game.step(2);
+  ASSERT_TRUE(game.clickNode("Button_next"));
+  game.step(2);
+  EXPECT_FALSE(game.findNode("Text_tip")->isVisible());
+  EXPECT_FALSE(game.findNode("Button_Box")->isVisible());
 }
 
 TEST(MiniGameScriptedTest, ThePauseMenuStopsTheRunAndEveryButtonWorks) {

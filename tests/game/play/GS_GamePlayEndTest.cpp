@@ -285,11 +285,11 @@ TEST_F(GS_GamePlayEndTest, TheResultsPayTheRewardAndSaveItAtOnce) {
     ASSERT_NE(screen->getEndGameLayer(), nullptr);
     EXPECT_EQ(screen->getEndGameLayer()->getName(), "endGameLayer");
     EXPECT_EQ(screen->getEndGameLayer()->getLocalZOrder(), 30);
-    EXPECT_EQ(textOf("Text_Human_Number"), "10X2       =");
+    EXPECT_EQ(textOf("Text_Human_Number"), "10 \u00d7 2 =");
     EXPECT_EQ(textOf("Text_Human_Total"), "20");
-    EXPECT_EQ(textOf("Text_Vehicle_Number"), "2X5       =");
+    EXPECT_EQ(textOf("Text_Vehicle_Number"), "2 \u00d7 5 =");
     EXPECT_EQ(textOf("Text_Vehicle_Total"), "10");
-    EXPECT_EQ(textOf("Text_Building_Number"), "1X7       =");
+    EXPECT_EQ(textOf("Text_Building_Number"), "1 \u00d7 7 =");
     EXPECT_EQ(textOf("Text_Building_Total"), "7");
     EXPECT_EQ(textOf("Text_Reward_Total"), std::to_string(c.reward));
     EXPECT_EQ(textOf("Text_Total_Total"), std::to_string(c.total));
@@ -317,9 +317,10 @@ TEST_F(GS_GamePlayEndTest, AWinMovesOnToTheNextLevelUnlessItWasTheLast) {
   };
   const Case cases[] = {
       {0, END_WIN, 1, true, SCREEN_DINO_SELECT},
-      // The second-to-last advances to the last, whose next step is the level selection.
-      {1, END_WIN, 2, true, SCREEN_CHOOSE_LEVEL},
-      // The last level neither unlocks nor advances anything.
+      // The last playable level does not move on to the placeholder that closes the list
+      // (it could be started from the dinosaur selection); its next step is the map.
+      {1, END_WIN, 1, true, SCREEN_CHOOSE_LEVEL},
+      // The placeholder itself neither unlocks nor advances anything.
       {2, END_WIN, 2, true, SCREEN_CHOOSE_LEVEL},
       {0, END_LOSE, 0, false, SCREEN_COUNT},
   };
@@ -375,8 +376,8 @@ TEST_F(GS_GamePlayEndTest, TheMenuAndUpgradeButtonsLeadToTheirScreens) {
     ScreenId screen;
     int argument;
   };
-  for (const Case& c : {Case{"Button_Menu", SCREEN_DINO_SELECT, DINO_SELECT_WITH_UPGRADES},
-                        Case{"Button_Upgrade", SCREEN_CHOOSE_LEVEL, 0}}) {
+  for (const Case& c : {Case{"Button_Upgrade", SCREEN_DINO_SELECT, DINO_SELECT_WITH_UPGRADES},
+                        Case{"Button_Menu", SCREEN_CHOOSE_LEVEL, 0}}) {
     freshEngine();
     open(0);
     endLevel(END_LOSE, 0, 0, 0);
@@ -454,6 +455,31 @@ TEST_F(GS_GamePlayEndTest, TheSnapshotIsTakenFiveToSevenSecondsInAndShared) {
   EXPECT_TRUE(engine::Director::getInstance()->getFileUtils()->isFileExist(path));
   EXPECT_EQ(shot->getParent(), frame) << "back in its frame";
   EXPECT_EQ(shot->getPosition(), engine::Vec2(275, 327.5f));
+}
+
+// The frame's greeting is written in the player's language, beside the share button.
+TEST_F(GS_GamePlayEndTest, TheFramesCaptionIsInThePlayersLanguageBesideTheShareButton) {
+  content.write("localize/de.plist", R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
+    <key>photo_caption</key><string>GRÜSSE AUS STOMPOLIS UND VON SEINEM DINOSAURIER</string>
+    <key>share</key><string>Teilen</string></dict></plist>)");
+  services().texts->loadLanguage(LANG_DE);
+  open(0);
+  endLevel(END_LOSE, 0, 0, 0);
+  engine::Node* frame = screen->getScreenShot()->getParent();
+  ASSERT_NE(frame, nullptr);
+  auto* caption = dynamic_cast<engine::Label*>(frame->getChildByName("photoCaption"));
+  engine::Node* share = frame->getChildByName("Button_Share");
+  ASSERT_NE(caption, nullptr);
+  ASSERT_NE(share, nullptr);
+  EXPECT_EQ(caption->getString(), "GRÜSSE AUS STOMPOLIS UND VON SEINEM DINOSAURIER");
+  const engine::Rect captionBox = caption->getBoundingBox();
+  const engine::Rect shareBox = share->getBoundingBox();
+  EXPECT_FALSE(captionBox.intersectsRect(shareBox)) << "a long greeting shrinks to its room";
+  EXPECT_GE(captionBox.getMinX(), 0);
+  // Both lie below the snapshot, on the paper.
+  const engine::Rect photo = screen->getScreenShot()->getBoundingBox();
+  EXPECT_LE(captionBox.getMaxY(), photo.getMinY());
+  EXPECT_LE(shareBox.getMaxY(), photo.getMinY());
 }
 
 TEST_F(GS_GamePlayEndTest, TheFramedSnapshotStaysOnScreensOfEveryShape) {

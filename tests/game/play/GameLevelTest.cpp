@@ -148,10 +148,13 @@ TEST_F(GameLevelTest, CommandsReachTheDinosaurAndTheTutorial) {
   EXPECT_FALSE(dino->getQueueClimb());
   EXPECT_EQ(dino->getDirectionClimb(), CLIMB_DOWN);
 
+  // A skill still recharging is not told; one that goes off is.
+  level->dinoSkill();
+  dino->setCurrentSkillCooldown(0);
+  level->dinoSkill();
   level->dinoJump();
   level->dinoBite();
-  level->dinoSkill();
-  const std::vector<std::string> told = {"move", "move", "climb", "climb", "jump", "bite"};
+  const std::vector<std::string> told = {"move", "move", "climb", "climb", "skill", "jump", "bite"};
   EXPECT_EQ(tutorial.calls, told);
 }
 

@@ -178,6 +178,7 @@ struct RecordingTutorial : LevelTutorial {
   void climb() override { calls.push_back("climb"); }
   void jump() override { calls.push_back("jump"); }
   void bite() override { calls.push_back("bite"); }
+  void skill() override { calls.push_back("skill"); }
   void update(float) override {
     ++updates;
     if (updates >= finishAfter) finished = true;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/AnimatePacker3.h"
 #include "game/content/LanguageManager.h"
+#include "game/content/SimpleSoundManager.h"
 #include "game/core/LayoutLookup.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
@@ -87,6 +89,16 @@ float winTheFirstLevel(GameHarness& game) {
   return goldBefore;
 }
 
+// From a first start, the first level lost at once, to its results with their buttons risen.
+bool loseTheFirstLevel(GameHarness& game) {
+  reachMenu(game);
+  playFromMenuClassic(game);
+  game.getLevel()->setEndGameType(END_LOSE);
+  if (game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10) < 0) return false;
+  game.step(30);
+  return true;
+}
+
 TEST(ScriptedMoneyLoopTest, AWonFirstLevelPaysItsRewardSavesItAndLeadsToTheSecond) {
   GameHarness game;
   const float goldBefore = winTheFirstLevel(game);
@@ -95,6 +107,7 @@ TEST(ScriptedMoneyLoopTest, AWonFirstLevelPaysItsRewardSavesItAndLeadsToTheSecon
   const int earned = 150 + 2 * dino->getNumberHumanKilled() + 5 * dino->getNumberVehicleKilled() +
                      7 * dino->getNumberBuildingKilled();
   EXPECT_EQ(textOf(game, "Text_Reward_Total"), "150");
+  EXPECT_EQ(textOf(game, "Text_Result"), game.services().texts->getText("result_won"));
   EXPECT_EQ(textOf(game, "Text_Total_Total"), std::to_string(earned));
   const float gold = game.services().profile->getGold();
   EXPECT_EQ(gold, goldBefore + static_cast<float>(earned));
@@ -160,7 +173,7 @@ TEST(ScriptedMoneyLoopTest, UpgradesAndASecondDinosaurBoughtAndPlayed) {
   ASSERT_TRUE(game.getGamePlay()->getIsResultsShown());
   game.step(30);
   ASSERT_TRUE(game.clickNode("Button_Next"));
-  ASSERT_TRUE(game.clickNode("Button_Menu"));
+  ASSERT_TRUE(game.clickNode("Button_Upgrade"));
   ASSERT_GT(game.stepUntil([&] { return game.getPopUpAs<UpgradePopUp>() != nullptr; }, 10), 0);
   game.step(2);
   UpgradePopUp* popUp = game.getPopUpAs<UpgradePopUp>();
@@ -238,11 +251,68 @@ TEST(ScriptedMoneyLoopTest, ALostLevelShowsItsResultsWithoutTheNextLevel) {
   game.getLevel()->setEndGameType(END_LOSE);
   ASSERT_GT(game.stepUntil([&] { return game.getGamePlay()->getIsResultsShown(); }, 10), 0);
   EXPECT_EQ(textOf(game, "Text_Reward_Total"), "0");
+  EXPECT_EQ(textOf(game, "Text_Result"), game.services().texts->getText("result_lost"));
   game.step(30);
   keepScreen(game, "EndGameScene_Lost");
   ASSERT_TRUE(game.clickNode("Button_Next"));
   EXPECT_FALSE(game.findNode("Button_NextLevel")->isVisible());
+  EXPECT_EQ(textOf(game, "Text_Result"), game.services().texts->getText("result_lost"))
+      << "the headline stays over the menu";
   keepScreen(game, "EndGameScene_Menu");
+}
+
+// The framed picture's share button, its caption and the desktop's notice of where the
+// picture went keep clear of one another.
+TEST(ScriptedMoneyLoopTest, TheSharedPicturesNoticeKeepsClearOfTheShareButton) {
+  GameHarness game;
+  ASSERT_TRUE(loseTheFirstLevel(game));
+  ASSERT_TRUE(game.clickNode("Button_Share"));
+  game.step(2);
+  engine::Node* notice = game.getRunningScene()->getChildByName("hostNotice");
+  ASSERT_NE(notice, nullptr);
+  // Where a node's own rectangle lies on the screen, turned as it is.
+  auto onScreen = [](engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const engine::Vec2 corner : {engine::Vec2(0, 0), engine::Vec2(size.width, 0),
+                                      engine::Vec2(0, size.height), engine::Vec2(size.width, size.height)}) {
+      const engine::Vec2 at = node->convertToWorldSpace(corner);
+      minX = std::min(minX, at.x);
+      minY = std::min(minY, at.y);
+      maxX = std::max(maxX, at.x);
+      maxY = std::max(maxY, at.y);
+    }
+    return engine::Rect(minX, minY, maxX - minX, maxY - minY);
+  };
+  const engine::Rect noticeBox = onScreen(notice);
+  for (const char* name : {"Button_Share", "photoCaption"}) {
+    engine::Node* node = game.findNode(name);
+    ASSERT_NE(node, nullptr) << name;
+    EXPECT_FALSE(onScreen(node).intersectsRect(noticeBox)) << name;
+  }
+}
+
+// "Upgrade" opens the upgrades, "Menu" the city map, each with one click heard.
+TEST(ScriptedMoneyLoopTest, TheResultsMenuButtonsGoWhereTheirLabelsSayWithOneClick) {
+  struct Case {
+    const char* button;
+    bool upgrades;  // else the city map
+  };
+  for (const Case& c : {Case{"Button_Upgrade", true}, Case{"Button_Menu", false}}) {
+    SCOPED_TRACE(c.button);
+    GameHarness game;
+    ASSERT_TRUE(loseTheFirstLevel(game));
+    ASSERT_TRUE(game.clickNode("Button_Next"));
+    game.step(2);
+    int clicks = 0;
+    game.services().sounds->setEffectListener([&clicks](const std::string& name) { clicks += name == "click"; });
+    ASSERT_TRUE(game.clickNode(c.button));
+    game.step(60);
+    game.services().sounds->setEffectListener(nullptr);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(game.getPopUpAs<UpgradePopUp>() != nullptr, c.upgrades);
+    EXPECT_EQ(game.getScreenAs<GS_ChooseLevel>() != nullptr, !c.upgrades);
+  }
 }
 
 // The shipped upgrade table as the balance sheet prices it: reaching each level of each

@@ -26,6 +26,7 @@ const char* kLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
     <Sprite name="tut_jump" position="990,104" picture="hint.png" visible="false"/>
     <Sprite name="tut_bite" position="1160,144" picture="hint.png" visible="false"/>
     <Sprite name="img_jump" position="640,214" picture="hint.png" visible="false"/>
+    <Sprite name="tut_skill" position="1080,300" picture="hint.png" visible="false"/>
     <Text name="Text_tut" position="640,380" areaSize="1000,80" fontSize="36"/>
   </Node>
 </UILayout>)";
@@ -34,7 +35,7 @@ const char* kLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 std::string languageTable() {
   std::string table = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)";
   for (const char* base : {"intruction_1", "intruction_2", "intruction_7", "intruction_3", "intruction_4",
-                           "intruction_5", "intruction_6"}) {
+                           "intruction_5", "intruction_6", "intruction_8"}) {
     for (const char* suffix : {"", "_m", "_k"}) {
       const std::string key = std::string(base) + suffix;
       table += "<key>" + key + "</key><string>" + key + "</string>";
@@ -79,7 +80,7 @@ class TutorialTest : public EngineFixture {
   // The hints shown, as "pad jump bite climb" with a dash for each hidden one.
   static std::string hints(const Tutorial& tutorial) {
     std::string shown;
-    for (const char* name : {"tut_d_pad", "tut_jump", "tut_bite", "img_jump"}) {
+    for (const char* name : {"tut_d_pad", "tut_jump", "tut_bite", "img_jump", "tut_skill"}) {
       engine::Node* hint = part(tutorial, name);
       shown += hint && hint->isVisible() ? name : "-";
       shown += " ";
@@ -103,14 +104,14 @@ TEST_F(TutorialTest, TheFirstKindTeachesMovingJumpingAndBitingOneStepAtATime) {
     const char* step1Hints;
     const char* suffix;
   };
-  for (const Case& c : {Case{false, "- tut_jump - - ", ""}, Case{true, "- - - - ", "_m"}}) {
+  for (const Case& c : {Case{false, "- tut_jump - - - ", ""}, Case{true, "- - - - - ", "_m"}}) {
     ProbeTutorial tutorial(session->services(), 0);
     tutorial.setIsModernControl(c.modern);
     const std::string s = c.suffix;
     ASSERT_NE(tutorial.getLayer(), nullptr);
     EXPECT_EQ(tutorial.getStep(), 0);
     EXPECT_EQ(instruction(tutorial), "intruction_1" + s);
-    EXPECT_EQ(hints(tutorial), "tut_d_pad - - - ");
+    EXPECT_EQ(hints(tutorial), "tut_d_pad - - - - ");
 
     // A jump now does not count for the jumping step; five held frames are not enough.
     tutorial.jump();
@@ -131,13 +132,13 @@ TEST_F(TutorialTest, TheFirstKindTeachesMovingJumpingAndBitingOneStepAtATime) {
     tutorial.update(kDt);
     EXPECT_EQ(tutorial.getStep(), 2);
     EXPECT_EQ(instruction(tutorial), "intruction_7" + s);
-    EXPECT_EQ(hints(tutorial), c.modern ? "- - - - " : "- - tut_bite - ");
+    EXPECT_EQ(hints(tutorial), c.modern ? "- - - - - " : "- - tut_bite - - ");
 
     tutorial.bite();
     frames(tutorial, kStepFrames);
     EXPECT_EQ(tutorial.getStep(), 3);
     EXPECT_EQ(instruction(tutorial), "(hidden)");
-    EXPECT_EQ(hints(tutorial), "- - - - ");
+    EXPECT_EQ(hints(tutorial), "- - - - - ");
     EXPECT_FALSE(tutorial.getIsFinished());
     tutorial.update(kDt);
     EXPECT_TRUE(tutorial.getIsFinished());
@@ -148,12 +149,12 @@ TEST_F(TutorialTest, TheSecondKindFollowsTheClimbAndReturnsWhenTheDinosaurLeaves
   ProbeTutorial tutorial(session->services(), 1);
   EXPECT_EQ(tutorial.getStep(), 4);
   EXPECT_EQ(instruction(tutorial), "intruction_3");
-  EXPECT_EQ(hints(tutorial), "- - - img_jump ");
+  EXPECT_EQ(hints(tutorial), "- - - img_jump - ");
 
   tutorial.climbing = true;
   frames(tutorial, kStepFrames);
   ASSERT_EQ(tutorial.getStep(), 5);
-  EXPECT_EQ(hints(tutorial), "tut_d_pad - - - ");
+  EXPECT_EQ(hints(tutorial), "tut_d_pad - - - - ");
 
   // Moves within the step's first second, or while not climbing, do not count; climbs do.
   for (int i = 0; i < 10; ++i) tutorial.move();
@@ -195,10 +196,40 @@ TEST_F(TutorialTest, TheSecondKindFollowsTheClimbAndReturnsWhenTheDinosaurLeaves
   tutorial.bite();
   frames(tutorial, kStepFrames);
   EXPECT_EQ(tutorial.getStep(), 7);
-  EXPECT_EQ(instruction(tutorial), "intruction_6");
-  tutorial.update(kDt);
-  EXPECT_TRUE(tutorial.getIsFinished());
-  EXPECT_EQ(instruction(tutorial), "intruction_6") << "the last instruction stays on screen";
+}
+
+// After biting from the wall the skill is taught, wherever the dinosaur stands; then the
+// send-off is read, fades and leaves the screen to the player.
+TEST_F(TutorialTest, TheSecondKindTeachesTheSkillThenItsSendOffLeaves) {
+  for (bool modern : {false, true}) {
+    SCOPED_TRACE(modern);
+    ProbeTutorial tutorial(session->services(), 1);
+    tutorial.setIsModernControl(modern);
+    tutorial.setStep(7);
+    EXPECT_EQ(instruction(tutorial), modern ? "intruction_8_m" : "intruction_8");
+    EXPECT_EQ(hints(tutorial), "- - - - tut_skill ") << "the skill keeps its button in every scheme";
+    tutorial.bite();
+    tutorial.jump();
+    frames(tutorial, kStepFrames);
+    EXPECT_EQ(tutorial.getStep(), 7) << "only the skill counts";
+    tutorial.skill();
+    tutorial.update(kDt);
+    ASSERT_EQ(tutorial.getStep(), 8);
+    const std::string sendOff = modern ? "intruction_6_m" : "intruction_6";
+    EXPECT_EQ(instruction(tutorial), sendOff);
+    EXPECT_EQ(hints(tutorial), "- - - - - ");
+
+    // Read for four seconds, then half a second of fading.
+    frames(tutorial, 4 * 60 - 1);
+    EXPECT_FALSE(tutorial.getIsFinished());
+    EXPECT_EQ(part(tutorial, "Text_tut")->getOpacity(), 255);
+    frames(tutorial, 16);
+    EXPECT_LT(part(tutorial, "Text_tut")->getOpacity(), 255);
+    EXPECT_EQ(instruction(tutorial), sendOff);
+    frames(tutorial, 16);
+    EXPECT_TRUE(tutorial.getIsFinished());
+    EXPECT_EQ(instruction(tutorial), "(hidden)") << "nothing stays over the rest of the level";
+  }
 }
 
 TEST_F(TutorialTest, TheInstructionNamesTheKeysWhileTheKeyboardDrives) {

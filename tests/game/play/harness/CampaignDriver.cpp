@@ -216,7 +216,7 @@ bool CampaignDriver::reachCityMap() {
     // The endless run's results lead to the map; a level's to its menu.
     if (harness.getGamePlay()) {
       harness.step(2);
-      if (!harness.clickNode("Button_Upgrade")) return fail("the results' upgrade button");
+      if (!harness.clickNode("Button_Menu")) return fail("the results' menu button");
     }
   }
   if (harness.stepUntil([&] { return harness.getScreen() != nullptr; }, kScreenFrames) < 0)
