@@ -17,10 +17,15 @@ struct CampaignLevelRun {
   LevelModeType mode = MODE_BUILDING;
   EndGameType result = END_NONE;
   int attempts = 0;
-  double seconds = 0;  // simulated seconds of the last attempt
+  bool wonFirstAttempt = false;
+  double seconds = 0;       // simulated seconds of the last attempt
+  double totalSeconds = 0;  // simulated seconds of all its attempts
   int hpLeft = 0;
   int gold = 0;  // the player's money after the level's reward
   int diamonds = 0;
+  // Gold earned in its attempts and spent in the shops before them (upgrades and sidekicks).
+  long long goldEarned = 0;
+  long long goldSpent = 0;
   int upgrades[5] = {};  // the main dinosaur's levels, in upgrade-track order
   int sidekick = -1;     // the sidekick played, or -1
 
@@ -90,6 +95,7 @@ class CampaignDriver {
   bool waitForDisplay();
   void quitLevel();
   void record(const CampaignLevelRun& run);
+  long long goldNow() const;
   bool fail(const std::string& step);
 
   GameHarness& harness;

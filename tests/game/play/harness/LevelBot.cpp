@@ -360,7 +360,11 @@ bool LevelBot::wreckBuildings(Want& want) {
     return true;
   }
   want.walk = fromLeft ? 1 : -1;
-  want.jump = ahead <= kJumpDistance && ahead > kWallReach / 4;
+  // A wall stands still, so a person times the jump at it ahead: the press is meant for where
+  // the dinosaur will be once the hands have followed, a reaction time from now.
+  const float closing = (fromLeft ? 1.0f : -1.0f) * walkedLastFrame;
+  const float aheadOnPress = ahead - closing * static_cast<float>(sight.getPerception().reactionFrames);
+  want.jump = aheadOnPress <= kJumpDistance && aheadOnPress > kWallReach / 4;
   return true;
 }
 
@@ -458,6 +462,12 @@ bool LevelBot::skillWorthIt() const {
 
 void LevelBot::playFrame() {
   if (MapGame* map = harness.getMap()) sight.look(*map, *harness.services().camera);
+  if (Dino* dino = harness.getDino()) {
+    const float x = dino->getPosition().x;
+    walkedLastFrame = seenDino ? x - lastDinoX : 0;
+    lastDinoX = x;
+    seenDino = true;
+  }
   Want want = decide();
   want.skill = skillWorthIt();
   pending.push_back(want);

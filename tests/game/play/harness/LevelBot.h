@@ -105,6 +105,10 @@ class LevelBot {
   std::deque<Want> pending;
   Building* target = nullptr;  // the map's; forgotten when it collapses
   int retreat = 0;             // walking away from a wall that was overshot
+  // How far the dinosaur moved along the street in the last frame, as the eye follows it.
+  float walkedLastFrame = 0;
+  float lastDinoX = 0;
+  bool seenDino = false;
   int backOff = 0;             // frames left walking away from prey too close to turn to
   int backOffDirection = 0;
   bool biteDown = false;
