@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace bench {
 
@@ -38,6 +40,50 @@ void limitToCores(int cores) {
 }
 
 std::string coresLabel(int cores) { return cores > 0 ? std::to_string(cores) : "all"; }
+
+std::string runChild(int argc, char** argv, const std::vector<std::string>& extraArguments) {
+  int output[2];
+  if (pipe(output) != 0) return {};
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child < 0) return {};
+  if (child == 0) {
+    dup2(output[1], STDOUT_FILENO);
+    close(output[0]);
+    close(output[1]);
+    std::vector<char*> arguments(argv, argv + argc);
+    for (const std::string& extra : extraArguments) arguments.push_back(const_cast<char*>(extra.c_str()));
+    arguments.push_back(nullptr);
+    execv("/proc/self/exe", arguments.data());
+    std::perror("execv");
+    _exit(127);
+  }
+  close(output[1]);
+  std::string printed;
+  char buffer[4096];
+  for (ssize_t got; (got = read(output[0], buffer, sizeof(buffer))) > 0;) printed.append(buffer, static_cast<std::size_t>(got));
+  close(output[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "a measuring process failed\n");
+    return {};
+  }
+  return printed;
+}
+
+double valueIn(const std::string& line, const std::string& key) {
+  const std::size_t at = (" " + line).find(" " + key + "=");
+  if (at == std::string::npos) return 0;
+  return std::atof(line.c_str() + at + key.size() + 1);
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
 int runOnAllCoresAndOnTwo(int argc, char** argv, const std::function<int(int cores)>& measure) {
   for (int i = 1; i + 1 < argc; ++i) {

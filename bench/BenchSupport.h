@@ -26,4 +26,15 @@ int runOnAllCoresAndOnTwo(int argc, char** argv, const std::function<int(int cor
 // "all" for 0, the number otherwise.
 std::string coresLabel(int cores);
 
+// Runs this program again in a process of its own with the given arguments added, and returns
+// what it printed (empty, and a line on stderr, when it failed). Sides compared in turns,
+// each in a fresh process, do not inherit each other's caches, heap or rasteriser threads.
+std::string runChild(int argc, char** argv, const std::vector<std::string>& extraArguments);
+
+// The number after "key=" in a report line (0 when absent).
+double valueIn(const std::string& line, const std::string& key);
+
+// The middle value (the mean of the two middle ones for an even count); 0 for none.
+double median(std::vector<double> values);
+
 }  // namespace bench

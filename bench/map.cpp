@@ -1,7 +1,8 @@
 // The cost of one frame of a busy map: 300 map objects (10 buildings of 20 blocks and 100
 // units on the street), 100 projectiles of both sides, then the clean-up; and the city's
 // forces under their controllers at two sizes, and with vehicles and aircraft among them,
-// one line each: case=forces|vehicles objects=N projectiles=P step_us=T.
+// one line each: case=forces|vehicles objects=N projectiles=P step_us=T errors=E (the
+// content problems logged during the measured steps, which should be none).
 
 #include <benchmark/benchmark.h>
 
@@ -10,12 +11,16 @@
 #include <cstdio>
 
 #include "engine/app/Director.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/NullDevice.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/io/FileUtils.h"
+#include "game/content/ContentGroups.h"
 #include "game/forces/ForceUnits.h"
 #include "game/world/Block.h"
 #include "game/world/Building.h"
@@ -59,11 +64,18 @@ class PatrolBullet : public MapBullet {
   float street = 6000;
 };
 
-// The engine on a null device, running a scene with the map's layer; torn down with it.
+// The engine on a null device, running a scene with the map's layer, with the world's
+// content loaded as the game loads it (its sheets, its animation pack, its particle files),
+// so that the units find their frames and shells and rockets their smoke; torn down with it.
 struct Stage {
   Stage() {
     engine::Director* director = engine::Director::getInstance();
+    director->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
     director->setRenderDevice(&device);
+    device.setRecordingDraws(false);
+    for (const char* sheet : {"objects.plist", "items.plist", "map.plist"})
+      director->getSpriteFrameCache()->addSpriteFramesWithFile(sheet);
+    services.animations->loadAnimations(content_groups::kWorldPack);
     engine::Scene* scene = engine::Scene::create();
     director->runWithScene(scene);
     layer = engine::Layer::create();
@@ -172,6 +184,7 @@ void runForces(const char* name, int people, int armed, int projectiles, int veh
   double seconds = 0;
   std::size_t objects = 0;
   std::size_t flying = 0;
+  std::size_t errors = 0;
   {
     MapGame map;
     map.setLevel(&level);
@@ -222,6 +235,12 @@ void runForces(const char* name, int people, int armed, int projectiles, int veh
       map.removeDestroyedObject();
       engine::AutoreleasePool::getInstance().clear();
     }
+    // Problems logged while measuring would be measured too (and mean missing content).
+    engine::setLogSink([&](engine::LogLevel level, std::string_view tag, std::string_view message) {
+      if (level == engine::LogLevel::Info) return;
+      if (errors++ == 0) std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(tag.size()), tag.data(),
+                                      static_cast<int>(message.size()), message.data());
+    });
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < steps; ++i) {
       map.update(1.0f / 60);
@@ -229,11 +248,12 @@ void runForces(const char* name, int people, int armed, int projectiles, int veh
       flying += map.getBullets().size() + map.getDinoBullets().size();
     }
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    engine::setLogSink({});
     objects = map.getMapObjects().size();
     engine::AutoreleasePool::getInstance().clear();
   }
-  std::printf("case=%s objects=%zu projectiles=%zu step_us=%.1f\n", name, objects,
-              flying / static_cast<std::size_t>(steps), seconds * 1e6 / steps);
+  std::printf("case=%s objects=%zu projectiles=%zu step_us=%.1f errors=%zu\n", name, objects,
+              flying / static_cast<std::size_t>(steps), seconds * 1e6 / steps, errors);
 }
 
 void BM_Forces(benchmark::State& state) {

@@ -9,13 +9,20 @@
 // batching on): the same textures, the same triangles through SDL_RenderGeometry. Both
 // sides run the same scene graph, so the comparison is of what draws it.
 //
-// Reports the frame-time percentiles of the whole frame (updates, actions, drawing and
-// the glFinish that ends each frame under the offscreen driver), once on all processors
-// and once on two (each in its own process, with as many rasteriser threads):
-//   cores=all|2 ours_p50=… ours_p99=… ref_p50=… ref_p99=… ratio=R   (R = ref_p50 ÷ ours_p50)
+// The reference is given what our device does to save work (SdlReference.h, Fairness);
+// `--unfair opaque,nearest,flush,driver` leaves points out, to show what each is worth.
 //
-// Usage: bench_scene [--frames N] [--cores all|C] [--side ours|ref]
-//   --cores: that one line only; --side: that side alone (for profiling)
+// Reports the medians of the frame-time percentiles of the whole frame (updates, actions,
+// drawing and the glFinish that ends each frame under the offscreen driver) over R runs,
+// on two and on four processors: each run measures both sides in turns, each in a process
+// of its own pinned to the first C processors of the ones this program may use (so run it
+// under `taskset -c …`), with as many rasteriser threads:
+//   cores=C runs=R ours_p50=… ours_p99=… ref_p50=… ref_p99=… ratio=Q ref=<SDL back end> fair
+//   (Q = ref_p50 ÷ ours_p50)
+//
+// Usage: bench_scene [--frames N] [--runs R] [--cores C|all] [--side ours|ref] [--unfair LIST]
+//   --cores: that line only; --side: that side alone in this process (for profiling;
+//   with `--cores all` it is not pinned)
 
 #include <sys/resource.h>
 
@@ -25,6 +32,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -292,36 +300,38 @@ Timing timeOurs(int frames) {
   return timing;
 }
 
-Timing timeReference(int frames) {
-  bench::SdlRendererWindow opened = bench::openSdlRenderer(WIDTH, HEIGHT, false);
+Timing timeReference(int frames, const bench::Fairness& fairness, std::string& driver) {
+  bench::SdlRendererWindow opened = bench::openSdlRenderer(WIDTH, HEIGHT, false, fairness);
   if (!opened.renderer) std::exit(1);
+  driver = opened.driver;
   Timing timing;
   {
     // The reference device draws through SDL_Renderer; each frame ends with its present.
     struct PresentingDevice : bench::SdlReferenceDevice {
-      PresentingDevice(const bench::SdlRendererWindow& opened)
-          : SdlReferenceDevice(opened.renderer, WIDTH, HEIGHT), opened(opened) {}
+      PresentingDevice(const bench::SdlRendererWindow& opened, const bench::Fairness& fairness)
+          : SdlReferenceDevice(opened.renderer, WIDTH, HEIGHT, fairness), opened(opened) {}
       void endFrame() override { bench::presentAndFinish(opened); }
       const bench::SdlRendererWindow& opened;
-    } device(opened);
+    } device(opened, fairness);
     timing = timeScene(device, frames);
   }
   bench::closeSdlRenderer(opened);
   return timing;
 }
 
-int measure(int frames, int cores, const std::string& side) {
-  // Ours, then the same scene through SDL's renderer: the same textures, the same triangles.
-  const Timing ours = side == "ref" ? Timing() : timeOurs(frames);
-  const Timing reference = side == "ours" ? Timing() : timeReference(frames);
-  const double oursP50 = bench::percentile(ours.times, 50);
-  const double refP50 = bench::percentile(reference.times, 50);
-  std::printf(
-      "cores=%s ours_p50=%.2f ours_p99=%.2f ref_p50=%.2f ref_p99=%.2f ratio=%.2f ours_cpu_ms=%.2f "
-      "ref_cpu_ms=%.2f draws=%.1f\n",
-      bench::coresLabel(cores).c_str(), oursP50, bench::percentile(ours.times, 99), refP50,
-      bench::percentile(reference.times, 99), oursP50 > 0 ? refP50 / oursP50 : 0, ours.cpuMsPerFrame,
-      reference.cpuMsPerFrame, ours.drawsPerFrame);
+// One side in this process: one report line.
+int measureSide(int frames, const std::string& side, const bench::Fairness& fairness) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  // Keep the GL driver loaded between windows.
+  SDL_GL_LoadLibrary(nullptr);
+  Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
+  std::string driver = "engine";
+  const Timing timing = side == "ref" ? timeReference(frames, fairness, driver) : timeOurs(frames);
+  std::printf("side=%s p50=%.3f p99=%.3f cpu_ms=%.3f draws=%.1f driver=%s\n", side.c_str(),
+              bench::percentile(timing.times, 50), bench::percentile(timing.times, 99), timing.cpuMsPerFrame,
+              timing.drawsPerFrame, driver.c_str());
+  SDL_Quit();
   return 0;
 }
 
@@ -329,19 +339,53 @@ int measure(int frames, int cores, const std::string& side) {
 
 int main(int argc, char** argv) {
   int frames = 600;
+  int runs = 5;
   std::string side;
+  std::vector<int> coreCounts = {2, 4};
   for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string(argv[i]) == "--frames") frames = std::max(10, std::atoi(argv[i + 1]));
-    if (std::string(argv[i]) == "--side") side = argv[i + 1];
+    const std::string option = argv[i];
+    if (option == "--frames") frames = std::max(10, std::atoi(argv[i + 1]));
+    if (option == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
+    if (option == "--side") side = argv[i + 1];
+    if (option == "--cores") {
+      coreCounts.clear();
+      if (std::strcmp(argv[i + 1], "all") != 0) coreCounts.push_back(std::max(1, std::atoi(argv[i + 1])));
+    }
   }
-  return bench::runOnAllCoresAndOnTwo(argc, argv, [frames, side](int cores) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    // Keep the GL driver loaded between the two windows.
-    SDL_GL_LoadLibrary(nullptr);
-    Director::getInstance()->getFileUtils()->setContentRoot(STOMPOLIS_CONTENT_DIR);
-    const int result = measure(frames, cores, side);
-    SDL_Quit();
-    return result;
-  });
+  const bench::Fairness fairness = bench::Fairness::fromArguments(argc, argv);
+  if (!side.empty()) {
+    if (!coreCounts.empty()) bench::limitToCores(coreCounts.front());
+    return measureSide(frames, side, fairness);
+  }
+  // The two sides in turns, each run in processes of their own pinned to the same cores,
+  // the first side changing from run to run.
+  for (int cores : coreCounts) {
+    std::vector<double> ours50, ours99, ref50, ref99, oursCpu, refCpu;
+    std::string driver, draws;
+    for (int run = 0; run < runs; ++run) {
+      for (const char* turn : run % 2 ? std::vector<const char*>{"ref", "ours"} : std::vector<const char*>{"ours", "ref"}) {
+        const std::string line = bench::runChild(argc, argv, {"--side", turn, "--cores", std::to_string(cores)});
+        if (line.empty()) return 1;
+        const bool reference = std::strcmp(turn, "ref") == 0;
+        (reference ? ref50 : ours50).push_back(bench::valueIn(line, "p50"));
+        (reference ? ref99 : ours99).push_back(bench::valueIn(line, "p99"));
+        (reference ? refCpu : oursCpu).push_back(bench::valueIn(line, "cpu_ms"));
+        if (reference) {
+          const std::size_t at = line.find("driver=");
+          driver = at == std::string::npos ? "?" : line.substr(at + 7, line.find_first_of(" \n", at) - at - 7);
+        } else {
+          draws = std::to_string(bench::valueIn(line, "draws"));
+        }
+      }
+    }
+    const double ours = bench::median(ours50);
+    const double reference = bench::median(ref50);
+    std::printf(
+        "cores=%d runs=%d ours_p50=%.2f ours_p99=%.2f ref_p50=%.2f ref_p99=%.2f ratio=%.2f ours_cpu_ms=%.2f "
+        "ref_cpu_ms=%.2f ref=%s %s\n",
+        cores, runs, ours, bench::median(ours99), reference, bench::median(ref99), ours > 0 ? reference / ours : 0,
+        bench::median(oursCpu), bench::median(refCpu), driver.c_str(), fairness.describe().c_str());
+    std::fflush(stdout);
+  }
+  return 0;
 }

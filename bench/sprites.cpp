@@ -1,16 +1,20 @@
 // N moving alpha-blended sprites of one texture at 1280 × 720, drawn by the engine (scene
-// graph, batching renderer, GLES2 device) and, in the same run, by SDL's own 2D renderer
-// on its OpenGL ES 2 back end with batching on (the reference) and by SDL's software
-// renderer. The sides take turns, several rounds each, and the medians are compared.
+// graph, batching renderer, GLES2 device), by SDL's own 2D renderer on its default GL back
+// end with batching on (the reference, given what our device does to save work: see
+// SdlReference.h, Fairness; `--unfair LIST` leaves points out) and by SDL's software
+// renderer. The sides take turns, several rounds each, each in a process of its own pinned
+// to the same first C processors of the ones allowed (`--cores`, 2 by default), and the
+// medians are compared.
 //
 // Under SDL's offscreen driver a buffer swap presents nothing, and Mesa's software
 // rasteriser would queue frames without bound; so every GL side ends every frame with
 // glFinish before it is counted.
 //
-// Usage: bench_sprites [--seconds S] [--rounds R] [--only SIZExN] [--side ours|ref|sw]
-// (--side runs one side alone, for profiling.)
+// Usage: bench_sprites [--seconds S] [--rounds R] [--only SIZExN] [--cores C|all]
+//                      [--side ours|ref|sw] [--unfair LIST]
+// (--side runs one side alone in this process, for profiling.)
 // Prints one line per case:
-//   size=16 n=20000 ours_fps=… ref_fps=… sw_fps=… ratio=… draws=… allocs_per_frame=…
+//   size=16 n=20000 cores=2 ours_fps=… ref_fps=… sw_fps=… ratio=… draws=… allocs_per_frame=…
 
 #include <SDL.h>
 
@@ -25,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "SdlReference.h"
 #include "engine/app/Director.h"
 #include "engine/base/Ref.h"
@@ -188,9 +193,9 @@ Result runOurs(const Case& c, double seconds) {
 }
 
 // SDL's own 2D renderer, given the same picture, the same motion and the same window.
-Result runSdl(const Case& c, double seconds, bool software) {
+Result runSdl(const Case& c, double seconds, bool software, const bench::Fairness& fairness) {
   Result result;
-  bench::SdlRendererWindow opened = bench::openSdlRenderer(WIDTH, HEIGHT, software);
+  bench::SdlRendererWindow opened = bench::openSdlRenderer(WIDTH, HEIGHT, software, fairness);
   if (!opened.renderer) return result;
   SDL_Renderer* renderer = opened.renderer;
   std::vector<std::uint8_t> pixels = discPixels(c.size);
@@ -198,6 +203,11 @@ Result runSdl(const Case& c, double seconds, bool software) {
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, c.size, c.size);
   SDL_UpdateTexture(texture, nullptr, pixels.data(), c.size * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // Every sprite is drawn texel for pixel, which the engine samples nearest.
+  const bool fair = !software;
+  if (fair && fairness.nearestOneToOne) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  bench::FlushCounter flushes(WIDTH, HEIGHT);
+  const double spritePixels = static_cast<double>(c.size) * c.size;
   std::vector<Mover> movers = makeMovers(c.count);
   const float half = static_cast<float>(c.size) / 2;
 
@@ -209,6 +219,7 @@ Result runSdl(const Case& c, double seconds, bool software) {
       // SDL counts y downwards; the same places seen upside down are the same work.
       SDL_FRect target{m.x - half, m.y - half, static_cast<float>(c.size), static_cast<float>(c.size)};
       SDL_RenderCopyF(renderer, texture, nullptr, &target);
+      if (fair && fairness.midFrameFlush && flushes.add(2, spritePixels)) bench::flushMidFrame(renderer);
     }
     bench::presentAndFinish(opened);
   });
@@ -217,17 +228,12 @@ Result runSdl(const Case& c, double seconds, bool software) {
   return result;
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   double seconds = 1.5;
-  int rounds = 3;
+  int rounds = 5;
+  int cores = 2;
   std::string only;
   std::string side;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -236,43 +242,73 @@ int main(int argc, char** argv) {
     if (option == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
     if (option == "--only") only = argv[i + 1];
     if (option == "--side") side = argv[i + 1];
+    if (option == "--cores") cores = std::strcmp(argv[i + 1], "all") == 0 ? 0 : std::max(1, std::atoi(argv[i + 1]));
   }
-  // A developer may try a real display with SDL_VIDEODRIVER set; by default no display is needed.
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "SDL does not start: %s\n", SDL_GetError());
-    return 1;
-  }
-  // Keep the GL driver loaded between the runs (each run opens and closes its window).
-  SDL_GL_LoadLibrary(nullptr);
-
+  const bench::Fairness fairness = bench::Fairness::fromArguments(argc, argv);
   const Case cases[] = {{64, 1000}, {64, 5000}, {64, 20000}, {16, 20000}, {16, 50000}};
-  for (const Case& c : cases) {
-    if (!only.empty() && only != std::to_string(c.size) + "x" + std::to_string(c.count)) continue;
-    const bool small = c.size == 16;
-    std::vector<double> ours, reference, soft;
-    Result last;
-    for (int round = 0; round < rounds; ++round) {
-      if (side.empty() || side == "ours") last = runOurs(c, seconds);
-      ours.push_back(last.fps);
-      reference.push_back(side.empty() || side == "ref" ? runSdl(c, seconds, false).fps : 0);
-      if (small) soft.push_back(side.empty() || side == "sw" ? runSdl(c, seconds, true).fps : 0);
+
+  if (!side.empty()) {
+    // One side of one case (or of every case) in this process.
+    if (cores > 0) bench::limitToCores(cores);
+    // A developer may try a real display with SDL_VIDEODRIVER set; by default no display is needed.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      std::fprintf(stderr, "SDL does not start: %s\n", SDL_GetError());
+      return 1;
     }
-    double oursFps = median(ours);
-    double referenceFps = median(reference);
-    double ratio = referenceFps > 0 ? oursFps / referenceFps : 0;
-    std::printf("size=%d n=%d ours_fps=%.1f ref_fps=%.1f", c.size, c.count, oursFps, referenceFps);
-    if (small) std::printf(" sw_fps=%.1f", median(soft));
-    std::printf(" ratio=%.2f", ratio);
+    // Keep the GL driver loaded between the runs (each run opens and closes its window).
+    SDL_GL_LoadLibrary(nullptr);
+    for (const Case& c : cases) {
+      if (!only.empty() && only != std::to_string(c.size) + "x" + std::to_string(c.count)) continue;
+      const Result result = side == "ours" ? runOurs(c, seconds) : runSdl(c, seconds, side == "sw", fairness);
+      std::printf("size=%d n=%d side=%s fps=%.1f draws=%zu allocs_per_frame=%.2f\n", c.size, c.count, side.c_str(),
+                  result.fps, result.drawCalls, result.allocationsPerFrame);
+      std::fflush(stdout);
+    }
+    SDL_GL_UnloadLibrary();
+    SDL_Quit();
+    return 0;
+  }
+
+  // The sides in turns, each round in processes of their own pinned to the same cores, the
+  // first side changing from round to round.
+  for (const Case& c : cases) {
+    const std::string name = std::to_string(c.size) + "x" + std::to_string(c.count);
+    if (!only.empty() && only != name) continue;
+    const bool small = c.size == 16;
+    std::vector<std::string> sides = {"ours", "ref"};
+    if (small) sides.push_back("sw");
+    std::vector<double> ours, reference, soft;
+    std::string lastOurs;
+    for (int round = 0; round < rounds; ++round) {
+      for (std::size_t k = 0; k < sides.size(); ++k) {
+        const std::string& turn = sides[(k + static_cast<std::size_t>(round)) % sides.size()];
+        const std::string line = bench::runChild(
+            argc, argv, {"--side", turn, "--only", name, "--cores", bench::coresLabel(cores)});
+        if (line.empty()) return 1;
+        const double fps = bench::valueIn(line, "fps");
+        if (turn == "ours") {
+          ours.push_back(fps);
+          lastOurs = line;
+        } else {
+          (turn == "ref" ? reference : soft).push_back(fps);
+        }
+      }
+    }
+    const double oursFps = bench::median(ours);
+    const double referenceFps = bench::median(reference);
+    std::printf("size=%d n=%d cores=%s ours_fps=%.1f ref_fps=%.1f", c.size, c.count, bench::coresLabel(cores).c_str(),
+                oursFps, referenceFps);
+    if (small) std::printf(" sw_fps=%.1f", bench::median(soft));
+    std::printf(" ratio=%.2f", referenceFps > 0 ? oursFps / referenceFps : 0);
     if (!small) {
       // Fill rate: pixels of sprites blended per second.
       double pixels = static_cast<double>(c.count) * c.size * c.size;
       std::printf(" ours_mpix_s=%.0f ref_mpix_s=%.0f", oursFps * pixels / 1e6, referenceFps * pixels / 1e6);
     }
-    std::printf(" draws=%zu allocs_per_frame=%.2f\n", last.drawCalls, last.allocationsPerFrame);
+    std::printf(" draws=%.0f allocs_per_frame=%.2f rounds=%d %s\n", bench::valueIn(lastOurs, "draws"),
+                bench::valueIn(lastOurs, "allocs_per_frame"), rounds, fairness.describe().c_str());
     std::fflush(stdout);
   }
-  SDL_GL_UnloadLibrary();
-  SDL_Quit();
   return 0;
 }

@@ -71,6 +71,7 @@ bool Application::createView(const std::string& title, int width, int height) {
   Director* director = Director::getInstance();
   director->setRenderDevice(device.get());
   director->setSkipsUnchangedFrames(true);
+  director->setRedrawsOnlyChanges(true);
   applyWindowSize();
   return true;
 }

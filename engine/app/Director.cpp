@@ -126,6 +126,7 @@ void Director::setRenderDevice(RenderDevice* newDevice) {
   if (renderer) {
     renderer->setViewportSize(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
     renderer->setSkipsUnchangedFrames(skipUnchangedFrames);
+    renderer->setRedrawsOnlyChanges(redrawOnlyChanges);
   }
   context->setRenderer(renderer.get());
 }
@@ -240,6 +241,11 @@ void Director::setAnimationInterval(double seconds) {
 void Director::setSkipsUnchangedFrames(bool skip) {
   skipUnchangedFrames = skip;
   if (renderer) renderer->setSkipsUnchangedFrames(skip);
+}
+
+void Director::setRedrawsOnlyChanges(bool redraw) {
+  redrawOnlyChanges = redraw;
+  if (renderer) renderer->setRedrawsOnlyChanges(redraw);
 }
 
 void Director::requestRedraw() {

@@ -102,6 +102,9 @@ class Director {
   // setSkipsUnchangedFrames); the Application turns it on for its window.
   void setSkipsUnchangedFrames(bool skip);
   bool skipsUnchangedFrames() const { return skipUnchangedFrames; }
+  // Frames that change little redraw only what changed (Renderer::setRedrawsOnlyChanges);
+  // the Application turns it on for its window too.
+  void setRedrawsOnlyChanges(bool redraw);
   // The next frame is drawn whatever it shows (input arrived, the window was uncovered).
   void requestRedraw();
   // Whether the last frame reached the render device.
@@ -196,6 +199,7 @@ class Director {
   double animationInterval = 1.0 / 60.0;
   bool animating = true;
   bool skipUnchangedFrames = false;
+  bool redrawOnlyChanges = false;
   bool paused = false;
   float lastDeltaTime = 0;
   std::uint64_t totalFrames = 0;

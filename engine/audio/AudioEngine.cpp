@@ -21,6 +21,8 @@ AudioEngine* instance = nullptr;
 // Enough for the busiest moment of a level (gunfire, explosions, a roar) without cutting
 // sounds short; a play beyond that finds no channel and is dropped.
 constexpr int CHANNELS = 32;
+// Long enough not to click, short enough to be gone before the next copy's attack.
+constexpr int kFadeOutMs = 30;
 
 Mix_Chunk* asChunk(void* chunk) { return static_cast<Mix_Chunk*>(chunk); }
 Mix_Music* asMusic(void* music) { return static_cast<Mix_Music*>(music); }
@@ -71,6 +73,7 @@ AudioEngine::AudioEngine() {
     logWarning("AUDIO", "the mixer does not mix in floats: loud moments may clip");
   }
   Mix_AllocateChannels(CHANNELS);
+  channelStarts.assign(CHANNELS, 0);
   deviceOpen = true;
 }
 
@@ -140,6 +143,7 @@ int AudioEngine::playEffect(const std::string& file, bool loop, float pitch, flo
   if (!chunk) return INVALID_AUDIO_ID;
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0) return INVALID_AUDIO_ID;  // every channel busy: this one is dropped
+  channelStarts[static_cast<std::size_t>(channel)] = ++starts;
   Mix_Volume(channel, toMixerVolume(gain * effectsVolume));
   // Panning attenuates one side; centred sounds need no effect on the channel at all.
   if (pan == 0.0f) {
@@ -151,6 +155,31 @@ int AudioEngine::playEffect(const std::string& file, bool loop, float pitch, flo
     Mix_SetPanning(channel, left, right);
   }
   return channel;
+}
+
+int AudioEngine::getPlayingCount(const std::string& file) const {
+  auto found = chunks.find(file);
+  if (!deviceOpen || found == chunks.end()) return 0;
+  int playing = 0;
+  for (int channel = 0; channel < CHANNELS; ++channel) {
+    playing += Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == found->second &&
+               Mix_FadingChannel(channel) != MIX_FADING_OUT;
+  }
+  return playing;
+}
+
+void AudioEngine::fadeOutOldestCopy(const std::string& file) {
+  auto found = chunks.find(file);
+  if (!deviceOpen || found == chunks.end()) return;
+  int oldest = -1;
+  for (int channel = 0; channel < CHANNELS; ++channel) {
+    const bool copy = Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == found->second &&
+                      Mix_FadingChannel(channel) != MIX_FADING_OUT;
+    if (copy && (oldest < 0 || channelStarts[static_cast<std::size_t>(channel)] <
+                                   channelStarts[static_cast<std::size_t>(oldest)]))
+      oldest = channel;
+  }
+  if (oldest >= 0) Mix_FadeOutChannel(oldest, kFadeOutMs);
 }
 
 void AudioEngine::stopEffect(int audioId) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -45,6 +47,12 @@ class AudioEngine {
   // sound, or INVALID_AUDIO_ID when nothing plays (missing file, no device, all channels busy).
   int playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
                  float gain = 1.0f);
+  // How many copies of the effect are playing now, not counting those fading out (0 for
+  // one never loaded).
+  int getPlayingCount(const std::string& file) const;
+  // Fades out the copy of the effect that started first among those playing, over a few
+  // milliseconds (cutting it dead would click); nothing when none plays.
+  void fadeOutOldestCopy(const std::string& file);
   void stopEffect(int audioId);
   void stopAllEffects();
   // Frees a preloaded effect (stopping it where it plays).
@@ -59,6 +67,8 @@ class AudioEngine {
   // Stops the music; it stays loaded for the next play.
   void stopBackgroundMusic();
   bool isBackgroundMusicPlaying() const;
+  // The file of the music last started and not stopped since; "" when none.
+  const std::string& getBackgroundMusic() const { return currentMusic; }
   void setBackgroundMusicVolume(float volume);
   float getBackgroundMusicVolume() const { return musicVolume; }
 
@@ -88,6 +98,9 @@ class AudioEngine {
   std::map<std::string, void*> musics;  // Mix_Music*
   std::set<std::string> reported;       // files already logged
   std::string currentMusic;
+  // The order in which the channels' sounds started (a count of every start).
+  std::vector<std::uint64_t> channelStarts;
+  std::uint64_t starts = 0;
   float effectsVolume = 1.0f;
   float musicVolume = 1.0f;
 };

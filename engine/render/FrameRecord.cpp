@@ -60,25 +60,29 @@ DrawBatch FrameRecord::batchAt(std::size_t index) const {
   return batch;
 }
 
+bool FrameRecord::sameStateAt(std::size_t index, const FrameRecord& other, std::size_t otherIndex) const {
+  if (index >= entries.size() || otherIndex >= other.entries.size()) return false;
+  const Entry& a = entries[index];
+  const Entry& b = other.entries[otherIndex];
+  return a.texture.get() == b.texture.get() && a.textureVersion == b.textureVersion &&
+         a.program.get() == b.program.get() && a.programVersion == b.programVersion &&
+         a.textureHandle == b.textureHandle && a.programHandle == b.programHandle && a.blend == b.blend &&
+         a.projection == b.projection && a.uniformCount == b.uniformCount &&
+         std::equal(uniforms.begin() + static_cast<std::ptrdiff_t>(a.firstUniform),
+                    uniforms.begin() + static_cast<std::ptrdiff_t>(a.firstUniform + a.uniformCount),
+                    other.uniforms.begin() + static_cast<std::ptrdiff_t>(b.firstUniform));
+}
+
 bool FrameRecord::sameDrawAt(std::size_t index, const FrameRecord& other) const {
-  if (index >= entries.size() || index >= other.entries.size()) return false;
+  if (!sameStateAt(index, other, index)) return false;
   const Entry& a = entries[index];
   const Entry& b = other.entries[index];
-  if (a.texture.get() != b.texture.get() || a.textureVersion != b.textureVersion ||
-      a.program.get() != b.program.get() || a.programVersion != b.programVersion ||
-      a.textureHandle != b.textureHandle || a.programHandle != b.programHandle || !(a.blend == b.blend) ||
-      !(a.projection == b.projection) || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount ||
-      a.uniformCount != b.uniformCount) {
-    return false;
-  }
+  if (a.vertexCount != b.vertexCount || a.indexCount != b.indexCount) return false;
   return std::memcmp(vertices.data() + a.firstVertex, other.vertices.data() + b.firstVertex,
                      a.vertexCount * sizeof(Vertex)) == 0 &&
          std::equal(indices.begin() + static_cast<std::ptrdiff_t>(a.firstIndex),
                     indices.begin() + static_cast<std::ptrdiff_t>(a.firstIndex + a.indexCount),
-                    other.indices.begin() + static_cast<std::ptrdiff_t>(b.firstIndex)) &&
-         std::equal(uniforms.begin() + static_cast<std::ptrdiff_t>(a.firstUniform),
-                    uniforms.begin() + static_cast<std::ptrdiff_t>(a.firstUniform + a.uniformCount),
-                    other.uniforms.begin() + static_cast<std::ptrdiff_t>(b.firstUniform));
+                    other.indices.begin() + static_cast<std::ptrdiff_t>(b.firstIndex));
 }
 
 }  // namespace engine

@@ -41,6 +41,11 @@ class FrameRecord {
   DrawBatch batchAt(std::size_t index) const;
   // Whether draw call `index` draws exactly what `other`'s draw call of that index drew.
   bool sameDrawAt(std::size_t index, const FrameRecord& other) const;
+  // Whether draw call `index` and `other`'s call `otherIndex` draw with the same texture
+  // (and content), program, blend, projection and uniforms: their geometry alone may differ.
+  bool sameStateAt(std::size_t index, const FrameRecord& other, std::size_t otherIndex) const;
+  // The program draw call `index` was made with.
+  const GLProgram* programAt(std::size_t index) const { return entries[index].program.get(); }
 
   // Lets go of everything it retains.
   void clear();

@@ -111,6 +111,8 @@ void GLES2Device::setUpContext() {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   blendEnabled = true;
+  glDisable(GL_SCISSOR_TEST);
+  scissorEnabled = false;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glActiveTexture(GL_TEXTURE0);
@@ -122,6 +124,8 @@ void GLES2Device::setUpContext() {
   currentTexture = 0;
   blendKnown = false;
   currentTarget = 0;
+  drawingUpsideDown = false;
+  targetHeight = 0;
 }
 
 void GLES2Device::deleteEverything() {
@@ -130,7 +134,6 @@ void GLES2Device::deleteEverything() {
   }
   for (const RenderTarget& target : renderTargets) {
     if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
-    if (target.depthStencil) glDeleteRenderbuffers(1, &target.depthStencil);
   }
   for (const auto& [texture, info] : liveTextures) glDeleteTextures(1, &texture);
   if (vertexBuffer) glDeleteBuffers(1, &vertexBuffer);
@@ -187,7 +190,7 @@ TextureHandle GLES2Device::createTexture(int width, int height, const std::uint8
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   // Row 0 of the upload is the picture's top row, sampled at v = 0.
   const GLenum format = uploadFormat();
-  std::vector<std::uint8_t> reordered;
+  std::unique_ptr<std::uint8_t[]> reordered;
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE,
                inUploadOrder(rgbaPixels, width, height, reordered));
   if (GLenum error = glGetError(); error != GL_NO_ERROR) {
@@ -211,7 +214,7 @@ void GLES2Device::updateTexture(TextureHandle texture, int x, int y, int width, 
   // New pixels may bring transparency; checking the whole texture again is not worth it.
   liveTextures[texture].opaque = false;
   bindTexture(texture);
-  std::vector<std::uint8_t> reordered;
+  std::unique_ptr<std::uint8_t[]> reordered;
   GL_CHECK(glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, uploadFormat(), GL_UNSIGNED_BYTE,
                            inUploadOrder(rgbaPixels, width, height, reordered)));
 }
@@ -219,17 +222,18 @@ void GLES2Device::updateTexture(TextureHandle texture, int x, int y, int width, 
 unsigned GLES2Device::uploadFormat() const { return uploadsBGRA ? GL_BGRA_EXT : GL_RGBA; }
 
 const std::uint8_t* GLES2Device::inUploadOrder(const std::uint8_t* rgbaPixels, int width, int height,
-                                               std::vector<std::uint8_t>& reordered) const {
+                                               std::unique_ptr<std::uint8_t[]>& reordered) const {
   if (!uploadsBGRA || !rgbaPixels) return rgbaPixels;
   const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-  reordered.resize(bytes);
+  // Every byte is written below: no zero-filling first (a big sheet is 16 MB).
+  reordered.reset(new std::uint8_t[bytes]);
   for (std::size_t i = 0; i < bytes; i += 4) {
     reordered[i] = rgbaPixels[i + 2];
     reordered[i + 1] = rgbaPixels[i + 1];
     reordered[i + 2] = rgbaPixels[i];
     reordered[i + 3] = rgbaPixels[i + 3];
   }
-  return reordered.data();
+  return reordered.get();
 }
 
 Vec2 GLES2Device::toViewport(const Vec3& position, const float* m) const {
@@ -345,14 +349,19 @@ int GLES2Device::uniformLocation(Program& program, const std::string& name) {
 }
 
 void GLES2Device::sendUniforms(Program& program, const DrawBatch& batch) {
-  if (program.mvpLocation >= 0 && (!program.projectionSent || !(program.projection == batch.projection))) {
+  if (program.mvpLocation >= 0 && (!program.projectionSent || !(program.projection == batch.projection) ||
+                                   program.projectionFlipped != drawingUpsideDown)) {
     // Everything is drawn in the z = 0 plane in painter's order, without a depth test; a
     // camera's near and far planes would only clip it (an orthographic camera at z 0 has
     // the plane outside [near, far]). So depth is flattened to the middle of clip space.
     Mat4 flat = batch.projection;
     flat.m[2] = flat.m[6] = flat.m[10] = flat.m[14] = 0;
+    // A window-like target is drawn upside down; negating is exact, so the rows come out as
+    // the window's would.
+    if (drawingUpsideDown) flat.m[1] = -flat.m[1], flat.m[5] = -flat.m[5], flat.m[9] = -flat.m[9], flat.m[13] = -flat.m[13];
     glUniformMatrix4fv(program.mvpLocation, 1, GL_FALSE, flat.m);
     program.projection = batch.projection;
+    program.projectionFlipped = drawingUpsideDown;
     program.projectionSent = true;
   }
   for (std::size_t i = 0; i < batch.uniformCount; ++i) {
@@ -389,11 +398,8 @@ RenderTargetHandle GLES2Device::createRenderTarget(TextureHandle texture, int wi
   glGenFramebuffers(1, &target.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-  // A depth buffer matching the window's, so cameras behave the same in a target.
-  glGenRenderbuffers(1, &target.depthStencil);
-  glBindRenderbuffer(GL_RENDERBUFFER, target.depthStencil);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depthStencil);
+  // No depth or stencil buffer: nothing is depth tested, and like the window's lone colour
+  // buffer this keeps Mesa's software rasteriser on its faster path.
   GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
 
   // Back to what was bound before.
@@ -405,7 +411,6 @@ RenderTargetHandle GLES2Device::createRenderTarget(TextureHandle texture, int wi
   if (status != GL_FRAMEBUFFER_COMPLETE) {
     logError("RENDER", "render target of %d x %d pixels is incomplete (0x%04x)", width, height, status);
     glDeleteFramebuffers(1, &target.framebuffer);
-    glDeleteRenderbuffers(1, &target.depthStencil);
     return 0;
   }
   auto freeSlot = std::find_if(renderTargets.begin(), renderTargets.end(),
@@ -418,13 +423,22 @@ RenderTargetHandle GLES2Device::createRenderTarget(TextureHandle texture, int wi
   return static_cast<RenderTargetHandle>(freeSlot - renderTargets.begin() + 1);
 }
 
+RenderTargetHandle GLES2Device::createWindowLikeTarget(int width, int height, TextureHandle& texture) {
+  // The texture is stored as every other (BGRA where the driver takes it, as the window is).
+  const RenderTargetHandle handle = RenderDevice::createWindowLikeTarget(width, height, texture);
+  if (handle != 0) {
+    renderTargets[handle - 1].windowLike = true;
+    renderTargets[handle - 1].height = height;
+  }
+  return handle;
+}
+
 void GLES2Device::destroyRenderTarget(RenderTargetHandle handle) {
   if (handle == 0 || handle > renderTargets.size()) return;
   RenderTarget& target = renderTargets[handle - 1];
   if (!target.framebuffer) return;
   if (currentTarget == handle) bindRenderTarget(0);
   glDeleteFramebuffers(1, &target.framebuffer);
-  glDeleteRenderbuffers(1, &target.depthStencil);
   target = RenderTarget();
 }
 
@@ -437,6 +451,8 @@ void GLES2Device::bindRenderTarget(RenderTargetHandle handle) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   currentTarget = handle;
+  drawingUpsideDown = handle != 0 && renderTargets[handle - 1].windowLike;
+  targetHeight = drawingUpsideDown ? renderTargets[handle - 1].height : 0;
 }
 
 // ---- frames ----
@@ -605,7 +621,7 @@ void GLES2Device::drawTriangles(const DrawBatch& batch) {
   Program* program = programFor(batch.program);
   if (!program) return;  // a program that did not build draws nothing (its failure was logged)
   ProgramHandle handle = batch.program;
-  bool plain = program->plainVariant != 0 && batch.uniformCount == 0 && allWhite(batch);
+  const bool plain = drawsPlain(*program, batch);
   if (plain) {
     handle = program->plainVariant;
     program = programFor(handle);
@@ -649,6 +665,30 @@ void GLES2Device::drawTriangles(const DrawBatch& batch) {
     trianglesSinceFlush = 0;
     pixelsSinceFlush = 0;
   }
+}
+
+bool GLES2Device::drawsPlain(const Program& program, const DrawBatch& batch) const {
+  return program.plainVariant != 0 && batch.uniformCount == 0 && allWhite(batch);
+}
+
+std::uint32_t GLES2Device::drawingVariant(const DrawBatch& batch) {
+  Program* program = programFor(batch.program);
+  if (!program) return 0;
+  std::uint32_t variant = drawsPlain(*program, batch) ? 1 : 0;
+  auto texture = liveTextures.find(batch.texture);
+  if (texture != liveTextures.end() && fitToPixels(batch, texture->second) != PixelFit::NONE) variant |= 2;
+  return variant;
+}
+
+void GLES2Device::setScissor(const PixelRect* area) {
+  if (area) {
+    if (!scissorEnabled) glEnable(GL_SCISSOR_TEST);
+    const int y = drawingUpsideDown ? targetHeight - area->y - area->height : area->y;
+    glScissor(area->x, y, area->width, area->height);
+  } else if (scissorEnabled) {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  scissorEnabled = area != nullptr;
 }
 
 double GLES2Device::coveredPixels(const DrawBatch& batch) const {

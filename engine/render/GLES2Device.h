@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -69,6 +70,9 @@ class GLES2Device : public RenderDevice {
   void setViewport(int x, int y, int width, int height) override;
   void clear(const Color4F& color) override;
   void drawTriangles(const DrawBatch& batch) override;
+  void setScissor(const PixelRect* area) override;
+  [[nodiscard]] RenderTargetHandle createWindowLikeTarget(int width, int height, TextureHandle& texture) override;
+  std::uint32_t drawingVariant(const DrawBatch& batch) override;
   // (x, y) is the lower-left corner in the target's pixels; rows come back top row first.
   [[nodiscard]] bool readPixels(int x, int y, int width, int height,
                                 std::vector<std::uint8_t>& rgbaPixels) override;
@@ -90,13 +94,16 @@ class GLES2Device : public RenderDevice {
     int mvpLocation = -1;
     int textureLocation = -1;
     Mat4 projection;
+    bool projectionFlipped = false;  // as sent: for a window-like target
     bool projectionSent = false;
     // Locations of the program state's own uniforms, looked up on first use (-1: absent).
     std::vector<std::pair<std::string, int>> uniformLocations;
   };
   struct RenderTarget {
     std::uint32_t framebuffer = 0;  // 0: a free slot
-    std::uint32_t depthStencil = 0;
+    // Drawn upside down (the window's own row order); see createWindowLikeTarget.
+    bool windowLike = false;
+    int height = 0;
   };
 
   void setUpContext();
@@ -111,6 +118,8 @@ class GLES2Device : public RenderDevice {
   void sendUniforms(Program& program, const DrawBatch& batch);
   int uniformLocation(Program& program, const std::string& name);
   void upload(const DrawBatch& batch);
+  // Whether the batch is drawn with the sprite program's texture-only variant.
+  bool drawsPlain(const Program& program, const DrawBatch& batch) const;
 
   Config config;
   std::vector<Program> programs;            // handle = index + 1
@@ -142,7 +151,7 @@ class GLES2Device : public RenderDevice {
   // or, for BGRA, a copy made into `reordered`.
   unsigned uploadFormat() const;
   const std::uint8_t* inUploadOrder(const std::uint8_t* rgbaPixels, int width, int height,
-                                    std::vector<std::uint8_t>& reordered) const;
+                                    std::unique_ptr<std::uint8_t[]>& reordered) const;
   // A world position on the bound target, in pixels from its bottom-left corner.
   Vec2 toViewport(const Vec3& position, const float* projection) const;
   std::vector<Vec2> quadShifts;         // scratch, reused
@@ -158,7 +167,10 @@ class GLES2Device : public RenderDevice {
   BlendFunc currentBlend;
   bool blendKnown = false;
   bool blendEnabled = true;
+  bool scissorEnabled = false;
   RenderTargetHandle currentTarget = 0;
+  bool drawingUpsideDown = false;  // the bound target is window-like
+  int targetHeight = 0;            // of the bound window-like target
 
   FrameStats frame;
   FrameStats lastFrame;

@@ -54,7 +54,15 @@ void NullDevice::endFrame() { ++stats.framesEnded; }
 
 void NullDevice::setViewport(int, int, int, int) {}
 
-void NullDevice::clear(const Color4F&) { ++stats.clears; }
+void NullDevice::clear(const Color4F&) {
+  ++stats.clears;
+  if (scissored) ++stats.scissoredClears;
+}
+
+void NullDevice::setScissor(const PixelRect* area) {
+  scissored = area != nullptr;
+  scissor = area ? *area : PixelRect{};
+}
 
 void NullDevice::drawTriangles(const DrawBatch& batch) {
   ++stats.drawCalls;
@@ -68,6 +76,9 @@ void NullDevice::drawTriangles(const DrawBatch& batch) {
   draw.blend = batch.blend;
   draw.projection = batch.projection;
   draw.triangles = triangles;
+  draw.target = boundTarget;
+  draw.scissored = scissored;
+  draw.scissor = scissor;
   draw.vertices.reserve(batch.indexCount);
   for (std::size_t i = 0; i < batch.indexCount; ++i)
     draw.vertices.push_back(batch.vertices[batch.indices[i]]);

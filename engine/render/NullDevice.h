@@ -27,6 +27,7 @@ class NullDevice : public RenderDevice {
     std::size_t spriteProgramsCreated = 0;  // of them, made as the built-in sprite program
     std::size_t programsDestroyed = 0;
     std::size_t clears = 0;
+    std::size_t scissoredClears = 0;  // of them, inside a scissor area
   };
 
   // One draw call as recorded (the most recent frames' calls are kept until resetStats).
@@ -38,6 +39,9 @@ class NullDevice : public RenderDevice {
     std::size_t triangles = 0;
     std::vector<Vertex> vertices;  // in index order, three per triangle
     std::vector<UniformValue> uniforms;
+    RenderTargetHandle target = 0;  // where it was drawn (0: the window)
+    bool scissored = false;
+    PixelRect scissor;  // the area it was limited to, when scissored
   };
 
   [[nodiscard]] TextureHandle createTexture(int width, int height, const std::uint8_t* rgbaPixels,
@@ -57,6 +61,7 @@ class NullDevice : public RenderDevice {
   void setViewport(int x, int y, int width, int height) override;
   void clear(const Color4F& color) override;
   void drawTriangles(const DrawBatch& batch) override;
+  void setScissor(const PixelRect* area) override;
 
   const Stats& getStats() const { return stats; }
   // The draw calls since the last resetStats (recording stops after 10,000 to bound memory).
@@ -84,6 +89,8 @@ class NullDevice : public RenderDevice {
   std::set<ProgramHandle> livePrograms;
   std::uint32_t nextHandle = 1;
   RenderTargetHandle boundTarget = 0;
+  bool scissored = false;
+  PixelRect scissor;
   std::string programError;
   int maxTextureSize = 0;
   bool recordingDraws = true;

@@ -2,6 +2,16 @@
 
 namespace engine {
 
+RenderTargetHandle RenderDevice::createWindowLikeTarget(int width, int height, TextureHandle& texture) {
+  texture = createTexture(width, height, nullptr, TextureFilter::NEAREST);
+  const RenderTargetHandle target = texture ? createRenderTarget(texture, width, height) : 0;
+  if (!target && texture) {
+    destroyTexture(texture);
+    texture = 0;
+  }
+  return target;
+}
+
 RenderDevice::RenderDevice() : lifetime(std::make_shared<RenderDevice*>(this)) {}
 
 RenderDevice::~RenderDevice() = default;

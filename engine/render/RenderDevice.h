@@ -59,6 +59,12 @@ class RenderDevice {
   // An off-screen target drawing into the given texture (render textures); 0 if unsupported.
   [[nodiscard]] virtual RenderTargetHandle createRenderTarget(TextureHandle texture, int width,
                                                               int height) = 0;
+  // A target with a texture of its own (set in `texture`, sampled nearest), laid out and
+  // stored as the window is, so that what is drawn into it is, pixel for pixel, what the
+  // window would show: a software rasteriser fills the window's rows top first and picks
+  // its ways of filling by the pixel format. Its texture's row 0 is the picture's top row.
+  // 0 (and no texture) where the device cannot make one.
+  [[nodiscard]] virtual RenderTargetHandle createWindowLikeTarget(int width, int height, TextureHandle& texture);
   virtual void destroyRenderTarget(RenderTargetHandle target) = 0;
   // Later draws go to the target (0: the window).
   virtual void bindRenderTarget(RenderTargetHandle target) = 0;
@@ -68,6 +74,13 @@ class RenderDevice {
   virtual void setViewport(int x, int y, int width, int height) = 0;
   virtual void clear(const Color4F& color) = 0;
   virtual void drawTriangles(const DrawBatch& batch) = 0;
+  // Later draws and clears change only the pixels inside the area (none: the whole target).
+  virtual void setScissor(const PixelRect* area) = 0;
+  // Which of its ways of drawing the device would take for the batch (cheaper variants of
+  // the sprite program, nearest sampling of pixel-exact quads…). Two batches of the same
+  // state drawn the same way give the same pixels for every triangle they share; whether
+  // a way is taken may depend on every triangle of a batch.
+  virtual std::uint32_t drawingVariant(const DrawBatch&) { return 0; }
 
   // Copies the pixels of the bound target (RGBA, top row first); false where it cannot.
   [[nodiscard]] virtual bool readPixels(int x, int y, int width, int height,

@@ -55,4 +55,31 @@ struct UniformValue {
   bool operator==(const UniformValue&) const = default;
 };
 
+// A rectangle of whole pixels on the viewport, counted from its bottom-left corner (as GL's
+// scissor takes it).
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const PixelRect&) const = default;
+  bool isEmpty() const { return width <= 0 || height <= 0; }
+  long long area() const { return isEmpty() ? 0 : static_cast<long long>(width) * height; }
+  bool intersects(const PixelRect& other) const {
+    return !isEmpty() && !other.isEmpty() && x < other.x + other.width && other.x < x + width &&
+           y < other.y + other.height && other.y < y + height;
+  }
+  // The smallest rectangle holding both.
+  PixelRect unitedWith(const PixelRect& other) const {
+    if (isEmpty()) return other;
+    if (other.isEmpty()) return *this;
+    const int left = x < other.x ? x : other.x;
+    const int bottom = y < other.y ? y : other.y;
+    const int right = x + width > other.x + other.width ? x + width : other.x + other.width;
+    const int top = y + height > other.y + other.height ? y + height : other.y + other.height;
+    return PixelRect{left, bottom, right - left, top - bottom};
+  }
+};
+
 }  // namespace engine

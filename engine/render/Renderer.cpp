@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLProgramState.h"
 #include "engine/render/Shaders.h"
@@ -24,8 +25,23 @@ GLProgram* programOf(const GLProgramCache& programs, GLProgramState* state) {
 }
 }  // namespace
 
+namespace {
+// Past this share of the viewport, redrawing the changed areas and copying the picture
+// costs about what drawing the whole frame does.
+constexpr double kMaxRedrawnShare = 0.5;
+// Mesa's software rasteriser fills the window in blocks of 64 × 64 pixels from its top-left
+// corner, and fills a block that a scissor cuts otherwise than a whole one: filtered pixels
+// can round one step apart. Redrawn areas of whole blocks give exactly a full redraw's pixels.
+constexpr int kRasterBlock = 64;
+
+bool readsDestinationAlpha(const BlendFunc& blend) {
+  auto reads = [](std::uint32_t factor) { return factor == gl::DST_ALPHA || factor == gl::ONE_MINUS_DST_ALPHA; };
+  return reads(blend.src) || reads(blend.dst);
+}
+}  // namespace
+
 Renderer::Renderer(RenderDevice& device, const GLProgramCache& programs)
-    : device(device), programs(programs) {
+    : device(device), programs(programs), frameCache(device) {
   vertices.reserve(4096);
   indices.reserve(6144);
 }
@@ -43,8 +59,17 @@ void Renderer::setSkipsUnchangedFrames(bool skip) {
   ENGINE_ASSERT(!insideFrame, "switching frame skipping inside a frame");
   skipUnchanged = skip;
   hasLastFrame = false;
+  lastChangeWasSmall = false;
+  frameCache.setHoldsPicture(false);
   thisFrame.clear();
   lastFrame.clear();
+}
+
+void Renderer::setRedrawsOnlyChanges(bool redraw) {
+  ENGINE_ASSERT(!insideFrame, "switching partial redraws inside a frame");
+  redrawOnlyChanges = redraw;
+  lastChangeWasSmall = false;
+  frameCache.setHoldsPicture(false);
 }
 
 void Renderer::beginFrame() {
@@ -53,12 +78,19 @@ void Renderer::beginFrame() {
   frameDrawCalls = 0;
   frameTriangles = 0;
   deviceFrameStarted = false;
+  holdingFrame = false;
+  lastFrameDrawnInPart = false;
   if (!skipUnchanged) {
     startDeviceFrame();
     return;
   }
   thisFrame.begin(FrameRecord::Setup{clearColor, viewportWidth, viewportHeight, device.getGeneration()});
-  if (invalidated || !hasLastFrame || !(thisFrame.getSetup() == lastFrame.getSetup())) startDeviceFrame();
+  const bool sameSetup = hasLastFrame && thisFrame.getSetup() == lastFrame.getSetup();
+  if (redrawOnlyChanges && sameSetup && lastChangeWasSmall) {
+    holdingFrame = true;
+  } else if (invalidated || !sameSetup) {
+    startDeviceFrame();
+  }
 }
 
 void Renderer::startDeviceFrame() {
@@ -74,10 +106,14 @@ void Renderer::startDeviceFrame() {
 void Renderer::endFrame() {
   ENGINE_ASSERT(insideFrame && !insideCamera, "endFrame without beginFrame, or inside a camera");
   closeBatch();
-  // A frame that ends with fewer draw calls than the last one differs from it too.
-  if (!deviceFrameStarted && thisFrame.size() != lastFrame.size()) startDeviceFrame();
+  if (redrawOnlyChanges && skipUnchanged) {
+    finishHeldFrame();
+  } else if (!deviceFrameStarted && thisFrame.size() != lastFrame.size()) {
+    // A frame that ends with fewer draw calls than the last one differs from it too.
+    startDeviceFrame();
+  }
   if (deviceFrameStarted) device.endFrame();
-  lastFrameDrawn = deviceFrameStarted;
+  lastFrameDrawn = deviceFrameStarted || lastFrameDrawnInPart;
   insideFrame = false;
   invalidated = false;
   lastFrameDrawCalls = frameDrawCalls;
@@ -86,6 +122,68 @@ void Renderer::endFrame() {
     std::swap(thisFrame, lastFrame);
     hasLastFrame = true;
   }
+}
+
+void Renderer::finishHeldFrame() {
+  const bool sameSetup = hasLastFrame && thisFrame.getSetup() == lastFrame.getSetup();
+  const bool bounded =
+      sameSetup && FrameDamage::find(thisFrame, lastFrame, device, viewportWidth, viewportHeight, damage);
+  if (bounded) FrameDamage::alignToBlocks(damage, kRasterBlock, viewportWidth, viewportHeight);
+  long long damaged = 0;
+  for (const PixelRect& area : damage) damaged += area.area();
+  const double viewportPixels = static_cast<double>(viewportWidth) * static_cast<double>(viewportHeight);
+  lastChangeWasSmall = bounded && static_cast<double>(damaged) <= kMaxRedrawnShare * viewportPixels;
+  if (deviceFrameStarted) {
+    // Drawn to the window as it came: the kept picture is not this one.
+    frameCache.setHoldsPicture(false);
+    return;
+  }
+  if (!holdingFrame) {
+    // Repeats the last frame call for call so far; a frame with fewer calls differs.
+    if (thisFrame.size() != lastFrame.size()) startDeviceFrame();
+    if (deviceFrameStarted) frameCache.setHoldsPicture(false);
+    return;
+  }
+  // A repeated picture needs nothing, unless it must be shown again.
+  if (bounded && damage.empty() && !invalidated) return;
+  if (lastChangeWasSmall && drawChangedAreas()) return;
+  startDeviceFrame();
+  frameCache.setHoldsPicture(false);
+}
+
+bool Renderer::drawChangedAreas() {
+  for (std::size_t i = 0; i < thisFrame.size(); ++i) {
+    if (readsDestinationAlpha(thisFrame.batchAt(i).blend)) return false;  // the window has no alpha to read
+  }
+  GLProgram* sprite = programs.getGLProgram(ProgramNames::positionTextureColor);
+  const ProgramHandle spriteHandle = sprite ? sprite->getHandle(device) : 0;
+  if (spriteHandle == 0 || !frameCache.prepare(viewportWidth, viewportHeight)) return false;
+  if (!frameCache.holdsPicture()) damage.assign(1, PixelRect{0, 0, viewportWidth, viewportHeight});
+
+  batchBounds.resize(thisFrame.size());
+  batchBounded.resize(thisFrame.size());
+  for (std::size_t i = 0; i < thisFrame.size(); ++i) {
+    batchBounded[i] = FrameDamage::boundsOf(thisFrame.batchAt(i), thisFrame.programAt(i), viewportWidth,
+                                            viewportHeight, batchBounds[i]);
+  }
+  device.beginFrame();
+  device.bindRenderTarget(frameCache.getTarget());
+  device.setViewport(0, 0, viewportWidth, viewportHeight);
+  for (const PixelRect& area : damage) {
+    device.setScissor(&area);
+    device.clear(clearColor);
+    for (std::size_t i = 0; i < thisFrame.size(); ++i) {
+      if (!batchBounded[i] || batchBounds[i].intersects(area)) device.drawTriangles(thisFrame.batchAt(i));
+    }
+  }
+  device.setScissor(nullptr);
+  device.bindRenderTarget(0);
+  device.setViewport(0, 0, viewportWidth, viewportHeight);
+  frameCache.drawPicture(spriteHandle);
+  device.endFrame();
+  frameCache.setHoldsPicture(true);
+  lastFrameDrawnInPart = true;
+  return true;
 }
 
 void Renderer::beginCamera(const Mat4& newViewProjection) {
@@ -209,7 +307,7 @@ void Renderer::closeBatch() {
       const std::size_t index = thisFrame.size() - 1;
       if (deviceFrameStarted) {
         device.drawTriangles(batch);
-      } else if (!thisFrame.sameDrawAt(index, lastFrame)) {
+      } else if (!holdingFrame && !thisFrame.sameDrawAt(index, lastFrame)) {
         startDeviceFrame();  // sends this batch too, from the record
       }
     } else {

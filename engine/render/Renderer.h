@@ -6,6 +6,7 @@
 
 #include "engine/base/Mat4.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/FrameRecord.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTypes.h"
@@ -35,6 +36,17 @@ class Texture2D;
 // content versions, programs, uniforms, blending, projections, the clear colour, the
 // viewport and the device's context — so no change can be missed; invalidate() draws the
 // next frame whatever it holds (a window uncovered, input).
+//
+// Redrawing only what changed (setRedrawsOnlyChanges, on top of skipping): after a frame
+// that changed little, the next frame's draw calls are all held to its end and compared
+// with the last frame's (FrameDamage). Where the change is bounded and covers at most half
+// the viewport, only the changed areas are drawn again, each with every draw call that
+// touches it cut to it (a scissor), into the texture that keeps the last picture
+// (FrameCache); that texture is then copied to the window. So a still screen on which
+// something small moves costs what the moving part covers, plus one plain copy. The picture
+// is the one a full redraw gives: outside the changed areas the same triangles are drawn in
+// the same order with the same state, and inside them everything is drawn again. A frame
+// that changes more is drawn to the window as usual, its draw calls sent as they come.
 class Renderer {
  public:
   // The device and the programs (whose built-in sprite program draws batches without a
@@ -55,8 +67,16 @@ class Renderer {
   // default: every frame is drawn.
   void setSkipsUnchangedFrames(bool skip);
   bool skipsUnchangedFrames() const { return skipUnchanged; }
+  // Frames that change little redraw only what changed (see the class comment); needs
+  // skipping unchanged frames too. Off by default.
+  void setRedrawsOnlyChanges(bool redraw);
+  bool redrawsOnlyChanges() const { return redrawOnlyChanges; }
   // The next frame is drawn even if it repeats the last one.
   void invalidate() { invalidated = true; }
+  // Whether the last finished frame was drawn by redrawing only what changed.
+  bool wasLastFrameDrawnInPart() const { return lastFrameDrawnInPart; }
+  // The areas the last frame drawn in part redrew, in viewport pixels from the bottom left.
+  const std::vector<PixelRect>& getLastRedrawnAreas() const { return damage; }
   // Whether the last finished frame reached the device (false: it repeated the one before).
   bool wasLastFrameDrawn() const { return lastFrameDrawn; }
 
@@ -107,6 +127,12 @@ class Renderer {
   void closeBatch();
   // The frame differs from the last one: the device's frame starts and what was held goes.
   void startDeviceFrame();
+  // A held frame's end: draws nothing if it repeats the last one, only what changed if that
+  // is little, else the whole frame. Sets `lastChangeWasSmall` for the next frame.
+  void finishHeldFrame();
+  // Redraws the damaged areas into the kept picture and copies it to the window; false
+  // (nothing drawn) where that cannot be done.
+  bool drawChangedAreas();
   bool startsNewBatch(Texture2D* texture, GLProgramState* programState, const BlendFunc& blend) const;
   void appendTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
                        std::size_t indexCount, Texture2D* texture, GLProgramState* programState,
@@ -136,6 +162,14 @@ class Renderer {
   std::vector<Vertex> clipPolygon, clipPolygonScratch;
 
   bool skipUnchanged = false;
+  bool redrawOnlyChanges = false;
+  bool holdingFrame = false;        // this frame's draw calls are held to its end
+  bool lastChangeWasSmall = false;  // the last frame could have been redrawn in part
+  bool lastFrameDrawnInPart = false;
+  FrameCache frameCache;
+  std::vector<PixelRect> damage;       // where this frame differs from the last
+  std::vector<PixelRect> batchBounds;  // per draw call of this frame; empty: cannot tell
+  std::vector<bool> batchBounded;
   bool invalidated = false;
   bool deviceFrameStarted = false;  // this frame has reached the device
   bool lastFrameDrawn = false;

@@ -22,4 +22,7 @@ struct DecodeJob {
 // have run.
 void decodeImages(std::vector<DecodeJob>& jobs);
 
+// The cores the calling thread may run on (its CPU affinity); 1 where there are no threads.
+std::size_t usableCoreCount();
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/AnimationCache.h"
 #include "engine/scene/FontCache.h"
@@ -34,6 +35,11 @@ SceneContext::SceneContext(FileUtils& fileUtils)
       files(&fileUtils) {}
 
 SceneContext::~SceneContext() { shutDown(); }
+
+void SceneContext::setRenderer(Renderer* value) {
+  renderer = value;
+  if (textureCache) textureCache->setUploadDevice(renderer ? &renderer->getDevice() : nullptr);
+}
 
 void SceneContext::shutDown() {
   if (currentContext == this) currentContext = nullptr;

@@ -55,7 +55,8 @@ class SceneContext : public Ref {
 
   // None until a render device is given (tests without drawing, the Director before its device).
   Renderer* getRenderer() const { return renderer; }
-  void setRenderer(Renderer* value) { renderer = value; }
+  // Also the device the texture cache uploads preloaded pictures to.
+  void setRenderer(Renderer* value);
   // The design size as the resolution policy made it (Director::getWinSize); empty until the
   // application gives the Director a frame or a design size.
   Size getWinSize() const { return winSize; }

@@ -7,4 +7,6 @@ void decodeImages(std::vector<DecodeJob>& jobs) {
   for (DecodeJob& job : jobs) job.image = Texture2D::decodeImageFile(job.key);
 }
 
+std::size_t usableCoreCount() { return 1; }
+
 }  // namespace engine

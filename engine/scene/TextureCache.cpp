@@ -94,7 +94,11 @@ void TextureCache::preloadImages(const std::vector<std::string>& pictureFiles) {
   // The decoders' one-time set-up is not thread-safe, so it happens here first.
   Texture2D::initImageDecoding();
   decodeImages(jobs);
-  for (DecodeJob& job : jobs) keep(job.key, Texture2D::createWithDecodedImage(std::move(job.image)));
+  for (DecodeJob& job : jobs) {
+    Texture2D* texture = keep(job.key, Texture2D::createWithDecodedImage(std::move(job.image)));
+    // Uploading now also drops the decoded copy, before the next picture is uploaded.
+    if (texture && uploadDevice) (void)texture->getHandle(*uploadDevice);
+  }
 }
 
 void TextureCache::preloadSpriteSheetPages(const std::vector<std::string>& plists) {

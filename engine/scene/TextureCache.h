@@ -33,6 +33,10 @@ class TextureCache {
   // adding the sheets afterwards finds every page cached. Sheets that cannot be read are
   // left to the sheet loader to report.
   void preloadSpriteSheetPages(const std::vector<std::string>& plists);
+  // The device preloaded pictures are uploaded to as soon as they are made, so that none is
+  // uploaded when first drawn, in the middle of play (none: uploaded when first drawn). It
+  // must outlive the cache or be unset first.
+  void setUploadDevice(RenderDevice* device) { uploadDevice = device; }
   // The full paths of those pages, in order of first use, without loading anything.
   std::vector<std::string> pagesOfSpriteSheets(const std::vector<std::string>& plists);
   // Registers a texture made elsewhere under a key (render textures, generated pictures).
@@ -54,6 +58,7 @@ class TextureCache {
   Texture2D* keep(const std::string& key, Texture2D* texture);
 
   FileUtils& files;
+  RenderDevice* uploadDevice = nullptr;
   std::map<std::string, RefPtr<Texture2D>> textures;
   std::map<std::string, bool> failed;  // files that could not be loaded (logged once)
 };

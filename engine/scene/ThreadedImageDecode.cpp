@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -10,7 +11,19 @@
 
 namespace engine {
 
-// Decodes every job on up to hardware_concurrency threads (at least two), the calling thread
+std::size_t usableCoreCount() {
+  // The cores this process may run on, not the machine's: a process pinned to two cores
+  // gains nothing from fifteen decoding threads but their switching.
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) {
+    const int count = CPU_COUNT(&allowed);
+    if (count > 0) return static_cast<std::size_t>(count);
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Decodes every job on up to one thread per usable core (at least two), the calling thread
 // among them. The largest files go first, so that with few cores a big page does not start
 // last and leave the other threads idle.
 void decodeImages(std::vector<DecodeJob>& jobs) {
@@ -28,7 +41,7 @@ void decodeImages(std::vector<DecodeJob>& jobs) {
   };
 
   const std::size_t threadCount =
-      std::min<std::size_t>(std::max(2u, std::thread::hardware_concurrency()), jobs.size());
+      std::min<std::size_t>(std::max<std::size_t>(2, usableCoreCount()), jobs.size());
   std::vector<std::thread> helpers;
   for (std::size_t i = 1; i < threadCount; ++i) {
     try {

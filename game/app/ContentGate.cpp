@@ -8,6 +8,7 @@
 #include "game/content/AnimatePacker3.h"
 #include "game/content/ContentGroups.h"
 #include "game/content/SimpleSoundManager.h"
+#include "game/content/SoundMix.h"
 #include "game/core/Singleton.h"
 #include "game/data/GameData.h"
 #include "game/data/GameTypes.h"
@@ -74,8 +75,12 @@ std::vector<std::string> groupsFor(ScreenId screen, int argument) {
 std::vector<std::string> groupsAfter(ScreenId screen) {
   std::vector<std::string> groups;
   switch (screen) {
-    // Play leads to the city map, which shows the dinosaur, and on to the next city.
+    // Play leads to the city map, which shows the dinosaur, and on to the next city; the
+    // menus' own music comes last.
     case SCREEN_MAIN_MENU:
+      groups = {selectedMainGroup(), content_groups::kWorld, cityGroup(kPlayChosenLevel), gameplayMusic(),
+                content_groups::music(sound_mix::kMenuMusic)};
+      break;
     case SCREEN_CHOOSE_LEVEL:
       groups = {selectedMainGroup(), content_groups::kWorld, cityGroup(kPlayChosenLevel), gameplayMusic()};
       break;

@@ -5,7 +5,7 @@
 
 namespace content_groups {
 namespace {
-// Every music the sound manager knows; no menu plays one.
+// Every music the sound manager knows: the gameplay's, the menus' and the boss's.
 constexpr const char* kMusic[] = {"background", "intro", "music_boss"};
 }  // namespace
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include "game/core/SessionSlot.h"
@@ -12,6 +14,9 @@
 // Playing obeys the player's switches in the profile at the moment of the call: with
 // sound off an effect is not started at all, with music off `playMusic` does nothing
 // (and leaves music that already plays alone). `stopMusic` always stops.
+//
+// Each effect follows its rule in the mix (SoundMix.h): its gain, at most one start a frame,
+// a cap on the copies heard at once and, for some, a least time between two starts.
 class SimpleSoundManager {
  public:
   // The effects preloaded at creation, in their order; the music is "background".
@@ -31,11 +36,15 @@ class SimpleSoundManager {
   // "sound/" + name + ".mp3".
   static std::string getFileName(const std::string& name);
 
+  // The gain an effect plays at, before the effects volume.
+  static float getEffectGain(const std::string& name);
+
   void preloadEffect(const std::string& name);
   void preloadMusic(const std::string& name);
 
-  // Plays the effect once, unless sound is switched off. Returns the engine's id of the
-  // playing sound, or -1 when nothing plays.
+  // Plays the effect once, unless sound is switched off or its rule in the mix holds it
+  // back. A second call in the same frame starts nothing and gives the id of the copy the
+  // first one started. Returns the engine's id of the playing sound, or -1 when nothing plays.
   int playEffect(const std::string& name);
   // Told the name of every effect `playEffect` starts (none while sound is off), before the
   // audio engine plays it: how a test hears which effects the game asked for. Empty by
@@ -46,6 +55,9 @@ class SimpleSoundManager {
   void playMusic(const std::string& name);
   void playMusicIntro() { playMusic("intro"); }
   void playMusicBoss() { playMusic("music_boss"); }
+  // The menus' music, unless it plays already (it goes on from one menu to the next) or
+  // music is switched off.
+  void playMenuMusic();
   // Stops the music (it stays loaded); whatever the switches say.
   void stopMusic();
 
@@ -54,4 +66,10 @@ class SimpleSoundManager {
   SimpleSoundManager();
 
   EffectListener effectListener;
+  // The last start of each effect asked for: its frame and the copy it started.
+  struct LastStart {
+    std::uint64_t frame = 0;
+    int audioId = -1;
+  };
+  std::map<std::string, LastStart> lastStarts;
 };

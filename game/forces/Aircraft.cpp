@@ -40,6 +40,11 @@ constexpr float kGunFromFront = 90;
 constexpr float kGunBelowTopAtStart = 90;
 constexpr float kGunBelowTop = 95;
 
+// The number on the army helicopter's door and "POLICE" on the police one's, in points of
+// their pictures.
+const engine::Vec2 kHelicopterNumber(175, 67.5f);
+const engine::Vec2 kPoliceLettering(134, 43.5f);
+
 constexpr float kPoliceSpeed = 4.5f;
 constexpr float kPoliceFirstShot = 2.5f;
 constexpr int kPoliceHp = 35;
@@ -69,10 +74,16 @@ void Aircraft::setUnitPosition(engine::Vec2 position) {
 }
 
 void Aircraft::placeSprite() {
-  if (sprite) {
-    sprite->setPosition(
-        engine::Vec2(hoverPosition.x, hoverPosition.y + kBobHeight * std::sin(kBobRate * age)));
+  if (!sprite) return;
+  if (currentHp > 0) {
+    bobOffset = kBobHeight * std::sin(kBobRate * age);
+  } else if (bobOffset != 0) {
+    // A wreck no longer hovers: it falls from where its body was drawn and then lies still,
+    // so the bob becomes part of its position once, without a jump.
+    hoverPosition.y += bobOffset;
+    bobOffset = 0;
   }
+  sprite->setPosition(engine::Vec2(hoverPosition.x, hoverPosition.y + bobOffset));
 }
 
 void Aircraft::maybePlayGunSound() {
@@ -144,7 +155,10 @@ Helicopter* Helicopter::create() {
   return helicopter;
 }
 
-void Helicopter::createNewInstance() { createBody("helicopter_0001.png"); }
+void Helicopter::createNewInstance() {
+  createBody("helicopter_0001.png");
+  addLettering("lettering_07.png", kHelicopterNumber);
+}
 
 bool Helicopter::init() {
   if (!Aircraft::init()) return false;
@@ -185,6 +199,7 @@ void Helicopter::flip() {
     turret.place(engine::Vec2(0, 0.5f), engine::Vec2(size.width - kGunFromFront, size.height - kGunBelowTop),
                  true);
   }
+  placeLettering();
 }
 
 bool Helicopter::aim() {
@@ -228,7 +243,10 @@ PoliceHelicopter* PoliceHelicopter::create() {
   return helicopter;
 }
 
-void PoliceHelicopter::createNewInstance() { createBody("police_helicopter_0001.png"); }
+void PoliceHelicopter::createNewInstance() {
+  createBody("police_helicopter_0001.png");
+  addLettering("lettering_police.png", kPoliceLettering);
+}
 
 bool PoliceHelicopter::init() {
   if (!Aircraft::init()) return false;
@@ -250,6 +268,7 @@ bool PoliceHelicopter::init() {
 void PoliceHelicopter::flip() {
   directionMove = directionMove == MO_DIR_RIGHT ? MO_DIR_LEFT : MO_DIR_RIGHT;
   if (sprite) sprite->setFlippedX(directionMove == MO_DIR_RIGHT);
+  placeLettering();
 }
 
 void PoliceHelicopter::update(float dt) {

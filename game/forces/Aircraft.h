@@ -10,7 +10,7 @@
 // the point their controller picks, covering a tenth of the remaining way per update near
 // it, and bob up and down around their hover point (which is their unit position; the
 // sprite is drawn 50·sin(2·age) above it). A bite that empties their hit points switches
-// gravity on: they fall, crash, smoke and explode like any wrecked vehicle.
+// gravity on: they fall, crash, smoke and explode like any wrecked vehicle, no longer bobbing.
 class Aircraft : public Vehicle {
  public:
   [[nodiscard]] bool init() override;
@@ -42,6 +42,8 @@ class Aircraft : public Vehicle {
   engine::RefPtr<engine::Sprite> muzzleFlash;
   float fireTimer = 0;
   engine::Vec2 hoverPosition;
+  // How far above the hover point the sprite is drawn; 0 once wrecked.
+  float bobOffset = 0;
 };
 
 // The army helicopter: hovers in front of the dinosaur and fires bursts from its turning

@@ -12,6 +12,11 @@ namespace {
 constexpr int kCarPictures = 4;
 constexpr float kCarSpeed = 5;
 const engine::Rect kPassengerBounding(-19, 1, 34, 64);
+// The taxi's roof sign and the delivery truck's side, in points of their pictures.
+constexpr int kTaxiPicture = 3;
+constexpr int kTruckPicture = 4;
+const engine::Vec2 kTaxiSign(84, 68.5f);
+const engine::Vec2 kTruckSide(62, 78);
 }  // namespace
 
 Car* Car::create() {
@@ -21,7 +26,10 @@ Car* Car::create() {
 }
 
 void Car::createNewInstance() {
-  createBody("car_" + std::to_string(engine::random(1, kCarPictures)) + ".png");
+  const int picture = engine::random(1, kCarPictures);
+  createBody("car_" + std::to_string(picture) + ".png");
+  if (picture == kTaxiPicture) addLettering("lettering_taxi.png", kTaxiSign);
+  if (picture == kTruckPicture) addLettering("lettering_fresh.png", kTruckSide);
 }
 
 bool Car::init() {

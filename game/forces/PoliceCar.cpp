@@ -17,6 +17,8 @@ constexpr float kLightBelowTop = 30;
 // Policemen who get out of a car that has stopped stand this much higher, on its sill.
 constexpr float kStoppedRise = 20;
 const engine::Rect kPolicemanBounding(-20, 1, 38, 67);
+// "POLICE" on the doors, in points of the picture.
+const engine::Vec2 kDoorLettering(86, 21.5f);
 }  // namespace
 
 PoliceCar* PoliceCar::create() {
@@ -25,7 +27,10 @@ PoliceCar* PoliceCar::create() {
   return car;
 }
 
-void PoliceCar::createNewInstance() { createBody("car_police.png"); }
+void PoliceCar::createNewInstance() {
+  createBody("car_police.png");
+  addLettering("lettering_police.png", kDoorLettering);
+}
 
 bool PoliceCar::init() {
   if (!Vehicle::init()) return false;

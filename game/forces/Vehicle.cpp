@@ -34,6 +34,7 @@ bool Vehicle::init() {
   wobbleAmplitude = 0;
   isShake = false;
   numberHuman = 0;
+  placeLettering();
   if (sprite) {
     targetPosition = sprite->getPosition();
     // A vehicle placed below its ground stands where it was placed.
@@ -51,6 +52,21 @@ void Vehicle::createBody(const std::string& frame) {
   setSprite(body);
 }
 
+void Vehicle::addLettering(const std::string& frame, engine::Vec2 centre) {
+  if (!sprite) return;
+  lettering = forces::createFrameSprite(frame);
+  letteringCentre = centre;
+  sprite->addChild(lettering.get());
+  placeLettering();
+}
+
+void Vehicle::placeLettering() {
+  if (!lettering || !sprite) return;
+  const float width = sprite->getContentSize().width;
+  lettering->setPosition(
+      engine::Vec2(sprite->isFlippedX() ? width - letteringCentre.x : letteringCentre.x, letteringCentre.y));
+}
+
 void Vehicle::move() {
   if (isDestroyed || isAir || !sprite) return;
   if (MapLevel* level = map ? map->getLevel() : nullptr) {
@@ -66,6 +82,7 @@ void Vehicle::move() {
     sprite->setFlippedX(true);
     at.x -= speed;
   }
+  placeLettering();
   setUnitPosition(at);
 }
 
@@ -125,6 +142,8 @@ void Vehicle::destroying() {
 }
 
 void Vehicle::updateVehicle(float dt) {
+  // The body may have been turned round since the last frame (its spawn, its controller).
+  placeLettering();
   updateMapObject(dt);
   if (isFrozen || !isShake || !sprite) return;
   wobblePhase += kRockRate * dt;

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Sprite.h"
 #include "game/world/MapObject.h"
 
 class MapDino;
@@ -33,6 +36,8 @@ class Vehicle : public MapObject {
   void updateVehicle(float dt);
 
   bool getIsHit() const { return isHit; }
+  // The word painted on the body, or none.
+  engine::Sprite* getLettering() const { return lettering.get(); }
   float getWobbleAmplitude() const { return wobbleAmplitude; }
 
   // The sprite tag of every vehicle.
@@ -42,6 +47,12 @@ class Vehicle : public MapObject {
   Vehicle() : MapObject(UNIT_VEHICLE) {}
   // Makes the vehicle's sprite from `frame`, standing on its bottom edge.
   void createBody(const std::string& frame);
+  // Lays a word (a lettering frame) over the body with its middle at `centre`, in points of
+  // the body's picture as drawn; the body is mirrored to face the other way, the word never
+  // is, so that it always reads left to right. Called after createBody.
+  void addLettering(const std::string& frame, engine::Vec2 centre);
+  // Puts the word where the body, facing as it does now, shows that spot.
+  void placeLettering();
   // Starts the rocking with these amplitude (degrees) and decay (degrees per second).
   void startRocking(float amplitude, float decay);
   // The flip of a wreck: the sprite turns over by 160–180 degrees in 0.7 seconds.
@@ -52,4 +63,6 @@ class Vehicle : public MapObject {
   float wobblePhase = 0;
   float wobbleDecay = 0;
   int numberHuman = 0;
+  engine::RefPtr<engine::Sprite> lettering;
+  engine::Vec2 letteringCentre;
 };

@@ -72,7 +72,7 @@ engine::ui::Button* GS_ChooseLevel::getButton(const char* name) const {
 
 bool GS_ChooseLevel::init() {
   if (!GameState::init()) return false;
-  services.sounds->stopMusic();
+  services.sounds->playMenuMusic();
   LanguageManager* texts = services.texts.get();
   GameData* data = services.catalogue.get();
   PlayerInfo* player = services.profile.get();

@@ -69,6 +69,8 @@ GS_DinoSelect::~GS_DinoSelect() {
 
 bool GS_DinoSelect::init() {
   if (!GameState::init()) return false;
+  // Reached from the results too, where the gameplay's music still plays.
+  services.sounds->playMenuMusic();
   PlayerInfo* player = services.profile.get();
   LanguageManager* texts = services.texts.get();
   readSidekickList(kSidekickFile, entries);

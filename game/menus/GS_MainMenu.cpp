@@ -46,7 +46,7 @@ GS_MainMenu* GS_MainMenu::create(const Services& services) {
 
 bool GS_MainMenu::init() {
   if (!GameState::init()) return false;
-  services.sounds->stopMusic();
+  services.sounds->playMenuMusic();
 
   engine::Node* root = engine::ui::LayoutReader::createNode(kLayoutFile);
   addChild(root);

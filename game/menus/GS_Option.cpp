@@ -153,6 +153,12 @@ void GS_Option::onSound() {
 void GS_Option::onMusic() {
   PlayerInfo* player = services.profile.get();
   player->setIsMusic(!player->getIsMusic());
+  // The menus' music is heard here, so the switch is heard at once.
+  if (player->getIsMusic()) {
+    services.sounds->playMenuMusic();
+  } else {
+    services.sounds->stopMusic();
+  }
   updateSoundMarks();
   playClick(services);
 }

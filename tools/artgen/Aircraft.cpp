@@ -139,11 +139,7 @@ void drawHelicopter(cairo_t* cr, double phase) {
       cr, [](cairo_t* k) { roundRectPath(k, 112, 56, 44, 40, 5); }, body, weight::small, 0.5);
   drawGlass(
       cr, [](cairo_t* k) { roundRectPath(k, 118, 60, 32, 16, 4); }, hex(0xaee0f4));
-  Lettering l;
-  l.height = 11;
-  l.outline = 1.5;
-  l.weight = 0.28;
-  drawTextCentred(cr, "07", 175, 78, l);
+  // Its number is a frame of its own (lettering_07), laid on at (175, 72.5) by the game.
   // Engine hump, exhausts and mast.
   paintShape(
       cr, [](cairo_t* k) { roundRectPath(k, 104, 26, 66, 18, 8); }, dark, weight::large);
@@ -222,11 +218,7 @@ void drawPoliceHelicopter(cairo_t* cr, double phase) {
       hex(0xaee0f4));
   drawGlass(
       cr, [](cairo_t* k) { roundRectPath(k, 100, 36, 34, 24, 5); }, hex(0xaee0f4));
-  Lettering l;
-  l.height = 7;
-  l.outline = 1.2;
-  l.weight = 0.28;
-  drawTextCentred(cr, "POLICE", 134, 80, l);
+  // "POLICE" is the police car's lettering frame, laid on at (134, 76.5) by the game.
   // Beacons, mast, the gun pod on its pylon at the front of the roof.
   drawLamp(cr, 150, 26, 3, paint::sirenRed);
   drawLamp(cr, 140, 94, 3, paint::sirenBlue);
@@ -250,6 +242,7 @@ void drawPoliceHelicopter(cairo_t* cr, double phase) {
 void addAircraft(Bake& bake) {
   bake.defineSheet(kSheet, false);
   bake.packUsesSheet(kPack, kSheet);
+  addLettering(bake, kSheet, "lettering_07.png", "07", letteringStyle(11, 1.5, 0.28));
   for (int kind = 0; kind < 2; ++kind) {
     const std::string name = kind == 0 ? "helicopter" : "police_helicopter";
     const int w = kind == 0 ? 300 : 240, h = kind == 0 ? 140 : 120;

@@ -77,4 +77,24 @@ void drawBolt(cairo_t* cr, double cx, double cy, double r) {
       cr, [&](cairo_t* k) { ellipsePath(k, cx, cy, r, r); }, hex(0x2b2b30), 0, 0.55);
 }
 
+Lettering letteringStyle(double height, double outline, double weight, Rgb fill) {
+  Lettering style;
+  style.height = height;
+  style.outline = outline;
+  style.weight = weight;
+  style.fill = fill;
+  return style;
+}
+
+void addLettering(Bake& bake, const std::string& sheet, const std::string& frame, const std::string& text,
+                  const Lettering& style) {
+  // Room for the strokes, the rim and its drop to the lower right on every side.
+  const double pad = style.height * style.weight / 2 + 2 * style.outline + 2;
+  const int w = static_cast<int>(std::ceil(textWidth(text, style) + 2 * pad));
+  const int h = static_cast<int>(std::ceil(style.height + 2 * pad));
+  bake.addFrame(sheet, frame, w, h, 0.5, 0.5, [=](cairo_t* cr) {
+    drawTextCentred(cr, text, w / 2.0, h / 2.0 + style.height / 2, style);
+  });
+}
+
 }  // namespace artgen

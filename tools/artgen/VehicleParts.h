@@ -4,7 +4,11 @@
 
 #include <cairo.h>
 
+#include <string>
+
+#include "artgen/Bake.h"
 #include "artgen/Draw.h"
+#include "artgen/StrokeFont.h"
 
 namespace artgen {
 
@@ -15,5 +19,13 @@ void drawGlass(cairo_t* cr, const PathFn& shape, Rgb tint = paint::glass);
 // A round light with its glow.
 void drawLamp(cairo_t* cr, double cx, double cy, double r, Rgb colour);
 void drawBolt(cairo_t* cr, double cx, double cy, double r = 1.6);
+
+// The look of a word painted on a vehicle: cap height, rim and stroke weight, in pixels.
+Lettering letteringStyle(double height, double outline, double weight, Rgb fill = ink::white);
+
+// A word painted on a vehicle, in a frame of its own centred on the middle of its capitals:
+// the game mirrors a body that drives the other way and lays the word over it unmirrored.
+void addLettering(Bake& bake, const std::string& sheet, const std::string& frame, const std::string& text,
+                  const Lettering& style);
 
 }  // namespace artgen

@@ -3,8 +3,8 @@
 // police car's flashing light. Drawn straight in picture space, y down, the ground on the
 // bottom edge.
 //
-// The game hangs the guns and the light at fixed spots of the body pictures, so the canvas
-// sizes here are part of the design: the jeep's gun pivots at (130, h - 5) of a 150-wide
+// The game hangs the guns, the light and the lettering at fixed spots of the body pictures,
+// so the canvas sizes here are part of the design: the jeep's gun pivots at (130, h - 5) of a 150-wide
 // body, the tank's at (w / 2 - 20, h - 50); both guns are 140 long, the muzzle at (0, 5).
 
 #include <cmath>
@@ -102,12 +102,7 @@ void drawSedan(cairo_t* cr, const CarStyle& s, double top) {
   if (s.kind == CarKind::TAXI) {
     paintShape(
         cr, [&](cairo_t* k) { roundRectPath(k, 70, top + 7, 28, 9, 3); }, hex(0xfff4c2), weight::detail);
-    Lettering l;
-    l.height = 5;
-    l.outline = 0;
-    l.weight = 0.3;
-    l.fill = ink::outline;
-    drawTextCentred(cr, "TAXI", 84, top + 14, l);
+    // The sign's word is a frame of its own (lettering_taxi), centred on (84, top + 11.5).
   }
   drawWheel(cr, 40, wy, wheelR, 0.3);
   drawWheel(cr, 130, wy, wheelR, 1.1);
@@ -132,12 +127,7 @@ void drawTruck(cairo_t* cr, const CarStyle& s) {
   });
   paintShape(
       cr, [](cairo_t* k) { ellipsePath(k, 62, 32, 22, 18); }, s.body, weight::small);
-  Lettering l;
-  l.height = 12;
-  l.outline = 2;
-  l.weight = 0.26;
-  l.fill = ink::white;
-  drawTextCentred(cr, "FRESH", 62, 38, l);
+  // "FRESH" is a frame of its own (lettering_fresh), centred on (62, 32).
   // Cab.
   auto cab = [](cairo_t* k) {
     polyPath(k, {{150, 28}, {196, 28}, {214, 52}, {222, 58}, {222, 90}, {150, 90}});
@@ -176,11 +166,7 @@ void drawPoliceCar(cairo_t* cr) {
       });
   strokeInk(
       cr, [&](cairo_t* k) { roundRectPath(k, 5, top + 38, 160, 32, 9); }, weight::large);
-  Lettering l;
-  l.height = 7;
-  l.outline = 1.2;
-  l.weight = 0.28;
-  drawTextCentred(cr, "POLICE", 86, top + 62, l);
+  // "POLICE" is a frame of its own (lettering_police), centred on (86, top + 58.5).
   // Light bar housing on the roof, centred on (85, 30): the light animation plays there.
   paintShape(
       cr, [](cairo_t* k) { roundRectPath(k, 64, 25, 42, 9, 3); }, hex(0x2a2d3a), weight::small);
@@ -437,6 +423,10 @@ void addVehicles(Bake& bake) {
     drawTruck(cr, {CarKind::TRUCK, hex(0x5aa33c), hex(0x3b7a28)});
   });
   bake.addFrame(kSheet, "car_police.png", 170, 96, 0.5, 0.0, [](cairo_t* cr) { drawPoliceCar(cr); });
+  addLettering(bake, kSheet, "lettering_taxi.png", "TAXI", letteringStyle(5, 0, 0.3, ink::outline));
+  addLettering(bake, kSheet, "lettering_fresh.png", "FRESH", letteringStyle(12, 2, 0.26));
+  // The police car's and the police helicopter's.
+  addLettering(bake, kSheet, "lettering_police.png", "POLICE", letteringStyle(7, 1.2, 0.28));
   bake.addGuides("car_police.png", {{-5, 61, 10, 10, hex(0xff00ff)}});
 
   std::vector<std::string> light;

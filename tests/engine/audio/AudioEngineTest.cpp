@@ -90,6 +90,39 @@ TEST_F(AudioEngineTest, PlaysLoadedEffectsAndReportsBadFilesOnce) {
   }
 }
 
+TEST_F(AudioEngineTest, CountsThePlayingCopiesOfEachEffect) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  AudioEngine* audio = openAudio();
+  ASSERT_TRUE(audio->hasDevice());
+  EXPECT_EQ(audio->getPlayingCount("sound/loop.wav"), 0) << "never loaded";
+
+  // The loop lasts four seconds: every copy started here is still playing when counted.
+  const int first = audio->playEffect("sound/loop.wav");
+  audio->playEffect("sound/loop.wav");
+  audio->playEffect("sound/click.wav", true);
+  EXPECT_EQ(audio->getPlayingCount("sound/loop.wav"), 2);
+  EXPECT_EQ(audio->getPlayingCount("sound/click.wav"), 1);
+
+  audio->stopEffect(first);
+  EXPECT_EQ(audio->getPlayingCount("sound/loop.wav"), 1);
+  audio->stopAllEffects();
+  EXPECT_EQ(audio->getPlayingCount("sound/loop.wav"), 0);
+
+  // The oldest copy fades out and stops counting at once; stopping the newer one then
+  // leaves none.
+  audio->playEffect("sound/loop.wav");
+  const int newer = audio->playEffect("sound/loop.wav");
+  audio->fadeOutOldestCopy("sound/loop.wav");
+  EXPECT_EQ(audio->getPlayingCount("sound/loop.wav"), 1);
+  audio->stopEffect(newer);
+  EXPECT_EQ(audio->getPlayingCount("sound/loop.wav"), 0) << "the newer copy was the one left";
+  audio->fadeOutOldestCopy("sound/loop.wav");
+  audio->fadeOutOldestCopy("sound/never-loaded.wav");
+  audio->stopAllEffects();
+  EXPECT_EQ(audio->getPlayingCount("sound/loop.wav"), 0);
+  EXPECT_EQ(audio->getPlayingCount("sound/click.wav"), 0);
+}
+
 TEST_F(AudioEngineTest, MusicLoopsUntilStoppedAndStaysLoaded) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   AudioEngine* audio = openAudio();
@@ -97,14 +130,17 @@ TEST_F(AudioEngineTest, MusicLoopsUntilStoppedAndStaysLoaded) {
 
   audio->playBackgroundMusic("sound/loop.wav", true);
   EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+  EXPECT_EQ(audio->getBackgroundMusic(), "sound/loop.wav");
   audio->stopBackgroundMusic();
   EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+  EXPECT_EQ(audio->getBackgroundMusic(), "");
   EXPECT_TRUE(audio->isMusicLoaded("sound/loop.wav"));
 
   audio->playBackgroundMusic("sound/loop.wav", true);
   EXPECT_TRUE(audio->isBackgroundMusicPlaying());
   audio->playBackgroundMusic("sound/missing.mp3", true);
   EXPECT_TRUE(audio->isBackgroundMusicPlaying()) << "a missing file does not stop the music that plays";
+  EXPECT_EQ(audio->getBackgroundMusic(), "sound/loop.wav");
 }
 
 TEST_F(AudioEngineTest, WithoutAnAudioDeviceEverythingIsSilentAndSafe) {

@@ -167,5 +167,79 @@ TEST_F(UnchangedFrameTest, WithoutSkippingEveryFrameIsDrawn) {
   EXPECT_TRUE(renderer.wasLastFrameDrawn());
 }
 
+// Redrawing only what changed: the changed areas are drawn again into the kept picture,
+// each under a scissor, and the picture is then copied whole to the window.
+class PartialFrameTest : public UnchangedFrameTest {
+ protected:
+  void SetUp() override {
+    UnchangedFrameTest::SetUp();
+    renderer.setViewportSize(256, 256);
+    renderer.setRedrawsOnlyChanges(true);
+    picture.projection = Mat4::orthographic(0, 256, 0, 256, -1, 1);
+    picture.x = 200;
+  }
+};
+
+TEST_F(PartialFrameTest, ASmallChangeRedrawsItsAreaIntoTheKeptPictureAndCopiesIt) {
+  draw();
+  draw();  // still: the next frame is held to its end
+  picture.x = 201;  // the red quad moves by a pixel (into the kept picture, first whole)
+  draw();
+  ASSERT_TRUE(renderer.wasLastFrameDrawnInPart());
+  device.resetStats();
+  picture.x = 202;
+  draw();
+  ASSERT_TRUE(renderer.wasLastFrameDrawnInPart());
+  ASSERT_EQ(renderer.getLastRedrawnAreas().size(), 1u);
+  const PixelRect area = renderer.getLastRedrawnAreas()[0];
+  // The quad's old and new places, widened to the rasteriser's whole 64-pixel blocks.
+  EXPECT_EQ(area, (PixelRect{192, 0, 64, 64}));
+  EXPECT_EQ(device.getStats().framesBegun, 1u);
+  EXPECT_EQ(device.getStats().clears, 1u);
+  EXPECT_EQ(device.getStats().scissoredClears, 1u);
+  const auto& draws = device.getDraws();
+  ASSERT_GE(draws.size(), 2u);
+  // The red quad's call is redrawn (the blue ones lie outside the area), then the copy.
+  EXPECT_EQ(draws.size(), 2u);
+  EXPECT_NE(draws.front().target, 0u);
+  EXPECT_TRUE(draws.front().scissored);
+  EXPECT_EQ(draws.front().scissor, area);
+  EXPECT_EQ(draws.back().target, 0u);
+  EXPECT_FALSE(draws.back().scissored);
+  EXPECT_EQ(draws.back().blend, BlendFunc::DISABLE);
+}
+
+TEST_F(PartialFrameTest, ABigChangeIsDrawnToTheWindowAsUsual) {
+  draw();
+  draw();
+  device.resetStats();
+  // The camera zooms in on the red quad, which now fills the view.
+  picture.x = 0;
+  picture.projection = Mat4::orthographic(0, 1, 0, 1, -1, 1);  // 256 pixels a unit
+  draw();
+  EXPECT_TRUE(renderer.wasLastFrameDrawn());
+  EXPECT_FALSE(renderer.wasLastFrameDrawnInPart());
+  for (const NullDevice::RecordedDraw& recorded : device.getDraws()) {
+    EXPECT_EQ(recorded.target, 0u);
+    EXPECT_FALSE(recorded.scissored);
+  }
+}
+
+TEST_F(PartialFrameTest, AStillFrameIsNotDrawnAndAnAskedForOneIsOnlyCopied) {
+  for (int i = 0; i < 3; ++i) {
+    picture.x = 200 + static_cast<float>(i);
+    draw();
+  }
+  device.resetStats();
+  draw();
+  EXPECT_FALSE(renderer.wasLastFrameDrawn());
+  EXPECT_EQ(device.getStats().framesBegun, 0u);
+  renderer.invalidate();
+  draw();
+  EXPECT_TRUE(renderer.wasLastFrameDrawn());
+  ASSERT_EQ(device.getDraws().size(), 1u) << "the kept picture already shows the frame";
+  EXPECT_EQ(device.getDraws()[0].target, 0u);
+}
+
 }  // namespace
 }  // namespace engine

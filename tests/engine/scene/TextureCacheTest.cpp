@@ -113,11 +113,14 @@ const char* const kRefusedSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
 class TextureCacheTest : public SceneFixture {
  protected:
   TextureCache& cache() { return *context->getTextureCache(); }
+  // Cases that compare decoded pixels keep them on the CPU: an upload would drop them.
+  void keepPreloadsOnTheCpu() { cache().setUploadDevice(nullptr); }
 
   LogCapture log;
 };
 
 TEST_F(TextureCacheTest, PreloadMakesTheSameTexturesAsLoadingOneByOne) {
+  keepPreloadsOnTheCpu();
   struct Case {
     std::string name;
     int width;
@@ -171,6 +174,7 @@ TEST_F(TextureCacheTest, PreloadMakesTheSameTexturesAsLoadingOneByOne) {
 }
 
 TEST_F(TextureCacheTest, MissingAndBrokenFilesAreLoggedOnceAndSkipped) {
+  keepPreloadsOnTheCpu();
   TemporaryContent content{files};
   StraightPicture first = makePicture(20, 10, 1);
   StraightPicture second = makePicture(8, 30, 2);
@@ -197,6 +201,30 @@ TEST_F(TextureCacheTest, MissingAndBrokenFilesAreLoggedOnceAndSkipped) {
   EXPECT_EQ(cache().addImage("missing.png"), nullptr);
   EXPECT_EQ(cache().addImage("broken.png"), nullptr);
   EXPECT_EQ(log.lines.size(), 2u) << log.all();
+}
+
+TEST_F(TextureCacheTest, PreloadedPicturesAreUploadedAtOnceAndTheirDecodedCopiesDropped) {
+  TemporaryContent content{files};
+  StraightPicture a = makePicture(16, 8, 1), b = makePicture(4, 4, 2), c = makePicture(4, 4, 3);
+  writePng(content.getFolder() + "a.png", a, false);
+  writePng(content.getFolder() + "b.png", b, true);
+  cache().preloadImages({"a.png", "b.png"});
+  // Nothing is left to upload when the pictures are first drawn, in the middle of play.
+  EXPECT_EQ(device.getStats().textureUploads, 2u);
+  for (const char* name : {"a.png", "b.png"}) {
+    Texture2D* texture = cache().getTextureForKey(name);
+    ASSERT_NE(texture, nullptr) << name;
+    EXPECT_TRUE(texture->getPixels().empty()) << name;
+    const std::size_t uploads = device.getStats().textureUploads;
+    EXPECT_NE(texture->getHandle(device), 0u) << name;
+    EXPECT_EQ(device.getStats().textureUploads, uploads) << name;
+  }
+  // Without a device to upload to, preloaded pictures wait for their first draw.
+  cache().setUploadDevice(nullptr);
+  writePng(content.getFolder() + "c.png", c, true);
+  cache().preloadImages({"c.png"});
+  EXPECT_EQ(device.getStats().textureUploads, 2u);
+  EXPECT_FALSE(cache().getTextureForKey("c.png")->getPixels().empty());
 }
 
 TEST_F(TextureCacheTest, PreloadedTexturesReloadFromTheirFileOnANewDevice) {

@@ -9,6 +9,7 @@
 
 #include "ForcesTestSupport.h"
 #include "engine/app/Director.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/io/FileUtils.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerInfo.h"
@@ -39,7 +40,9 @@ const std::vector<std::string> kVehicleFrames = {
     "car_1.png",           "car_2.png",          "car_3.png",
     "car_4.png",           "car_police.png",     "jeep.png",
     "jeep_gun.png",        "tank_0001.png",      "tank_gun.png",
-    "helicopter_0001.png", "helicopter_gun.png", "police_helicopter_0001.png"};
+    "helicopter_0001.png", "helicopter_gun.png", "police_helicopter_0001.png",
+    "lettering_taxi.png",  "lettering_fresh.png", "lettering_police.png",
+    "lettering_07.png"};
 
 class VehicleTest : public ForcesFixture {
  public:
@@ -142,6 +145,75 @@ TEST_F(VehicleTest, CarsDriveOnAndTurnRoundFarBeyondTheLevel) {
     EXPECT_EQ(car->getDirectionMove(), c.after) << c.x;
     EXPECT_FLOAT_EQ(car->getUnitPosition().x, x + (c.after == MO_DIR_RIGHT ? 5 : -5)) << c.x;
     EXPECT_EQ(car->getSprite()->isFlippedX(), c.after == MO_DIR_LEFT) << c.x;
+    car->setIsDestroyed(true);
+    stepMap(1);
+  }
+}
+
+TEST_F(VehicleTest, LetteringOnAVehicleReadsLeftToRightWhicheverWayItFaces) {
+  const std::vector<std::string> words = {"lettering_taxi.png", "lettering_fresh.png", "lettering_police.png",
+                                          "lettering_07.png"};
+  struct Case {
+    const char* name;
+    MapObject* (*spawn)(VehicleTest&, engine::Vec2);
+    const char* word;  // the lettering frame; "" for a car, whose picture decides
+  };
+  const Case cases[] = {{"Car", spawnUnit<Car>, ""},
+                        {"PoliceCar", spawnUnit<PoliceCar>, "lettering_police.png"},
+                        {"PoliceHelicopter", spawnUnit<PoliceHelicopter>, "lettering_police.png"},
+                        {"Helicopter", spawnUnit<Helicopter>, "lettering_07.png"}};
+  std::set<std::string> carWords;
+  for (const Case& c : cases) {
+    // Cars draw their picture: enough of them that the taxi and the truck both come.
+    for (int attempt = 0; attempt < (*c.word ? 1 : 40); ++attempt) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(attempt));
+      auto* vehicle = static_cast<Vehicle*>(c.spawn(*this, {3000, 600}));
+      vehicle->setController(nullptr);
+      engine::Sprite* body = vehicle->getSprite();
+      engine::Sprite* word = vehicle->getLettering();
+      if (!*c.word && !word) {
+        vehicle->setIsDestroyed(true);
+        stepMap(1);
+        continue;
+      }
+      ASSERT_NE(word, nullptr) << "the word is laid over the body";
+      const std::string shown = shownFrame(word, words);
+      if (*c.word) {
+        EXPECT_EQ(shown, c.word);
+      }
+      carWords.insert(shown);
+      ASSERT_EQ(word->getParent(), body);
+
+      // Mirrored and back again (turning round, as each kind does): the word moves to the
+      // other side of the body's middle and is never mirrored itself.
+      const float middle = body->getContentSize().width / 2;
+      const engine::Vec2 asDrawn = word->getPosition();
+      for (bool mirrored : {true, false, true}) {
+        body->setFlippedX(mirrored);
+        vehicle->update(kDt);
+        EXPECT_FALSE(word->isFlippedX());
+        const float fromMiddle = word->getPositionX() - middle;
+        EXPECT_FLOAT_EQ(fromMiddle, mirrored ? middle - asDrawn.x : asDrawn.x - middle) << mirrored;
+        EXPECT_FLOAT_EQ(word->getPositionY(), asDrawn.y);
+      }
+      vehicle->setIsDestroyed(true);
+      stepMap(1);
+    }
+  }
+  EXPECT_TRUE(carWords.count("lettering_taxi.png")) << "the taxi's sign";
+  EXPECT_TRUE(carWords.count("lettering_fresh.png")) << "the truck's side";
+
+  // A car that turns round carries its word across in the same update.
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    Car* car = spawn<Car>({level.maxX + 3001, kStreet});
+    car->setDirectionMove(MO_DIR_RIGHT);
+    if (car->getLettering()) {
+      const float before = car->getLettering()->getPositionX();
+      car->update(kDt);
+      ASSERT_TRUE(car->getSprite()->isFlippedX());
+      EXPECT_FLOAT_EQ(car->getLettering()->getPositionX(), car->getSprite()->getContentSize().width - before);
+      break;
+    }
     car->setIsDestroyed(true);
     stepMap(1);
   }
@@ -301,6 +373,43 @@ TEST_F(VehicleTest, ABittenHelicopterRocksThenAWreckedOneFallsCrashesAndExplodes
   EXPECT_TRUE(helicopter->getIsDestroyed());
 }
 
+TEST_F(VehicleTest, AWreckedHelicopterFallsFromWhereItWasDrawnAndLiesStillOnTheStreet) {
+  struct Case {
+    const char* name;
+    MapObject* (*spawn)(VehicleTest&, engine::Vec2);
+  };
+  for (const Case& c : {Case{"Helicopter", spawnUnit<Helicopter>}, Case{"PoliceHelicopter", spawnUnit<PoliceHelicopter>}}) {
+    SCOPED_TRACE(c.name);
+    auto* helicopter = static_cast<Aircraft*>(c.spawn(*this, {3000, 600}));
+    helicopter->setController(nullptr);
+    helicopter->setTargetPosition(helicopter->getHoverPosition());
+    // Half a second of hovering: the bob has it well above its hover point.
+    for (int i = 0; i < 30; ++i) helicopter->update(kDt);
+    engine::Sprite* body = helicopter->getSprite();
+    ASSERT_GT(body->getPositionY() - helicopter->getHoverPosition().y, 20);
+
+    const float drawnAt = body->getPositionY();
+    helicopter->setCurrentHp(1);
+    helicopter->beAttacked();
+    ASSERT_LT(helicopter->getCurrentHp(), 1);
+    int frames = 0;
+    for (; helicopter->getState() != MO_DEAD && frames < 600; ++frames) {
+      helicopter->update(kDt);
+      if (frames == 0) {
+        // It is thrown up at 700 points a second at most, moved by both its fall and its drift.
+        EXPECT_NEAR(body->getPositionY(), drawnAt, 2 * 700 * kDt + 1) << "no jump as it is wrecked";
+      }
+      EXPECT_FLOAT_EQ(body->getPositionY(), helicopter->getHoverPosition().y) << "frame " << frames;
+    }
+    ASSERT_EQ(helicopter->getState(), MO_DEAD);
+    // On the street until it explodes: drawn on it, frame after frame.
+    for (int i = 0; i < 55 && !helicopter->getIsDestroyed(); ++i) {
+      helicopter->update(kDt);
+      EXPECT_FLOAT_EQ(body->getPositionY(), kStreet) << "frame " << i << " on the street";
+    }
+  }
+}
+
 TEST_F(VehicleTest, APoliceHelicopterHoldsFireWhilePatrollingAndBeyondItsRange) {
   struct Case {
     float dinoDistance;
@@ -347,7 +456,13 @@ TEST_F(VehicleTest, HelicoptersPlayTheirRotorAndGunSoundsWithElevenChancesInAHun
     session.sounds->setEffectListener([&heard](const std::string& name) { ++heard[name]; });
     MapObject* unit = c.spawn(*this, {3000, 500});
     unit->setController(nullptr);
-    for (int i = 0; i < kDraws; ++i) c.act(*unit);
+    // One draw a frame, each sound over before the next: the sound manager starts one copy
+    // of a sound a frame and caps how many play at once.
+    for (int i = 0; i < kDraws; ++i) {
+      c.act(*unit);
+      engine::AudioEngine::getInstance()->stopAllEffects();
+      step(kDt);
+    }
     // About 218; the odds halved or doubled (either number) land beyond 30 % off.
     EXPECT_NEAR(heard[c.effect], kExpected, 0.3 * kExpected) << c.name;
     unit->setIsDestroyed(true);
@@ -472,8 +587,14 @@ TEST_F(VehicleTest, EachShooterFiresFromItsMuzzleAndFlashesThere) {
       {"Bazooka", spawnUnit<BazookaSoldier>, 1, -20, 10, -35, 1, 0, personFlash},
       {"Sheriff", spawnUnit<Sheriff>, 1, 0, 10, -16, 1, 0, personFlash},
       {"PoliceHelicopter", spawnUnit<PoliceHelicopter>, 0.25f, -10, 0, -10, 0.75f, 0.25f,
-       // Its flash is the body's only child.
-       [](MapObject* unit) { return dynamic_cast<engine::Sprite*>(unit->getSprite()->getChildren().at(0)); }},
+       // Its flash is the body's child besides the lettering.
+       [](MapObject* unit) {
+         engine::Sprite* flash = nullptr;
+         for (engine::Node* child : unit->getSprite()->getChildren()) {
+           if (child != static_cast<Vehicle*>(unit)->getLettering()) flash = dynamic_cast<engine::Sprite*>(child);
+         }
+         return flash;
+       }},
   };
   for (const Case& c : cases) {
     for (float side : {1.0f, -1.0f}) {

@@ -1,5 +1,6 @@
 #include "sounds/Layers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -189,6 +190,16 @@ Mono metallic(double seconds, double baseHz, double decaySeconds) {
     mixInto(out, thump(seconds, baseHz * kRatios[p], baseHz * kRatios[p], tau), 0, static_cast<float>(kLevels[p]));
   }
   return out;
+}
+
+Mono saturate(Mono signal, double drive) {
+  double peak = 0.0;
+  for (float sample : signal) peak = std::max(peak, static_cast<double>(std::fabs(sample)));
+  if (drive <= 1.0 || peak <= 0.0) return signal;
+  // tanh(drive · x) / tanh(drive) on the signal scaled to ±1, scaled back.
+  const double top = std::tanh(drive);
+  for (float& sample : signal) sample = static_cast<float>(peak * std::tanh(drive * sample / peak) / top);
+  return signal;
 }
 
 Mono reverberate(const Mono& dry, const Reverb::Settings& settings, double tailSeconds) {

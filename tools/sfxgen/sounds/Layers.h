@@ -69,6 +69,11 @@ Mono debris(uint64_t seed, double seconds, const Curve& grainsPerSecond, const C
 // Struck metal: inharmonic partials (a free bar's ratios) decaying at different speeds.
 Mono metallic(double seconds, double baseHz, double decaySeconds);
 
+// Soft saturation at the signal's own peak: the peak stays where it is and quieter parts
+// are lifted towards it (by up to `drive` times), so a hit sounds denser and louder at the
+// same peak. A drive of 1 or less leaves the signal as it is.
+Mono saturate(Mono signal, double drive);
+
 // Dry plus reverberation, the signal lengthened by tailSeconds.
 Mono reverberate(const Mono& dry, const Reverb::Settings& settings, double tailSeconds);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "sounds/Layers.h"
 #include "synth/Filter.h"
@@ -121,6 +122,10 @@ Mono renderDinoRoar(uint64_t seed) {
 }
 
 // The snap of the jaws: a hard click, a crunch of whatever was bitten and a short growl.
+// How far a bite's quieter body is lifted towards its snap, and how long its room rings.
+constexpr double kBiteDrive = 2.5;
+constexpr double kBiteRoomSeconds = 0.25;
+
 Mono bite(uint64_t seed, double weight, double growlSeconds, double growlPitch) {
   Mono out = filteredNoise(seed, 0.05, NoiseColour::White, FilterMode::BandPass, 1800.0, 1.5,
                            Curve({{0.0, 2.5}, {0.004, 1.0}, {0.03, 0.0}}));
@@ -132,7 +137,9 @@ Mono bite(uint64_t seed, double weight, double growlSeconds, double growlPitch) 
                                    Curve({{0.0, 0.0}, {0.05, 0.8}, {growlSeconds * 0.6, 0.6}, {growlSeconds, 0.0}}),
                                    Curve({{0.0, 0.8}, {growlSeconds, 0.3}}), 0.7);
   mixInto(out, growl, samplesFor(0.02), 0.55f);
-  return reverberate(out, kSmallRoom, 0.4);
+  // Saturated before the room: the crunch and growl carry the bite's weight over the music,
+  // not only its first few milliseconds.
+  return reverberate(saturate(std::move(out), kBiteDrive), kSmallRoom, kBiteRoomSeconds);
 }
 
 Mono renderDinoAttack1(uint64_t seed) { return bite(seed, 0.0, 0.35, 120.0); }

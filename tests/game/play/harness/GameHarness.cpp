@@ -77,7 +77,7 @@ GameHarness::~GameHarness() { shutDown(); }
 void GameHarness::boot(const Options& options) {
   writableFolder.emplace("stompolis-play");
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", options.audioDriver.c_str(), 1);
   // The GL driver stays loaded for the whole process: unloading it with the last window
   // would orphan the driver's own allocations, and the leak checker would report them.
   static const bool driverLoaded = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;

@@ -26,8 +26,8 @@ class GS_GamePlay;
 class MapGame;
 
 // The real game, booted headless: SDL's offscreen video driver (a real GL context on the
-// software rasteriser), the dummy audio driver, the built content folder and a temporary
-// writable folder, so every run is a first start that leaves nothing behind. It is driven
+// software rasteriser), the dummy audio driver (or the one the options name), the built
+// content folder and a temporary writable folder, so every run is a first start that leaves nothing behind. It is driven
 // frame by frame at exactly 1/60 second, with touches, the mouse and keys going through the
 // same paths as on the desktop, and it reads the game's state: the screen running, the
 // level, the dinosaur and the map.
@@ -43,6 +43,8 @@ class GameHarness {
     std::uint32_t seed = 1;
     // The content folder; empty: the build's.
     std::string contentFolder;
+    // SDL's audio driver: silent by default; "disk" records the output (SDL_DISKAUDIOFILE).
+    std::string audioDriver = "dummy";
   };
 
   static constexpr float kFrame = 1.0f / 60;
