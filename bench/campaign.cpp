@@ -43,13 +43,14 @@ struct Arguments {
   bool fair = false;
   int soak = 0;
   int levels = -1;
+  int reactionFrames = -1;  // -1: the fair bot's own
   int drawEvery = 0;  // 0: the default, every frame (one in kSoakDrawInterval for a soak)
   std::uint32_t seed = 1;
 };
 
 void usage() {
   std::fprintf(stderr,
-               "usage: campaign [--no-upgrades] [--fair] [--soak N] [--levels N] [--draw-every N] [--seed N]\n");
+               "usage: campaign [--no-upgrades] [--fair] [--soak N] [--levels N] [--draw-every N] [--seed N] [--reaction-frames N]\n");
   std::exit(2);
 }
 
@@ -73,6 +74,8 @@ Arguments parse(int argc, char** argv) {
       arguments.levels = positive(argv[++i]);
     } else if (std::strcmp(argv[i], "--draw-every") == 0 && i + 1 < argc) {
       arguments.drawEvery = positive(argv[++i]);
+    } else if (std::strcmp(argv[i], "--reaction-frames") == 0 && i + 1 < argc) {
+      arguments.reactionFrames = positive(argv[++i]);
     } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
       arguments.seed = static_cast<std::uint32_t>(positive(argv[++i]));
     } else {
@@ -177,6 +180,7 @@ int main(int argc, char** argv) {
     CampaignDriver::Options options;
     options.upgrades = arguments.upgrades;
     if (arguments.fair) options.perception = BotPerception::fair();
+    if (arguments.reactionFrames >= 0) options.perception.reactionFrames = arguments.reactionFrames;
     // The soak plays a lost city again itself: each of its lines is one level played.
     if (arguments.soak > 0) options.retries = 0;
     const int defaultDrawing = arguments.soak > 0 ? kSoakDrawInterval : 1;

@@ -4,6 +4,7 @@ seeds, in parallel, each run pinned to its own cores, and the runs are summed up
 
   scripts/campaign-table.py --seeds 1-200 [--levels N] [--jobs 4] [--cores-per-job 2] [--cores 8-11]
                             [--bench build/release/bench/bench_campaign] [--logs DIR] [--expert]
+                            [--reaction-frames N]
 
 Each city's row: the first attempts played there (one a seed that reached it), the share of
 them won, the attempts it took to win it (over the seeds that did), the simulated minutes of
@@ -122,10 +123,13 @@ def main():
     parser.add_argument("--cores", help="the cores to pin the runs to, as 8-11 or 2,3,6,7 (default: all)")
     parser.add_argument("--bench", default="build/release/bench/bench_campaign")
     parser.add_argument("--logs", help="folder for each seed's output")
+    parser.add_argument("--reaction-frames", type=int, help="another reaction time for the bot, in frames")
     parser.add_argument("--expert", action="store_true", help="the all-knowing bot instead of the fair one")
     options = parser.parse_args()
 
     arguments = [] if options.expert else ["--fair"]
+    if options.reaction_frames is not None:
+        arguments += ["--reaction-frames", str(options.reaction_frames)]
     if options.levels:
         arguments += ["--levels", str(options.levels)]
     if options.logs:
