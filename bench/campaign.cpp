@@ -12,6 +12,9 @@
 //   campaign --levels N      the first N catalogue cities only
 //   campaign --seed N        another draw of the game's random numbers (1 by default), to
 //                            judge the bot over several runs rather than one
+//   campaign --fair          the bot knows only what the window shows, 200 ms late (the
+//                            bot every balance figure is taken with); without it the expert
+//                            bot, who knows the whole city at once, plays
 //   campaign --record DIR    writes each level's replay into DIR (NN-city-C.replay) and
 //                            prints, as it ends, the line `stompolis --replay FILE --headless`
 //                            prints for it, so the two can be compared
@@ -43,8 +46,10 @@ constexpr int kSoakDrawInterval = 8;
 
 struct Arguments {
   bool upgrades = true;
+  bool fair = false;
   int soak = 0;
   int levels = -1;
+  int reactionFrames = -1;  // -1: the fair bot's own
   int drawEvery = 0;  // 0: the default, every frame (one in kSoakDrawInterval for a soak)
   std::uint32_t seed = 1;
   std::string recordFolder;  // empty: replays are not written
@@ -52,7 +57,8 @@ struct Arguments {
 
 void usage() {
   std::fprintf(stderr,
-               "usage: campaign [--no-upgrades] [--soak N] [--levels N] [--draw-every N] [--seed N] [--record DIR]\n");
+               "usage: campaign [--no-upgrades] [--fair] [--soak N] [--levels N] [--draw-every N] [--seed N]"
+               " [--reaction-frames N] [--record DIR]\n");
   std::exit(2);
 }
 
@@ -68,6 +74,8 @@ Arguments parse(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--no-upgrades") == 0) {
       arguments.upgrades = false;
+    } else if (std::strcmp(argv[i], "--fair") == 0) {
+      arguments.fair = true;
     } else if (std::strcmp(argv[i], "--soak") == 0 && i + 1 < argc) {
       arguments.soak = positive(argv[++i]);
     } else if (std::strcmp(argv[i], "--levels") == 0 && i + 1 < argc) {
@@ -76,6 +84,8 @@ Arguments parse(int argc, char** argv) {
       arguments.drawEvery = positive(argv[++i]);
     } else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc && argv[i + 1][0] != '\0') {
       arguments.recordFolder = argv[++i];
+    } else if (std::strcmp(argv[i], "--reaction-frames") == 0 && i + 1 < argc) {
+      arguments.reactionFrames = positive(argv[++i]);
     } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
       arguments.seed = static_cast<std::uint32_t>(positive(argv[++i]));
     } else {
@@ -205,6 +215,8 @@ int main(int argc, char** argv) {
     GameHarness game(gameOptions);
     CampaignDriver::Options options;
     options.upgrades = arguments.upgrades;
+    if (arguments.fair) options.perception = BotPerception::fair();
+    if (arguments.reactionFrames >= 0) options.perception.reactionFrames = arguments.reactionFrames;
     // The soak plays a lost city again itself: each of its lines is one level played.
     if (arguments.soak > 0) options.retries = 0;
     const int defaultDrawing = arguments.soak > 0 ? kSoakDrawInterval : 1;

@@ -67,11 +67,21 @@ TEST(CampaignScriptedTest, TheFirstTwoCitiesAreWonThroughTheMenusAndTheRewardIsS
   int levelsBought = 0;
   for (int level : second.upgrades) levelsBought += level;
   EXPECT_GT(levelsBought, 0);
+  // What the first city paid, and what the shops took of it before the second.
+  EXPECT_GT(first.goldEarned, 0);
+  EXPECT_EQ(first.goldSpent, 0) << "nothing to buy before the first city";
+  EXPECT_GT(second.goldSpent, 0);
+  EXPECT_LE(second.goldSpent, first.goldEarned);
+  for (const CampaignLevelRun& run : driver.getRuns()) {
+    EXPECT_EQ(run.wonFirstAttempt, run.attempts == 1) << run.level;
+    EXPECT_GE(run.totalSeconds, run.seconds) << run.level;
+  }
   EXPECT_FALSE(game.services().profile->getLevelStorages()[2]->getLock()) << "the third city opened";
 
   const std::regex line(
       R"(level=\d+ mode=(building|hunting|wave) result=(win|lose) seconds=\d+ hp_left=-?\d+ gold=\d+ )"
-      R"(diamonds=\d+ upgrades=power\d,heal\d,speed\d,jump\d,skill\d sidekick=-?\d attempts=\d)");
+      R"(diamonds=\d+ upgrades=power\d,heal\d,speed\d,jump\d,skill\d sidekick=-?\d attempts=\d first=(win|lose) )"
+      R"(total_seconds=\d+ gold_earned=-?\d+ gold_spent=-?\d+)");
   ASSERT_EQ(lines.size(), 2u);
   for (const std::string& text : lines) EXPECT_TRUE(std::regex_match(text, line)) << text;
 }

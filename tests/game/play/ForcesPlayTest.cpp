@@ -38,16 +38,8 @@ class ForcesPlayTest : public ::testing::Test {
   // A unit of the kind at the point, made by a spawn rule as a city makes it.
   template <typename T>
   T* spawn(InfoObjectType type, engine::Vec2 at, bool airDrop = false) {
-    engine::RefPtr<InfoCreateObject> rule = InfoCreateObject::create();
-    rule->setType(type);
-    rule->setPosition(at);
-    rule->setIsAirDrop(airDrop);
-    rule->setUnitCount(1);
-    rule->setBounding(engine::Rect(-19, 1, 34, 64));
-    MapObject* unit =
-        rule->createObject(static_cast<float>(map->getGroundLevel()), map->getUnitFactory(), game.getLevel());
+    MapObject* unit = spawnUnit(game, type, at, airDrop);
     EXPECT_NE(unit, nullptr);
-    map->pushMapObject(unit);
     return dynamic_cast<T*>(unit);
   }
   engine::Vec2 street(float x) const { return engine::Vec2(x, static_cast<float>(map->getGroundLevel())); }

@@ -64,12 +64,14 @@ std::string CampaignLevelRun::describe() const {
   } else {
     std::snprintf(where, sizeof where, "%d", level);
   }
-  char line[256];
+  char line[384];
   std::snprintf(line, sizeof line,
                 "level=%s mode=%s result=%s seconds=%.0f hp_left=%d gold=%d diamonds=%d "
-                "upgrades=power%d,heal%d,speed%d,jump%d,skill%d sidekick=%d attempts=%d",
+                "upgrades=power%d,heal%d,speed%d,jump%d,skill%d sidekick=%d attempts=%d first=%s "
+                "total_seconds=%.0f gold_earned=%lld gold_spent=%lld",
                 where, kModeNames[mode], result == END_WIN ? "win" : "lose", seconds, hpLeft, gold, diamonds,
-                upgrades[0], upgrades[1], upgrades[2], upgrades[3], upgrades[4], sidekick, attempts);
+                upgrades[0], upgrades[1], upgrades[2], upgrades[3], upgrades[4], sidekick, attempts,
+                wonFirstAttempt ? "win" : "lose", totalSeconds, goldEarned, goldSpent);
   return line;
 }
 
@@ -122,6 +124,8 @@ bool CampaignDriver::playCatalogueLevel(int index) {
   run.level = index + 1;
   for (int attempt = 0; attempt <= options.retries; ++attempt) {
     if (!reachCityMap()) return false;
+    // The shops are the only places gold goes: what is gone by the level's start was spent.
+    const long long beforeShopping = goldNow();
     if (options.upgrades && !shopUpgrades()) return false;
     if (!turnMapTo(index)) return false;
     if (!harness.clickNode("Button_Start")) return fail("the city map's start");
@@ -130,10 +134,20 @@ bool CampaignDriver::playCatalogueLevel(int index) {
     if (!waitForDisplay()) return false;
     if (harness.getGamePlay()->getLevelIndex() != index) return fail("the city map started another level");
     run.attempts = attempt + 1;
-    if (playAttempt(run) == END_WIN) break;
+    const long long atStart = goldNow();
+    run.goldSpent += beforeShopping - atStart;
+    const EndGameType result = playAttempt(run);
+    run.goldEarned += goldNow() - atStart;
+    run.totalSeconds += run.seconds;
+    if (attempt == 0) run.wonFirstAttempt = result == END_WIN;
+    if (result == END_WIN) break;
   }
   record(run);
   return true;
+}
+
+long long CampaignDriver::goldNow() const {
+  return static_cast<long long>(harness.services().profile->getGold());
 }
 
 bool CampaignDriver::playEndless() {
@@ -157,7 +171,7 @@ EndGameType CampaignDriver::playAttempt(CampaignLevelRun& run) {
   GameData* data = harness.services().catalogue.get();
   const bool endless = data->getIsEndlessGame();
   const int cityAtStart = data->getNEndlessCity();
-  LevelBot bot(harness);
+  LevelBot bot(harness, LevelBot::Input::KEYBOARD, options.perception);
   PlayerInfo* player = harness.services().profile.get();
   if (DinoInfo* info = player->getDinoInfo(player->getSelectedMain())) {
     for (int track = 0; track < 5; ++track) run.upgrades[track] = upgradeLevel(*info, track);
@@ -197,7 +211,12 @@ EndGameType CampaignDriver::playAttempt(CampaignLevelRun& run) {
   if (run.result != END_WIN) run.result = END_LOSE;
   run.gold = static_cast<int>(player->getGold());
   run.diamonds = static_cast<int>(player->getDiamond());
-  if (endless) record(run);
+  if (endless) {
+    // An endless city has one attempt: the run ends where it is lost.
+    run.totalSeconds = run.seconds;
+    run.wonFirstAttempt = run.result == END_WIN;
+    record(run);
+  }
   return run.result;
 }
 

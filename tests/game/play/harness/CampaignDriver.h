@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/play/LevelTypes.h"
+#include "game/play/harness/BotSight.h"
 
 class GameHarness;
 class UpgradePopUp;
@@ -16,10 +17,15 @@ struct CampaignLevelRun {
   LevelModeType mode = MODE_BUILDING;
   EndGameType result = END_NONE;
   int attempts = 0;
-  double seconds = 0;  // simulated seconds of the last attempt
+  bool wonFirstAttempt = false;
+  double seconds = 0;       // simulated seconds of the last attempt
+  double totalSeconds = 0;  // simulated seconds of all its attempts
   int hpLeft = 0;
   int gold = 0;  // the player's money after the level's reward
   int diamonds = 0;
+  // Gold earned in its attempts and spent in the shops before them (upgrades and sidekicks).
+  long long goldEarned = 0;
+  long long goldSpent = 0;
   int upgrades[5] = {};  // the main dinosaur's levels, in upgrade-track order
   int sidekick = -1;     // the sidekick played, or -1
 
@@ -44,6 +50,7 @@ class CampaignDriver {
     bool upgrades = true;           // false: nothing is ever bought
     int retries = 3;                // plays of a lost city after the first
     int frameLimit = 60 * 60 * 15;  // an attempt longer than this is given up as lost
+    BotPerception perception = BotPerception::expert();  // what the bot knows of a city
   };
 
   CampaignDriver(GameHarness& harness, const Options& options);
@@ -88,6 +95,7 @@ class CampaignDriver {
   bool waitForDisplay();
   void quitLevel();
   void record(const CampaignLevelRun& run);
+  long long goldNow() const;
   bool fail(const std::string& step);
 
   GameHarness& harness;

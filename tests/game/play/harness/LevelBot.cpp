@@ -17,6 +17,7 @@
 #include "game/world/MapGame.h"
 #include "game/world/MapBullet.h"
 #include "game/world/MapObject.h"
+#include "game/world/MyCamera.h"
 
 namespace {
 
@@ -100,7 +101,8 @@ LevelModeType levelModeOf(const GameLevel& level) {
   return MODE_BUILDING;
 }
 
-LevelBot::LevelBot(GameHarness& harness, Input input) : harness(harness), input(input) {}
+LevelBot::LevelBot(GameHarness& harness, Input input, const BotPerception& perception)
+    : harness(harness), input(input), sight(perception) {}
 
 Building* LevelBot::chooseTarget() {
   MapGame* map = harness.getMap();
@@ -210,7 +212,9 @@ bool LevelBot::dodgeHeavyFire(Want& want) {
   const bool onWall = dino->getIsClimbing();
   if (dino->getIsAir() && !onWall) return false;
   std::vector<const MapBullet*> bullets;
-  for (MapBullet* bullet : harness.getMap()->getBullets()) bullets.push_back(bullet);
+  for (MapBullet* bullet : harness.getMap()->getBullets()) {
+    if (sight.knows(*bullet)) bullets.push_back(bullet);
+  }
   const engine::Vec2 at = dino->getPosition();
   const std::vector<IncomingStrike> strikes =
       incomingStrikes(bullets, at, kBodyHeight, kBodyHalfWidth, kHeavyDamage, kStrikeHorizon);
@@ -243,7 +247,7 @@ const MapObject* LevelBot::chooseFoe() const {
   const MapObject* best = nullptr;
   float bestScore = 0;
   for (MapObject* unit : map->getMapObjects()) {
-    if (unit->getState() == MO_THROWN) continue;
+    if (unit->getState() == MO_THROWN || !sight.knows(*unit)) continue;
     const float threat = threatOf(*unit);
     if (threat <= 0) continue;
     const float distance = std::fabs(unit->getUnitPosition().x - at.x);
@@ -302,7 +306,7 @@ bool LevelBot::aircraftInBite() const {
   Dino* dino = harness.getDino();
   const engine::Rect jaws = dino->getBoundingBox();
   for (MapObject* unit : harness.getMap()->getMapObjects()) {
-    if (!unit->getIsFlyUnit() || unit->getIsDestroyed() || unit->getCurrentHp() <= 0) continue;
+    if (!unit->getIsFlyUnit() || unit->getIsDestroyed() || unit->getCurrentHp() <= 0 || !sight.knows(*unit)) continue;
     if (jaws.intersectsRect(unit->getBoundingBox())) return true;
   }
   return false;
@@ -356,7 +360,11 @@ bool LevelBot::wreckBuildings(Want& want) {
     return true;
   }
   want.walk = fromLeft ? 1 : -1;
-  want.jump = ahead <= kJumpDistance && ahead > kWallReach / 4;
+  // A wall stands still, so a person times the jump at it ahead: the press is meant for where
+  // the dinosaur will be once the hands have followed, a reaction time from now.
+  const float closing = (fromLeft ? 1.0f : -1.0f) * walkedLastFrame;
+  const float aheadOnPress = ahead - closing * static_cast<float>(sight.getPerception().reactionFrames);
+  want.jump = aheadOnPress <= kJumpDistance && aheadOnPress > kWallReach / 4;
   return true;
 }
 
@@ -410,7 +418,7 @@ const MapObject* LevelBot::nearest(const std::function<bool(const MapObject&)>& 
   const MapObject* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   for (MapObject* unit : map->getMapObjects()) {
-    if (!onTheStreet(*unit) || !wanted(*unit)) continue;
+    if (!onTheStreet(*unit) || !wanted(*unit) || !sight.knows(*unit)) continue;
     const float distance = std::fabs(unit->getUnitPosition().x - dino->getPosition().x);
     if (distance < bestDistance) {
       bestDistance = distance;
@@ -445,7 +453,7 @@ bool LevelBot::skillWorthIt() const {
   // Spent on a shooter ahead, where the charge (or the breath, the roar) goes.
   const float facing = dino->getDirectionMove() == MOVE_RIGHT ? 1.0f : -1.0f;
   for (MapObject* unit : harness.getMap()->getMapObjects()) {
-    if (threatOf(*unit) <= 0 || unit->getIsFlyUnit()) continue;
+    if (threatOf(*unit) <= 0 || unit->getIsFlyUnit() || !sight.knows(*unit)) continue;
     const float ahead = (unit->getUnitPosition().x - dino->getPosition().x) * facing;
     if (ahead > 0 && ahead < kSkillReach) return true;
   }
@@ -453,9 +461,20 @@ bool LevelBot::skillWorthIt() const {
 }
 
 void LevelBot::playFrame() {
+  if (MapGame* map = harness.getMap()) sight.look(*map, *harness.services().camera);
+  if (Dino* dino = harness.getDino()) {
+    const float x = dino->getPosition().x;
+    walkedLastFrame = seenDino ? x - lastDinoX : 0;
+    lastDinoX = x;
+    seenDino = true;
+  }
   Want want = decide();
   want.skill = skillWorthIt();
-  apply(want);
+  pending.push_back(want);
+  if (static_cast<int>(pending.size()) > sight.getPerception().reactionFrames) {
+    apply(pending.front());
+    pending.pop_front();
+  }
   harness.step();
 }
 
@@ -521,7 +540,10 @@ void LevelBot::apply(const Want& want) {
   if (want.skill) tapButton("Button_Skill");
 }
 
-void LevelBot::releaseEverything() { apply(Want()); }
+void LevelBot::releaseEverything() {
+  pending.clear();
+  apply(Want());
+}
 
 void LevelBot::holdKey(SDL_Keycode key, bool down) {
   bool& held = keys[key];

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <functional>
 #include <map>
 
 #include "engine/base/Geometry.h"
+#include "game/play/harness/BotSight.h"
 #include "game/play/LevelTypes.h"
 
 class Building;
@@ -30,14 +32,17 @@ LevelModeType levelModeOf(const GameLevel& level);
 // own input: the keyboard (any control scheme), the harness's virtual game controller
 // (D-pad, A jump, B bite, Y skill), the classic scheme's touches (the pad held by one
 // finger, the jump and bite buttons tapped by another) or the mouse alone (the pad dragged,
-// let go to click a button), so what it does a player can do.
+// let go to click a button), so what it does a player can do. What it knows of the units
+// and the fire is its perception's: the whole city for the expert, what the window shows a
+// reaction time late for the fair bot.
 //
 // The tool for soak tests and balancing: it plays as long as the level lasts.
 class LevelBot {
  public:
   enum class Input { KEYBOARD, CONTROLLER, CLASSIC_TOUCHES, MOUSE };
 
-  explicit LevelBot(GameHarness& harness, Input input = Input::KEYBOARD);
+  explicit LevelBot(GameHarness& harness, Input input = Input::KEYBOARD,
+                    const BotPerception& perception = BotPerception::expert());
 
   // Decides this frame's input, then steps the game one frame.
   void playFrame();
@@ -99,8 +104,15 @@ class LevelBot {
 
   GameHarness& harness;
   Input input;
+  BotSight sight;
+  // Decisions on their way to the keys, oldest first (the perception's reaction time).
+  std::deque<Want> pending;
   Building* target = nullptr;  // the map's; forgotten when it collapses
   int retreat = 0;             // walking away from a wall that was overshot
+  // How far the dinosaur moved along the street in the last frame, as the eye follows it.
+  float walkedLastFrame = 0;
+  float lastDinoX = 0;
+  bool seenDino = false;
   int backOff = 0;             // frames left walking away from prey too close to turn to
   int backOffDirection = 0;
   bool biteDown = false;

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/RefPtr.h"
 #include "game/content/LanguageManager.h"
 #include "game/menus/GS_ChooseLevel.h"
 #include "game/menus/GS_DinoSelect.h"
 #include "game/menus/GS_MainMenu.h"
 #include "game/play/GS_GamePlay.h"
+#include "game/play/GameLevel.h"
 #include "game/play/harness/GameHarness.h"
+#include "game/world/InfoCreateObject.h"
+#include "game/world/MapGame.h"
 
 // The first steps every scripted play shares.
 
@@ -45,4 +49,18 @@ inline void playFromDinoSelect(GameHarness& game) {
 inline void startFirstLevel(GameHarness& game) {
   playFromMenu(game);
   EXPECT_EQ(game.getGamePlay()->getLevelIndex(), 0);
+}
+
+// A unit of the kind at the point of the running level, made by a spawn rule as a city makes it.
+inline MapObject* spawnUnit(GameHarness& game, InfoObjectType type, engine::Vec2 at, bool airDrop = false) {
+  MapGame* map = game.getMap();
+  engine::RefPtr<InfoCreateObject> rule = InfoCreateObject::create();
+  rule->setType(type);
+  rule->setPosition(at);
+  rule->setIsAirDrop(airDrop);
+  rule->setUnitCount(1);
+  rule->setBounding(engine::Rect(-19, 1, 34, 64));
+  MapObject* unit = rule->createObject(static_cast<float>(map->getGroundLevel()), map->getUnitFactory(), game.getLevel());
+  if (unit) map->pushMapObject(unit);
+  return unit;
 }
