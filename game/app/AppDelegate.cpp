@@ -124,8 +124,8 @@ void AppDelegate::applicationDidEnterBackground() {
   // A game in the background may be closed without another word: keep the profile (once it
   // is loaded: before, the store would be read from a folder whose saved files are not in yet).
   // The money of a level or an endless run in progress is counted in memory until its end.
-  if (loadFinished) {
-    PlayerInfo::getInstance()->saveUnsavedMoney();
+  if (loadFinished && session) {
+    session->services().profile->saveUnsavedMoney();
     (void)engine::Director::getInstance()->getUserDefault()->flush();
   }
 }

@@ -20,7 +20,12 @@
 
 GameSession::GameSession()
     : handedDown{profile, catalogue, texts, sounds,    particles,   animations,
-                 items,   camera,    level, navigator, hostRequests, hostBridge} {}
+                 items,   camera,    level, navigator, hostRequests, hostBridge} {
+  // The profile reads the catalogue's levels and upgrade values; the sounds obey the
+  // profile's switches.
+  profile.makeWith(catalogue);
+  sounds.makeWith(profile);
+}
 
 GameSession::~GameSession() {
   // The host bridge first, while the scene its video shows over and the scheduler its

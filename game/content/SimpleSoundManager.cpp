@@ -13,7 +13,7 @@ SimpleSoundManager* SimpleSoundManager::getInstance() {
 
 void SimpleSoundManager::destroyInstance() { SessionSlot<SimpleSoundManager>::current().reset(); }
 
-SimpleSoundManager::SimpleSoundManager() {
+SimpleSoundManager::SimpleSoundManager(SessionSlot<PlayerInfo>& profile) : profile(profile) {
   engine::AudioEngine* audio = engine::AudioEngine::getInstance();
   audio->setFileSource([] { return engine::Director::getInstance()->getFileUtils(); });
   audio->setBackgroundMusicVolume(sound_mix::kMusicVolume);
@@ -38,7 +38,7 @@ void SimpleSoundManager::preloadMusic(const std::string& name) {
 }
 
 int SimpleSoundManager::playEffect(const std::string& name) {
-  if (!PlayerInfo::getInstance()->getIsSound()) return engine::AudioEngine::INVALID_AUDIO_ID;
+  if (!profile->getIsSound()) return engine::AudioEngine::INVALID_AUDIO_ID;
   const std::uint64_t frame = engine::Director::getInstance()->getTotalFrames();
   const sound_mix::EffectMix& mix = sound_mix::effectMix(name);
   engine::AudioEngine* audio = engine::AudioEngine::getInstance();
@@ -63,7 +63,7 @@ int SimpleSoundManager::playEffect(const std::string& name) {
 }
 
 void SimpleSoundManager::playMusic(const std::string& name) {
-  if (!PlayerInfo::getInstance()->getIsMusic()) return;
+  if (!profile->getIsMusic()) return;
   engine::AudioEngine::getInstance()->playBackgroundMusic(getFileName(name), true);
 }
 

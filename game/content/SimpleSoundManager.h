@@ -7,6 +7,8 @@
 #include <utility>
 #include "game/core/SessionSlot.h"
 
+class PlayerInfo;
+
 // The game's sound effects and music by short name (a singleton): a sound named N is the
 // file "sound/N.mp3". Creating the manager preloads every effect the game plays and the
 // gameplay music, so that no sound stalls a frame the first time it is heard.
@@ -63,7 +65,10 @@ class SimpleSoundManager {
 
  private:
   friend class SessionSlot<SimpleSoundManager>;
-  SimpleSoundManager();
+  // The profile of the same session: its sound and music switches.
+  explicit SimpleSoundManager(SessionSlot<PlayerInfo>& profile);
+
+  SessionSlot<PlayerInfo>& profile;
 
   EffectListener effectListener;
   // The last start of each effect asked for: its frame and the copy it started.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <type_traits>
 
 #include "engine/base/Log.h"
@@ -28,8 +29,14 @@ class SessionSlot {
 
   // The instance, made now if there is none.
   T* get() {
-    if (!instance) instance = new T();
+    if (!instance) instance = maker ? maker() : makeAlone();
     return instance;
+  }
+  // A service that needs others of its session is made with them: `T(services...)`. The
+  // slots handed over must still be there whenever the instance uses them.
+  template <typename... Slots>
+  void makeWith(Slots&... slots) {
+    maker = [&slots...] { return new T(slots...); };
   }
   T* operator->() { return get(); }
   T& operator*() { return *get(); }
@@ -55,7 +62,19 @@ class SessionSlot {
   static bool hasCurrent() { return active != nullptr; }
 
  private:
+  // A service that needs no other is made on its own; one that needs others has no
+  // default, so a session that forgot its `makeWith` stops here.
+  static T* makeAlone() {
+    if constexpr (requires { new T(); }) {
+      return new T();
+    } else {
+      ENGINE_ASSERT(false, "this service is made with the services it needs: makeWith");
+      return nullptr;
+    }
+  }
+
   T* instance = nullptr;
+  std::function<T*()> maker;
   SessionSlot* previous;
   static inline SessionSlot* active = nullptr;
 };

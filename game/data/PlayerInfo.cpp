@@ -71,7 +71,7 @@ PlayerInfo* PlayerInfo::getInstance() { return SessionSlot<PlayerInfo>::current(
 
 void PlayerInfo::destroyInstance() { SessionSlot<PlayerInfo>::current().reset(); }
 
-PlayerInfo::PlayerInfo() {
+PlayerInfo::PlayerInfo(SessionSlot<GameData>& catalogue) : catalogue(catalogue) {
   for (int type = 0; type < MAIN_DINO_COUNT; ++type) dinoInfos[type] = DinoInfo::create(type);
 }
 
@@ -176,7 +176,7 @@ void PlayerInfo::startFreshProfile() {
 }
 
 void PlayerInfo::appendFirstStartLevelRecords() {
-  const engine::Vector<LevelInfo*> levels = GameData::getInstance()->getLevelInfos();
+  const engine::Vector<LevelInfo*> levels = catalogue->getLevelInfos();
   for (std::size_t i = 0; i < levels.size(); ++i) {
     LevelStorage* record = LevelStorage::create();
     record->setId(levels[i]->getId());
@@ -188,7 +188,7 @@ void PlayerInfo::appendFirstStartLevelRecords() {
 // A save from before the catalogue grew (or cut short) has fewer records than levels: the
 // missing ones are added locked, so that winning the level before them opens them.
 void PlayerInfo::completeLevelRecords() {
-  const std::size_t levels = GameData::getInstance()->getLevelInfos().size();
+  const std::size_t levels = catalogue->getLevelInfos().size();
   if (levelStorages.size() >= levels) return;
   engine::logWarning("SAVE", "%zu level records for %zu levels; the others are added locked", levelStorages.size(),
                      levels);
@@ -455,21 +455,21 @@ int PlayerInfo::getMaxCurrentLevel() const {
 }
 
 float PlayerInfo::getDinoPower() const {
-  return GameData::getInstance()->getValueUpgradeInfo(UPGRADE_POWER, "Values", dinoPowerLevel).asFloat();
+  return catalogue->getValueUpgradeInfo(UPGRADE_POWER, "Values", dinoPowerLevel).asFloat();
 }
 
 float PlayerInfo::getDinoHeal() const {
-  return GameData::getInstance()->getValueUpgradeInfo(UPGRADE_HEAL, "Values", dinoHealLevel).asFloat();
+  return catalogue->getValueUpgradeInfo(UPGRADE_HEAL, "Values", dinoHealLevel).asFloat();
 }
 
 float PlayerInfo::getDinoSpeed() const {
-  return GameData::getInstance()->getValueUpgradeInfo(UPGRADE_SPEED, "Values", dinoSpeedLevel).asFloat();
+  return catalogue->getValueUpgradeInfo(UPGRADE_SPEED, "Values", dinoSpeedLevel).asFloat();
 }
 
 float PlayerInfo::getDinoJump() const {
-  return GameData::getInstance()->getValueUpgradeInfo(UPGRADE_JUMP, "Values", dinoJumpLevel).asFloat();
+  return catalogue->getValueUpgradeInfo(UPGRADE_JUMP, "Values", dinoJumpLevel).asFloat();
 }
 
 float PlayerInfo::getDinoSkill() const {
-  return GameData::getInstance()->getValueUpgradeInfo(UPGRADE_SKILL, "Values", dinoSkillLevel).asFloat();
+  return catalogue->getValueUpgradeInfo(UPGRADE_SKILL, "Values", dinoSkillLevel).asFloat();
 }

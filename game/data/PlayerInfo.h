@@ -12,6 +12,8 @@
 #include "game/data/Wallet.h"
 #include "game/core/SessionSlot.h"
 
+class GameData;
+
 // Everything the game remembers about the player between runs: settings, money, boxes,
 // the jump game's best score, the sidekicks bought and the one selected, the main
 // dinosaur with its upgrade levels, one progress record per level and a few one-time
@@ -145,9 +147,11 @@ class PlayerInfo {
 
  protected:
   friend class SessionSlot<PlayerInfo>;
-  PlayerInfo();
+  // The catalogue of the same session: its levels and the upgrades' values.
+  explicit PlayerInfo(SessionSlot<GameData>& catalogue);
 
  private:
+  SessionSlot<GameData>& catalogue;
   void startFreshProfile();
   void readStoredProfile();
   void detectLanguage();

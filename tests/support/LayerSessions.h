@@ -16,11 +16,13 @@
 // newest first, so no case sees another's. (The screens' suites make the app's whole
 // GameSession instead.)
 struct DataSession {
+  DataSession() { profile.makeWith(catalogue); }
   SessionSlot<PlayerInfo> profile;
   SessionSlot<GameData> catalogue;
 };
 
 struct ContentSession : DataSession {
+  ContentSession() { sounds.makeWith(profile); }
   SessionSlot<LanguageManager> texts;
   SessionSlot<SimpleSoundManager> sounds;
   SessionSlot<ParticleManager> particles;

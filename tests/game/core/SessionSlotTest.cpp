@@ -21,6 +21,21 @@ struct Shared : engine::Ref {
   static inline int gone = 0;
 };
 
+// Services as the game writes them: made only by their slot, one of them needing another.
+class Alone {
+  friend class SessionSlot<Alone>;
+  Alone() = default;
+};
+
+class NeedsAlone {
+ public:
+  SessionSlot<Alone>& other;
+
+ private:
+  friend class SessionSlot<NeedsAlone>;
+  explicit NeedsAlone(SessionSlot<Alone>& other) : other(other) {}
+};
+
 class SessionSlotTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,6 +58,16 @@ TEST_F(SessionSlotTest, AServiceIsMadeOnFirstUseAndAResetMakesTheNextOneFresh) {
   EXPECT_FALSE(slot.has());
   slot.get();
   EXPECT_EQ(Counted::made, 2) << "a fresh one after the reset";
+}
+
+TEST_F(SessionSlotTest, AServiceThatNeedsAnotherIsMadeWithThatServicesSlot) {
+  SessionSlot<Alone> alone;
+  SessionSlot<NeedsAlone> needing;
+  needing.makeWith(alone);
+  EXPECT_EQ(&needing->other, &alone);
+  EXPECT_EQ(needing->other.get(), alone.get()) << "both reach the same instance";
+  needing.reset();
+  EXPECT_EQ(&needing->other, &alone) << "a fresh one is made the same way";
 }
 
 TEST_F(SessionSlotTest, TheNewestLiveSlotIsCurrentAndTheOneBeforeComesBackWhenItEnds) {
