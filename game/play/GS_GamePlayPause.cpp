@@ -1,11 +1,12 @@
 // The gameplay screen's pause: the shared pause menu (resume, quit, the sound and music
 // switches and the choice of control scheme) over the level, which does not advance and
-// takes no input while it shows; the sprites' own animations go on.
+// takes no input while it shows; all of it stands still, its animations too.
 
 #include "engine/scene/Layer.h"
 #include "game/content/SimpleSoundManager.h"
 #include "game/core/ScreenNavigator.h"
 #include "game/data/PlayerInfo.h"
+#include "game/menus/MenuFocus.h"
 #include "game/menus/PauseMenu.h"
 #include "game/play/GS_GamePlay.h"
 
@@ -30,8 +31,9 @@ void GS_GamePlay::buttonPauseTouch(engine::Ref*, Widget::TouchEventType type) {
 void GS_GamePlay::openPauseMenu() {
   if (paused || resultsShown) return;
   paused = true;
-  // Before the menu is added: the menu's own buttons and slides keep moving.
-  freeze.freeze(this);
+  // Before the menu is added: the menu's own buttons and slides keep moving, and so does the
+  // keyboard's focus that walks them.
+  freeze.freeze(this, focus);
   loadPauseLayer();
 }
 

@@ -1,9 +1,9 @@
 #include "game/play/LevelFreeze.h"
 
-void LevelFreeze::freeze(engine::Node* root) {
+void LevelFreeze::freeze(engine::Node* root, const engine::Node* keepGoing) {
   if (frozen || !root) return;
   frozen = true;
-  for (engine::Node* child : root->getChildren()) collect(child);
+  for (engine::Node* child : root->getChildren()) collect(child, keepGoing);
   for (const auto& node : nodes) node->pause();
 }
 
@@ -14,7 +14,8 @@ void LevelFreeze::thaw() {
   nodes.clear();
 }
 
-void LevelFreeze::collect(engine::Node* node) {
+void LevelFreeze::collect(engine::Node* node, const engine::Node* keepGoing) {
+  if (node == keepGoing) return;
   nodes.emplace_back(node);
-  for (engine::Node* child : node->getChildren()) collect(child);
+  for (engine::Node* child : node->getChildren()) collect(child, keepGoing);
 }

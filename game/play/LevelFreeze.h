@@ -14,14 +14,15 @@ class LevelFreeze {
  public:
   ~LevelFreeze() { thaw(); }
 
-  // Pauses every node below `root` (nothing when frozen already).
-  void freeze(engine::Node* root);
+  // Pauses every node below `root` (nothing when frozen already) but `keepGoing` and what is
+  // under it: the screen's keyboard focus must still move over the pause menu.
+  void freeze(engine::Node* root, const engine::Node* keepGoing = nullptr);
   // Resumes exactly the nodes freeze paused.
   void thaw();
   bool isFrozen() const { return frozen; }
 
  private:
-  void collect(engine::Node* node);
+  void collect(engine::Node* node, const engine::Node* keepGoing);
   std::vector<engine::RefPtr<engine::Node>> nodes;
   bool frozen = false;
 };
