@@ -21,6 +21,7 @@ const char* const kFiles[] = {"UserDefault.xml", "SaveGame.xml", "SaveDino.xml"}
 
 // One run of the game, as far as the profile goes: its catalogue and its profile.
 struct Run {
+  Run() { profile.makeWith(catalogue); }
   SessionSlot<GameData> catalogue;
   SessionSlot<PlayerInfo> profile;
 };
