@@ -52,6 +52,18 @@ struct Option {
   return true;
 }
 
+// An option naming a file or folder, kept in `field`; an empty value is refused with `missing`.
+ValueReader readPath(std::string LaunchOptions::*field, const char* missing) {
+  return [field, missing](const std::string& value, CommandLine& line) {
+    if (value.empty()) {
+      line.error = missing;
+      return false;
+    }
+    line.options.*field = value;
+    return true;
+  };
+}
+
 const std::vector<Option>& optionTable() {
   static const std::vector<Option> table = {
       {"--help",
@@ -79,38 +91,17 @@ const std::vector<Option>& optionTable() {
        "DIR",
        "keep the profile and the saves in DIR",
        {},
-       [](const std::string& value, CommandLine& line) {
-         if (value.empty()) {
-           line.error = "--data-dir takes a folder";
-           return false;
-         }
-         line.options.dataDir = value;
-         return true;
-       }},
+       readPath(&LaunchOptions::dataDir, "--data-dir takes a folder")},
       {"--frame-log",
        "FILE",
        "write every frame's time in milliseconds to FILE, one a line",
        {},
-       [](const std::string& value, CommandLine& line) {
-         if (value.empty()) {
-           line.error = "--frame-log takes a file";
-           return false;
-         }
-         line.options.frameLog = value;
-         return true;
-       }},
+       readPath(&LaunchOptions::frameLog, "--frame-log takes a file")},
       {"--replay",
        "FILE",
        "watch the replay FILE (a level played before) instead of playing",
        {},
-       [](const std::string& value, CommandLine& line) {
-         if (value.empty()) {
-           line.error = "--replay takes a replay file";
-           return false;
-         }
-         line.options.replayFile = value;
-         return true;
-       }},
+       readPath(&LaunchOptions::replayFile, "--replay takes a replay file")},
       {"--headless",
        nullptr,
        "with --replay: play it without a window, as fast as it goes, and print how it ended",
